@@ -1,0 +1,38 @@
+# Shared compile settings and the helpers every folder uses.
+
+add_library(rpg_options INTERFACE)
+target_compile_options(rpg_options INTERFACE
+  -Wall -Wextra -ffp-contract=off
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-psabi>)
+target_include_directories(rpg_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
+if(RPG_SANITIZE)
+  target_compile_options(rpg_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(rpg_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# rpg_library(<name> SOURCES ... [DEPS ...]): the library of one src/ folder, target rpg_<name>.
+function(rpg_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(rpg_${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(rpg_${name} PUBLIC rpg_options ${ARG_DEPS})
+endfunction()
+
+# rpg_test(<name> SOURCES ... [DEPS ...]): one GoogleTest executable, its cases registered with
+# ctest. Tests run with the source tree's samples and shared test data reachable through
+# RPG_SOURCE_DIR.
+function(rpg_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE rpg_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE RPG_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# rpg_bench(<name> SOURCES ... [DEPS ...]): a Google Benchmark executable (built, not run by ctest).
+function(rpg_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE rpg_options ${ARG_DEPS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE RPG_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
