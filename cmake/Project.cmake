@@ -11,18 +11,25 @@ if(RPG_SANITIZE)
   target_link_options(rpg_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# rpg_library(<name> SOURCES ... [DEPS ...]): the library of one src/ folder, target rpg_<name>.
+# rpg_library(<name> [SOURCES ...] [DEPS ...]): the library of one src/ folder, target rpg_<name>.
+# Without SOURCES it takes every .cpp file of the calling folder (not of its subfolders).
 function(rpg_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_library(rpg_${name} STATIC ${ARG_SOURCES})
   target_link_libraries(rpg_${name} PUBLIC rpg_options ${ARG_DEPS})
 endfunction()
 
-# rpg_test(<name> SOURCES ... [DEPS ...]): one GoogleTest executable, its cases registered with
-# ctest. Tests run with the source tree's samples and shared test data reachable through
-# RPG_SOURCE_DIR.
+# rpg_test(<name> [SOURCES ...] [DEPS ...]): one GoogleTest executable, its cases registered with
+# ctest; without SOURCES every .cpp of the calling folder. Tests reach the source tree (samples,
+# fixtures) through RPG_SOURCE_DIR.
 function(rpg_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE rpg_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE RPG_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
