@@ -1,0 +1,54 @@
+#include "net/message_dispatcher.h"
+
+#include <string>
+
+namespace net {
+namespace {
+
+std::unique_ptr<MessageDispatcher>& Slot() {
+  static std::unique_ptr<MessageDispatcher> instance;
+  return instance;
+}
+
+}  // namespace
+
+DuplicateIdError::DuplicateIdError(int32_t id)
+    : std::runtime_error("message id " + std::to_string(id) + " already has a handler"), cmd(id) {}
+
+MessageDispatcher& MessageDispatcher::Instance() {
+  auto& slot = Slot();
+  if (!slot) slot = std::make_unique<MessageDispatcher>();
+  return *slot;
+}
+
+void MessageDispatcher::ResetForTests() { Slot().reset(); }
+
+void MessageDispatcher::Register(int32_t cmd, OnMessage callback) {
+  if (callbacks.contains(cmd)) throw DuplicateIdError(cmd);
+  callbacks.emplace(cmd, std::move(callback));
+}
+
+OnMessage MessageDispatcher::GetCallback(int32_t cmd, bool remove) {
+  const auto it = callbacks.find(cmd);
+  if (it == callbacks.end()) return {};
+  OnMessage found = it->second;
+  if (remove) callbacks.erase(it);
+  return found;
+}
+
+void MessageDispatcher::Dispatch(int32_t cmd, Bytes data) {
+  const auto it = callbacks.find(cmd);
+  if (it == callbacks.end() || !it->second) return;
+  // A copy: the handler may replace its own entry while it runs.
+  const OnMessage handler = it->second;
+  handler(NetMessage(std::move(data)));
+}
+
+void MessageDispatcher::TakeOver(int32_t cmd, ScriptHandler script) {
+  OnMessage previous = GetCallback(cmd, true);
+  Register(cmd, [script = std::move(script), previous = std::move(previous)](const NetMessage& msg) {
+    if (script(msg) && previous) previous(msg);
+  });
+}
+
+}  // namespace net

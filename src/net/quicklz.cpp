@@ -1,0 +1,211 @@
+#include "net/quicklz.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string>
+
+namespace net::quicklz {
+namespace {
+
+constexpr size_t kShortHeader = 3;
+constexpr size_t kLongHeader = 9;
+// Inputs of this size and more get the long header (the boundary is not 256).
+constexpr size_t kLongHeaderFrom = 216;
+constexpr size_t kMaxInput = 0xFFFFFFFFu - 400;
+constexpr uint32_t kSentinel = 0x80000000u;
+constexpr size_t kTableSize = 4096;
+constexpr size_t kMinBody = 9;
+constexpr uint8_t kLevelBits = 1 << 2;
+
+uint32_t Hash(uint32_t v) { return ((v >> 12) ^ v) & 0xFFF; }
+
+uint32_t Read3(const uint8_t* b) { return b[0] | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16); }
+uint32_t Read4(const uint8_t* b) { return Read3(b) | (uint32_t(b[3]) << 24); }
+
+void Put4(std::vector<uint8_t>& out, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out[at + i] = uint8_t(v >> (8 * i));
+}
+
+std::vector<uint8_t> WithHeader(bool compressed, size_t n, std::span<const uint8_t> body) {
+  const bool long_header = n >= kLongHeaderFrom;
+  const size_t hs = long_header ? kLongHeader : kShortHeader;
+  const size_t total = hs + body.size();
+  std::vector<uint8_t> out(total);
+  out[0] = uint8_t(0x40 | kLevelBits | (long_header ? 2 : 0) | (compressed ? 1 : 0));
+  if (long_header) {
+    Put4(out, 1, uint32_t(total));
+    Put4(out, 5, uint32_t(n));
+  } else {
+    out[1] = uint8_t(total);
+    out[2] = uint8_t(n);
+  }
+  std::copy(body.begin(), body.end(), out.begin() + hs);
+  return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> Compress(std::span<const uint8_t> data) {
+  if (data.empty()) return {};
+  if (data.size() > kMaxInput) throw Error("QuickLZ input too large");
+  const uint8_t* b = data.data();
+  // Signed positions: n - 11 and the like are negative for small blocks.
+  const int64_t n = int64_t(data.size());
+
+  struct Slot {
+    int64_t pos = 0;  // 0 doubles as "empty": position 0 is never a match source
+    uint32_t val = 0;
+  };
+  std::vector<Slot> table(kTableSize);
+
+  std::vector<uint8_t> body(4);
+  body.reserve(data.size() + 400);
+  size_t word_at = 0;
+  uint32_t bits = 0;
+  int count = 0;
+  int64_t p = 0;
+  int64_t lit_run = 0;
+  auto next_word = [&] {
+    Put4(body, word_at, bits | kSentinel);
+    word_at = body.size();
+    body.resize(body.size() + 4);
+    bits = 0;
+    count = 0;
+  };
+
+  while (p <= n - 11) {
+    if (count == 31) {
+      // Incompressible so far: past the middle and no real gain. Only checked here.
+      if (p > n / 2 && int64_t(body.size()) > p - p / 32) return WithHeader(false, data.size(), data);
+      next_word();
+    }
+    const uint32_t v = Read3(b + p);
+    const uint32_t h = Hash(v);
+    const Slot cand = table[h];
+    table[h] = {p, v};
+    bool usable = false;
+    if (cand.pos != 0 && cand.val == v) {
+      const int64_t dist = p - cand.pos;
+      if (dist >= 3) {
+        usable = true;
+      } else if (dist == 1 && lit_run >= 3 && p >= 4) {
+        usable = std::all_of(b + p - 3, b + p + 4, [&](uint8_t c) { return c == b[p]; });
+      }
+    }
+    if (usable) {
+      const int64_t cap = std::min<int64_t>(255, n - 4 - p);
+      int64_t len = 3;
+      while (len < cap && b[cand.pos + len] == b[p + len]) ++len;
+      bits |= 1u << count;
+      ++count;
+      if (len <= 17) {
+        const uint32_t w = (h << 4) | uint32_t(len - 2);
+        body.push_back(uint8_t(w));
+        body.push_back(uint8_t(w >> 8));
+      } else {
+        const uint32_t w = h << 4;
+        body.push_back(uint8_t(w));
+        body.push_back(uint8_t(w >> 8));
+        body.push_back(uint8_t(len));
+      }
+      p += len;
+      lit_run = 0;
+    } else {
+      body.push_back(b[p]);
+      ++count;
+      ++p;
+      ++lit_run;
+    }
+  }
+  while (p < n) {
+    if (count == 31) next_word();
+    body.push_back(b[p]);
+    ++count;
+    ++p;
+  }
+  Put4(body, word_at, bits | kSentinel);
+  if (body.size() < kMinBody) body.resize(kMinBody, 0);
+  return WithHeader(true, data.size(), body);
+}
+
+std::vector<uint8_t> Decompress(std::span<const uint8_t> block, size_t max_size) {
+  if (block.empty()) throw Error("QuickLZ block is empty");
+  const uint8_t flags = block[0];
+  const size_t hs = (flags & 2) ? kLongHeader : kShortHeader;
+  if (block.size() < hs) throw Error("QuickLZ header truncated");
+  size_t total, n;
+  if (hs == kLongHeader) {
+    total = Read4(block.data() + 1);
+    n = Read4(block.data() + 5);
+  } else {
+    total = block[1];
+    n = block[2];
+  }
+  if (((flags >> 2) & 3) != 1) throw Error("QuickLZ level " + std::to_string((flags >> 2) & 3) + " not supported");
+  if (((flags >> 4) & 3) != 0) throw Error("QuickLZ streaming blocks not supported");
+  if (total < hs || total > block.size()) throw Error("QuickLZ total size out of range");
+  if (n > max_size) throw Error("QuickLZ size " + std::to_string(n) + " over limit");
+
+  if ((flags & 1) == 0) {
+    if (total - hs < n) throw Error("QuickLZ stored block truncated");
+    return std::vector<uint8_t>(block.begin() + hs, block.begin() + hs + n);
+  }
+  if (n == 0) throw Error("QuickLZ compressed block of size 0");
+  const uint8_t* in = block.data() + hs;
+  const size_t in_size = total - hs;
+  // One body byte yields at most about 82 output bytes: reject absurd sizes before allocating.
+  if (n / 82 > in_size) throw Error("QuickLZ size inconsistent with block");
+
+  std::vector<uint8_t> out(n);
+  uint8_t* o = out.data();
+  std::array<uint32_t, kTableSize> slot;
+  constexpr uint32_t kEmpty = std::numeric_limits<uint32_t>::max();
+  slot.fill(kEmpty);
+  size_t i = 0;       // read position in the body
+  size_t pos = 0;     // output position
+  size_t hashed = 0;  // next output position to enter into the table
+  uint32_t r = 1;
+  auto insert_to = [&](size_t last) {  // enters positions hashed..last
+    for (; hashed <= last; ++hashed) slot[Hash(Read3(o + hashed))] = uint32_t(hashed);
+  };
+  while (pos < n) {
+    if (r == 1) {
+      if (in_size - i < 4) throw Error("QuickLZ control word truncated");
+      r = Read4(in + i);
+      i += 4;
+      if ((r & kSentinel) == 0) throw Error("QuickLZ control word without sentinel");
+    }
+    const bool match = r & 1;
+    r >>= 1;
+    if (!match) {
+      if (in_size - i < 1) throw Error("QuickLZ literal truncated");
+      o[pos++] = in[i++];
+      continue;
+    }
+    if (in_size - i < 2) throw Error("QuickLZ match truncated");
+    const uint32_t w = in[i] | (uint32_t(in[i + 1]) << 8);
+    i += 2;
+    const uint32_t h = w >> 4;
+    size_t len = w & 0xF;
+    if (len == 0) {
+      if (in_size - i < 1) throw Error("QuickLZ match length truncated");
+      len = in[i++];
+      if (len < 3) throw Error("QuickLZ match too short");
+    } else {
+      len += 2;
+    }
+    // A match never reaches into the last 4 bytes of a block.
+    if (n < 4 || pos + len > n - 4) throw Error("QuickLZ match past end");
+    if (pos >= 3 && hashed + 3 <= pos) insert_to(pos - 3);
+    const uint32_t src = slot[h];
+    if (src == kEmpty || size_t(src) + 3 > pos) throw Error("QuickLZ match source invalid");
+    for (size_t k = 0; k < len; ++k) o[pos + k] = o[src + k];
+    insert_to(pos);
+    hashed = pos + len;
+    pos += len;
+  }
+  return out;
+}
+
+}  // namespace net::quicklz

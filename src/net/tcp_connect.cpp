@@ -1,0 +1,133 @@
+#include "net/tcp_connect.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <memory>
+
+#include "engine/log.h"
+#include "net/envelope.h"
+#include "net/generated_message.h"
+#include "net/message_dispatcher.h"
+
+namespace net {
+namespace {
+
+std::unique_ptr<TcpConnect>& Slot() {
+  static std::unique_ptr<TcpConnect> instance;
+  return instance;
+}
+
+}  // namespace
+
+TcpConnect& TcpConnect::Instance() {
+  auto& slot = Slot();
+  if (!slot) slot = std::make_unique<TcpConnect>();
+  return *slot;
+}
+
+void TcpConnect::ResetForTests() { Slot().reset(); }
+
+void TcpConnect::StartConnect(const std::string& connectip, int32_t port, Connectcallback callback) {
+  socket.Close();
+  reader.Reset();
+  curNetState = NetState::NONE;
+  std::string error;
+  if (!socket.Connect(connectip, port, kWaitMs, error)) {
+    DropConnect();
+    if (netDropHandler) {
+      netDropHandler(std::move(callback));
+    } else {
+      engine::log::Warn("connect to {}:{} failed: {}", connectip, port, error);
+    }
+    return;
+  }
+  curNetState = NetState::WORKING;
+  if (callback) callback();
+}
+
+void TcpConnect::DropConnect() {
+  if (curNetState == NetState::DROPPED) return;
+  socket.Close();
+  curNetState = NetState::DROPPED;
+  protocolList.clear();
+}
+
+void TcpConnect::SendToServer(const Bytes& byData) {
+  if (!socket.Connected()) return;
+  if (byData.empty() || byData.size() > size_t(kMaxSendBody)) {
+    DropConnect();
+    return;
+  }
+  Bytes frame(byData.size() + 4);
+  const auto header = FrameHeader(int32_t(byData.size()));
+  std::copy(header.begin(), header.end(), frame.begin());
+  std::copy(byData.begin(), byData.end(), frame.begin() + 4);
+  if (!socket.Send(frame, kWaitMs)) DropConnect();
+}
+
+void TcpConnect::ReceiveSocket() {
+  if (!socket.Connected()) {
+    DropConnect();
+    return;
+  }
+  try {
+    if (socket.PollReadable(kPollUs) && socket.Available() == 0) {
+      DropConnect();  // the peer has closed
+      return;
+    }
+    reader.Step(socket, protocolList);
+  } catch (const std::exception& e) {
+    DropConnect();
+    reader.Reset();
+    engine::log::Debug("ReceiveSocket Error{}", e.what());
+  }
+}
+
+void TcpConnect::AnalyzeProtocol() {
+  if (curNetState != NetState::WORKING) return;
+  ReceiveSocket();
+  while (!protocolList.empty()) {
+    try {
+      Bytes body = std::move(protocolList.front());
+      protocolList.pop_front();
+      Envelope envelope = DecodeEnvelope(body);
+      Bytes content = GeneratedMessage::Unpack(std::move(envelope.content), envelope.mark);
+      MessageDispatcher::Instance().Dispatch(envelope.cmd, std::move(content));
+      ReceiveSocket();
+    } catch (const std::exception& e) {
+      protocolList.clear();
+      engine::log::Debug("AnalyzeProtocol Error{}", e.what());
+    } catch (...) {
+      protocolList.clear();
+      engine::log::Debug("AnalyzeProtocol Error{}", "unknown error");
+    }
+  }
+}
+
+HostPort ParseLoginUrl(const std::string& loginUrl) {
+  const size_t colon = loginUrl.find(':');
+  if (colon == std::string::npos) throw std::invalid_argument("login address \"" + loginUrl + "\" has no port");
+  const size_t end = std::min(loginUrl.find(':', colon + 1), loginUrl.size());
+  const char* first = loginUrl.data() + colon + 1;
+  const char* last = loginUrl.data() + end;
+  HostPort out{loginUrl.substr(0, colon), 0};
+  const auto [ptr, ec] = std::from_chars(first, last, out.port);
+  if (ec != std::errc() || ptr != last || first == last)
+    throw std::invalid_argument("login address \"" + loginUrl + "\" has no decimal port");
+  return out;
+}
+
+void ConnectLoginServer(const std::string& loginUrl, Connectcallback callback) {
+  HostPort target;
+  try {
+    target = ParseLoginUrl(loginUrl);
+  } catch (const std::invalid_argument& e) {
+    // Unusable build setting: fail like an unreachable server, so the retry screen shows.
+    engine::log::Error("{}", e.what());
+    target = {"", -1};
+  }
+  TcpConnect::Instance().StartConnect(target.host, target.port, std::move(callback));
+}
+
+}  // namespace net

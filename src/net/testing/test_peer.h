@@ -1,0 +1,87 @@
+// A loopback server speaking the client's framing, for tests and the development server. It is
+// driven by its caller (no thread of its own): tests write exactly the bytes they want and then
+// step the client; the development server calls Serve in a loop. It can be told to misbehave.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "net/bytes.h"
+#include "net/envelope.h"
+
+namespace net::testing {
+
+enum class Misbehaviour {
+  None,
+  Split,          // each reply frame in three writes, apart in time
+  Double,         // each reply frame twice in one write
+  ZeroLength,     // an empty frame before each reply
+  NegativeLength, // a header of -1 instead of the reply
+  HugeLength,     // a header of 0x7fffffff instead of the reply
+  Garbage,        // a frame whose body is no envelope
+  Encrypted,      // the reply marked encrypted
+  CloseMidFrame,  // the header and half the body, then close
+  Silent,         // no reply
+};
+// Parses the names used on the command line ("split", "double", ..., "none").
+std::optional<Misbehaviour> ParseMisbehaviour(const std::string& name);
+
+class TestPeer {
+ public:
+  // Listens on `host` (an IPv4 or IPv6 address); port 0 picks a free one.
+  explicit TestPeer(const std::string& host = "127.0.0.1", uint16_t port = 0);
+  ~TestPeer();
+  TestPeer(const TestPeer&) = delete;
+  TestPeer& operator=(const TestPeer&) = delete;
+
+  uint16_t Port() const { return port_; }
+  const std::string& Host() const { return host_; }
+
+  // Takes the next waiting client (closing the current one), waiting up to `timeout_ms`.
+  bool Accept(int timeout_ms = 2000);
+  bool HasClient() const { return client_ >= 0; }
+  void CloseClient();
+  // True once the client has closed its end (reads end of stream), waiting up to `timeout_ms`.
+  bool ClientClosed(int timeout_ms = 2000);
+
+  // One write of exactly these bytes, returning once the client's side has received them.
+  void Write(std::span<const uint8_t> bytes);
+  static Bytes Frame(int32_t cmd, const Bytes& content, int32_t mark = 0);
+  static Bytes Header(int32_t length);
+  static Bytes Concat(std::initializer_list<Bytes> parts);
+
+  // The next complete frame from the client, waiting up to `timeout_ms`; nothing on timeout or
+  // when the client closed. Raw bodies are kept in `rawBodies`.
+  std::optional<Envelope> ReadFrame(int timeout_ms = 2000);
+
+  using Handler = std::function<void(TestPeer&, const Envelope& request)>;
+  void On(int32_t cmd, Handler handler) { handlers_[cmd] = std::move(handler); }
+  void SetMisbehaviour(Misbehaviour m) { misbehaviour_ = m; }
+  void SetAcceptDelayMs(int ms) { acceptDelayMs_ = ms; }
+  // Sends one reply frame, shaped by the misbehaviour.
+  void Reply(int32_t cmd, const Bytes& content);
+  // Accepts a waiting client when there is none, waits up to `timeout_ms` for a frame, then
+  // answers it and every frame already behind it through their handlers. Returns how many
+  // frames it read.
+  int Serve(int timeout_ms);
+
+  std::vector<Bytes> rawBodies;
+
+ private:
+  bool ReadExact(uint8_t* out, size_t size, int timeout_ms);
+
+  std::string host_;
+  uint16_t port_ = 0;
+  int listen_ = -1;
+  int client_ = -1;
+  std::map<int32_t, Handler> handlers_;
+  Misbehaviour misbehaviour_ = Misbehaviour::None;
+  int acceptDelayMs_ = 0;
+};
+
+}  // namespace net::testing
