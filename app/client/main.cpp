@@ -1,19 +1,80 @@
 // The headless client: boots the engine and runs the frame driver on the real clock.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/engine.h"
 #include "engine/log.h"
+
+namespace {
+
+std::string DefaultDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return (std::filesystem::path(xdg) / "rpgclient").string();
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return (std::filesystem::path(home) / ".local/share/rpgclient").string();
+  return (std::filesystem::current_path() / "rpgclient-data").string();
+}
+
+// "host:port" with a port of 1 to 65535.
+bool ValidServerAddress(const std::string& address) {
+  size_t colon = address.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == address.size()) return false;
+  int port = 0;
+  const char* first = address.data() + colon + 1;
+  const char* last = address.data() + address.size();
+  auto [end, ec] = std::from_chars(first, last, port);
+  return ec == std::errc() && end == last && port >= 1 && port <= 65535;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Headless game client"};
+  std::string package = std::string(RPG_SOURCE_DIR) + "/samples/package";
+  std::string data = DefaultDataFolder();
+  std::string loginServer = "127.0.0.1:40001";
+  int64_t frames = 0;
+  double seconds = 0;
   std::string level = "info";
+  app.add_option("--package", package, "package folder (the shipped assets)");
+  app.add_option("--data", data, "persistent data folder (preferences, patches)");
+  app.add_option("--login-server", loginServer, "login server as host:port");
+  app.add_option("--frames", frames, "stop after this many frames (0: no frame bound)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--seconds", seconds, "stop after this many seconds (0: no time bound)")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--log-level", level, "debug, info, warn, error or off");
   CLI11_PARSE(app, argc, argv);
+
   engine::log::Level parsed{};
   if (!engine::log::ParseLevel(level, parsed)) {
     engine::log::Error("unknown log level '{}'", level);
     return 2;
   }
   engine::log::SetLevel(parsed);
-  engine::log::Info("client started");
+  if (!ValidServerAddress(loginServer)) {
+    engine::log::Error("login server '{}' is not host:port", loginServer);
+    return 2;
+  }
+  if (!std::filesystem::is_directory(package)) {
+    engine::log::Error("package folder '{}' not found", package);
+    return 1;
+  }
+  // Without any bound the client would run until told to quit; a few seconds keep a bare run short.
+  if (frames == 0 && seconds == 0) seconds = 3;
+
+  engine::EngineOptions options;
+  options.packageFolder = package;
+  options.persistentDataFolder = data;
+  engine::Engine engine(options);
+  engine::log::Info("client started: package {}, data {}, login server {}", package, data,
+                    loginServer);
+  int64_t ran = engine.RunRealtime(frames, seconds);
+  engine::log::Info("client stopped after {} frames ({:.2f} s)", ran,
+                    engine.time().realtimeSinceStartup());
   return 0;
 }

@@ -1,0 +1,44 @@
+// Built-in resources: named templates and data blobs that ship inside the client
+// ("Update/UpdateUI", "Prefabs/UIMask", "Font/FontColor", ...). The subsystems that own them
+// register them at start-up; Load finds them by exact path or returns nothing.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/object.h"
+
+namespace engine {
+
+class BuiltinResources {
+ public:
+  // The registry of the live engine (Engine::Current().resources()).
+  static BuiltinResources& Current();
+
+  BuiltinResources() = default;
+  BuiltinResources(const BuiltinResources&) = delete;
+  BuiltinResources& operator=(const BuiltinResources&) = delete;
+
+  // Registers a template tree (from GameObject::CreateTemplate) under `path`, replacing an
+  // earlier entry of that path. Scene objects are refused (logged).
+  void RegisterTemplate(std::string path, std::unique_ptr<GameObject> root);
+  void RegisterData(std::string path, std::string bytes);
+
+  struct Resource {
+    const GameObject* object = nullptr;  // a template; copy it with Instantiate
+    const std::string* data = nullptr;
+    explicit operator bool() const { return object || data; }
+  };
+  Resource Load(std::string_view path) const;
+  const GameObject* LoadTemplate(std::string_view path) const;
+  const std::string* LoadData(std::string_view path) const;
+  bool Contains(std::string_view path) const { return static_cast<bool>(Load(path)); }
+
+ private:
+  std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates_;
+  std::map<std::string, std::string, std::less<>> data_;
+};
+
+}  // namespace engine
