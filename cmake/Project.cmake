@@ -1,5 +1,16 @@
 # Shared compile settings and the helpers every folder uses.
 
+# Some translation units (the table row types, the generated messages) take well over a gigabyte
+# to compile; bound parallel compiles by memory so a build on all cores cannot exhaust it.
+cmake_host_system_information(RESULT rpg_mem_mib QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR rpg_compile_jobs "${rpg_mem_mib} / 2560")
+if(rpg_compile_jobs LESS 1)
+  set(rpg_compile_jobs 1)
+endif()
+set_property(GLOBAL PROPERTY JOB_POOLS rpg_compile=${rpg_compile_jobs} rpg_link=4)
+set(CMAKE_JOB_POOL_COMPILE rpg_compile)
+set(CMAKE_JOB_POOL_LINK rpg_link)
+
 add_library(rpg_options INTERFACE)
 target_compile_options(rpg_options INTERFACE
   -Wall -Wextra -ffp-contract=off
