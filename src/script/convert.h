@@ -1,0 +1,413 @@
+// The one conversion mechanism between native values and Lua values: Convert<T> with
+//   Push(L, v)  pushes v in the layer's form for T,
+//   Is(L, idx)  tells whether the value at idx suits T (used to choose among overloads),
+//   Get(L, idx) reads it as T, throwing TypeError when it does not suit.
+// Numbers, booleans and strings are Lua values; 64-bit integers are Lua integers; numbers read as
+// narrower integers truncate toward zero and saturate. Records travel as object references:
+// std::shared_ptr<T> keeps the record alive; classes declared as values (vectors, colours) are
+// copied. Protocol messages go through their descriptors (message.h).
+#pragma once
+
+#include <fmt/format.h>
+
+#include <lua.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/handle.h"
+#include "script/error.h"
+#include "script/numbers.h"
+#include "script/object.h"
+#include "script/ref.h"
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace script {
+
+template <class T, class Enable = void>
+struct Convert;
+
+// Class templates with a converter of their own; the value-type fallback below skips them.
+template <class T>
+struct HasOwnConvert : std::false_type {};
+template <class T>
+struct HasOwnConvert<std::vector<T>> : std::true_type {};
+template <class T>
+struct HasOwnConvert<std::optional<T>> : std::true_type {};
+template <class T>
+struct HasOwnConvert<std::shared_ptr<T>> : std::true_type {};
+template <class K, class V>
+struct HasOwnConvert<std::pair<K, V>> : std::true_type {};  // to_table.h
+template <class T>
+struct HasOwnConvert<engine::Handle<T>> : std::true_type {};
+
+template <class T>
+using Bare = std::remove_cv_t<std::remove_reference_t<T>>;
+
+template <class T>
+void Push(lua_State* L, const T& v) {
+  Convert<Bare<T>>::Push(L, v);
+}
+
+[[noreturn]] void ThrowBadArg(lua_State* L, int idx, std::string_view expected);
+
+// Protocol messages (message.cpp): pushed as shared references to the decoded message.
+void PushMessage(lua_State* L, std::shared_ptr<const google::protobuf::Message> m);
+// The message at idx sharing ownership, or null for nil; throws TypeError for anything else.
+std::shared_ptr<const google::protobuf::Message> GetMessage(lua_State* L, int idx);
+bool IsMessage(lua_State* L, int idx);
+
+template <>
+struct Convert<bool> {
+  static void Push(lua_State* L, bool v) { lua_pushboolean(L, v); }
+  static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TBOOLEAN; }
+  // nil reads as false, as an absent flag does.
+  static bool Get(lua_State* L, int idx) {
+    int t = lua_type(L, idx);
+    if (t != LUA_TBOOLEAN && t != LUA_TNIL) ThrowBadArg(L, idx, "boolean");
+    return lua_toboolean(L, idx);
+  }
+};
+
+template <class I>
+struct Convert<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
+  static void Push(lua_State* L, I v) { lua_pushinteger(L, static_cast<lua_Integer>(v)); }
+  static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TNUMBER; }
+  // Lua's own coercions apply (a numeric string reads as its number), as in luaL_checkinteger.
+  static I Get(lua_State* L, int idx) {
+    int isnum = 0;
+    lua_Integer i = lua_tointegerx(L, idx, &isnum);
+    if (isnum) return SaturateTo<I>(i);
+    lua_Number d = lua_tonumberx(L, idx, &isnum);
+    if (!isnum) ThrowBadArg(L, idx, "number");
+    return TruncTo<I>(d);
+  }
+};
+
+template <class F>
+struct Convert<F, std::enable_if_t<std::is_floating_point_v<F>>> {
+  static void Push(lua_State* L, F v) { lua_pushnumber(L, static_cast<lua_Number>(v)); }
+  static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TNUMBER; }
+  static F Get(lua_State* L, int idx) {
+    int isnum = 0;
+    lua_Number d = lua_tonumberx(L, idx, &isnum);
+    if (!isnum) ThrowBadArg(L, idx, "number");
+    return static_cast<F>(d);
+  }
+};
+
+template <class E>
+struct Convert<E, std::enable_if_t<std::is_enum_v<E>>> {
+  using U = std::underlying_type_t<E>;
+  static void Push(lua_State* L, E v) { Convert<U>::Push(L, static_cast<U>(v)); }
+  static bool Is(lua_State* L, int idx) { return Convert<U>::Is(L, idx); }
+  static E Get(lua_State* L, int idx) { return static_cast<E>(Convert<U>::Get(L, idx)); }
+};
+
+template <>
+struct Convert<std::string> {
+  static void Push(lua_State* L, const std::string& v) { lua_pushlstring(L, v.data(), v.size()); }
+  static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TSTRING; }
+  static std::string Get(lua_State* L, int idx);  // numbers are accepted in their text form
+};
+
+template <>
+struct Convert<std::string_view> {
+  static void Push(lua_State* L, std::string_view v) { lua_pushlstring(L, v.data(), v.size()); }
+};
+
+template <>
+struct Convert<const char*> {
+  static void Push(lua_State* L, const char* v) { lua_pushstring(L, v); }
+};
+
+template <size_t N>
+struct Convert<char[N]> {
+  static void Push(lua_State* L, const char (&v)[N]) { lua_pushstring(L, v); }
+};
+
+template <>
+struct Convert<std::nullptr_t> {
+  static void Push(lua_State* L, std::nullptr_t) { lua_pushnil(L); }
+};
+
+template <class R>
+struct Convert<R, std::enable_if_t<std::is_base_of_v<Ref, R>>> {
+  static void Push(lua_State* L, const R& r) { r.Push(L); }
+  static constexpr int Want() {
+    if constexpr (std::is_same_v<R, Table>)
+      return LUA_TTABLE;
+    else if constexpr (std::is_same_v<R, Function>)
+      return LUA_TFUNCTION;
+    else
+      return LUA_TNONE;
+  }
+  static bool Is(lua_State* L, int idx) {
+    return Want() == LUA_TNONE || lua_type(L, idx) == Want() || lua_isnil(L, idx);
+  }
+  static R Get(lua_State* L, int idx) {
+    if (!Is(L, idx)) ThrowBadArg(L, idx, Want() == LUA_TTABLE ? "table" : "function");
+    return R(Ref(L, idx));
+  }
+};
+
+template <class T>
+struct Convert<std::optional<T>> {
+  static void Push(lua_State* L, const std::optional<T>& v) {
+    if (v)
+      script::Push(L, *v);
+    else
+      lua_pushnil(L);
+  }
+  static bool Is(lua_State* L, int idx) { return lua_isnil(L, idx) || Convert<T>::Is(L, idx); }
+  static std::optional<T> Get(lua_State* L, int idx) {
+    if (lua_isnil(L, idx)) return std::nullopt;
+    return Convert<T>::Get(L, idx);
+  }
+};
+
+// A vector crosses as a plain Lua array (a copy): arguments and results, not shared lists.
+template <class T>
+struct Convert<std::vector<T>> {
+  static void Push(lua_State* L, const std::vector<T>& v) {
+    lua_createtable(L, static_cast<int>(v.size()), 0);
+    for (size_t i = 0; i < v.size(); ++i) {
+      script::Push(L, v[i]);
+      lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+    }
+  }
+  static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TTABLE; }
+  static std::vector<T> Get(lua_State* L, int idx) {
+    if (!Is(L, idx)) ThrowBadArg(L, idx, "table");
+    idx = lua_absindex(L, idx);
+    std::vector<T> out;
+    lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, idx));
+    out.reserve(static_cast<size_t>(n));
+    for (lua_Integer i = 1; i <= n; ++i) {
+      lua_rawgeti(L, idx, i);
+      struct Pop {
+        lua_State* L;
+        ~Pop() { lua_pop(L, 1); }
+      } pop{L};
+      out.push_back(Convert<T>::Get(L, -1));
+    }
+    return out;
+  }
+};
+
+// Shared records (and messages): references that keep the object alive.
+template <class T>
+struct Convert<std::shared_ptr<T>> {
+  using U = std::remove_const_t<T>;
+  static void Push(lua_State* L, const std::shared_ptr<T>& p) {
+    if (!p) {
+      lua_pushnil(L);
+    } else if constexpr (std::is_base_of_v<google::protobuf::Message, U>) {
+      PushMessage(L, p);
+    } else {
+      PushBox<SharedBox<T>>(L, &InfoOf<U>(), &InfoOf<U>(), p);
+    }
+  }
+  static bool Is(lua_State* L, int idx) {
+    if (lua_isnil(L, idx)) return true;
+    if constexpr (std::is_base_of_v<google::protobuf::Message, U>) {
+      return IsMessage(L, idx);
+    } else {
+      Box* b = ToBox(L, idx);
+      return b && b->As(&InfoOf<U>()) && b->Shared();
+    }
+  }
+  static std::shared_ptr<T> Get(lua_State* L, int idx) {
+    if (lua_isnil(L, idx)) return nullptr;
+    if constexpr (std::is_base_of_v<google::protobuf::Message, U>) {
+      auto m = GetMessage(L, idx);
+      auto typed = std::dynamic_pointer_cast<const U>(m);
+      if (!typed) ThrowBadArg(L, idx, "message of another type");
+      return std::const_pointer_cast<U>(typed);
+    } else {
+      Box* b = ToBox(L, idx);
+      void* p = b ? b->As(&InfoOf<U>()) : nullptr;
+      std::shared_ptr<void> owner = b ? b->Shared() : nullptr;
+      if (!p || !owner) ThrowBadArg(L, idx, InfoOf<U>().name);
+      return std::shared_ptr<T>(owner, static_cast<U*>(p));
+    }
+  }
+};
+
+// Scene objects and components: weak references that read as gone once the object is destroyed.
+template <class T>
+struct Convert<engine::Handle<T>> {
+  static void Push(lua_State* L, const engine::Handle<T>& h) {
+    if (!h)
+      lua_pushnil(L);
+    else
+      PushBox<HandleBox<engine::Handle<T>>>(L, &InfoOf<T>(), &InfoOf<T>(), h);
+  }
+  static bool Is(lua_State* L, int idx) { return Convert<T*>::Is(L, idx); }
+  static engine::Handle<T> Get(lua_State* L, int idx) {
+    return engine::Handle<T>(Convert<T*>::Get(L, idx));
+  }
+};
+
+// A native object taken by pointer for the length of a call (nil gives null). Pushing a pointer
+// is for tracked objects only (scene objects, components), which travel as weak references.
+template <class T>
+struct Convert<T*, std::enable_if_t<std::is_class_v<T>>> {
+  using U = std::remove_const_t<T>;
+  static void Push(lua_State* L, T* p) {
+    static_assert(std::is_base_of_v<engine::Tracked, U>,
+                  "only tracked objects are pushed by pointer; share records with shared_ptr");
+    Convert<engine::Handle<U>>::Push(L, engine::Handle<U>(const_cast<U*>(p)));
+  }
+  static bool Is(lua_State* L, int idx) {
+    if (lua_isnil(L, idx)) return true;
+    Box* b = ToBox(L, idx);
+    return b && b->As(&InfoOf<U>());
+  }
+  static T* Get(lua_State* L, int idx) {
+    if (lua_isnil(L, idx)) return nullptr;
+    Box* b = ToBox(L, idx);
+    if (b && !b->Raw()) throw TypeError(fmt::format("a destroyed {} object", b->cls()->name));
+    void* p = b ? b->As(&InfoOf<U>()) : nullptr;
+    if (!p) ThrowBadArg(L, idx, InfoOf<U>().name);
+    return static_cast<T*>(p);
+  }
+};
+
+// Any other class: a value type, copied into and out of Lua.
+template <class T>
+struct Convert<T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Ref, T> &&
+                                   !HasOwnConvert<T>::value>> {
+  static void Push(lua_State* L, const T& v) { PushBox<ValueBox<T>>(L, &InfoOf<T>(), v); }
+  static bool Is(lua_State* L, int idx) {
+    Box* b = ToBox(L, idx);
+    return b && b->As(&InfoOf<T>());
+  }
+  static T Get(lua_State* L, int idx) {
+    Box* b = ToBox(L, idx);
+    void* p = b ? b->As(&InfoOf<T>()) : nullptr;
+    if (!p) ThrowBadArg(L, idx, InfoOf<T>().name);
+    return *static_cast<T*>(p);
+  }
+};
+
+// ----- Table and Function members -----
+
+namespace detail {
+
+struct StackRestore {
+  lua_State* L;
+  int top;
+  ~StackRestore() { lua_settop(L, top); }
+};
+
+// Message handler of every protected call: adds the stack traceback to the error text.
+int MessageHandler(lua_State* L);
+// Pops the error of a failed protected call (status) and throws it as ScriptError.
+[[noreturn]] void ThrowCallError(lua_State* L, int status);
+[[noreturn]] void ThrowUnusable(const Ref& r, std::string_view what);
+// The state of a reference, or a ScriptError when it is empty or its state has closed.
+inline lua_State* Checked(const Ref& r, std::string_view what) {
+  if (!r.Valid()) ThrowUnusable(r, what);
+  return r.state();
+}
+
+template <class R>
+R ReadResult(lua_State* L, int idx) {
+  try {
+    return Convert<Bare<R>>::Get(L, idx);
+  } catch (const TypeError& e) {
+    throw ScriptError(fmt::format("bad result: {}", e.what()));
+  }
+}
+
+}  // namespace detail
+
+template <class V, class K>
+V Table::Get(const K& key) const {
+  lua_State* L = detail::Checked(*this, "table read");
+  detail::StackRestore restore{L, lua_gettop(L)};
+  Push(L);
+  script::Push(L, key);
+  lua_rawget(L, -2);
+  return detail::ReadResult<V>(L, -1);
+}
+
+template <class K, class V>
+void Table::RawSet(const K& key, const V& value) const {
+  lua_State* L = detail::Checked(*this, "table write");
+  detail::StackRestore restore{L, lua_gettop(L)};
+  Push(L);
+  script::Push(L, key);
+  script::Push(L, value);
+  lua_rawset(L, -3);
+}
+
+namespace detail {
+int ProtectedGet(lua_State* L);
+int ProtectedSet(lua_State* L);
+}  // namespace detail
+
+template <class K>
+Ref Table::Read(const K& key) const {
+  lua_State* L = detail::Checked(*this, "table read");
+  detail::StackRestore restore{L, lua_gettop(L)};
+  lua_pushcfunction(L, detail::MessageHandler);
+  lua_pushcfunction(L, detail::ProtectedGet);
+  Push(L);
+  script::Push(L, key);
+  int status = lua_pcall(L, 2, 1, -4);
+  if (status != LUA_OK) detail::ThrowCallError(L, status);
+  return Ref(L, -1);
+}
+
+template <class K, class V>
+void Table::Set(const K& key, const V& value) const {
+  lua_State* L = detail::Checked(*this, "table write");
+  detail::StackRestore restore{L, lua_gettop(L)};
+  lua_pushcfunction(L, detail::MessageHandler);
+  lua_pushcfunction(L, detail::ProtectedSet);
+  Push(L);
+  script::Push(L, key);
+  script::Push(L, value);
+  int status = lua_pcall(L, 3, 0, -5);
+  if (status != LUA_OK) detail::ThrowCallError(L, status);
+}
+
+template <class R, class... A>
+R Function::Call(const A&... args) const {
+  lua_State* L = detail::Checked(*this, "call");
+  int top = lua_gettop(L);
+  detail::StackRestore restore{L, top};
+  if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 3)) throw ScriptError("stack overflow");
+  lua_pushcfunction(L, detail::MessageHandler);
+  lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
+  (script::Push(L, args), ...);
+  int status = lua_pcall(L, static_cast<int>(sizeof...(A)), std::is_void_v<R> ? 0 : 1, top + 1);
+  if (status != LUA_OK) detail::ThrowCallError(L, status);
+  if constexpr (!std::is_void_v<R>) return detail::ReadResult<R>(L, -1);
+}
+
+template <class... A>
+void Function::CallSpread(const std::vector<Ref>& tail, const A&... head) const {
+  lua_State* L = detail::Checked(*this, "call");
+  int top = lua_gettop(L);
+  detail::StackRestore restore{L, top};
+  int n = static_cast<int>(sizeof...(A) + tail.size());
+  if (!lua_checkstack(L, n + 3)) throw ScriptError("stack overflow");
+  lua_pushcfunction(L, detail::MessageHandler);
+  lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
+  (script::Push(L, head), ...);
+  for (const Ref& r : tail) r.Push(L);
+  int status = lua_pcall(L, n, 0, top + 1);
+  if (status != LUA_OK) detail::ThrowCallError(L, status);
+}
+
+}  // namespace script

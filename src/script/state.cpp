@@ -1,0 +1,224 @@
+#include "script/state.h"
+
+#include <dlfcn.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace script {
+namespace {
+
+int Panic(lua_State* L) {
+  const char* msg = lua_tostring(L, -1);
+  engine::log::Error("unprotected Lua error: {}", msg ? msg : "(not a string)");
+  return 0;  // Lua aborts after this
+}
+
+std::optional<std::string> ReadFileSystem(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// Leaves the file's bytes (a Lua string) or a "no file" text on the stack; true when found.
+bool FindModule(lua_State* L, State* state, const std::string& name) {
+  FileReader* reader = state->reader();
+  std::optional<std::string> bytes =
+      reader ? reader->ReadFile(name) : state->ReadFromSearchPaths(name);
+  if (!bytes) {
+    lua_pushfstring(L, "\n\tno script file '%s'", name.c_str());
+    return false;
+  }
+  lua_pushlstring(L, bytes->data(), bytes->size());
+  return true;
+}
+
+// package.searchers entry in place of Lua's file searcher.
+int Searcher(lua_State* L) {
+  if (lua_type(L, 1) != LUA_TSTRING) return luaL_error(L, "module name must be a string");
+  bool found = false;
+  Guard(L, [&] {
+    found = FindModule(L, State::From(L), lua_tostring(L, 1));
+    return 0;
+  });
+  if (!found) return 1;
+  size_t n = 0;
+  const char* bytes = lua_tolstring(L, -1, &n);
+  lua_pushfstring(L, "@%s", lua_tostring(L, 1));
+  if (luaL_loadbuffer(L, bytes, n, lua_tostring(L, -1)) != LUA_OK) {
+    return luaL_error(L, "error loading module '%s':\n\t%s", lua_tostring(L, 1),
+                      lua_tostring(L, -1));
+  }
+  lua_pushvalue(L, 1);
+  return 2;
+}
+
+}  // namespace
+
+State::State() : anchor_(std::make_shared<Anchor>()), pathReader_(ReadFileSystem) {
+  L_ = luaL_newstate();
+  if (!L_) throw ScriptError("cannot create a Lua state");
+  anchor_->L = L_;
+  *static_cast<State**>(lua_getextraspace(L_)) = this;
+  lua_atpanic(L_, Panic);
+  luaL_openlibs(L_);
+
+  // Scripts come from our reader and our search locations only.
+  lua_getglobal(L_, "package");
+  lua_pushliteral(L_, "");
+  lua_setfield(L_, -2, "path");
+  lua_pop(L_, 1);
+  UpdatePackagePath();
+}
+
+State::~State() {
+  anchor_->L = nullptr;
+  lua_close(L_);
+}
+
+State* State::From(lua_State* L) { return *static_cast<State**>(lua_getextraspace(L)); }
+
+const std::shared_ptr<Anchor>& State::AnchorOf(lua_State* L) { return From(L)->anchor_; }
+
+void State::AddSearchPath(const std::string& folder) {
+  patterns_.push_back(folder + "/?.lua");
+  UpdatePackagePath();
+}
+
+void State::AddExtendedSearchPath(const std::string& folder) {
+  patterns_.push_back(folder + "/?.lua.txt");
+  patterns_.push_back(folder + "/?.lua.bytes");
+  UpdatePackagePath();
+}
+
+void State::UpdatePackagePath() {
+  std::string path;
+  for (const std::string& p : patterns_) {
+    if (!path.empty()) path += ';';
+    path += p;
+  }
+  lua_getglobal(L_, "package");
+  lua_pushlstring(L_, path.data(), path.size());
+  lua_setfield(L_, -2, "path");
+  // Our searcher replaces Lua's file searcher (slot 2).
+  lua_getfield(L_, -1, "searchers");
+  lua_pushcfunction(L_, Searcher);
+  lua_rawseti(L_, -2, 2);
+  lua_pop(L_, 2);
+}
+
+std::optional<std::string> State::ReadFromSearchPaths(const std::string& name) const {
+  std::string file = name;
+  for (char& c : file) {
+    if (c == '.') c = '/';
+  }
+  for (const std::string& pattern : patterns_) {
+    std::string path = pattern;
+    for (size_t at = path.find('?'); at != std::string::npos;
+         at = path.find('?', at + file.size())) {
+      path.replace(at, 1, file);
+    }
+    if (auto bytes = pathReader_(path)) return bytes;
+  }
+  return std::nullopt;
+}
+
+void State::DoString(std::string_view code, std::string_view chunkName) {
+  detail::StackRestore restore{L_, lua_gettop(L_)};
+  lua_pushcfunction(L_, detail::MessageHandler);
+  std::string chunk(chunkName);
+  int status = luaL_loadbuffer(L_, code.data(), code.size(), chunk.c_str());
+  if (status == LUA_OK) status = lua_pcall(L_, 0, 0, -2);
+  if (status != LUA_OK) detail::ThrowCallError(L_, status);
+}
+
+Ref State::Require(std::string_view name) {
+  detail::StackRestore restore{L_, lua_gettop(L_)};
+  lua_pushcfunction(L_, detail::MessageHandler);
+  lua_getglobal(L_, "require");
+  lua_pushlstring(L_, name.data(), name.size());
+  int status = lua_pcall(L_, 1, 1, -3);
+  if (status != LUA_OK) detail::ThrowCallError(L_, status);
+  return Ref(L_, -1);
+}
+
+Table State::Globals() const {
+  lua_rawgeti(L_, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+  return Table(Ref::Pop(L_));
+}
+
+Ref State::Global(std::string_view name) const {
+  lua_rawgeti(L_, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+  lua_pushlstring(L_, name.data(), name.size());
+  lua_rawget(L_, -2);
+  Ref r = Ref::Pop(L_);
+  lua_pop(L_, 1);
+  return r;
+}
+
+void State::SetGlobalFunction(const char* name, lua_CFunction fn) {
+  lua_pushcfunction(L_, fn);
+  lua_setglobal(L_, name);
+}
+
+Table State::NewTable(int arraySize, int hashSize) {
+  lua_createtable(L_, arraySize, hashSize);
+  return Table(Ref::Pop(L_));
+}
+
+void State::OpenModule(const char* name, lua_CFunction opener) {
+  detail::StackRestore restore{L_, lua_gettop(L_)};
+  lua_pushcfunction(L_, detail::MessageHandler);
+  lua_pushcfunction(L_, opener);
+  lua_pushstring(L_, name);
+  int status = lua_pcall(L_, 1, 1, -3);
+  if (status != LUA_OK) detail::ThrowCallError(L_, status);
+  if (lua_isnil(L_, -1)) {
+    lua_pop(L_, 1);
+    lua_pushboolean(L_, 1);
+  }
+  luaL_getsubtable(L_, LUA_REGISTRYINDEX, LUA_LOADED_TABLE);
+  lua_pushvalue(L_, -2);
+  lua_setfield(L_, -2, name);
+}
+
+std::optional<std::string> State::FindNativeLibrary(const char* name) {
+  detail::StackRestore restore{L_, lua_gettop(L_)};
+  lua_getglobal(L_, "package");
+  lua_getfield(L_, -1, "searchpath");
+  lua_pushstring(L_, name);
+  lua_getfield(L_, -3, "cpath");
+  if (lua_pcall(L_, 2, 1, 0) != LUA_OK || lua_type(L_, -1) != LUA_TSTRING) return std::nullopt;
+  return std::string(lua_tostring(L_, -1));
+}
+
+bool State::OpenNativeModule(const char* name, const std::string& library, const char* symbol) {
+  // Kept loaded for the whole run: the module's functions live in it.
+  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
+  if (!handle) {
+    engine::log::Warn("native module {} not opened: {}", name, dlerror());
+    return false;
+  }
+  auto opener = reinterpret_cast<lua_CFunction>(dlsym(handle, symbol));
+  if (!opener) {
+    engine::log::Warn("native module {} not opened: no {} in {}", name, symbol, library);
+    return false;
+  }
+  try {
+    OpenModule(name, opener);
+  } catch (const ScriptError& e) {
+    engine::log::Warn("native module {} failed to open: {}", name, e.what());
+    return false;
+  }
+  return true;
+}
+
+void State::BindClasses() { ExposeAll(L_); }
+
+void State::Collect() { lua_gc(L_, LUA_GCCOLLECT); }
+
+}  // namespace script

@@ -1,0 +1,212 @@
+#include "script/class.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <glm/glm.hpp>
+
+#include "script/state.h"
+
+namespace {
+
+using script::ScriptError;
+
+struct Unit {
+  int32_t hp = 10;
+  int Hit(int n) { return hp -= n; }
+};
+
+struct Hero : Unit {
+  int32_t id = 0;
+  int64_t uid = 0;
+  std::string name;
+  bool flag = false;
+  int32_t last = 0;
+  static inline int made = 0;
+  const int32_t fixed = 5;
+
+  int Level() const { return level_; }
+  void SetLevel(int v) { level_ = v; }
+  std::string Pick(int) const { return "int"; }
+  std::string Pick(const std::string&) const { return "string"; }
+  std::string Pick(int, int) const { return "int,int"; }
+  static int Twice(int v) { return v * 2; }
+
+ private:
+  int level_ = 1;
+};
+
+enum class Kind { A = 1, B = 7 };
+
+struct Probe : engine::Tracked {
+  int value = 3;
+};
+
+void RegisterOnce() {
+  static bool done = [] {
+    script::Class<Unit>("Unit").field("hp", &Unit::hp).method("Hit", &Unit::Hit);
+    script::Class<Hero>("Hero")
+        .base<Unit>()
+        .field("id", &Hero::id)
+        .field("uid", &Hero::uid)
+        .field("name", &Hero::name)
+        .field("flag", &Hero::flag)
+        .field("last", &Hero::last)
+        .field("fixed", &Hero::fixed)
+        .field("made", &Hero::made)
+        .property("level", &Hero::Level, &Hero::SetLevel)
+        .method("Pick", static_cast<std::string (Hero::*)(int) const>(&Hero::Pick))
+        .method("Pick", static_cast<std::string (Hero::*)(const std::string&) const>(&Hero::Pick))
+        .method("Pick", static_cast<std::string (Hero::*)(int, int) const>(&Hero::Pick))
+        .method("Describe", [](const Hero& h, int extra) { return h.name + std::to_string(extra); })
+        .static_method("Twice", &Hero::Twice)
+        .constructor<>();
+    script::Class<glm::vec3>("Vector3")
+        .value()
+        .field("x", &glm::vec3::x)
+        .field("y", &glm::vec3::y)
+        .field("z", &glm::vec3::z)
+        .constructor<float, float, float>();
+    script::Class<Probe>("Probe").field("value", &Probe::value);
+    script::Enum("Kind").value("A", 1).value("B", 7);
+    return true;
+  }();
+  (void)done;
+}
+
+class ClassTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterOnce();
+    s.BindClasses();
+  }
+  void Run(const char* code) { s.DoString(code); }
+  script::State s;
+};
+
+TEST_F(ClassTest, FieldsPropertiesStaticsAndEnums) {
+  auto hero = std::make_shared<Hero>();
+  hero->name = "Ann";
+  hero->uid = 9007199254740993;  // beyond a double's exact range
+  s.SetGlobal("hero", hero);
+  Run(R"(
+    assert(hero.name == 'Ann' and hero.id == 0 and hero.hp == 10 and hero.level == 1)
+    assert(hero.uid == 9007199254740993 and math.type(hero.uid) == 'integer')
+    hero.id = 12; hero.name = 'Bo'; hero.level = 4; hero.flag = true; hero.uid = hero.uid + 1
+    assert(hero.missing == nil)
+    assert(Hero.Twice(21) == 42 and Kind.B == 7)
+    Hero.made = 3
+  )");
+  EXPECT_EQ(hero->id, 12);
+  EXPECT_EQ(hero->name, "Bo");
+  EXPECT_EQ(hero->Level(), 4);
+  EXPECT_TRUE(hero->flag);
+  EXPECT_EQ(hero->uid, 9007199254740994);
+  EXPECT_EQ(Hero::made, 3);
+  EXPECT_THROW(Run("hero.fixed = 1"), ScriptError);  // const field: read-only
+  EXPECT_THROW(Run("hero.nothing = 1"), ScriptError);
+}
+
+TEST_F(ClassTest, OverloadsByCountThenTypeAndBaseMethods) {
+  s.SetGlobal("hero", std::make_shared<Hero>());
+  Run(R"(
+    assert(hero:Pick(1) == 'int')
+    assert(hero:Pick('a') == 'string')
+    assert(hero:Pick(1, 2) == 'int,int')
+    hero.name = 'n'
+    assert(hero:Describe(5) == 'n5')
+    assert(hero:Hit(3) == 7)
+  )");
+  try {
+    Run("hero:Pick(true)");
+    FAIL();
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("no overload of 'Pick' takes (boolean)"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
+TEST_F(ClassTest, WrongValuesRaiseScriptErrorsNotCrashes) {
+  s.SetGlobal("hero", std::make_shared<Hero>());
+  for (const char* code : {
+           "hero.id = 'text'",     // string for an int field
+           "hero:Describe('x')",   // single overload, wrong type
+           "hero:Describe()",      // missing argument
+           "hero.Describe(5, 5)",  // called with '.' and a number for the object
+           "Hero.Twice(hero)",     // object for an int
+           "local v = Vector3(1, 2, 3); v.x = {}",
+       }) {
+    EXPECT_THROW(Run(code), ScriptError) << code;
+  }
+  EXPECT_EQ(lua_gettop(s.L()), 0);
+}
+
+TEST_F(ClassTest, NumbersBecomeInt32ByTruncationAndSaturation) {
+  auto hero = std::make_shared<Hero>();
+  s.SetGlobal("hero", hero);
+  struct Case {
+    const char* value;
+    int32_t expected;
+  };
+  for (const Case& c :
+       {Case{"2.9", 2}, Case{"-2.9", -2}, Case{"1e20", INT_MAX}, Case{"-1e20", INT_MIN},
+        Case{"0/0", 0}, Case{"1 << 40", INT_MAX}, Case{"-(1 << 40)", INT_MIN},
+        Case{"2147483647", INT_MAX}, Case{"math.huge", INT_MAX}}) {
+    Run((std::string("hero.last = ") + c.value).c_str());
+    EXPECT_EQ(hero->last, c.expected) << c.value;
+  }
+}
+
+TEST_F(ClassTest, SharedRecordsStayAliveWhileScriptsHoldThem) {
+  auto hero = std::make_shared<Hero>();
+  hero->name = "kept";
+  s.SetGlobal("hero", hero);
+  std::weak_ptr<Hero> watch = hero;
+  hero.reset();
+  s.Collect();
+  Run("assert(hero.name == 'kept')");
+  Run("hero = nil");
+  s.Collect();
+  EXPECT_TRUE(watch.expired());
+  // Script-made records are shared too and can come back to native code.
+  Run("made = Hero(); made.id = 77");
+  auto made =
+      script::Convert<std::shared_ptr<Hero>>::Get(s.L(), (s.Global("made").Push(s.L()), -1));
+  lua_settop(s.L(), 0);
+  EXPECT_EQ(made->id, 77);
+}
+
+TEST_F(ClassTest, DestroyedObjectsReadAsGone) {
+  auto probe = std::make_unique<Probe>();
+  script::Push(s.L(), probe.get());
+  lua_setglobal(s.L(), "probe");
+  Run("assert(probe.value == 3)");
+  probe.reset();
+  try {
+    Run("return probe.value");
+    FAIL();
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("destroyed Probe"), std::string::npos) << e.what();
+  }
+  Run("assert(tostring(probe) == 'Probe: destroyed')");
+}
+
+TEST_F(ClassTest, ValueTypesAreCopies) {
+  script::Push(s.L(), glm::vec3(1, 2, 3));
+  lua_setglobal(s.L(), "v");
+  Run(R"(
+    local w = v
+    assert(w.y == 2)
+    local c = Vector3(4, 5, 6)
+    assert(c.z == 6)
+    c.x = 9
+    result = c
+  )");
+  s.Global("result").Push(s.L());
+  glm::vec3 r = script::Convert<glm::vec3>::Get(s.L(), -1);
+  lua_pop(s.L(), 1);
+  EXPECT_EQ(r, glm::vec3(9, 5, 6));
+}
+
+}  // namespace

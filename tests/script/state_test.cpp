@@ -1,0 +1,132 @@
+#include "script/state.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace {
+
+using script::ScriptError;
+using script::State;
+
+struct MapReader : script::FileReader {
+  std::map<std::string, std::string> files;
+  std::vector<std::string> asked;
+  std::optional<std::string> ReadFile(const std::string& name) override {
+    asked.push_back(name);
+    auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+};
+
+TEST(State, RequireAsksTheReaderOnceAndCachesTheModule) {
+  State s;
+  MapReader reader;
+  reader.files["m"] = "count = (count or 0) + 1; return { v = 7 }";
+  s.SetReader(&reader);
+  s.Require("m");
+  script::Table m = s.Require("m").AsTable();
+  EXPECT_EQ(m.Get<int>("v"), 7);
+  s.DoString("assert(count == 1)");
+  EXPECT_EQ(reader.asked, std::vector<std::string>{"m"});
+}
+
+TEST(State, SearchLocationsUseTheirPatternsWithoutAReader) {
+  auto dir = std::filesystem::temp_directory_path() / "script_state_search";
+  std::filesystem::create_directories(dir / "plain" / "ui");
+  std::filesystem::create_directories(dir / "ext");
+  std::ofstream(dir / "plain" / "ui" / "a.lua") << "return 'plain'";
+  std::ofstream(dir / "ext" / "b.lua.txt") << "return 'txt'";
+  std::ofstream(dir / "ext" / "c.lua.bytes") << "return 'bytes'";
+  State s;
+  s.AddSearchPath((dir / "plain").string());
+  s.AddExtendedSearchPath((dir / "ext").string());
+  s.DoString("assert(require('ui.a') == 'plain')");
+  s.DoString("assert(require('b') == 'txt'); assert(require('c') == 'bytes')");
+  s.DoString("assert(package.path:find('ext/?.lua.txt', 1, true))");
+  // The extended location does not serve plain ".lua" files.
+  std::ofstream(dir / "ext" / "d.lua") << "return 1";
+  try {
+    s.Require("d");
+    FAIL() << "expected a missing module";
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("module 'd' not found"), std::string::npos) << e.what();
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(State, ErrorsComeBackToTheNativeCaller) {
+  State s;
+  try {
+    s.DoString("local x = nil; return x.field", "=probe");
+    FAIL();
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("probe:1"), std::string::npos) << e.what();
+    EXPECT_NE(e.traceback().find("stack traceback"), std::string::npos);
+  }
+  EXPECT_THROW(s.DoString("this is not lua"), ScriptError);
+  MapReader reader;
+  reader.files["broken"] = "return {";
+  s.SetReader(&reader);
+  EXPECT_THROW(s.Require("broken"), ScriptError);
+  EXPECT_EQ(lua_gettop(s.L()), 0);  // nothing left behind on the stack
+}
+
+TEST(State, FunctionCallsResultsAndErrors) {
+  State s;
+  s.DoString(R"(
+    function add(a, b) return a + b end
+    function fail(msg) error(msg) end
+    function name() return 'x' end
+  )");
+  script::Function add = s.Global("add").AsFunction();
+  EXPECT_EQ(add.Call<int64_t>(2, 40), 42);
+  EXPECT_DOUBLE_EQ(add.Call<double>(0.5, 0.25), 0.75);
+  try {
+    s.Global("fail").AsFunction().Call(std::string("boom"));
+    FAIL();
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("boom"), std::string::npos);
+  }
+  // A result of the wrong type is an error of that call, not a silent default.
+  EXPECT_THROW(s.Global("name").AsFunction().Call<bool>(), ScriptError);
+  EXPECT_THROW(script::Function().Call(), ScriptError);
+  EXPECT_EQ(lua_gettop(s.L()), 0);
+}
+
+TEST(State, ReferencesAreReleasedAndOutliveTheirState) {
+  script::Ref kept;
+  {
+    State s;
+    int before = lua_gc(s.L(), LUA_GCCOUNT, 0);
+    {
+      std::vector<script::Table> many;
+      for (int i = 0; i < 1000; ++i) many.push_back(s.NewTable(100, 0));
+      script::Table copy = many.front();
+      EXPECT_TRUE(copy == many.front());
+    }
+    s.Collect();
+    EXPECT_LT(lua_gc(s.L(), LUA_GCCOUNT, 0), before + 64);  // KB: the tables are gone
+    kept = s.NewTable();
+    EXPECT_TRUE(kept.Valid());
+  }
+  EXPECT_FALSE(kept.Valid());
+  EXPECT_THROW(kept.AsFunction().Call(), ScriptError);
+  kept.Reset();
+}
+
+TEST(State, MetamethodErrorsInReadsAreScriptErrors) {
+  State s;
+  s.DoString(R"(t = setmetatable({}, { __index = function() error('no reads') end,
+                                        __newindex = function() error('no writes') end }))");
+  script::Table t = s.Global("t").AsTable();
+  EXPECT_THROW(t.Read("x"), ScriptError);
+  EXPECT_THROW(t.Set("x", 1), ScriptError);
+  t.RawSet("x", 1);
+  EXPECT_EQ(t.Get<int>("x"), 1);
+}
+
+}  // namespace
