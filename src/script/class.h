@@ -82,6 +82,12 @@ struct Unpack<std::tuple<A...>> {
 
 template <class Tuple>
 struct DropFirst;
+// Never used for a call (a free callable must take the object first), but std::conditional_t
+// names it for member functions without parameters too.
+template <>
+struct DropFirst<std::tuple<>> {
+  using type = std::tuple<>;
+};
 template <class F, class... A>
 struct DropFirst<std::tuple<F, A...>> {
   using type = std::tuple<A...>;

@@ -58,6 +58,7 @@ void RegisterOnce() {
         .method("Pick", static_cast<std::string (Hero::*)(int) const>(&Hero::Pick))
         .method("Pick", static_cast<std::string (Hero::*)(const std::string&) const>(&Hero::Pick))
         .method("Pick", static_cast<std::string (Hero::*)(int, int) const>(&Hero::Pick))
+        .method("GetLevel", &Hero::Level)
         .method("Describe", [](const Hero& h, int extra) { return h.name + std::to_string(extra); })
         .static_method("Twice", &Hero::Twice)
         .constructor<>();
@@ -93,7 +94,7 @@ TEST_F(ClassTest, FieldsPropertiesStaticsAndEnums) {
     assert(hero.name == 'Ann' and hero.id == 0 and hero.hp == 10 and hero.level == 1)
     assert(hero.uid == 9007199254740993 and math.type(hero.uid) == 'integer')
     hero.id = 12; hero.name = 'Bo'; hero.level = 4; hero.flag = true; hero.uid = hero.uid + 1
-    assert(hero.missing == nil)
+    assert(hero.missing == nil and hero:GetLevel() == 4)
     assert(Hero.Twice(21) == 42 and Kind.B == 7)
     Hero.made = 3
   )");
