@@ -1,0 +1,148 @@
+// Whole six-against-six fights with two enemy waves computed to their end, against the bare
+// generator drawing as many values as the fights drew, in the same run. Reports fights per
+// second (items) and heap allocations per fight.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "../tests/fight/table_rows.h"
+#include "fight/fight_manager.h"
+
+// Counting replacements of the global allocation functions. GCC cannot see that these pair
+// with each other and warns about free() on memory from operator new.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+
+std::atomic<uint64_t> g_allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace fight;
+
+RolePtr Member(int32_t pos, bool mine, int64_t hp, int32_t attack, int32_t nor, int32_t skill) {
+  auto r = std::make_shared<FightRole>();
+  r->position = pos;
+  r->isMine = mine;
+  r->maxHP = r->curHP = hp;
+  r->maxRage = 150;
+  r->CreateStatusBuffer();
+  r->SetValue(FightValue::ATTACK, attack);
+  r->SetValue(FightValue::PHYSIC_DEFENCE, attack / 5);
+  r->SetValue(FightValue::MAGIC_DEFENCE, attack / 6);
+  r->SetValue(FightValue::CRITICAL, 2500);
+  r->SetValue(FightValue::MISS, 9000);
+  r->SetValue(FightValue::DODGE, 1500);
+  r->SetValue(FightValue::BLOCK, 2000);
+  r->SetValue(FightValue::CRITICAL_DAMAGE, 3000);
+  r->norAtkID = nor;
+  r->skillAtkID = skill;
+  r->passiveList = {110};
+  r->rage = r->initRange = 60;
+  return r;
+}
+
+TeamPtr Wave(bool mine, int64_t hpScale) {
+  auto t = std::make_shared<FightTeam>();
+  for (int s = 0; s < 6; ++s) {
+    t->team[size_t(s)] = Member(s + (mine ? 0 : 6), mine, 1500 * hpScale + 100 * s, 230 + 15 * s,
+                                s % 2 ? 103 : 100, mine && s == 1 ? 102 : 101);
+  }
+  auto f = std::make_shared<FightRole>();
+  f->position = mine ? 100 : 101;
+  f->isMine = mine;
+  f->maxHP = f->curHP = 1;
+  f->maxRage = 300;
+  f->CreateStatusBuffer();
+  t->formationRole = f;
+  t->skillList = {500, 501};
+  return t;
+}
+
+// One dungeon fight to its end, as the fight state drives it.
+FightResult RunDungeonFight(uint64_t seed) {
+  FightManager::ResetForTests();
+  FightManager& fm = FightManager::Instance();
+  fm.random.SetSeed(seed);
+  fm.fightInfo->fightTypeIndex = 1;
+  fm.autoFightSetting = true;
+  fm.attackers = Wave(true, 2);
+  fm.defenders = Wave(false, 1);
+  fm.defenderList.push_back(Wave(false, 1));
+  fm.StartFight();
+  for (int step = 0; step < 10000; ++step) {
+    fm.GetNormailFightRecordRound();
+    const FightResult r = fm.CheckEnd();
+    if (r == FightResult::NEXT) {
+      fm.SetNewTurn();
+      fm.StartFight();
+    } else if (r != FightResult::NONE) {
+      return r;
+    }
+  }
+  return FightResult::NONE;
+}
+
+bool LoadTables() {
+  static const bool loaded = fight::testing::LoadFixtureFile(std::string(RPG_SOURCE_DIR) +
+                                                             "/tests/fight/data/six_against_six.txt");
+  return loaded;
+}
+
+void BM_DungeonFight(benchmark::State& state) {
+  if (!LoadTables()) {
+    state.SkipWithError("fixture tables not found");
+    return;
+  }
+  uint64_t seed = 0, draws = 0, allocations = 0, fights = 0;
+  for (auto _ : state) {
+    const uint64_t before = g_allocations.load();
+    benchmark::DoNotOptimize(RunDungeonFight(++seed));
+    allocations += g_allocations.load() - before;
+    draws += FightManager::Instance().random.Draws();
+    ++fights;
+  }
+  state.SetItemsProcessed(int64_t(fights));
+  state.counters["allocs_per_fight"] = double(allocations) / double(fights ? fights : 1);
+  state.counters["draws_per_fight"] = double(draws) / double(fights ? fights : 1);
+}
+BENCHMARK(BM_DungeonFight);
+
+// The baseline: the bare generator making the draws of one fight per iteration.
+void BM_GeneratorSameDraws(benchmark::State& state) {
+  if (!LoadTables()) {
+    state.SkipWithError("fixture tables not found");
+    return;
+  }
+  uint64_t total = 0, fights = 0;
+  for (uint64_t s = 1; s <= 20; ++s, ++fights) {
+    RunDungeonFight(s);
+    total += FightManager::Instance().random.Draws();
+  }
+  const uint64_t perFight = total / fights;
+  SyncRandom rnd(1);
+  int64_t iterations = 0;
+  for (auto _ : state) {
+    for (uint64_t i = 0; i < perFight; ++i) benchmark::DoNotOptimize(rnd.NextInt(10000));
+    ++iterations;
+  }
+  state.SetItemsProcessed(iterations);
+  state.counters["draws_per_fight"] = double(perFight);
+}
+BENCHMARK(BM_GeneratorSameDraws);
+
+}  // namespace
+
+BENCHMARK_MAIN();

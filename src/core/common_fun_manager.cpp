@@ -1,0 +1,57 @@
+#include "core/common_fun_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "config/csv_table.h"
+#include "config/rows/text_tables.h"
+#include "config/table_key.h"
+#include "engine/application.h"
+#include "engine/engine.h"
+
+namespace core {
+namespace {
+
+std::shared_ptr<CommonFunManager>& Slot() {
+  static std::shared_ptr<CommonFunManager> instance;
+  return instance;
+}
+
+}  // namespace
+
+CommonFunManager& CommonFunManager::Instance() { return *SharedInstance(); }
+
+const std::shared_ptr<CommonFunManager>& CommonFunManager::SharedInstance() {
+  std::shared_ptr<CommonFunManager>& slot = Slot();
+  if (!slot) slot = std::make_shared<CommonFunManager>();
+  return slot;
+}
+
+void CommonFunManager::ResetForTests() { Slot().reset(); }
+
+CommonFunManager::CommonFunManager() : XorKey(config::TableKey()) {}
+
+std::string CommonFunManager::GetConfigLoadingTipsByID(int32_t id) const {
+  auto row = config::CSVTable<int, DataTables::ConfigLoadingTips>::Instance().getDataById(id);
+  return row ? row->content : "NULL";
+}
+
+float CommonFunManager::GetZoomValue() {
+  if (zoomValue == 0) SetZoomValue();
+  return zoomValue;
+}
+
+void CommonFunManager::SetZoomValue() {
+  zoomValue = 1;
+  engine::Engine* e = engine::Engine::CurrentOrNull();
+  if (e == nullptr) return;
+  int longSide = e->application().screenWidth();
+  int shortSide = e->application().screenHeight();
+  if (longSide < shortSide) std::swap(longSide, shortSide);
+  if (shortSide <= 0) return;  // no screen yet: keep 1 rather than divide by zero
+  const float ratio = float(longSide) / float(shortSide);
+  const float base = ratio < 1.45f ? 852.0f : 640.0f;
+  zoomValue = base / float(shortSide);
+}
+
+}  // namespace core

@@ -1,0 +1,213 @@
+// The common services hub: one object through which scripts and native code reach the
+// synchronised server clock and its time texts, the play schedules, bit flags and id classes,
+// the two local settings records and a few values of the login server's version reply.
+//
+// Every public member is script-facing. "Now" is always the synchronised now; the device's wall
+// clock and zone come from the installed DeviceClock, never from the system directly.
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calendar.h"
+#include "core/game_setting_info.h"
+#include "core/game_status.h"
+#include "core/global_setting.h"
+
+namespace DataTables {
+struct ConfigPlay;
+}
+
+namespace core {
+
+class CommonFunManager {
+ public:
+  // The single instance, made on first use and kept for the run.
+  static CommonFunManager& Instance();
+  // The same instance as scripts hold it.
+  static const std::shared_ptr<CommonFunManager>& SharedInstance();
+  // Drops the instance so that the next use starts afresh.
+  static void ResetForTests();
+
+  CommonFunManager();
+  CommonFunManager(const CommonFunManager&) = delete;
+  CommonFunManager& operator=(const CommonFunManager&) = delete;
+
+  // ---- fields ----
+  int64_t mSysTime = 0;  // server time of the last ping reply
+  int64_t mTimeVal = 0;  // server clock minus own clock, ms
+  int32_t invitetime = 5;
+  int32_t invitemaxtime = 30;
+  std::string announceUrl;
+  std::vector<uint8_t> adeKey;
+  int32_t minVersion = 0;
+  // The table key every configuration table is unscrambled with (the config layer's storage).
+  std::vector<uint8_t>& XorKey;
+  std::shared_ptr<GameSettingInfo> gameSettingInfo = std::make_shared<GameSettingInfo>();
+  std::shared_ptr<GlobalSetting> globalSetting = std::make_shared<GlobalSetting>();
+  float fightTimeScale = 1;
+  int64_t OneDayTimer = kMsPerDay;
+  std::vector<float> timeScale{0, 1, 1.25f, 1.5f};
+  std::vector<std::string> GodFightOpentimes{"12:00:03", "12:10:03", "19:00:03", "19:10:03",
+                                             "19:20:03"};
+  std::vector<std::string> jewelTypeSprName{"gong", "yu", "fu", "qiang"};
+
+  // ---- static tables ----
+  static inline std::string bundleStr = "&";
+  static inline glm::vec3 modelRotation{0, 180, 0};
+  static inline glm::vec3 modelPositionOffset{0, 0, -100};
+  static inline float AnimSpeed = 1;
+  static inline std::vector<std::string> ActName{
+      "appear",   "stand",  "runF",        "attack",     "special01",    "skill", "bruise01", "bruise02",
+      "stun",     "cheer01", "die00",      "BruiseSky00", "BruiseUp00", "BruiseDown00", "runB", "lvlup"};
+  static inline std::vector<std::string> AtkAnimName{"", "attack", "special01", "skill"};
+  static inline std::vector<std::string> CampSpriteName{"job_back_hero",  "job_back_greece",
+                                                        "job_back_norse", "job_back_chaos",
+                                                        "job_back_hero",  "job_back_red"};
+  static inline std::vector<std::string> ClassesSpriteName{"",           "job_roudun",   "job_knight",
+                                                           "job_wizard", "job_assassin", "job_priest"};
+  static inline std::vector<std::string> CardBg1{"d1", "d2", "d3", "d4", "d5", "d6", "d7"};
+  static inline std::vector<std::string> CardBg2{"z1", "z2", "z3", "z4", "z5", "z6", "z7"};
+  static inline std::vector<std::string> CardBg3{"g1", "g2", "g3", "g4", "g5", "g6", "g7"};
+  static inline std::vector<glm::vec4> ShowRoleLightPos{
+      {5, 30, -15, 0}, {-22, 43, -59, 0}, {3, 3, -12, 0}, {-35, 5, -17, 0}};
+
+  // ---- clock and calendar ----
+  int64_t GetSelfNowTime(bool isSec) const;
+  int64_t GetSynNowTime() const;
+  // The ping reply: the server's `system_time` becomes mSysTime and sets the offset.
+  void SyncServerTime(int64_t systemTime);
+  int32_t NowWeek() const;
+  bool CheckTimeisMin() const;
+  int64_t TimerDifference(int64_t timer) const;
+  // Whole periods of `ti` seconds; 0 for a period of 0.
+  int64_t GetTimer(int32_t hour, int64_t timer, int32_t ti) const;
+  int64_t GetZeroTime(int64_t timer) const;
+  int64_t CountTimeTiming() const;
+  double GetTimeRate(int64_t time) const;
+  // 0 for a length of 0 minutes.
+  double GetTimedouble(int32_t ctime, std::string_view lasttime) const;
+  int32_t GetMinutesnum(std::string_view time) const;
+
+  // ---- time texts ----
+  std::string GetTime(int64_t date, std::string_view format) const;
+  std::string GetTimeFromType(int64_t time, std::string_view type) const;
+  std::string GetResidueTime(int64_t nTime, std::string_view format) const;
+  std::string GetResidueTime(std::string_view nTime, int32_t ctime, std::string_view format) const;
+  std::string GetStartResidueTime(std::string_view nTime, std::string_view format) const;
+  std::string GetCloseTime(std::string_view starttime, int32_t keep) const;
+  std::string GetLimitFashionTime(int64_t nTime) const;
+  std::string GetTimerBad(int64_t time, int32_t index) const;
+  std::string GetTenThousandNum(int64_t num) const;
+
+  // ---- calendar building blocks ----
+  // The calendar view (device zone) of an instant.
+  CivilTime CalendarView(int64_t instant) const;
+  // Today (the synchronised now's date in the device zone) at h:m:s read in UTC+8.
+  int64_t TodayAt(int64_t hour, int64_t minute, int64_t second) const;
+  // Today at a time-of-day text; throws std::invalid_argument when it is not one.
+  int64_t TodayAt(std::string_view timeOfDay) const;
+  // The device's own current date (its wall clock) at a time-of-day text, read in UTC+8.
+  int64_t OwnDateAt(std::string_view timeOfDay) const;
+
+  // ---- play windows and schedules ----
+  bool CheckPlayOpen(std::string_view OpenTime, int32_t continueTime) const;
+  int64_t GetPlayEndTime(std::string_view OpenTime, int32_t continueTime) const;
+  int64_t GetPlayOverTime(std::string_view OpenTime, int32_t continueTime) const;
+  std::string CheckActivityisOpen(std::string_view OpenTime, std::string_view EndTime) const;
+  bool CheckPlayOpenThisDay(int32_t playID, int32_t checkType) const;
+  bool CheckPlayOpen(int32_t playID, int32_t checkType,
+                     std::shared_ptr<const DataTables::ConfigPlay> configPlay = nullptr) const;
+  bool Checkplayisapply(int32_t playid) const;
+  int64_t GetPlayOverTime(int32_t playID) const;
+  int64_t GetPlayApplyOverTime(int32_t playid) const;
+  int64_t GetHuifuTime() const;
+  int64_t GetHuifuTimeHour(int32_t hour) const;
+  int64_t GetFightRoundcd(int32_t cdtype) const;
+  int32_t GetPenglaiTimes(std::string_view nTime) const;
+
+  // ---- bit flags and id classes ----
+  bool GetIntValue(int32_t IntValue, int32_t index) const;
+  bool BinarySwitch(int32_t style, int32_t index) const;
+  int32_t SetIntValue(int32_t IntValue, int32_t index) const;
+  int32_t SetBinarySwitch(int32_t style, int32_t index) const;
+  std::vector<int32_t> getbitnum(int32_t typenum, int32_t bitnum) const;
+  std::vector<int32_t> Getbitnum(int32_t typenum, int32_t bitnum) const;
+  IDType GetIDType(int32_t id) const;
+  static int32_t GetIDTypeEx(int32_t id);
+  bool CheckIsPlayer(int32_t heroID) const;
+
+  // ---- device settings ----
+  void LoadGlobalData(std::string_view pid);
+  void SaveGlobalData();
+  // Seven numbers in entry order, each truncated to an integer; a shorter list keeps the
+  // record's own values for the entries it does not reach.
+  void SetSettingState(const std::vector<double>& set);
+  bool IsMusicOpen() const;
+  bool IsSoundOpen() const;
+  bool HasShadow() const;
+  bool HasOutline() const;
+  bool HasBloom() const;
+  // Who follows the sound switch: the game manager's audio listener (enabled or not) and the
+  // music manager (city music on, or stopped). Installed by their owners; unset, nobody follows.
+  void SetSoundFollowers(std::function<void(bool)> audioListener, std::function<void(bool)> music);
+
+  // ---- per-player settings ----
+  // The record stored under `pid` replaces the current one; a default record when none is stored
+  // or it cannot be read.
+  void LoadData(std::string_view pid);
+  // Under the logged-in player's id; nothing without a player record.
+  void SaveData();
+  void SetLimitHero(int64_t time);
+  // True when `time` and the stored time fall on different local calendar days.
+  bool ShowActiveLimitHero(int64_t time) const;
+  void SetTimeFirstFull(int64_t time);
+  bool ShowActiveTimeFirstFull(int64_t time) const;
+  void SetRewards(int32_t time);
+  int32_t RewardsCount() const;
+  void SavePetGuajiMultiple(int32_t num);
+  int32_t PetGuajiMultiple() const;
+  void SaveBossTiaozhan(bool boo);
+  bool BossTiaozhan() const;
+  void SetOpenGuidePanel(int32_t id);
+  void SetTeaminfoisstrenghero(bool state);
+  void AddTalkTaskID(int32_t talkTaskID);
+  void SetFightSpeed();
+  bool GetAutoFightState();
+  void SetAutoFightState();
+  // The engine time scale by fight-speed step; a step outside the table changes nothing.
+  void ChangeGameSpeed(int32_t timeSpeed);
+
+  // ---- player conditions ----
+  bool CheckPlayUnlock(int32_t playID, std::shared_ptr<const DataTables::ConfigPlay> configPlay = nullptr);
+  bool CheckTaskComplete(int32_t taskID) const;
+  bool CheckTaskDun(int32_t chap) const;
+  // One ageing step of the first pending invitation.
+  void CheckInviteinfo();
+
+  // ---- hub services ----
+  std::string GetConfigLoadingTipsByID(int32_t id) const;
+  float GetZoomValue();
+
+ private:
+  void SetZoomValue();
+  void SaveRecordUnder(const std::string& key);
+  // The logged-in player's level, nothing without a player record.
+  std::optional<int32_t> PlayerLevel() const;
+
+  [[maybe_unused]] float animationSpeedConstant = 0.5f;
+  float zoomValue = 0;
+  [[maybe_unused]] int32_t loadId = 0;
+  std::function<void(bool)> audioListener_;
+  std::function<void(bool)> music_;
+};
+
+}  // namespace core

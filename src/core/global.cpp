@@ -1,0 +1,38 @@
+#include "core/global.h"
+
+#include "core/calendar.h"
+#include "core/device_clock.h"
+#include "core/int_math.h"
+
+namespace core {
+
+const std::array<std::string, 6> Global::platformName = {"TestPF",    "Palowen", "Drusket",
+                                                         "Fennigate", "orrel",   "orrelIOS"};
+
+std::optional<std::string> Global::PlatformName(int32_t platformType) {
+  if (platformType < 0 || platformType >= int32_t(platformName.size())) return std::nullopt;
+  return platformName[size_t(platformType)];
+}
+
+void Global::DebugLog(std::string_view message) {
+  if (engine::log::DebugEnabled()) engine::log::Info("{}", message);
+}
+void Global::DebugLogWarning(std::string_view message) {
+  if (engine::log::DebugEnabled()) engine::log::Warn("{}", message);
+}
+void Global::DebugLogError(std::string_view message) {
+  if (engine::log::DebugEnabled()) engine::log::Error("{}", message);
+}
+
+std::string Global::GetTime(int64_t date, std::string_view format) {
+  const int64_t offset1970 = int64_t(DeviceClock::Current().OffsetSeconds(0)) * kMsPerSecond;
+  return FormatDateTime(CivilFromMs(AddWrap64(offset1970, date)), format);
+}
+
+std::vector<uint8_t> Program::SetInfo(const google::protobuf::MessageLite& instance) {
+  std::vector<uint8_t> bytes(instance.ByteSizeLong());
+  if (!bytes.empty()) instance.SerializeToArray(bytes.data(), static_cast<int>(bytes.size()));
+  return bytes;
+}
+
+}  // namespace core

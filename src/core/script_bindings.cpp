@@ -1,0 +1,193 @@
+#include "core/script_bindings.h"
+
+#include "config/rows/play_tables.h"
+#include "core/common_fun_manager.h"
+#include "core/game_setting_info.h"
+#include "core/global_setting.h"
+#include "script/class.h"
+
+namespace core {
+namespace {
+
+using H = CommonFunManager;
+using G = GameSettingInfo;
+using PlayRow = std::shared_ptr<const DataTables::ConfigPlay>;
+
+// Member functions without arguments go through a callable taking the object.
+template <class C, auto M>
+auto Nullary() {
+  return [](C& self) { return (self.*M)(); };
+}
+
+void DescribeGameSettingInfo() {
+  script::Class<G> c("GameSettingInfo");
+  c.constructor<>();
+  // The stored fields by name; the pair crosses as a two-element array.
+  c.field("story", &G::story).field("bAuto", &G::bAuto).field("SelHero", &G::SelHero)
+      .field("GameSpeed", &G::GameSpeed).field("bFail", &G::bFail).field("guidStroy", &G::guidStroy)
+      .field("weChatCount", &G::weChatCount).field("openAdTime", &G::openAdTime)
+      .field("PTNewSection", &G::PTNewSection).field("JYNewSection", &G::JYNewSection)
+      .field("SYNewSection", &G::SYNewSection).field("bSweep", &G::bSweep)
+      .field("lastLoginTime", &G::lastLoginTime).field("newOpenActIds", &G::newOpenActIds)
+      .property(
+          "activeRedPointList",
+          [](const G& g) { return std::vector<int32_t>(g.activeRedPointList.begin(), g.activeRedPointList.end()); },
+          [](G& g, std::vector<int32_t> v) {
+            for (size_t i = 0; i < 2 && i < v.size(); ++i) g.activeRedPointList[i] = v[i];
+          })
+      .field("exchangeActiveIds", &G::exchangeActiveIds).field("fashionOpen", &G::fashionOpen)
+      .field("jewelMetlingOpen", &G::jewelMetlingOpen).field("soulChangeOpen", &G::soulChangeOpen)
+      .field("shopMarkList", &G::shopMarkList).field("gemOreEnemyList", &G::gemOreEnemyList)
+      .field("roleAidPosOpenList", &G::roleAidPosOpenList).field("showBossList", &G::showBossList)
+      .field("isAutoUseVitDrug", &G::isAutoUseVitDrug).field("isAutoAtkFriendBoss", &G::isAutoAtkFriendBoss)
+      .field("friendBossAtkWay", &G::friendBossAtkWay).field("resetFBCount", &G::resetFBCount)
+      .field("changeActivityIdList", &G::changeActivityIdList)
+      .field("closeSpriteFightTips", &G::closeSpriteFightTips).field("RecordTimeNow", &G::RecordTimeNow)
+      .field("MarketLoginTime", &G::MarketLoginTime).field("MarketRedPoint", &G::MarketRedPoint)
+      .field("hidVipRespectBtn", &G::hidVipRespectBtn).field("IsVipRespect", &G::IsVipRespect)
+      .field("superVipLink", &G::superVipLink).field("isstrenghero", &G::isstrenghero)
+      .field("TalkTaskIDList", &G::TalkTaskIDList).field("setting", &G::setting)
+      .field("GameSpeedIndex", &G::GameSpeedIndex).field("IsAutoFight", &G::IsAutoFight)
+      .field("showOpenGuidePanelList", &G::showOpenGuidePanelList).field("TimeHero", &G::TimeHero)
+      .field("TimeFirstFull", &G::TimeFirstFull).field("Rewards", &G::Rewards).field("multiple", &G::multiple)
+      .field("BoosChek", &G::BoosChek);
+  c.method("Clear", Nullary<G, &G::Clear>())
+      .method("LoadData", [](G& g, std::string data) { g.LoadData(data); })
+      .method("SaveData", Nullary<G, &G::SaveData>());
+}
+
+void DescribeGlobalSetting() {
+  script::Class<GlobalSetting>("GlobalSetting")
+      .constructor<>()
+      .field("setting", &GlobalSetting::setting)
+      .method("Clear", Nullary<GlobalSetting, &GlobalSetting::Clear>())
+      .method("LoadData", [](GlobalSetting& g, std::string data) { g.LoadData(data); })
+      .method("SaveData", Nullary<GlobalSetting, &GlobalSetting::SaveData>())
+      .method("SetupQuality", Nullary<GlobalSetting, &GlobalSetting::SetupQuality>());
+}
+
+void DescribeHub() {
+  script::Class<H> c("CommonFunManager");
+  c.static_property("Instance", [] { return H::SharedInstance(); });
+  c.field("mSysTime", &H::mSysTime).field("mTimeVal", &H::mTimeVal).field("invitetime", &H::invitetime)
+      .field("invitemaxtime", &H::invitemaxtime).field("announceUrl", &H::announceUrl)
+      .field("adeKey", &H::adeKey).field("minVersion", &H::minVersion)
+      .property(
+          "XorKey", [](const H& h) { return h.XorKey; },
+          [](H& h, std::vector<uint8_t> key) { h.XorKey = std::move(key); })
+      .field("gameSettingInfo", &H::gameSettingInfo).field("globalSetting", &H::globalSetting)
+      .field("fightTimeScale", &H::fightTimeScale).field("OneDayTimer", &H::OneDayTimer)
+      .field("timeScale", &H::timeScale).field("GodFightOpentimes", &H::GodFightOpentimes)
+      .field("jewelTypeSprName", &H::jewelTypeSprName)
+      .property("GetZoomValue", [](const H& h) { return const_cast<H&>(h).GetZoomValue(); });
+  c.field("bundleStr", &H::bundleStr).field("modelRotation", &H::modelRotation)
+      .field("modelPositionOffset", &H::modelPositionOffset).field("AnimSpeed", &H::AnimSpeed)
+      .field("ActName", &H::ActName).field("AtkAnimName", &H::AtkAnimName)
+      .field("CampSpriteName", &H::CampSpriteName).field("ClassesSpriteName", &H::ClassesSpriteName)
+      .field("CardBg1", &H::CardBg1).field("CardBg2", &H::CardBg2).field("CardBg3", &H::CardBg3)
+      .field("ShowRoleLightPos", &H::ShowRoleLightPos);
+
+  // Clock and texts.
+  c.method("GetSelfNowTime", &H::GetSelfNowTime).method("GetSynNowTime", Nullary<H, &H::GetSynNowTime>())
+      .method("NowWeek", Nullary<H, &H::NowWeek>()).method("CheckTimeisMin", Nullary<H, &H::CheckTimeisMin>())
+      .method("TimerDifference", &H::TimerDifference).method("GetTimer", &H::GetTimer)
+      .method("GetZeroTime", &H::GetZeroTime).method("CountTimeTiming", Nullary<H, &H::CountTimeTiming>())
+      .method("GetTimeRate", &H::GetTimeRate)
+      .method("GetTimedouble", [](const H& h, int32_t c, std::string t) { return h.GetTimedouble(c, t); })
+      .method("GetMinutesnum", [](const H& h, std::string t) { return h.GetMinutesnum(t); })
+      .method("GetTime", [](const H& h, int64_t d, std::string f) { return h.GetTime(d, f); })
+      .method("GetTimeFromType", [](const H& h, int64_t t, std::string f) { return h.GetTimeFromType(t, f); })
+      .method("GetResidueTime", [](const H& h, int64_t t, std::string f) { return h.GetResidueTime(t, f); })
+      .method("GetResidueTime",
+              [](const H& h, std::string t, int32_t c, std::string f) { return h.GetResidueTime(t, c, f); })
+      .method("GetStartResidueTime",
+              [](const H& h, std::string t, std::string f) { return h.GetStartResidueTime(t, f); })
+      .method("GetCloseTime", [](const H& h, std::string t, int32_t k) { return h.GetCloseTime(t, k); })
+      .method("GetLimitFashionTime", &H::GetLimitFashionTime).method("GetTimerBad", &H::GetTimerBad)
+      .method("GetTenThousandNum", &H::GetTenThousandNum);
+
+  // Schedules: the by-id forms first, so that a numeric first argument picks them.
+  c.method("CheckPlayOpen", [](const H& h, int32_t id, int32_t type) { return h.CheckPlayOpen(id, type); })
+      .method("CheckPlayOpen", [](const H& h, std::string t, int32_t k) { return h.CheckPlayOpen(t, k); })
+      .method("CheckPlayOpen",
+              [](const H& h, int32_t id, int32_t type, PlayRow row) { return h.CheckPlayOpen(id, type, row); })
+      .method("GetPlayEndTime", [](const H& h, std::string t, int32_t k) { return h.GetPlayEndTime(t, k); })
+      .method("GetPlayOverTime", [](const H& h, int32_t id) { return h.GetPlayOverTime(id); })
+      .method("GetPlayOverTime", [](const H& h, std::string t, int32_t k) { return h.GetPlayOverTime(t, k); })
+      .method("CheckActivityisOpen",
+              [](const H& h, std::string a, std::string b) { return h.CheckActivityisOpen(a, b); })
+      .method("CheckPlayUnlock", [](H& h, int32_t id) { return h.CheckPlayUnlock(id); })
+      .method("CheckPlayUnlock", [](H& h, int32_t id, PlayRow row) { return h.CheckPlayUnlock(id, row); })
+      .method("CheckPlayOpenThisDay", &H::CheckPlayOpenThisDay).method("Checkplayisapply", &H::Checkplayisapply)
+      .method("GetPlayApplyOverTime", &H::GetPlayApplyOverTime)
+      .method("CheckTaskComplete", &H::CheckTaskComplete).method("CheckTaskDun", &H::CheckTaskDun)
+      .method("GetHuifuTime", Nullary<H, &H::GetHuifuTime>()).method("GetHuifuTimeHour", &H::GetHuifuTimeHour)
+      .method("GetFightRoundcd", &H::GetFightRoundcd)
+      .method("GetPenglaiTimes", [](const H& h, std::string t) { return h.GetPenglaiTimes(t); });
+
+  // Flags and ids.
+  c.method("GetIntValue", &H::GetIntValue).method("BinarySwitch", &H::BinarySwitch)
+      .method("SetIntValue", &H::SetIntValue).method("SetBinarySwitch", &H::SetBinarySwitch)
+      .method("getbitnum", &H::getbitnum).method("Getbitnum", &H::Getbitnum)
+      .method("GetIDType", &H::GetIDType).static_method("GetIDTypeEx", &H::GetIDTypeEx)
+      .method("CheckIsPlayer", &H::CheckIsPlayer).method("CheckInviteinfo", Nullary<H, &H::CheckInviteinfo>());
+
+  // Settings.
+  c.method("LoadGlobalData", [](H& h, std::string pid) { h.LoadGlobalData(pid); })
+      .method("SaveGlobalData", Nullary<H, &H::SaveGlobalData>()).method("SetSettingState", &H::SetSettingState)
+      .method("IsMusicOpen", Nullary<H, &H::IsMusicOpen>()).method("IsSoundOpen", Nullary<H, &H::IsSoundOpen>())
+      .method("HasShadow", Nullary<H, &H::HasShadow>()).method("HasOutline", Nullary<H, &H::HasOutline>()).method("HasBloom", Nullary<H, &H::HasBloom>())
+      .method("LoadData", [](H& h, std::string pid) { h.LoadData(pid); })
+      .method("SaveData", Nullary<H, &H::SaveData>()).method("SetLimitHero", &H::SetLimitHero)
+      .method("ShowActiveLimitHero", &H::ShowActiveLimitHero).method("SetTimeFirstFull", &H::SetTimeFirstFull)
+      .method("ShowActiveTimeFirstFull", &H::ShowActiveTimeFirstFull).method("SetRewards", &H::SetRewards)
+      .method("RewardsCount", Nullary<H, &H::RewardsCount>()).method("SavePetGuajiMultiple", &H::SavePetGuajiMultiple)
+      .method("PetGuajiMultiple", Nullary<H, &H::PetGuajiMultiple>()).method("SaveBossTiaozhan", &H::SaveBossTiaozhan)
+      .method("BossTiaozhan", Nullary<H, &H::BossTiaozhan>()).method("SetOpenGuidePanel", &H::SetOpenGuidePanel)
+      .method("SetTeaminfoisstrenghero", &H::SetTeaminfoisstrenghero).method("AddTalkTaskID", &H::AddTalkTaskID)
+      .method("SetFightSpeed", Nullary<H, &H::SetFightSpeed>()).method("GetAutoFightState", Nullary<H, &H::GetAutoFightState>())
+      .method("SetAutoFightState", Nullary<H, &H::SetAutoFightState>()).method("ChangeGameSpeed", &H::ChangeGameSpeed);
+
+  c.method("GetConfigLoadingTipsByID", &H::GetConfigLoadingTipsByID);
+}
+
+template <class E>
+void DescribeEnum(const char* name, std::initializer_list<std::pair<const char*, E>> values) {
+  script::Enum e(name);
+  for (const auto& [n, v] : values) e.value(n, static_cast<int64_t>(v));
+}
+
+}  // namespace
+
+void RegisterScriptClasses() {
+  static const bool done = [] {
+    DescribeGameSettingInfo();
+    DescribeGlobalSetting();
+    DescribeHub();
+    using S = GameStatus;
+    DescribeEnum<S>("GameStatus", {{"SPLASH", S::SPLASH}, {"PRELOAD", S::PRELOAD}, {"UPDATE", S::UPDATE},
+                                   {"LOADING", S::LOADING}, {"LOGIN", S::LOGIN}, {"Open", S::Open},
+                                   {"CHANGE", S::CHANGE}, {"HOME", S::HOME}, {"BATTLE", S::BATTLE},
+                                   {"ARENA", S::ARENA}, {"OPERA", S::OPERA}, {"SPECIALUI", S::SPECIALUI},
+                                   {"MANOR", S::MANOR}, {"MAX_STATUS", S::MAX_STATUS}});
+    using U = SpecialUIs;
+    DescribeEnum<U>("SpecialUIs", {{"ARMYGROUPTOWER", U::ARMYGROUPTOWER}, {"FAIRYLAND", U::FAIRYLAND},
+                                   {"DART", U::DART}, {"PENGLAI", U::PENGLAI}, {"BUZHENG", U::BUZHENG},
+                                   {"GUILD", U::GUILD}, {"GETCARD", U::GETCARD}});
+    using I = IDType;
+    DescribeEnum<I>("IDType", {{"IDTYPE_PROPTERTY", I::IDTYPE_PROPTERTY}, {"IDTYPE_ITEM", I::IDTYPE_ITEM},
+                               {"IDTYPE_HERO", I::IDTYPE_HERO}, {"IDTYPE_JEWEL", I::IDTYPE_JEWEL},
+                               {"IDTYPE_EQUIP", I::IDTYPE_EQUIP}, {"IDTYPE_GEMS", I::IDTYPE_GEMS},
+                               {"IDTYPE_PETS", I::IDTYPE_PETS}, {"IDTYPE_OTHER", I::IDTYPE_OTHER},
+                               {"IDTYPE_MAX", I::IDTYPE_MAX}});
+    using P = PlatformType;
+    DescribeEnum<P>("PlatformType", {{"Local", P::Local}, {"Palowen", P::Palowen}, {"Drusket", P::Drusket},
+                                     {"Fennigate", P::Fennigate}, {"Orrel", P::Orrel}, {"OrrelIos", P::OrrelIos}});
+    using T = GameSceneType;
+    DescribeEnum<T>("GameSceneType", {{"GameScene", T::GameScene}, {"CeHua", T::CeHua}, {"Art", T::Art}});
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace core

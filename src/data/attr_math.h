@@ -1,0 +1,38 @@
+// The fixed-width steps of the hero attribute arithmetic. 64-bit sums and products wrap like the
+// original's instead of overflowing (undefined in C++); 32-bit steps wrap at 32 bits; divisions
+// truncate toward zero.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace data::attr_math {
+
+inline int64_t Add64(int64_t a, int64_t b) {
+  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+inline int64_t Mul64(int64_t a, int64_t b) {
+  return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
+}
+// Truncating division by a positive constant (10000, 100), so the min / -1 trap cannot occur.
+inline int64_t DivTrunc(int64_t a, int64_t positive) { return a / positive; }
+
+inline int32_t Add32(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+inline int32_t Sub32(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+inline int32_t Mul32(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+// 32-bit truncating division; the one overflowing case (min / -1) wraps to min.
+inline int32_t Div32(int32_t a, int32_t b) { return b == -1 ? Sub32(0, a) : a / b; }
+
+// An int through single precision, rounded down: values past 2^24 lose their low bits. Every
+// int32 is in float range and every float of that range fits int64, so nothing is undefined.
+inline int64_t ThroughFloatFloor(int32_t v) {
+  return static_cast<int64_t>(std::floor(static_cast<float>(v)));
+}
+
+}  // namespace data::attr_math

@@ -1,0 +1,16 @@
+#include "data/database.h"
+#include "data/game_data.h"
+
+std::shared_ptr<data::GameData> Database::game;
+
+void Database::OnEnterGame(std::string_view account) {
+  if (game && !account.empty() && !game->account.empty() && game->account != account) game.reset();
+  if (game) return;
+  game = std::make_shared<data::GameData>();
+  game->OnEnter();
+}
+
+void Database::OnExitGame() {
+  if (game) game->OnExit();
+  game.reset();
+}

@@ -1,0 +1,216 @@
+// The hero's own growth: base values, awake rates, flat growth and PK values from its tables at
+// a chosen level, awake, star and fly-up, and the 22 outputs built from the working maps.
+#include <array>
+
+#include "data/attr_math.h"
+#include "data/data_manager.h"
+#include "data/database.h"
+#include "data/game_data.h"
+#include "data/hero_info.h"
+#include "data/hero_queries.h"
+
+namespace data {
+
+using namespace DataTables;
+using namespace attr_math;
+
+namespace {
+
+int64_t Read(const HeroInfo::AttrMap& map, int32_t key) {
+  auto it = map.find(key);
+  return it == map.end() ? 0 : it->second;
+}
+
+void AddTo(HeroInfo::AttrMap& map, int32_t key, int64_t value) {
+  auto [it, inserted] = map.emplace(key, value);
+  if (!inserted) it->second = Add64(it->second, value);
+}
+
+// One of life, attack and the two defences: its columns in the growth, awake and star rows.
+struct GrowthColumns {
+  int32_t id;
+  int32_t ConfigHeroAttr::*init;
+  int32_t ConfigHeroAttr::*inc;
+  int32_t ConfigHeroAttr::*add;
+  int32_t ConfigHeroAwake::*awakeAdd;
+  int32_t ConfigHeroAwake::*awakeRate;
+  int32_t ConfigHeroStar::*starRate;
+  int32_t ConfigHeroStar::*starAdd;
+  int32_t ConfigHeroFlyUp::*fly;
+};
+
+const std::array<GrowthColumns, 4> kGrowth{{
+    {1, &ConfigHeroAttr::health, &ConfigHeroAttr::hpInc, &ConfigHeroAttr::hpAdd,
+     &ConfigHeroAwake::hpAdd, &ConfigHeroAwake::hpRate, &ConfigHeroStar::hpRate,
+     &ConfigHeroStar::hpAdd, &ConfigHeroFlyUp::hp},
+    {3, &ConfigHeroAttr::attck, &ConfigHeroAttr::atkInc, &ConfigHeroAttr::atkAdd,
+     &ConfigHeroAwake::atkAdd, &ConfigHeroAwake::atkRate, &ConfigHeroStar::atkRate,
+     &ConfigHeroStar::atkAdd, &ConfigHeroFlyUp::atk},
+    {4, &ConfigHeroAttr::pDefInit, &ConfigHeroAttr::pDefInc, &ConfigHeroAttr::pDefAdd,
+     &ConfigHeroAwake::pDefAdd, &ConfigHeroAwake::pDefRate, &ConfigHeroStar::pDefRate,
+     &ConfigHeroStar::pDefAdd, &ConfigHeroFlyUp::pdef},
+    {5, &ConfigHeroAttr::mDefInit, &ConfigHeroAttr::mDefInc, &ConfigHeroAttr::mDefAdd,
+     &ConfigHeroAwake::mDefAdd, &ConfigHeroAwake::mDefRate, &ConfigHeroStar::mDefRate,
+     &ConfigHeroStar::mDefAdd, &ConfigHeroFlyUp::mdef},
+}};
+
+// The single values of the attribute row and the ids they go under.
+const std::array<std::pair<int32_t, int32_t ConfigHeroAttr::*>, 18> kSingles{{
+    {7, &ConfigHeroAttr::criInit},     {8, &ConfigHeroAttr::criRes},
+    {9, &ConfigHeroAttr::miss},        {10, &ConfigHeroAttr::dodge},
+    {11, &ConfigHeroAttr::blockRes},   {12, &ConfigHeroAttr::block},
+    {25, &ConfigHeroAttr::criDmgAdd},  {26, &ConfigHeroAttr::criDmgDown},
+    {29, &ConfigHeroAttr::dmgAdd},     {30, &ConfigHeroAttr::dmgDown},
+    {31, &ConfigHeroAttr::pkAdd},      {32, &ConfigHeroAttr::pkDown},
+    {14, &ConfigHeroAttr::chaosRes},   {16, &ConfigHeroAttr::silentRes},
+    {18, &ConfigHeroAttr::frozeRes},   {20, &ConfigHeroAttr::stunRes},
+    {22, &ConfigHeroAttr::burnRes},    {24, &ConfigHeroAttr::poisonRes},
+}};
+
+// Rows of a group whose step column is at most `upTo`.
+template <class Row>
+std::vector<RowPtr<Row>> Reached(const std::shared_ptr<std::vector<RowPtr<Row>>>& group,
+                                 int32_t Row::*step, int32_t upTo) {
+  std::vector<RowPtr<Row>> out;
+  if (!group) return out;
+  for (const auto& row : *group) {
+    if (row.get()->*step <= upTo) out.push_back(row);
+  }
+  return out;
+}
+
+template <class Row>
+int64_t Sum(const std::vector<RowPtr<Row>>& rows, int32_t Row::*column) {
+  int64_t sum = 0;
+  for (const auto& row : rows) sum = Add64(sum, row.get()->*column);
+  return sum;
+}
+
+// A hero row naming no attribute row computes from zeros.
+const ConfigHeroAttr& AttrRowOf(const ConfigHero& hero) {
+  static const ConfigHeroAttr kEmpty{};
+  auto row = FindRow<ConfigHeroAttr>(hero.attrId);
+  return row ? *row : kEmpty;
+}
+
+}  // namespace
+
+void HeroInfo::SaveAttrCount(int32_t key, int64_t value) {
+  if (key < 0) return;
+  AttrMap& map = key < 100 ? baseattrs : (key < 200 ? percentattrs : constantattrs);
+  AddTo(map, key, value);
+}
+
+void HeroInfo::Calculatebaseattrs(int32_t level, int32_t awake, int32_t star, int32_t flyup) {
+  const ConfigHeroAttr& base = AttrRowOf(*configHero);
+  auto fly = flyup != 0 ? FindRow<ConfigHeroFlyUp>(flyup) : nullptr;
+  const auto awakeRows = Reached(DataManager::GetHeroAwake(configHero->awakeId),
+                                 &ConfigHeroAwake::awake, awake);
+  const auto starRows =
+      Reached(DataManager::GetHerostar(configHero->starId), &ConfigHeroStar::level, star);
+  for (const GrowthColumns& c : kGrowth) {
+    const int32_t b = Add32(base.*c.init, Mul32(base.*c.inc, Sub32(level, 1)));
+    const int64_t flyValue = fly ? fly.get()->*c.fly : 0;
+    const int64_t grown = Add64(Add64(b, Sum(awakeRows, c.awakeAdd)), flyValue);
+    const int64_t value = Add64(
+        DivTrunc(Mul64(grown, Add64(10000, Sum(starRows, c.starRate))), 10000), base.*c.add);
+    AddTo(baseattrs, c.id, value);
+  }
+  AddTo(baseattrs, 6, 0);
+  for (const auto& [id, column] : kSingles) AddTo(baseattrs, id, base.*column);
+}
+
+void HeroInfo::Calculatepercentattrs(int32_t awake) {
+  const auto awakeRows = Reached(DataManager::GetHeroAwake(configHero->awakeId),
+                                 &ConfigHeroAwake::awake, awake);
+  for (const GrowthColumns& c : kGrowth) AddTo(percentattrs, 100 + c.id, Sum(awakeRows, c.awakeRate));
+  AddTo(percentattrs, 106, 0);
+}
+
+void HeroInfo::Calculateconstantattrs(int32_t awake, int32_t star, int32_t flyup) {
+  if (flyup != 0) {
+    if (auto fly = FindRow<ConfigHeroFlyUp>(flyup)) {
+      int32_t stages = 0;
+      GlobalParam(54004, stages);
+      const int64_t first = int64_t(fly->group) * 1000 + int64_t(fly->flytype) * 100 + 1;
+      for (int32_t i = 0; i < stages; ++i) {
+        const int64_t id = first + 6 * int64_t(i);
+        if (id > flyup) break;
+        auto stage = FindRow<ConfigHeroFlyUp>(int32_t(id));
+        auto skill = stage ? FindRow<ConfigHeroFlyUpSkill>(stage->skill) : nullptr;
+        if (!skill) continue;
+        for (const IntIntTerm& pair : skill->addValue) {
+          if (pair.key >= 1) SaveAttrCount(pair.key, pair.value);
+        }
+      }
+    }
+  }
+  const auto awakeRows = Reached(DataManager::GetHeroAwake(configHero->awakeId),
+                                 &ConfigHeroAwake::awake, awake);
+  for (const auto& row : awakeRows) AddTo(constantattrs, row->addAttrId, row->addAttrNum);
+  const auto starRows =
+      Reached(DataManager::GetHerostar(configHero->starId), &ConfigHeroStar::level, star);
+  for (const GrowthColumns& c : kGrowth) AddTo(constantattrs, c.id, Sum(starRows, c.starAdd));
+  constantattrs.emplace(206, 0);
+}
+
+void HeroInfo::CalculatePKAttr(int32_t star) {
+  // The quality of the player's own hero, not of this one.
+  int32_t quality = 0;
+  if (const GameData* game = Database::game.get()) {
+    if (auto lead = FindRow<ConfigHero>(game->heroId)) quality = lead->quality;
+  }
+  auto row = FindRow<ConfigPKAttr>(Add32(star, Mul32(100, quality)));
+  if (!row) return;
+  AddTo(baseattrs, 31, row->dmgInc);
+  AddTo(baseattrs, 32, row->dmgDown);
+}
+
+void HeroInfo::ComputeOwnGrowth(int32_t level, int32_t awake, int32_t star, int32_t flyup) {
+  baseattrs.clear();
+  percentattrs.clear();
+  constantattrs.clear();
+  Calculatebaseattrs(level, awake, star, flyup);
+  Calculatepercentattrs(awake);
+  Calculateconstantattrs(awake, star, flyup);
+  CalculatePKAttr(star);
+}
+
+HeroInfo::AttrMap HeroInfo::BuildOutput(bool fairPvp) const {
+  AttrMap out;
+  for (int32_t k : kHeroOutputIds) {
+    int64_t v = 0;
+    const int32_t flatKey = fairPvp ? k + 200 : k;
+    if (k == 1 || k == 3) {
+      v = Add64(DivTrunc(Mul64(Read(baseattrs, k), Add64(10000, Read(percentattrs, k + 100))), 10000),
+                Read(constantattrs, flatKey));
+    } else if (k == 4 || k == 5) {
+      const int64_t base = Add64(Read(baseattrs, k), Read(baseattrs, 6));
+      const int64_t rate =
+          Add64(Add64(10000, Read(percentattrs, k + 100)), Read(percentattrs, 106));
+      v = Add64(Add64(DivTrunc(Mul64(base, rate), 10000), Read(constantattrs, flatKey)),
+                Read(constantattrs, 206));
+    } else {
+      v = DivTrunc(Add64(Read(baseattrs, k), Read(constantattrs, k + 200)), 100);
+    }
+    out.emplace(k, v);
+  }
+  return out;
+}
+
+HeroInfo::AttrMap HeroInfo::GetHeroAttrs(int32_t level, int32_t awake, int32_t star,
+                                         int32_t flyup) {
+  ComputeOwnGrowth(level, awake, star, flyup);
+  if (const GameData* game = Database::game.get()) {
+    if (auto pos = IsTeamhero(*game, hid)) AddAccountSources(*pos);
+  }
+  return BuildOutput(false);
+}
+
+HeroInfo::AttrMap HeroInfo::GetFairPvpHeroAttrs(int32_t level, int32_t awake, int32_t star,
+                                                int32_t flyup) {
+  ComputeOwnGrowth(level, awake, star, flyup);
+  return BuildOutput(true);
+}
+
+}  // namespace data

@@ -1,0 +1,281 @@
+#include "fight/fight_manager.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/random.h"
+
+namespace fight {
+
+namespace {
+std::unique_ptr<FightManager>& Slot() {
+  static std::unique_ptr<FightManager> instance;
+  return instance;
+}
+}  // namespace
+
+FightManager& FightManager::Instance() {
+  auto& slot = Slot();
+  if (!slot) slot = std::make_unique<FightManager>();
+  return *slot;
+}
+
+void FightManager::ResetForTests() { Slot() = std::make_unique<FightManager>(); }
+
+namespace {
+// The engine's own random integer in [0, 10000000); the start-fight reply re-seeds anyway, so
+// without a running engine (tools, tests) the generator starts from 0.
+uint64_t InitialSeed() {
+  engine::Engine* e = engine::Engine::CurrentOrNull();
+  return e ? uint64_t(e->random().Range(0, 10000000)) : 0;
+}
+}  // namespace
+
+FightManager::FightManager() : random(InitialSeed()) {}
+
+// ---- FightTeam ----
+
+const RolePtr& FightTeam::GetRole(int32_t index) const {
+  static const RolePtr kNone;
+  return index >= 0 && index < TeamCount ? team[size_t(index)] : kNone;
+}
+
+RolePtr FightTeam::Next() {
+  // The cursor runs one past the last slot, and once more on the way out: an exhausted team's
+  // cursor ends at 8 and moves on by 2 per further call, as the server's does.
+  do {
+    const RolePtr& role = GetRole(currIndex);
+    ++currIndex;
+    if (role && role->curHP > 0) return role;
+  } while (currIndex <= TeamCount);
+  ++currIndex;
+  return nullptr;
+}
+
+RolePtr FightTeam::FormationTarget() {
+  for (int tries = 0; tries < 7; ++tries) {
+    if (currForIndex >= TeamCount) currForIndex = 0;
+    const RolePtr& role = GetRole(currForIndex);
+    ++currForIndex;
+    if (role && role->curHP > 0) return role;
+  }
+  return nullptr;
+}
+
+void FightTeam::addUseSkillRecord(int32_t skillid) { FightManager::Instance().AddUseSkillRecord(skillid); }
+
+void FightTeam::AutoSkill() {
+  if (!formationRole) return;
+  const RolePtr none;
+  if (useFormationId > 0 && formationRole->SetEventGroup(useFormationId, UseTime::ACTIVE, none)) {
+    addUseSkillRecord(useFormationId);
+    useFormationId = 0;
+    return;
+  }
+  if (!autoUseSkill) return;
+  for (int32_t id : skillList) {
+    const int32_t state = formationRole->CheckUseFormationType(id);
+    if (state == 2) continue;
+    if (state == 1) return;
+    if (formationRole->SetEventGroup(id, UseTime::ACTIVE, none)) addUseSkillRecord(id);
+    return;
+  }
+}
+
+// ---- FightManager: steps ----
+
+void FightManager::StartFight() {
+  SelFirstAtk();
+  attackers->currForIndex = 0;
+  defenders->currForIndex = 0;
+  recordRound = std::make_shared<RecordRound>();
+  CheckEventGroup(UseTime::BATTLE_START);
+  CheckEventGroup(UseTime::ROUND_START);
+  if (attackers->formationRole) attackers->formationRole->atkRole = defenders->FormationTarget();
+  if (defenders->formationRole) defenders->formationRole->atkRole = attackers->FormationTarget();
+  ClearAllCD();
+  useFormation = false;
+  if (turn == 1) {
+    IsAutoFight = autoFightSetting;
+    attackers->autoUseSkill = autoFightSetting;
+  }
+}
+
+std::shared_ptr<RecordRound> FightManager::GetNormailFightRecordRound(int32_t) {
+  recordRound = std::make_shared<RecordRound>();
+  if (abandoned_) return recordRound;
+  if (attackers->currIndex >= 6 && defenders->currIndex >= 6) {
+    SelFirstAtk();
+    CheckEventGroup(UseTime::ROUND_END);
+    RoundEndBuffCheck();
+    ClearAllCD();
+    count = 0;
+    round = Add32(round, 1);
+    AddRecord(std::make_shared<RecordAttack>(0, RecordType::ROUND_CHANGE, round, 0));
+    CheckEventGroup(UseTime::ROUND_START);
+    if (round == 3) CheckEventGroup(UseTime::ROUND3);
+    if (onRoundChanged) onRoundChanged(turn, round);
+    return recordRound;
+  }
+  const bool action = (count <= 0 && round < 2) || (count % 2 != 0) || useFormation;
+  if (!action) {
+    UseAutoFormationSkill();
+    useFormation = true;
+    return recordRound;
+  }
+  useFormation = false;
+  count = Add32(count, 1);
+  curRole = curTeam ? curTeam->Next() : nullptr;
+  if (!curRole) {
+    SwitchTeam();
+    return recordRound;
+  }
+  counterRole = nullptr;
+  if (curRole->StartRound()) {
+    curRole->SetAtk();
+  } else if (!curRole->HasBuff(BuffEffectType::NORAGE)) {
+    curRole->ChangeRage(tables::Global(tables::kRageWhenNotActing));
+  }
+  if (counterRole && counterRole->curHP > 0 && !counterRole->HasBuff(BuffEffectType::STUN) &&
+      !counterRole->HasBuff(BuffEffectType::FROZE)) {
+    RolePtr striker = counterRole;
+    striker->SetEventGroup(striker->norAtkID, UseTime::ACTIVE, curRole);
+  }
+  counterRole = nullptr;
+  curRole->EndRound();
+  TeamPtr acted = curTeam;
+  SwitchTeam();
+  if (acted && acted->formationRole && curTeam) SelFormationTarget(acted->formationRole, *curTeam);
+  return recordRound;
+}
+
+void FightManager::SetNewTurn() {
+  turn = Add32(turn, 1);
+  auto role = std::make_shared<FightRole>();
+  role->SetRole(20000, 101, false);
+  role->rage = tables::Global(tables::kFormationStartRage);
+  defenders->formationRole = role;
+  count = 0;
+  round = 1;
+}
+
+void FightManager::setNextTurn() {
+  count = 0;
+  round = 1;
+  turn = Add32(turn, 1);
+}
+
+void FightManager::SelFirstAtk() {
+  curTeam = attackers;
+  attackers->currIndex = 0;
+  defenders->currIndex = 0;
+}
+
+void FightManager::SwitchTeam() { curTeam = curTeam == attackers ? defenders : attackers; }
+
+void FightManager::SelFormationTarget(const RolePtr& formationRole, FightTeam& TargetTeam) {
+  if (formationRole) formationRole->atkRole = TargetTeam.FormationTarget();
+}
+
+void FightManager::UseAutoFormationSkill() {
+  TeamPtr first = curTeam ? curTeam : attackers;
+  TeamPtr second = first == attackers ? defenders : attackers;
+  first->AutoSkill();
+  second->AutoSkill();
+}
+
+void FightManager::RoundEndBuffCheck() {
+  for (const TeamPtr& side : {attackers, defenders}) {
+    for (const RolePtr& role : side->team) {
+      if (!role || role->curHP <= 0) continue;
+      role->Trigger(BuffEffectType::CHANGE_VALUE, 2);
+      role->RemoveBuffsAt(BuffDelType::SKILL_END);
+    }
+  }
+}
+
+void FightManager::ClearAllCD() {
+  for (const TeamPtr& side : {attackers, defenders}) {
+    for (const RolePtr& role : side->team) {
+      if (!role || role->curHP <= 0) continue;
+      role->skillRoundCount.clear();
+      for (auto& [id, left] : role->skillCDTime) {
+        if (left < 1) continue;
+        --left;
+        role->Record(RecordType::CD_CHANGE, -1, left);
+      }
+    }
+    if (const RolePtr& f = side->formationRole) {
+      for (auto& [id, left] : f->skillCDTime) {
+        if (left < 1) continue;
+        --left;
+        f->Record(RecordType::CD_CHANGE, id, left);
+      }
+    }
+  }
+}
+
+bool FightManager::AddUseFormation(int32_t useid) {
+  const auto& list = attackers->skillList;
+  if (std::find(list.begin(), list.end(), useid) == list.end()) return false;
+  if (!attackers->formationRole || !attackers->formationRole->CheckUseFormation(useid)) return false;
+  attackers->useFormationId = useid;
+  return true;
+}
+
+// ---- event groups ----
+
+void FightManager::CheckEventGroup(UseTime type) {
+  for (const TeamPtr& side : {attackers, defenders}) {
+    for (size_t i = 0; i < side->team.size(); ++i) {
+      RolePtr role = side->team[i];
+      if (role && role->curHP > 0) role->CheckEventGroup(type);
+    }
+  }
+}
+
+void FightManager::CheckTeamEventGroup(UseTime type, const FightRole& member, AtkTarget target) {
+  FightTeam* team = GetTargetTeam(member, I(target));
+  if (!team) return;
+  for (size_t i = 0; i < team->team.size(); ++i) {
+    RolePtr role = team->team[i];
+    if (role && role.get() != &member && role->curHP > 0) role->CheckEventGroup(type);
+  }
+}
+
+FightTeam* FightManager::GetTargetTeam(const FightRole& atkRole, int32_t target) {
+  const bool own = target == I(AtkTarget::SELF);
+  const TeamPtr& side = (atkRole.isMine == own) ? attackers : defenders;
+  return side.get();
+}
+
+// ---- records and energy ----
+
+void FightManager::AddRecord(std::shared_ptr<RecordAttack> record) {
+  if (recordRound) recordRound->attacks.push_back(std::move(record));
+}
+
+void FightManager::AddFormationEnergy(const FightRole& role, int32_t energy) {
+  const TeamPtr& side = role.isMine ? attackers : defenders;
+  if (side && side->formationRole) side->formationRole->ChangeRage(energy);
+}
+
+void FightManager::AddUseSkillRecord(int32_t skillid) {
+  useSkillList.push_back(UseSkillInfo{skillid, turn, round, count});
+}
+
+bool FightManager::EnterSkill() {
+  if (abandoned_) return false;
+  if (skillDepth_ >= kMaxSkillDepth) {
+    Abandon("skill starts nest too deep; the skill tables cycle");
+    return false;
+  }
+  ++skillDepth_;
+  return true;
+}
+
+void FightManager::Abandon(const char* why) {
+  if (!abandoned_) engine::log::Error("Fight abandoned: {} (wave {}, round {}, step {})", why, turn, round, count);
+  abandoned_ = true;
+}
+
+}  // namespace fight

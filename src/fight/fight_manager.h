@@ -1,0 +1,151 @@
+// The single fight engine. It advances a client-computed fight one step per call (one action,
+// one formation step of both teams, or a round end), writing each step's events into a fresh
+// RecordRound. Given the same teams, seed and hand-chosen formation skills it writes the same
+// records, which is what lets the server check the fight.
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "data/fight_state.h"
+#include "fight/fight_team.h"
+#include "fight/sync_random.h"
+
+namespace fight {
+
+// What the gold-coin dungeon fight reads and writes at its end.
+struct GoldDungeonFightInfo {
+  int32_t littleMonsterID = 0;
+  int32_t bigMonsterID = 0;
+  int32_t defeatlittleMonsterCount = 0;
+  bool defeatBigMonster = false;
+};
+
+class FightManager {
+ public:
+  static FightManager& Instance();
+  // A fresh engine for each test.
+  static void ResetForTests();
+
+  FightManager();
+
+  // ---- steps ----
+  // Begins a wave: at the fight's start and at every new wave.
+  void StartFight();
+  std::shared_ptr<RecordRound> GetNormailFightRecordRound(int32_t ft = 0);
+  void SetNewTurn();
+  void setNextTurn();
+  void SelFirstAtk();
+  void SwitchTeam();
+  void SelFormationTarget(const RolePtr& formationRole, FightTeam& TargetTeam);
+  void UseAutoFormationSkill();
+  void RoundEndBuffCheck();
+  void ClearAllCD();
+  bool AddUseFormation(int32_t useid);
+
+  // ---- enemy waves ----
+  static bool CheckHaveEnemy(const std::vector<int32_t>& enemyList);
+  void AddEnemyInfo(const std::vector<int32_t>& enemyList, int32_t group,
+                    const std::vector<DataTables::IntIntTerm>& scaleList);
+
+  // ---- event groups ----
+  void CheckEventGroup(UseTime type);
+  void CheckTeamEventGroup(UseTime type, const FightRole& member, AtkTarget target);
+  FightTeam* GetTargetTeam(const FightRole& atkRole, int32_t target);
+  TeamPtr SideOf(const FightRole& role) const { return role.isMine ? attackers : defenders; }
+
+  // ---- targets ----
+  RoleList FindTargetByKind(FightRole& atkRole, FightTeam* Target, int32_t type, int32_t targetParam);
+  RolePtr GetRandRole(const FightRole& atkRole);
+  RolePtr GetRole(const FightRole& atkRole, int32_t position) const;
+  bool IsTargetCanChoose(const FightRole& atkRole, const FightRole* target) const;
+
+  // ---- end rules ----
+  FightResult CheckEnd();
+  void CheckGoldCoinInfo(FightResult state);
+  bool CheckOver() const;
+  bool CheckSccess(const DataTables::ConfigSkillEvent& skillevent, bool success, FightRole& target,
+                   const std::optional<AtkResult>& beforeResult, FightRole& atkRole);
+
+  // ---- records and energy ----
+  void AddRecord(std::shared_ptr<RecordAttack> record);
+  void AddFormationEnergy(const FightRole& role, int32_t energy);
+  void AddUseSkillRecord(int32_t skillid);
+
+  // ---- nesting bound ----
+  // Skill starts nest through use times; cyclic table data would recurse without end. Past
+  // this depth the fight is abandoned: every further skill start is refused and CheckEnd ends
+  // the fight as lost.
+  static constexpr int kMaxSkillDepth = 64;
+  bool EnterSkill();
+  void LeaveSkill() { --skillDepth_; }
+  bool Abandoned() const { return abandoned_; }
+  // Abandons the fight (a set-up or the computation found it cannot go on).
+  void Abandon(const char* why);
+
+  // ---- accessors ----
+  SyncRandom& Random() { return random; }
+  bool& AddEnergy() { return addEnergy; }
+  bool& AddEnemyEnergy() { return addEnemyEnergy; }
+  std::shared_ptr<RecordRound>& RecordRoundRef() { return recordRound; }
+  int32_t& FightTurnCount() { return fightTurnCount; }
+  int32_t& Count() { return count; }
+  TeamPtr& Attackers() { return attackers; }
+  TeamPtr& Defenders() { return defenders; }
+  bool& IsPk() { return isPk; }
+  RolePtr& CounterRole() { return counterRole; }
+  int32_t Round() const { return round; }
+  int32_t Turn() const { return turn; }
+  const tsl::ordered_map<int32_t, int64_t>& DamDic() const { return damDic; }
+  const tsl::ordered_map<int32_t, int64_t>& EnemyDamDic() const { return enemyDamDic; }
+  RolePtr GetCurRole() const { return curRole; }
+  RolePtr GetRole(int32_t) const { return curRole; }
+  bool ConfirmAtk() const { return true; }
+
+  // ---- state (public for the set-ups, the fight states and tests) ----
+  TeamPtr attackers = std::make_shared<FightTeam>();
+  TeamPtr defenders = std::make_shared<FightTeam>();
+  std::vector<TeamPtr> attackerList;
+  std::vector<TeamPtr> defenderList;
+  // Insertion order: set-up seeds the player's heroes in formation order.
+  tsl::ordered_map<int32_t, int64_t> damDic;
+  tsl::ordered_map<int32_t, int64_t> enemyDamDic;
+  bool isPk = false;
+  TeamPtr curTeam;
+  RolePtr curRole;
+  RolePtr counterRole;
+  std::shared_ptr<RecordRound> recordRound;
+  bool addEnergy = false;
+  bool addEnemyEnergy = false;
+  SyncRandom random;
+  int32_t fightTurnCount = 3;
+  int32_t count = 0;
+  int32_t round = 1;
+  int32_t turn = 1;
+  bool useFormation = false;
+
+  // Every formation-skill use of both sides, for the end-fight request.
+  std::vector<UseSkillInfo> useSkillList;
+
+  // Inputs and outputs shared with the fight states: the fight's result holder (the game
+  // data's, once a fight state points it there), the scripts' quit flag, the debug switch,
+  // the stored auto-fight setting copied at the first wave, and the gold-coin counts.
+  std::shared_ptr<data::FightInfo> fightInfo = std::make_shared<data::FightInfo>();
+  bool quitFight = false;
+  bool ShowFightData = false;
+  bool autoFightSetting = false;
+  bool IsAutoFight = false;
+  GoldDungeonFightInfo goldDungeonFightInfo;
+  // Called after every round end with the wave and the new round (the tutorial's hook).
+  std::function<void(int32_t turn, int32_t round)> onRoundChanged;
+
+ private:
+  int skillDepth_ = 0;
+  bool abandoned_ = false;
+};
+
+}  // namespace fight

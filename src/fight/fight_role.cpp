@@ -1,0 +1,200 @@
+#include "fight/fight_role.h"
+
+#include "fight/fight_manager.h"
+
+namespace fight {
+
+FightRole::FightRole() { rateVals.fill(10000); }
+
+void FightRole::Record(RecordType type, int64_t delta, int64_t last) const {
+  FightManager::Instance().AddRecord(std::make_shared<RecordAttack>(position, type, delta, last));
+}
+
+int32_t FightRole::DamageKey() const {
+  if (roleData) return roleData->id;
+  if (monsterData) return monsterData->id;
+  return 0;
+}
+
+int64_t FightRole::GetFinalValue(int32_t type) {
+  int64_t bonus = 0;
+  TriggerParam(BuffEffectType::HPVALUE, bonus, type);
+  if (type == FightValue::HEALTH) return curHP;
+  if (type == 0 || (type >= 2 && type <= 6)) {
+    return Add(Add(MulRate(basicVals[size_t(type)], rateVals[size_t(type)]), addedVals[size_t(type)]), bonus);
+  }
+  if (type >= 7 && type <= 41) return Add(int64_t(basicVals[size_t(type)]) + addedVals[size_t(type)], bonus);
+  if (type >= 301 && type <= 307) return Add(exVals[size_t(type - 300)], bonus);
+  return -1;
+}
+
+int64_t FightRole::GetValue(int32_t type) const {
+  if (type == FightValue::HEALTH) return curHP;
+  if (type >= 0 && type < 42) return basicVals[size_t(type)];
+  if (type >= 100 && type < 107) return rateVals[size_t(type - 100)];
+  if (type >= 200 && type < 242) return addedVals[size_t(type - 200)];
+  if (type >= 300 && type < 308) return exVals[size_t(type - 300)];
+  return -1;
+}
+
+void FightRole::SetValue(int32_t type, int64_t val) {
+  const int32_t v32 = core::NarrowWrap32(val);
+  if (type == FightValue::RAGE) {
+    rage = v32;
+  } else if (type == FightValue::HEALTH) {
+    maxHP = curHP = val;
+  } else if (type >= 0 && type < 42) {
+    basicVals[size_t(type)] = v32;
+  } else if (type >= 100 && type < 107) {
+    rateVals[size_t(type - 100)] = v32;
+  } else if (type >= 200 && type < 242) {
+    addedVals[size_t(type - 200)] = v32;
+  } else if (type >= 300 && type < 308) {
+    exVals[size_t(type - 300)] = v32;
+  }
+}
+
+void FightRole::AddValue(int32_t type, int32_t val) {
+  if (type == 1 || type == 201) {
+    if (val >= 1) {
+      int64_t reduction = 0;
+      TriggerParam(BuffEffectType::CUREDOWN, reduction);
+      if (reduction > 0) {
+        // The server reduces in 32-bit int arithmetic.
+        const int32_t r32 = core::NarrowWrap32(reduction);
+        val = Sub32(val, Div32(Mul32(val, r32), 10000));
+        if (val < 1) val = 0;
+      }
+    }
+    changeHP(val, false);
+    return;
+  }
+  if (type == 2 || type == 202) {
+    if (val >= 0 && HasBuff(BuffEffectType::NORAGE)) return;
+    ChangeRage(val);
+    return;
+  }
+  if (type >= 0 && type < 42) {
+    basicVals[size_t(type)] = Add32(basicVals[size_t(type)], val);
+  } else if (type >= 100 && type < 107) {
+    rateVals[size_t(type - 100)] = Add32(rateVals[size_t(type - 100)], val);
+  } else if (type >= 200 && type < 242) {
+    addedVals[size_t(type - 200)] = Add32(addedVals[size_t(type - 200)], val);
+  } else if (type >= 300 && type < 308) {
+    exVals[size_t(type - 300)] = Add32(exVals[size_t(type - 300)], val);
+  }
+}
+
+bool FightRole::changeHP(int64_t change, bool isCri) {
+  curHP = Add(curHP, change);
+  if (curHP > maxHP) curHP = maxHP;
+  if (curHP < 0) curHP = 0;
+  Record(isCri ? RecordType::HP_CRICHANGE : RecordType::HP_CHANGE, change, curHP);
+  if (curHP > 0) return false;
+  if (Trigger(BuffEffectType::RELIVE)) return false;
+  CheckEventGroup(UseTime::SELF_DIE);
+  return true;
+}
+
+void FightRole::ChangeRage(int32_t change) {
+  rage = Add32(rage, change);
+  if (rage >= maxRage) rage = maxRage;
+  if (rage < 0) rage = 0;
+  Record(RecordType::RAGE_CHANGE, change, rage);
+}
+
+bool FightRole::isCanChoose(const FightRole* chooser) const {
+  if (HasBuff(BuffEffectType::HIDE) && !(chooser && chooser->HasBuff(BuffEffectType::NOHIDE)) &&
+      (!chooser || chooser->isMine != isMine)) {
+    return false;
+  }
+  return curHP > 0;
+}
+
+int32_t FightRole::InitRoleAttr() {
+  rage = initRange;
+  skillCDTime.clear();
+  if (statusBuffer) statusBuffer->clearAllBuff();
+  return rage;
+}
+
+int64_t FightRole::AddTurnHp() {
+  const int64_t healed = Add(curHP, MulRate(maxHP, tables::Global(tables::kWaveHeal)));
+  curHP = healed < maxHP ? healed : maxHP;
+  return curHP;
+}
+
+bool FightRole::CheckUseFormation(int32_t skillId) const {
+  auto skill = tables::Skill(skillId);
+  if (!skill) return false;
+  if (!(skill->energyCost < 1 || skill->energyCost <= rage)) return false;
+  auto it = skillCDTime.find(skillId);
+  return it == skillCDTime.end() || it->second < 1;
+}
+
+int32_t FightRole::CheckUseFormationType(int32_t skillId) const {
+  auto skill = tables::Skill(skillId);
+  if (!skill) return 2;
+  auto it = skillCDTime.find(skillId);
+  if (it != skillCDTime.end() && it->second > 0) return 2;
+  if (skill->energyCost >= 1 && rage < skill->energyCost) return 1;
+  return 0;
+}
+
+// ---- turn steps ----
+
+bool FightRole::StartRound() {
+  if (statusBuffer) statusBuffer->OnRound();
+  if (Trigger(BuffEffectType::BURN)) return false;
+  if (Trigger(BuffEffectType::POISON)) return false;
+  if (HasBuff(BuffEffectType::STUN)) return false;
+  if (HasBuff(BuffEffectType::FROZE)) return false;
+  pubTargetList.clear();
+  return true;
+}
+
+void FightRole::SetAtk() {
+  FightManager& fm = FightManager::Instance();
+  const RolePtr none;
+  while (true) {
+    fm.AddEnergy() = false;
+    fm.AddEnemyEnergy() = false;
+    fm.AddFormationEnergy(*this, tables::Global(tables::kEnergyPerAttack));
+    if (HasBuff(BuffEffectType::TAUNT) || HasBuff(BuffEffectType::CHAOS)) {
+      SetEventGroup(norAtkID, UseTime::ACTIVE, none);
+      CheckEventGroup(UseTime::USE_ATK);
+      CheckEventGroup(UseTime::USE_NORATK);
+    } else if (SetEventGroup(skillAtkID, UseTime::ACTIVE, none)) {
+      CheckEventGroup(UseTime::BEFOREUSE_SKILLATK);
+      CheckEventGroup(UseTime::USE_ATK);
+      CheckEventGroup(UseTime::USE_SKILLATK);
+      fm.CheckTeamEventGroup(UseTime::TEAM_SKILL, *this, AtkTarget::SELF);
+    } else {
+      if (!SetEventGroup(jewelAtkID, UseTime::ACTIVE, none)) SetEventGroup(norAtkID, UseTime::ACTIVE, none);
+      CheckEventGroup(UseTime::USE_ATK);
+      CheckEventGroup(UseTime::USE_NORATK);
+    }
+    Trigger(BuffEffectType::CONTINUEATK);
+    if (fm.Abandoned()) return;
+    if (contac >= 1) {
+      --contac;
+      continue;
+    }
+    break;
+  }
+}
+
+void FightRole::EndRound() {
+  if (die()) return;
+  Trigger(BuffEffectType::CHANGE_VALUE, 1);
+  CheckEventGroup(UseTime::ACTION_END);
+  RemoveBuffsAt(BuffDelType::ACTION_END);
+}
+
+void FightRole::CheckEventGroup(UseTime type) {
+  const RolePtr none;
+  for (size_t i = 0; i < passiveList.size(); ++i) SetEventGroup(passiveList[i], type, none);
+  Trigger(BuffEffectType::EXSKILL, I(type));
+}
+
+}  // namespace fight

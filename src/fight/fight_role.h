@@ -1,0 +1,148 @@
+// One combatant: a hero or monster in a slot, or a team's formation role whose rage is the team
+// energy. It holds the attribute store, HP and rage with the records their changes write, its
+// turn steps, and the skill interpreter that runs its skills' event groups and events.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "fight/fight_tables.h"
+#include "fight/fight_types.h"
+#include "fight/record.h"
+#include "fight/status_buffer.h"
+
+namespace fight {
+
+class FightRole;
+using RolePtr = std::shared_ptr<FightRole>;
+using RoleList = std::vector<RolePtr>;
+
+// The outcome of one applied effect, handed down an event chain.
+struct AtkResult {
+  bool hit = true;
+  bool critical = false;
+  bool block = false;
+  bool kill = false;
+};
+
+class FightRole : public std::enable_shared_from_this<FightRole> {
+ public:
+  FightRole();
+  FightRole(const FightRole&) = delete;
+  FightRole& operator=(const FightRole&) = delete;
+
+  // ---- attribute store ----
+  int64_t GetFinalValue(int32_t type);
+  int64_t GetValue(int32_t type) const;
+  void SetValue(int32_t type, int64_t val);
+  void AddValue(int32_t type, int32_t val);
+  bool changeHP(int64_t change, bool isCri);
+  void ChangeRage(int32_t change);
+  bool die() const { return curHP <= 0; }
+  bool isCanChoose(const FightRole* atkRole) const;
+  int32_t InitRoleAttr();
+  int64_t AddTurnHp();
+  bool CheckUseFormation(int32_t skillId) const;
+  int32_t CheckUseFormationType(int32_t skillId) const;
+
+  // ---- turn steps ----
+  bool StartRound();
+  void SetAtk();
+  void EndRound();
+  void CheckEventGroup(UseTime type);
+
+  // ---- skills ----
+  bool SetEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget);
+  void SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTables::ConfigSkillEventGroup& skillGroup,
+                size_t groupIndex, bool success, std::optional<AtkResult> result, const RolePtr& groupTarget,
+                const RolePtr& beforeTarget);
+  std::optional<AtkResult> SetEventEffect(const DataTables::ConfigSkill& skillInfo,
+                                          const DataTables::ConfigSkillEvent& skillevent, const RolePtr& target);
+  bool setPerHP(int64_t change, bool isCri);
+
+  // ---- damage and healing ----
+  void DamSkillFun(FightRole& target, const DataTables::ConfigSkill& skillInfo,
+                   const DataTables::ConfigSkillEvent& effect, AtkResult& result);
+  void CureSkillFun(FightRole& target, const DataTables::ConfigSkill& skillInfo,
+                    const DataTables::ConfigSkillEvent& effect, AtkResult& result);
+
+  // ---- set-up from table rows (the formation role, monsters, recorded monsters) ----
+  void SetRole(int32_t id, int32_t pos, bool isMine);
+  // The enemy-side monster path of the dungeon set-ups (the game scene); an id below 1 gives a
+  // placeholder without HP or buff store.
+  void SetRolePVE(int32_t roleid, int32_t pos, bool isMine, int32_t index);
+  void SetMonsterData(int32_t id);
+  void SetMonsterPassiveList();
+  void SetPassiveSkill(const std::vector<int32_t>& skills);
+  void SetMonsterInfo(const RecordRole& recordRole, bool ismine);
+
+  // Buff helpers that read a missing buff store (placeholders) as carrying nothing.
+  bool HasBuff(BuffEffectType type) const { return statusBuffer && statusBuffer->hasBuffType(type); }
+  // The trigger with a value the buffs work on (damage, rates, a remembered position).
+  bool TriggerParam(BuffEffectType type, int64_t& param, int64_t exparam = 0) {
+    return statusBuffer && statusBuffer->OnTrigger(type, param, exparam);
+  }
+  bool Trigger(BuffEffectType type, int64_t exparam = 0) {
+    int64_t p = 0;
+    return TriggerParam(type, p, exparam);
+  }
+  void RemoveBuffsAt(BuffDelType type) {
+    if (statusBuffer) statusBuffer->OnRemove(type);
+  }
+  void CreateStatusBuffer() { statusBuffer = std::make_shared<StatusBuffer>(*this); }
+
+  // curHP * 10000 / maxHP, 0 for a combatant without maximum HP.
+  int64_t HpRate() const { return Div(Mul(curHP, 10000), maxHP); }
+  // The key of the damage tables: hero row id, else monster row id, else 0.
+  int32_t DamageKey() const;
+  // Writes one event about this combatant.
+  void Record(RecordType type, int64_t delta, int64_t last = 0) const;
+
+  // ---- fields, in the order the records and snapshots know them ----
+  int32_t rage = 0;
+  int32_t initRange = 0;
+  int64_t maxHP = 0;
+  int64_t curHP = 0;
+  int32_t level = 0;
+  bool isMine = false;
+  int32_t contac = 0;
+  int32_t position = 0;
+  int32_t norAtkID = 0;
+  int32_t skillAtkID = 0;
+  int32_t jewelAtkID = 0;
+  std::vector<int32_t> passiveList;
+  std::map<int32_t, int32_t> skillRoundCount;
+  std::map<int32_t, int32_t> skillCDTime;
+  // Weak: the last attacker, or a formation role's target, may belong to a team already gone.
+  std::weak_ptr<FightRole> atkRole;
+  std::shared_ptr<const DataTables::ConfigHero> roleData;
+  std::shared_ptr<const DataTables::ConfigHeroAttr> roleAttr;
+  std::shared_ptr<const DataTables::ConfigMonster> monsterData;
+  std::shared_ptr<const DataTables::ConfigMonsterAttr> monsterAttr;
+  int32_t maxRage = 0;
+  int32_t redRage = 0;
+  int32_t redRageDam = 0;
+  int32_t camp = 0;
+  int32_t classes = 0;
+  int32_t resID = 0;
+  int32_t roleID = 0;
+  bool isHero = true;
+  // Weak for the same reason as atkRole; the entries are locked when the targets are used.
+  std::vector<std::weak_ptr<FightRole>> pubTargetList;
+  std::shared_ptr<RecordAttack> showra;
+  int32_t scale = 10000;
+  std::shared_ptr<StatusBuffer> statusBuffer;
+  std::array<int32_t, 42> basicVals{};
+  std::array<int32_t, 7> rateVals{};
+  std::array<int32_t, 42> addedVals{};
+  std::array<int32_t, 308> exVals{};
+
+ private:
+  void KillStep(std::optional<AtkResult>& out);
+};
+
+}  // namespace fight

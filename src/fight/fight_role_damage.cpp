@@ -1,0 +1,224 @@
+// One hit and one heal: integer formulas with a fixed order of draws (hit, critical, block,
+// skill rate, counter-attack), all of which the server repeats.
+#include "fight/fight_manager.h"
+
+namespace fight {
+
+namespace {
+
+using tables::Global;
+
+int32_t ClassDmgAdd(int32_t classes) {
+  auto row = tables::Row<DataTables::ConfigClass>(classes);
+  return row ? row->dmgAdd : 0;
+}
+int32_t ClassDmgDown(int32_t classes) {
+  auto row = tables::Row<DataTables::ConfigClass>(classes);
+  return row ? row->dmgDown : 0;
+}
+int32_t ClassCureAdd(int32_t classes) {
+  auto row = tables::Row<DataTables::ConfigClass>(classes);
+  return row ? row->cureAdd : 0;
+}
+
+bool IsRageSkill(const DataTables::ConfigSkill& s) { return s.type == I(SkillType::RAGESKILL); }
+
+}  // namespace
+
+void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& skillInfo,
+                            const DataTables::ConfigSkillEvent& effect, AtkResult& result) {
+  FightManager& fm = FightManager::Instance();
+  SyncRandom& rnd = fm.random;
+  FightRole& A = *this;
+  FightRole& T = target;
+  const bool rageSkill = IsRageSkill(skillInfo);
+
+  if (!fm.addEnergy) {
+    fm.addEnergy = true;
+    fm.AddFormationEnergy(A, Global(rageSkill ? tables::kEnergyDealSkill : tables::kEnergyDealOther));
+  }
+  if (effect.canDodge == 1) {
+    const int32_t draw = rnd.NextInt(10000);
+    int64_t hitValue = Sub(A.GetFinalValue(FightValue::MISS), T.GetFinalValue(FightValue::DODGE));
+    if (hitValue < Global(tables::kMinHit)) hitValue = Global(tables::kMinHit);
+    if (draw >= hitValue) result.hit = false;
+  }
+  if (A.HasBuff(BuffEffectType::MUSTHIT)) {
+    result.hit = true;
+  } else if (A.HasBuff(BuffEffectType::NOHIT)) {
+    result.hit = false;
+  } else if (T.HasBuff(BuffEffectType::NODODGE)) {
+    result.hit = true;
+  }
+  if (!result.hit) {
+    T.Record(RecordType::ATKSTATE, I(RecordAtkState::MISS));
+    A.CheckEventGroup(UseTime::BEDODGE);
+    T.CheckEventGroup(UseTime::DODGE);
+    return;
+  }
+  if (!fm.addEnemyEnergy) {
+    fm.addEnemyEnergy = true;
+    fm.AddFormationEnergy(T, Global(rageSkill ? tables::kEnergyTakeSkill : tables::kEnergyTakeOther));
+  }
+  if (T.HasBuff(BuffEffectType::NODAM_GROUPATK) && skillInfo.groupAtk == 1) return;
+  if (T.Trigger(BuffEffectType::NOCONTROL_TYPE, skillInfo.type)) return;
+  T.atkRole = A.weak_from_this();
+  if (T.Trigger(BuffEffectType::NODAM)) return;
+
+  int64_t criticalRate = 10000;
+  if (effect.canCritical == 1) {
+    const int32_t draw = rnd.NextInt(10000);
+    int64_t critValue = Sub(A.GetFinalValue(FightValue::CRITICAL), T.GetFinalValue(FightValue::CRITICAL_RESIST));
+    if (critValue > Global(tables::kMaxCritical)) critValue = Global(tables::kMaxCritical);
+    if (draw < critValue) {
+      result.critical = true;
+      const int32_t base = Global(tables::kBaseCriticalDam);
+      criticalRate = Sub(Add(base, A.GetFinalValue(FightValue::CRITICAL_DAMAGE)),
+                         T.GetFinalValue(FightValue::CRITICAL_DAMAGE_DOWN));
+      const int32_t lowest = Add32(base, Global(tables::kMinCriticalDam));
+      if (criticalRate < lowest) criticalRate = lowest;
+    }
+  }
+  if (A.HasBuff(BuffEffectType::NOCRITICAL)) result.critical = false;
+
+  int64_t blockRate = 10000;
+  if (effect.block == 1) {
+    const int32_t draw = rnd.NextInt(10000);
+    int64_t blockValue = Sub(T.GetFinalValue(FightValue::BLOCK), A.GetFinalValue(FightValue::BLOCK_RESIST));
+    if (blockValue > Global(tables::kMaxBlock)) blockValue = Global(tables::kMaxBlock);
+    if (draw < blockValue) {
+      result.block = true;
+      blockRate = Sub(10000, T.GetFinalValue(FightValue::BLOCK_DAMAGE_DOWN));
+      T.Record(RecordType::ATKSTATE, I(RecordAtkState::BLOCK));
+    }
+  }
+  if (T.HasBuff(BuffEffectType::NOBLOCK)) result.block = false;
+
+  int64_t attack = 0, defence = 0;
+  const int32_t et = effect.effectType;
+  if (et == I(EffectType::PHYSICS)) {
+    attack = A.GetFinalValue(FightValue::ATTACK);
+    defence = T.GetFinalValue(FightValue::PHYSIC_DEFENCE);
+  } else if (et == I(EffectType::MAGIC)) {
+    attack = A.GetFinalValue(FightValue::ATTACK);
+    defence = T.GetFinalValue(FightValue::MAGIC_DEFENCE);
+  } else if (et == I(EffectType::ATK_LIFE_DAM) || et == I(EffectType::DEF_LIFE_DAM)) {
+    const FightRole& src = et == I(EffectType::ATK_LIFE_DAM) ? A : T;
+    const int32_t dam = At(effect.effectParam, 0);
+    if (dam == I(DamType::NOWHP_PHYDAM) || dam == I(DamType::NOWHP_MAGDAM)) {
+      attack = MulRate(src.curHP, At(effect.effectParam, 1));
+    } else if (dam == I(DamType::MAXHP_PHYDAM) || dam == I(DamType::MAXHP_MAGDAM)) {
+      attack = MulRate(src.maxHP, At(effect.effectParam, 1));
+    }
+  }
+  int64_t damage = Sub(MulRate(attack, criticalRate), defence);
+  if (et == I(EffectType::PHYSICS) || et == I(EffectType::MAGIC)) {
+    const int32_t r = rnd.NextInt(At(effect.effectParam, 0), Add32(At(effect.effectParam, 1), 1));
+    damage = MulRate(damage, Add(r, A.GetFinalValue(FightValueEx::SKILL_DAMAGE)));
+  }
+
+  int64_t rate = 10000;
+  if (fm.isPk) {
+    rate = Sub(Add(10000, A.GetFinalValue(FightValue::PK_DAMAGE_INCREASE)), T.GetFinalValue(FightValue::PK_DAMAGE_REDUCE));
+  }
+  if (T.camp <= 3) rate = Add(rate, A.GetFinalValue(Add32(FightValue::CAMP0_DAMAGE_INCREASE, T.camp)));
+  if (A.camp <= 3) rate = Sub(rate, T.GetFinalValue(Add32(FightValue::CAMP0_DAMAGE_REDUCE, A.camp)));
+  rate = Add(rate, ClassDmgAdd(A.classes));
+  rate = Sub(rate, ClassDmgDown(T.classes));
+  rate = Sub(Add(rate, A.GetFinalValue(FightValue::DAMAGE_INCREASE)), T.GetFinalValue(FightValue::DAMAGE_REDUCE));
+  damage = MulRate(damage, rate);
+  damage = MulRate(damage, blockRate);
+  damage = Add(damage, A.GetFinalValue(FightValueEx::DIRECT_DAMAGE));
+  const int64_t floor = MulRate(A.GetFinalValue(FightValue::ATTACK), Global(tables::kMinDam));
+  if (damage < floor) damage = floor;
+
+  if (!fm.counterRole && result.block && !T.HasBuff(BuffEffectType::FROZE) && !T.HasBuff(BuffEffectType::STUN)) {
+    if (rnd.NextInt(10000) < Global(tables::kCounterChance)) fm.counterRole = T.shared_from_this();
+  }
+
+  T.CheckEventGroup(UseTime::DAM_ATK);
+  if (et == I(EffectType::MAGIC)) {
+    T.CheckEventGroup(UseTime::DAM_MAGIC);
+  } else if (et == I(EffectType::PHYSICS)) {
+    T.CheckEventGroup(UseTime::DAM_PHYSICS);
+  }
+  if (skillInfo.type == I(SkillType::JEWELTIAN)) {
+    T.CheckEventGroup(UseTime::DAM_TIANATK);
+    T.CheckEventGroup(UseTime::DAM_TIAN_NORATK);
+  } else if (skillInfo.type == I(SkillType::RAGESKILL)) {
+    T.CheckEventGroup(UseTime::DAM_SKILLATK);
+  } else if (skillInfo.type == I(SkillType::NORMAL)) {
+    T.CheckEventGroup(UseTime::DAM_NORATK);
+    T.CheckEventGroup(UseTime::DAM_TIAN_NORATK);
+  }
+  if (result.block) {
+    A.CheckEventGroup(UseTime::BEBLOCK);
+    T.CheckEventGroup(UseTime::BLOCK);
+  }
+  if (result.critical) {
+    A.CheckEventGroup(UseTime::CRITICAL);
+    T.CheckEventGroup(UseTime::BECRITICAL);
+  }
+
+  if (T.Trigger(BuffEffectType::NODAM, skillInfo.type)) return;
+  if (T.TriggerParam(BuffEffectType::SHIELD, damage, 0)) return;
+
+  int64_t vampire = 0;
+  A.TriggerParam(BuffEffectType::VAMPIRE, vampire);
+  if (vampire > 0 && A.curHP > 0) A.changeHP(MulRate(damage, vampire), false);
+
+  auto& table = A.isMine ? fm.damDic : fm.enemyDamDic;
+  auto entry = table.try_emplace(A.DamageKey(), 0).first;
+  entry.value() = Add(entry->second, damage);
+
+  if (T.changeHP(-damage, result.critical)) {
+    result.kill = true;
+    A.CheckEventGroup(UseTime::TARGET_DIE);
+    fm.CheckTeamEventGroup(UseTime::ENEMY_DIE, A, AtkTarget::ENEMY);
+    fm.CheckTeamEventGroup(UseTime::MINE_DIE, A, AtkTarget::SELF);
+    return;
+  }
+  int64_t heal = 0;
+  T.TriggerParam(BuffEffectType::DAM_ADDLIFE, heal);
+  if (heal > 0) T.changeHP(MulRate(damage, heal), false);
+}
+
+void FightRole::CureSkillFun(FightRole& target, const DataTables::ConfigSkill& skillInfo,
+                             const DataTables::ConfigSkillEvent& effect, AtkResult& result) {
+  FightManager& fm = FightManager::Instance();
+  FightRole& A = *this;
+  FightRole& T = target;
+  if (!fm.addEnergy) {
+    fm.addEnergy = true;
+    fm.AddFormationEnergy(A, Global(IsRageSkill(skillInfo) ? tables::kEnergyDealSkill : tables::kEnergyDealOther));
+  }
+  int64_t criticalRate = 10000;
+  if (effect.canCritical == 1) {
+    const int32_t draw = fm.random.NextInt(10000);
+    int64_t critValue = A.GetFinalValue(FightValue::CRITICAL);
+    if (critValue > Global(tables::kMaxCritical)) critValue = Global(tables::kMaxCritical);
+    if (draw < critValue) {
+      result.critical = true;
+      const int32_t base = Global(tables::kBaseCriticalDam);
+      criticalRate = Add(base, A.GetFinalValue(FightValue::CRITICAL_DAMAGE));
+      const int32_t lowest = Add32(base, Global(tables::kMinCriticalDam));
+      if (criticalRate < lowest) criticalRate = lowest;
+    }
+  }
+  int64_t heal = MulRate(A.GetFinalValue(FightValue::ATTACK), criticalRate);
+  const int32_t r = fm.random.NextInt(At(effect.effectParam, 0), Add32(At(effect.effectParam, 1), 1));
+  heal = MulRate(heal, Add(r, A.GetFinalValue(FightValueEx::SKILL_DAMAGE)));
+  heal = MulRate(heal, Add(Add(10000, ClassCureAdd(A.classes)), A.GetFinalValue(FightValueEx::HEAL_INCREASE)));
+  heal = Add(heal, A.GetFinalValue(FightValueEx::HEAL_APPEND));
+  heal = Sub(heal, MulRate(heal, T.GetFinalValue(FightValueEx::HEAL_REDUCE)));
+  int64_t reduction = 0;
+  A.TriggerParam(BuffEffectType::CUREDOWN, reduction);
+  if (reduction > 0) {
+    heal = Sub(heal, MulRate(heal, reduction));
+    if (heal < 0) heal = 0;
+  }
+  T.changeHP(heal, result.critical);
+  T.CheckEventGroup(UseTime::BECURE);
+}
+
+}  // namespace fight

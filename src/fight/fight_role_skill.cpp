@@ -1,0 +1,291 @@
+// The skill interpreter: a skill row names event groups, a group picks its targets and runs a
+// chain of events per target, an event tests its conditions and chance and applies an effect.
+// Every draw and every record happens at a fixed point; the server runs the same steps.
+#include "engine/log.h"
+#include "fight/fight_manager.h"
+
+namespace fight {
+
+namespace {
+
+RoleList Lock(const std::vector<std::weak_ptr<FightRole>>& list) {
+  RoleList out;
+  out.reserve(list.size());
+  for (const auto& w : list) {
+    if (RolePtr r = w.lock()) out.push_back(std::move(r));
+  }
+  return out;
+}
+
+std::vector<std::weak_ptr<FightRole>> Weak(const RoleList& list) {
+  return std::vector<std::weak_ptr<FightRole>>(list.begin(), list.end());
+}
+
+void AppendPositions(RecordAttack& ra, const RoleList& targets) {
+  for (const RolePtr& t : targets) ra.defender.push_back(static_cast<uint8_t>(t->position));
+}
+
+// Leaves the nesting count however SetEventGroup returns.
+struct SkillDepthGuard {
+  FightManager& fm;
+  ~SkillDepthGuard() { fm.LeaveSkill(); }
+};
+
+}  // namespace
+
+bool FightRole::SetEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
+  auto skill = tables::Skill(skillId);
+  if (!skill) {
+    if (skillId != 0) engine::log::Warn("skill is Null , Id = {}", skillId);
+    return false;
+  }
+  if (condition != UseTime::ANYTIME && I(condition) != skill->condition) return false;
+  const int32_t type = skill->type;
+  if (type >= 1 && type <= 3 && (rage < skill->minRage || rage >= skill->maxRage)) return false;
+  if ((type == I(SkillType::JEWELTIAN) && HasBuff(BuffEffectType::NOJEWEL)) ||
+      (type == I(SkillType::RAGESKILL) && HasBuff(BuffEffectType::NOSKILL))) {
+    return false;
+  }
+  if (skill->execMax > 0) {
+    int32_t& used = skillRoundCount[skillId];
+    if (used >= skill->execMax) return false;
+    ++used;
+  }
+  if (skill->energyCost >= 1 && rage < skill->energyCost) return false;
+  if (skill->coldDown > 0 && skillCDTime[skillId] > 0) return false;
+
+  FightManager& fm = FightManager::Instance();
+  if (!fm.EnterSkill()) return false;
+  SkillDepthGuard guard{fm};
+  RolePtr self = shared_from_this();
+
+  RoleList saved;
+  bool sharedRecord = false;
+  for (size_t i = 0; i < skill->events.size(); ++i) {
+    auto group = tables::Row<DataTables::ConfigSkillEventGroup>(skill->events[i]);
+    if (!group) continue;
+    if (fm.random.NextInt(10000) >= group->probability) continue;
+
+    RoleList targets;
+    if (selTarget) {
+      targets.push_back(selTarget);
+    } else if (group->targetChoose == I(AtkTargetType::PUBLIC_TARGET)) {
+      targets = Lock(pubTargetList);
+    } else if (group->targetChoose != I(AtkTargetType::INHERIT)) {
+      targets = fm.FindTargetByKind(*this, fm.GetTargetTeam(*this, group->targetCamp), group->targetChoose,
+                                    group->targetParam);
+    } else {
+      if (saved.empty()) return false;
+      targets = saved;
+    }
+    if (group->setTarget == 1) {
+      saved = targets;
+      if (saved.empty()) return false;
+    }
+    if (targets.empty()) continue;
+    if (i == 0 && fm.random.NextInt(10000) >= skill->probability) return false;
+    if (group->publicTarget == 1) pubTargetList = Weak(targets);
+
+    if (type == I(SkillType::NORMAL)) {
+      if (HasBuff(BuffEffectType::CHAOS)) {
+        RolePtr first = fm.GetRandRole(*this);
+        if (first && first->curHP > 0) {
+          RolePtr second = fm.GetRandRole(*this);
+          targets.clear();
+          if (second) targets.push_back(std::move(second));
+        }
+      } else if (HasBuff(BuffEffectType::TAUNT)) {
+        int64_t taunter = 0;
+        TriggerParam(BuffEffectType::TAUNT, taunter);
+        RolePtr forced = fm.GetRole(*this, core::NarrowWrap32(taunter));
+        if (forced && forced->curHP > 0) targets.assign(1, forced);
+      }
+    }
+
+    if (group->showTarget == 2) {
+      auto ra = std::make_shared<RecordAttack>(position, RecordType::ATK, skillId, 0);
+      AppendPositions(*ra, targets);
+      fm.AddRecord(ra);
+    } else if (group->showTarget == 1) {
+      if (!sharedRecord || !showra) {
+        showra = std::make_shared<RecordAttack>(position, RecordType::ATK, skillId, 0);
+        AppendPositions(*showra, targets);
+        fm.AddRecord(showra);
+        sharedRecord = true;
+      } else {
+        AppendPositions(*showra, targets);
+      }
+    }
+
+    for (const RolePtr& t : targets) {
+      SetEvent(*skill, *group, 0, true, std::nullopt, t, t);
+      if (fm.Abandoned()) return false;
+    }
+  }
+
+  if (skill->coldDown > 0) {
+    skillCDTime[skillId] = skill->coldDown;
+    Record(RecordType::CD_CHANGE, skillId, skill->coldDown);
+  }
+  RemoveBuffsAt(BuffDelType::SKILL_END);
+  if (skill->energyCost >= 1) ChangeRage(-skill->energyCost);
+  if (skill->changeRage != 0) ChangeRage(skill->changeRage);
+  return true;
+}
+
+void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTables::ConfigSkillEventGroup& skillGroup,
+                         size_t groupIndex, bool success, std::optional<AtkResult> result,
+                         const RolePtr& groupTarget, const RolePtr& beforeTarget) {
+  FightManager& fm = FightManager::Instance();
+  if (fm.Abandoned()) return;
+  if (curHP <= 0 && skillInfo.condition != I(UseTime::SELF_DIE)) return;
+  if (groupIndex >= skillGroup.nextEvent.size()) return;
+  const DataTables::IntIntTerm& entry = skillGroup.nextEvent[groupIndex];
+  auto ev = tables::Row<DataTables::ConfigSkillEvent>(entry.value);
+  if (!ev) return;
+
+  RoleList targets;
+  if (ev->targetChoose == I(AtkTargetType::EVEVNT_TARGET)) {
+    if (!beforeTarget) return;
+    targets.push_back(beforeTarget);
+  } else if (ev->targetChoose == I(AtkTargetType::INHERIT)) {
+    if (!groupTarget) return;
+    targets.push_back(groupTarget);
+  } else if (skillGroup.targetChoose == I(AtkTargetType::PUBLIC_TARGET)) {
+    targets = Lock(pubTargetList);
+  } else {
+    targets = fm.FindTargetByKind(*this, fm.GetTargetTeam(*this, ev->targetCamp), ev->targetChoose, ev->targetParam);
+  }
+
+  if (ev->effectType == I(EffectType::AVERAGE_LIFE)) {
+    if (targets.empty()) return;
+    int64_t sum = 0;
+    for (const RolePtr& t : targets) sum = Add(sum, t->HpRate());
+    const int64_t share = Div(sum, int64_t(targets.size()));
+    for (const RolePtr& t : targets) t->setPerHP(share, false);
+    return;
+  }
+
+  for (const RolePtr& t : targets) {
+    bool applies = false;
+    if (fm.CheckSccess(*ev, success, *t, result, *this)) {
+      applies = fm.random.NextInt(10000) < ev->probability;
+    }
+    bool applied;
+    if (entry.key == I(AtkGoOnType::SUCCEED) && !success) {
+      applied = false;
+    } else if (entry.key == I(AtkGoOnType::FAIL)) {
+      applied = applies && !success;
+    } else {
+      applied = applies;
+    }
+    std::optional<AtkResult> r;
+    if (applied) r = SetEventEffect(skillInfo, *ev, t);
+    RemoveBuffsAt(BuffDelType::EVENT_END);
+    if (fm.Abandoned()) return;
+    if (groupIndex + 1 < skillGroup.nextEvent.size()) {
+      SetEvent(skillInfo, skillGroup, groupIndex + 1, applied, r ? r : result, groupTarget, t);
+    }
+  }
+}
+
+void FightRole::KillStep(std::optional<AtkResult>& out) {
+  AtkResult kill;
+  kill.kill = true;
+  out = kill;
+  FightManager& fm = FightManager::Instance();
+  CheckEventGroup(UseTime::TARGET_DIE);
+  fm.CheckTeamEventGroup(UseTime::ENEMY_DIE, *this, AtkTarget::ENEMY);
+  fm.CheckTeamEventGroup(UseTime::MINE_DIE, *this, AtkTarget::SELF);
+}
+
+std::optional<AtkResult> FightRole::SetEventEffect(const DataTables::ConfigSkill& skillInfo,
+                                                   const DataTables::ConfigSkillEvent& skillevent,
+                                                   const RolePtr& target) {
+  std::optional<AtkResult> out;
+  if (!target) return out;
+  FightRole& t = *target;
+  const auto& p = skillevent.effectParam;
+  switch (static_cast<EffectType>(skillevent.effectType)) {
+    case EffectType::PHYSICS:
+    case EffectType::MAGIC: {
+      AtkResult res;
+      DamSkillFun(t, skillInfo, skillevent, res);
+      RemoveBuffsAt(BuffDelType::DAM_END);
+      out = res;
+      break;
+    }
+    case EffectType::CURE: {
+      AtkResult res;
+      CureSkillFun(t, skillInfo, skillevent, res);
+      RemoveBuffsAt(BuffDelType::DAM_END);
+      out = res;
+      break;
+    }
+    case EffectType::CHANGE_VALUE:
+      t.AddValue(At(p, 0), At(p, 1));
+      if (t.curHP <= 0) KillStep(out);
+      break;
+    case EffectType::ADD_BUFF:
+      // Pairs of (chance, buff id); an unpaired last entry is ignored.
+      for (size_t k = 0; k + 1 < p.size(); k += 2) {
+        if (FightManager::Instance().random.NextInt(10000) < p[k] && t.statusBuffer) {
+          t.statusBuffer->Add(p[k + 1], this);
+        }
+      }
+      break;
+    case EffectType::REMOVE_TYPE_BUFF:
+      if (t.statusBuffer) t.statusBuffer->RemoveTypeBuff(At(p, 0), At(p, 1));
+      break;
+    case EffectType::REMOVE_BUFF:
+      if (t.statusBuffer) t.statusBuffer->RemoveBuff(At(p, 0));
+      break;
+    case EffectType::AVERAGE_LIFE:
+      break;
+    case EffectType::CONTAC:
+      t.contac = Add32(t.contac, 1);
+      break;
+    case EffectType::REMOVE_EFFECT_BUFF:
+      if (t.statusBuffer) t.statusBuffer->RemoveEffectBuff(At(p, 0));
+      break;
+    case EffectType::ATK_LIFE_DAM:
+    case EffectType::DEF_LIFE_DAM: {
+      const int32_t dam = At(p, 0);
+      if (dam == I(DamType::NOWHP_DAM) || dam == I(DamType::MAXHP_DAM)) {
+        const FightRole& src = skillevent.effectType == I(EffectType::ATK_LIFE_DAM) ? *this : t;
+        const int64_t hp = dam == I(DamType::NOWHP_DAM) ? src.curHP : src.maxHP;
+        if (t.changeHP(Div(Mul(hp, At(p, 1)), -10000), false)) KillStep(out);
+      } else {
+        AtkResult res;
+        DamSkillFun(t, skillInfo, skillevent, res);
+        out = res;
+      }
+      break;
+    }
+    case EffectType::ADD_RAND_BUFF: {
+      auto rows = tables::BuffTypeGroup(At(p, 0));
+      if (rows.empty()) break;
+      const int32_t pick = FightManager::Instance().random.NextInt(int32_t(rows.size()));
+      if (pick >= 0 && size_t(pick) < rows.size() && t.statusBuffer) t.statusBuffer->Add(rows[size_t(pick)]->buffid, this);
+      break;
+    }
+    default:
+      break;
+  }
+  return out;
+}
+
+bool FightRole::setPerHP(int64_t change, bool isCri) {
+  int64_t hp = Div(Mul(maxHP, change), 10000);
+  if (hp > maxHP) hp = maxHP;
+  if (hp < 0) hp = 0;
+  const int64_t old = curHP;
+  curHP = hp;
+  Record(isCri ? RecordType::HP_CRICHANGE : RecordType::HP_CHANGE, Sub(hp, old), hp);
+  if (hp > 0) return false;
+  if (Trigger(BuffEffectType::RELIVE)) return false;
+  CheckEventGroup(UseTime::SELF_DIE);
+  return true;
+}
+
+}  // namespace fight

@@ -1,0 +1,58 @@
+// The configuration rows the fight reads, looked up in one place so that a missing row is
+// handled the same way everywhere: absent rows come back null and the caller skips.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "config/rows/hero_tables.h"
+#include "config/rows/play_tables.h"
+#include "config/rows/skill_tables.h"
+#include "config/rows/text_tables.h"
+
+namespace fight::tables {
+
+template <class T>
+std::shared_ptr<const T> Row(int32_t id) {
+  return config::CSVTable<int, T>::Instance().getDataById(id);
+}
+
+inline std::shared_ptr<const DataTables::ConfigSkill> Skill(int32_t id) {
+  return Row<DataTables::ConfigSkill>(id);
+}
+inline std::shared_ptr<const DataTables::ConfigBuff> Buff(int32_t id) {
+  return Row<DataTables::ConfigBuff>(id);
+}
+inline std::shared_ptr<const DataTables::ConfigBuffEffect> BuffEffect(int32_t id) {
+  return Row<DataTables::ConfigBuffEffect>(id);
+}
+
+// ConfigGlobal.param; a missing row reads as 0 and is logged once per id.
+int32_t Global(int32_t id);
+// Forgets which missing ids were logged (tests load fresh tables).
+void ResetGlobalWarnings();
+
+// The ConfigBuffType rows whose `type` is `group`, in table order.
+std::vector<std::shared_ptr<const DataTables::ConfigBuffType>> BuffTypeGroup(int32_t group);
+
+// ConfigGlobal ids the engine reads.
+inline constexpr int32_t kFormationStartRage = 5001;
+inline constexpr int32_t kEnergyPerAttack = 5008;
+inline constexpr int32_t kEnergyDealSkill = 5009;
+inline constexpr int32_t kEnergyDealOther = 5010;
+inline constexpr int32_t kEnergyTakeSkill = 5011;
+inline constexpr int32_t kEnergyTakeOther = 5012;
+inline constexpr int32_t kRageWhenNotActing = 11002;
+inline constexpr int32_t kMinHit = 11003;
+inline constexpr int32_t kMaxBlock = 11004;
+inline constexpr int32_t kMaxCritical = 11005;
+inline constexpr int32_t kMinCriticalDam = 11006;
+inline constexpr int32_t kMinDam = 11007;
+inline constexpr int32_t kBaseCriticalDam = 11009;
+inline constexpr int32_t kCounterChance = 11010;
+inline constexpr int32_t kMonsterBlockDamageDown = 11011;
+inline constexpr int32_t kWaveHeal = 11012;
+inline constexpr int32_t kInspireBonus = 22004;
+
+}  // namespace fight::tables

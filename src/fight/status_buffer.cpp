@@ -1,0 +1,357 @@
+#include "fight/status_buffer.h"
+
+#include <algorithm>
+
+#include "fight/fight_manager.h"
+
+namespace fight {
+
+namespace {
+
+void AddOnce(std::vector<int32_t>& list, int32_t id) {
+  if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+}
+
+int64_t& Stored(std::map<int32_t, std::vector<int64_t>>& params, int32_t effectId) {
+  auto& list = params[effectId];
+  if (list.empty()) list.push_back(0);
+  return list[0];
+}
+
+bool HasStored(const std::map<int32_t, std::vector<int64_t>>& params, int32_t effectId) {
+  auto it = params.find(effectId);
+  return it != params.end() && !it->second.empty();
+}
+
+}  // namespace
+
+// ---- FightBuff ----
+
+bool FightBuff::OnRound() {
+  --last;
+  return last < 1;
+}
+
+bool FightBuff::CheckRemove(BuffDelType type) const { return type != BuffDelType::ACTION_END || last < 1; }
+
+void FightBuff::OnAdd(FightRole* atkRole, FightRole& role, std::map<int32_t, std::vector<int32_t>>& buffEffects) {
+  auto row = tables::Buff(id);
+  if (!row) return;
+  role.Record(RecordType::ADD_BUFF, id);
+  for (int32_t effId : row->fxId) {
+    auto eff = tables::BuffEffect(effId);
+    if (!eff) continue;
+    AddOnce(buffEffects[eff->type], id);
+    buffParams[effId] = {};
+    const auto& e = eff->effects;
+    switch (static_cast<BuffEffectType>(eff->type)) {
+      case BuffEffectType::CHANGE_VALUE:
+        if (At(e, 0) == 0) {
+          role.AddValue(At(e, 1), At(e, 2));
+          buffParams[effId] = {1};
+        }
+        break;
+      case BuffEffectType::NODAM:
+        buffParams[effId] = {At(e, 0)};
+        break;
+      case BuffEffectType::TAUNT:
+        buffParams[effId] = {atkRole ? atkRole->position : 0};
+        break;
+      case BuffEffectType::BURN:
+        buffParams[effId] = {atkRole ? MulRate(atkRole->maxHP, At(e, 1)) : 0};
+        break;
+      case BuffEffectType::POISON:
+        buffParams[effId] = {atkRole ? MulRate(atkRole->GetFinalValue(FightValue::ATTACK), At(e, 0)) : 0};
+        break;
+      case BuffEffectType::SHIELD:
+        buffParams[effId] = {Add(MulRate(role.maxHP, At(e, 0)), At(e, 1))};
+        break;
+      case BuffEffectType::NOCONTROL_TYPE:
+        buffParams[effId] = {At(e, 1)};
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+bool FightBuff::OnTrigger(FightRole& role, int64_t& param, int64_t exparam) {
+  auto row = tables::Buff(id);
+  if (!row) return false;
+  for (int32_t effId : row->fxId) {
+    auto eff = tables::BuffEffect(effId);
+    if (!eff) continue;
+    const auto& e = eff->effects;
+    switch (static_cast<BuffEffectType>(eff->type)) {
+      case BuffEffectType::CHANGE_VALUE:
+        if (At(e, 0) == exparam && !HasStored(buffParams, effId)) {
+          role.AddValue(At(e, 1), At(e, 2));
+          buffParams[effId] = {1};
+        }
+        break;
+      case BuffEffectType::NODAM: {
+        role.Record(RecordType::ATKSTATE, I(RecordAtkState::NODAM));
+        int64_t& charges = Stored(buffParams, effId);
+        charges = Sub(charges, 1);
+        if (charges <= 0) return true;
+        break;
+      }
+      case BuffEffectType::TAUNT:
+        param = HasStored(buffParams, effId) ? buffParams[effId][0] : 0;
+        break;
+      case BuffEffectType::BURN: {
+        int64_t loss = MulRate(role.maxHP, At(e, 0));
+        const int64_t cap = HasStored(buffParams, effId) ? buffParams[effId][0] : 0;
+        if (loss > cap) loss = cap;
+        role.changeHP(-loss, false);
+        break;
+      }
+      case BuffEffectType::POISON:
+        role.changeHP(-(HasStored(buffParams, effId) ? buffParams[effId][0] : 0), false);
+        break;
+      case BuffEffectType::SHIELD: {
+        role.Record(RecordType::ATKSTATE, I(RecordAtkState::SHIELD));
+        int64_t& amount = Stored(buffParams, effId);
+        if (param > amount) {
+          param = Sub(param, amount);
+          amount = 0;
+          return true;
+        }
+        amount = Sub(amount, param);
+        param = 0;
+        break;
+      }
+      case BuffEffectType::DAM_ADDLIFE:
+      case BuffEffectType::VAMPIRE:
+      case BuffEffectType::CUREDOWN:
+        param = Add(param, At(e, 0));
+        break;
+      case BuffEffectType::RELIVE: {
+        int64_t heal = MulRate(role.maxHP, At(e, 0));
+        int64_t rate = 0;
+        role.TriggerParam(BuffEffectType::CUREDOWN, rate);
+        if (rate > 0) {
+          heal = Sub(heal, MulRate(heal, rate));
+          if (heal <= 0) heal = 1;
+        }
+        role.changeHP(heal, false);
+        if (!role.HasBuff(BuffEffectType::NORAGE)) role.AddValue(2, At(e, 1));
+        return true;
+      }
+      case BuffEffectType::NOCONTROL_TYPE:
+        if (At(e, 0) == exparam) {
+          role.Record(RecordType::ATKSTATE, I(RecordAtkState::NOCONTROL_TYPE));
+          int64_t& charges = Stored(buffParams, effId);
+          charges = Sub(charges, 1);
+          if (charges <= 0) return true;
+        }
+        break;
+      case BuffEffectType::EXSKILL:
+        if (At(e, 0) == exparam) role.SetEventGroup(At(e, 1), static_cast<UseTime>(exparam), nullptr);
+        break;
+      case BuffEffectType::CONTINUEATK:
+        role.contac = Add32(role.contac, 1);
+        return true;
+      case BuffEffectType::HPVALUE:
+        if (role.HpRate() <= At(e, 0) && At(e, 1) == exparam) param = Add(param, At(e, 2));
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+bool FightBuff::OnRemove(FightRole& role, std::map<int32_t, std::vector<int32_t>>& buffEffects, size_t buffCount) {
+  auto row = tables::Buff(id);
+  if (!row) return false;
+  role.Record(RecordType::DEL_BUFF, id);
+  for (int32_t effId : row->fxId) {
+    auto eff = tables::BuffEffect(effId);
+    if (!eff) continue;
+    if (buffCount <= 1) {
+      auto it = buffEffects.find(eff->type);
+      if (it != buffEffects.end()) {
+        auto& ids = it->second;
+        ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+      }
+    }
+    if (eff->type == I(BuffEffectType::CHANGE_VALUE) && HasStored(buffParams, effId)) {
+      role.AddValue(At(eff->effects, 1), -At(eff->effects, 2));
+    }
+  }
+  return true;
+}
+
+// ---- StatusBuffer ----
+
+void StatusBuffer::Erase(Instances& list, const std::shared_ptr<FightBuff>& inst) {
+  auto it = std::find(list.begin(), list.end(), inst);
+  if (it != list.end()) list.erase(it);
+}
+
+void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
+  auto row = tables::Buff(id);
+  if (!row) return;
+  if (row->type == I(BuffType::DEBUFF) && hasBuffType(BuffEffectType::NODEBUFF)) return;
+  if (row->control == 1 && hasBuffType(BuffEffectType::NOCONTROL)) return;
+  auto inst = std::make_shared<FightBuff>(id, row->time);
+  Instances& list = buffs[id];
+  if (!list.empty()) {
+    // A limit below 1 would never be met once the list is empty; stop there instead.
+    while (!list.empty() && int64_t(list.size()) >= row->overMax) {
+      std::shared_ptr<FightBuff> oldest = list.front();
+      oldest->OnRemove(*role, buffEffects, list.size());
+      Erase(list, oldest);
+    }
+  } else {
+    if (row->type == I(BuffType::BUFF)) AddOnce(buffList, id);
+    if (row->type == I(BuffType::DEBUFF)) AddOnce(debuffList, id);
+    for (int32_t k = 1; k < row->overMin; ++k) {
+      auto extra = std::make_shared<FightBuff>(id, row->time);
+      list.push_back(extra);
+      extra->OnAdd(atkRole, *role, buffEffects);
+    }
+  }
+  inst->OnAdd(atkRole, *role, buffEffects);
+  list.push_back(inst);
+}
+
+bool StatusBuffer::hasBuffType(BuffEffectType type) const {
+  auto it = buffEffects.find(I(type));
+  if (it == buffEffects.end()) return false;
+  for (int32_t id : it->second) {
+    auto b = buffs.find(id);
+    if (b != buffs.end() && !b->second.empty()) return true;
+  }
+  return false;
+}
+
+void StatusBuffer::OnRound() {
+  for (auto& [id, list] : buffs) {
+    for (const auto& inst : list) inst->OnRound();
+  }
+}
+
+void StatusBuffer::OnRemove(BuffDelType type) {
+  // std::map nodes stay put when skills run inside a removal add further buff ids.
+  for (auto it = buffs.begin(); it != buffs.end(); ++it) {
+    auto row = tables::Buff(it->first);
+    if (!row || row->delTime != I(type)) continue;
+    Instances& list = it->second;
+    for (size_t i = list.size(); i-- > 0;) {
+      if (i >= list.size()) continue;
+      std::shared_ptr<FightBuff> inst = list[i];
+      if (!inst->CheckRemove(type)) continue;
+      inst->OnRemove(*role, buffEffects, list.size());
+      Erase(list, inst);
+    }
+  }
+}
+
+bool StatusBuffer::OnTrigger(BuffEffectType type, int64_t& param, int64_t exparam) {
+  auto eff = buffEffects.find(I(type));
+  if (eff == buffEffects.end()) return false;
+  const std::vector<int32_t>& ids = eff->second;
+  for (size_t k = 0; k < ids.size(); ++k) {
+    const int32_t id = ids[k];
+    if (!tables::Buff(id)) continue;
+    auto b = buffs.find(id);
+    if (b == buffs.end()) continue;
+    Instances& list = b->second;
+    for (size_t i = list.size(); i-- > 0;) {
+      if (i >= list.size()) continue;
+      std::shared_ptr<FightBuff> inst = list[i];
+      if (inst->OnTrigger(*role, param, exparam)) {
+        Erase(list, inst);
+        role->Record(RecordType::DEL_BUFF, id);
+      }
+      switch (type) {
+        case BuffEffectType::NODAM:
+        case BuffEffectType::RELIVE:
+        case BuffEffectType::NOCONTROL_TYPE:
+          return true;
+        case BuffEffectType::BURN:
+        case BuffEffectType::POISON:
+          if (role->die()) return true;
+          break;
+        case BuffEffectType::SHIELD:
+          if (param <= 0) return true;
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  return false;
+}
+
+void StatusBuffer::RemoveTypeBuff(int32_t type, int32_t num) {
+  const std::vector<int32_t>* source = type == I(BuffType::BUFF)     ? &buffList
+                                       : type == I(BuffType::DEBUFF) ? &debuffList
+                                                                     : nullptr;
+  if (!source) return;
+  std::vector<int32_t> candidates;
+  for (int32_t id : *source) {
+    auto row = tables::Buff(id);
+    if (row && row->dispel != 0) candidates.push_back(id);
+  }
+  // A negative count would draw from an empty list; it keeps none instead.
+  const size_t keep = num > 0 ? size_t(num) : 0;
+  SyncRandom& rnd = FightManager::Instance().random;
+  while (candidates.size() > keep) {
+    const int32_t drop = rnd.NextInt(int32_t(candidates.size()));
+    if (drop < 0 || size_t(drop) >= candidates.size()) break;
+    candidates.erase(candidates.begin() + drop);
+  }
+  for (int32_t id : candidates) RemoveBuff(id);
+}
+
+void StatusBuffer::RemoveBuff(int32_t id) {
+  auto b = buffs.find(id);
+  if (b == buffs.end()) return;
+  Instances& list = b->second;
+  for (size_t i = list.size(); i-- > 0;) {
+    if (i >= list.size()) continue;
+    std::shared_ptr<FightBuff> inst = list[i];
+    if (inst->OnRemove(*role, buffEffects, list.size())) Erase(list, inst);
+  }
+}
+
+void StatusBuffer::RemoveEffectBuff(int32_t type) {
+  auto eff = buffEffects.find(type);
+  if (eff == buffEffects.end()) return;
+  const std::vector<int32_t> ids = eff->second;
+  for (int32_t id : ids) {
+    auto row = tables::Buff(id);
+    if (row && row->dispel != 0) RemoveBuff(id);
+  }
+}
+
+int32_t StatusBuffer::GetBuffCount(int32_t type) const {
+  auto carried = [this](const std::vector<int32_t>& ids) {
+    int32_t n = 0;
+    for (int32_t id : ids) n += CountOf(id) > 0 ? 1 : 0;
+    return n;
+  };
+  switch (type) {
+    case 0: return carried(buffList);
+    case 1: return carried(debuffList);
+    case 2: return carried(buffList) + carried(debuffList);
+    default: return 0;
+  }
+}
+
+size_t StatusBuffer::CountOf(int32_t id) const {
+  auto b = buffs.find(id);
+  return b == buffs.end() ? 0 : b->second.size();
+}
+
+void StatusBuffer::clearAllBuff() {
+  buffs.clear();
+  buffEffects.clear();
+  buffList.clear();
+  debuffList.clear();
+}
+
+}  // namespace fight

@@ -1,0 +1,78 @@
+// A combatant's buffs: instances stacked per buff id, the index from effect type to buff ids,
+// and the triggers the fight runs at fixed points. Every loop here may run skills that add or
+// remove buffs on the same bearer, so loops go by index and re-check their bounds, and
+// instances are removed by identity.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "fight/fight_types.h"
+
+namespace fight {
+
+class FightRole;
+
+class FightBuff {
+ public:
+  FightBuff(int32_t id, int32_t last) : id(id), last(last) {}
+
+  bool OnRound();
+  bool CheckRemove(BuffDelType type) const;
+  void OnAdd(FightRole* atkRole, FightRole& role, std::map<int32_t, std::vector<int32_t>>& buffEffects);
+  bool OnTrigger(FightRole& role, int64_t& param, int64_t exparam);
+  bool OnRemove(FightRole& role, std::map<int32_t, std::vector<int32_t>>& buffEffects, size_t buffCount);
+
+  int32_t id;
+  int32_t last;
+  // Per effect id: charges, amounts, remembered positions, or 1 for an applied change.
+  std::map<int32_t, std::vector<int64_t>> buffParams;
+};
+
+class StatusBuffer {
+ public:
+  using Instances = std::vector<std::shared_ptr<FightBuff>>;
+
+  explicit StatusBuffer(FightRole& buffRole) : role(&buffRole) {}
+
+  void Add(int32_t id, FightRole* atkRole);
+  bool hasBuffType(BuffEffectType type) const;
+  void OnRound();
+  void OnRemove(BuffDelType type);
+  bool OnTrigger(BuffEffectType type) {
+    int64_t p = 0;
+    return OnTrigger(type, p, 0);
+  }
+  bool OnTrigger(BuffEffectType type, int64_t exparam) {
+    int64_t p = 0;
+    return OnTrigger(type, p, exparam);
+  }
+  bool OnTrigger(BuffEffectType type, int64_t& param, int64_t exparam);
+  void RemoveTypeBuff(int32_t type, int32_t num);
+  void RemoveBuff(int32_t id);
+  void RemoveEffectBuff(int32_t type);
+  int32_t GetBuffCount(int32_t type) const;
+  void clearAllBuff();
+
+  // Instances of one buff id now carried.
+  size_t CountOf(int32_t id) const;
+
+  const std::map<int32_t, Instances>& Buffs() const { return buffs; }
+  const std::map<int32_t, std::vector<int32_t>>& BuffEffects() const { return buffEffects; }
+  const std::vector<int32_t>& BuffList() const { return buffList; }
+  const std::vector<int32_t>& DebuffList() const { return debuffList; }
+
+ private:
+  static void Erase(Instances& list, const std::shared_ptr<FightBuff>& inst);
+
+  std::map<int32_t, Instances> buffs;
+  std::map<int32_t, std::vector<int32_t>> buffEffects;
+  std::vector<int32_t> buffList;
+  std::vector<int32_t> debuffList;
+  // The bearer, which owns this buffer.
+  FightRole* role;
+};
+
+}  // namespace fight

@@ -1,0 +1,34 @@
+#include "ui/lua/lua_bindings.h"
+
+#include "config/rows/text_tables.h"
+#include "engine/object.h"
+#include "script/class.h"
+#include "ui/lua/lua_plus_behaviour.h"
+#include "ui/lua/row_bindings.h"
+
+namespace ui {
+
+void RegisterScriptClasses() {
+  static const bool done = [] {
+    using engine::Component;
+    using engine::GameObject;
+    script::Class<GameObject>("GameObject")
+        .property(
+            "name", [](const GameObject& o) { return o.name(); },
+            [](GameObject& o, std::string name) { o.SetName(std::move(name)); })
+        .property("activeSelf", &GameObject::activeSelf)
+        .method("SetActive", &GameObject::SetActive);
+    script::Class<Component>("Component")
+        .property("gameObject", [](const Component& c) { return &c.gameObject(); })
+        .property("enabled", &Component::enabled, &Component::SetEnabled);
+    script::Class<LuaPlusBehaviour>("LuaPlusBehaviour")
+        .base<Component>()
+        .field("luaClass", &LuaPlusBehaviour::luaClass)
+        .field("luaFile", &LuaPlusBehaviour::luaFile);
+    DescribeRow<DataTables::ConfigGuidInfo>("ConfigGuidInfo");
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace ui

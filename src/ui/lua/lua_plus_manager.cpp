@@ -1,0 +1,138 @@
+#include "ui/lua/lua_plus_manager.h"
+
+#include "data/data_manager.h"
+#include "engine/application.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "net/message_dispatcher.h"
+#include "script/bit.h"
+#include "script/values.h"
+#include "ui/lua/lua_bindings.h"
+#include "ui/lua/lua_plus_behaviour.h"
+
+namespace ui {
+namespace {
+
+std::unique_ptr<LuaPlusManager>& Slot() {
+  static std::unique_ptr<LuaPlusManager> instance;
+  return instance;
+}
+
+// Script files larger than this are refused rather than read whole.
+constexpr size_t kMaxScriptBytes = 32u << 20;
+
+script::Function LookUpGlobalFunction(script::State& lua, const char* name) {
+  script::Ref f = lua.Global(name);
+  if (!f.IsFunction()) {
+    engine::log::Warn("Lua function {} not found", name);
+    return {};
+  }
+  return f.AsFunction();
+}
+
+}  // namespace
+
+LuaPlusManager& LuaPlusManager::Instance() {
+  if (!Slot()) Slot().reset(new LuaPlusManager());
+  return *Slot();
+}
+
+void LuaPlusManager::ResetForTests() { Slot().reset(); }
+
+LuaPlusManager::LuaPlusManager() {
+  lua_.SetReader(&loader_);
+  loader_.SetFallback(&lua_);
+  script::RegisterValueTypes();
+  RegisterScriptClasses();
+  lua_.BindClasses();
+
+  // The sockets library comes from the system's Lua modules when they are installed.
+  if (auto socket = lua_.FindNativeLibrary("socket.core")) {
+    lua_.OpenNativeModule("socket.core", *socket, "luaopen_socket_core");
+  } else {
+    engine::log::Warn("socket.core is not installed; scripts run without sockets");
+  }
+  AddSearchLocations();
+  try {
+    Using("plus");
+  } catch (const script::ScriptError& e) {
+    engine::log::Error("plus module failed: {}", e.what());
+  }
+  lua_.OpenModule("bit", script::luaopen_bit);
+  plusNew_ = LookUpGlobalFunction(lua_, "plusNew");
+  onResponse_ = LookUpGlobalFunction(lua_, "onResponse");
+  RegisterGlobals();
+}
+
+LuaPlusManager::~LuaPlusManager() = default;
+
+void LuaPlusManager::AddSearchLocations() {
+  engine::Engine* e = engine::Engine::CurrentOrNull();
+  if (!e) return;
+  const engine::Application& app = e->application();
+  std::string packageLua = app.dataPath() + "!/assets/lua";
+  lua_.AddSearchPath(packageLua);
+  lua_.AddExtendedSearchPath(packageLua);
+  lua_.AddExtendedSearchPath(app.persistentDataPath() + "/Lua");
+  // Candidates inside the package archive are package files; the others are plain files.
+  std::string archivePrefix = app.dataPath() + "!/assets/";
+  lua_.SetPathReader([archivePrefix](const std::string& path) -> std::optional<std::string> {
+    engine::Engine* current = engine::Engine::CurrentOrNull();
+    if (!current) return std::nullopt;
+    if (path.compare(0, archivePrefix.size(), archivePrefix) == 0) {
+      return current->application().ReadPackageFile(path.substr(archivePrefix.size()));
+    }
+    std::string bytes, error;
+    if (!engine::ReadFileBytes(path, kMaxScriptBytes, bytes, error)) return std::nullopt;
+    return bytes;
+  });
+}
+
+void LuaPlusManager::Using(const std::string& fileName) { lua_.Require(fileName); }
+
+script::Table LuaPlusManager::New(const std::string& luaClass) {
+  script::Ref cls = lua_.Global(luaClass);
+  if (!cls.IsTable()) engine::log::Error("Lua class {} not found", luaClass);
+  if (!plusNew_.Valid()) throw script::ScriptError("plusNew is not defined");
+  script::Ref object = plusNew_.Call<script::Ref>(cls);
+  if (!object.IsTable()) {
+    throw script::ScriptError("plusNew(" + luaClass + ") did not return a table");
+  }
+  return object.AsTable();
+}
+
+void LuaPlusManager::RegisterGlobals() {
+  RegisterGlobal("GetLuaObject", [](engine::GameObject* object) -> script::Table {
+    if (!object) throw script::TypeError("GetLuaObject needs a scene object");
+    auto* behaviour = object->GetComponent<LuaPlusBehaviour>();
+    if (!behaviour) throw script::TypeError("[" + object->name() + "] is not an LuaPlus Object");
+    if (!behaviour->LuaObject().Valid()) behaviour->OnAwake();
+    return behaviour->LuaObject();
+  });
+  RegisterGlobal("GetGuidById", [this](int32_t group) -> script::Ref {
+    auto rows = data::DataManager::GetGuidInfoList(group);
+    if (!rows || rows->empty()) return {};
+    return ToTable(*rows);
+  });
+  RegisterGlobal("RegistMessage", [](int32_t id, std::string className, script::Function fn) {
+    if (!fn.Valid()) throw script::TypeError("RegistMessage needs a function");
+    net::MessageDispatcher::Instance().TakeOver(
+        id, [className = std::move(className), fn = std::move(fn)](const net::NetMessage& msg) {
+          std::shared_ptr<google::protobuf::Message> decoded = msg.ToObject(className);
+          script::Ref result = fn.Call<script::Ref>(decoded);
+          // Only a boolean answers; nil or anything else is an error of this call.
+          lua_State* L = result.state();
+          if (!L) throw script::ScriptError("the takeover of " + className + " returned nil");
+          result.Push(L);
+          bool isBool = lua_type(L, -1) == LUA_TBOOLEAN;
+          bool passOn = lua_toboolean(L, -1);
+          lua_pop(L, 1);
+          if (!isBool) {
+            throw script::ScriptError("the takeover of " + className + " returned no boolean");
+          }
+          return passOn;
+        });
+  });
+}
+
+}  // namespace ui

@@ -1,0 +1,69 @@
+// The single Lua state of the client and its script services: making script objects through the
+// "plus" module's "plusNew", converting native data into tables, and the global functions through
+// which scripts reach the client. Created on first use (after SPLASH), never closed.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "script/class.h"
+#include "script/state.h"
+#include "script/to_table.h"
+#include "ui/lua/lua_plus_loader.h"
+
+namespace ui {
+
+class LuaPlusManager {
+ public:
+  static LuaPlusManager& Instance();
+  static script::State& luaState() { return Instance().GetState(); }
+  // Drops the manager and its state (tests only; the client keeps one for the whole run).
+  static void ResetForTests();
+
+  ~LuaPlusManager();
+  LuaPlusManager(const LuaPlusManager&) = delete;
+  LuaPlusManager& operator=(const LuaPlusManager&) = delete;
+
+  script::State& GetState() { return lua_; }
+  LuaPlusLoader& loader() { return loader_; }
+
+  // Loads and runs the script file once (`require`); a ScriptError when it fails.
+  void Using(const std::string& fileName);
+  // A new script object of the Lua class `luaClass` (a global table) made by "plusNew".
+  script::Table New(const std::string& luaClass);
+  script::Table CreateTable() { return lua_.NewTable(); }
+  template <class T>
+  script::Table ToTable(const T& value) {
+    return script::ToTable(lua_.L(), value);
+  }
+  template <class Map>
+  script::Table ToDict(const Map& map) {
+    return script::ToDict(lua_.L(), map);
+  }
+
+  // The scripts' "onResponse" (empty when they define none), called by the script response's
+  // handler with the response's code and text.
+  const script::Function& onResponse() const { return onResponse_; }
+  const script::Function& plusNew() const { return plusNew_; }
+
+  // Adds a global function whose arguments the binding layer checks. Services that scripts reach
+  // through a global register it here once they exist.
+  template <class F>
+  void RegisterGlobal(const char* name, F fn) {
+    script::SetGlobalFunction(lua_.L(), name, std::move(fn));
+  }
+
+ private:
+  LuaPlusManager();
+  void OpenLibraries();
+  void AddSearchLocations();
+  void RegisterGlobals();
+
+  // Declaration order is construction order: the reader exists before the state.
+  LuaPlusLoader loader_;
+  script::State lua_;
+  script::Function plusNew_;
+  script::Function onResponse_;
+};
+
+}  // namespace ui

@@ -1,0 +1,234 @@
+#include "config/csv_table.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+#include "table_fixture.h"
+
+namespace {
+
+using config::testing::Bytes;
+using config::testing::Scrambled;
+using DataTables::IntIntTerm;
+
+// A small row type with every shape that matters: int and text before a pair list, an int and
+// a float after it.
+struct SampleRow : config::CSVBase {
+  int32_t id = 0;
+  int32_t count = 0;
+  std::string name;
+  std::vector<IntIntTerm> reward;
+  int32_t after = 0;
+  float rate = 0;
+};
+
+std::span<const config::Column<SampleRow>> RowColumns(const SampleRow*) {
+  using R = SampleRow;
+  static const config::Column<R> kColumns[] = {{"id", &R::id},         {"count", &R::count},
+                                               {"name", &R::name},     {"reward", &R::reward},
+                                               {"after", &R::after},   {"rate", &R::rate}};
+  return kColumns;
+}
+
+using Table = config::CSVTable<int, SampleRow>;
+
+constexpr std::string_view kHeader2 = "id\tcount\tname\tint:reward.0\tint:reward.1\tafter\trate";
+
+class CSVTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Table::Instance().ResetForTests();
+    Table::Instance().Create("SampleRow", [](const SampleRow& r) { return r.id; }, false);
+  }
+  void TearDown() override { Table::Instance().ResetForTests(); }
+
+  static bool Load(std::string_view text) {
+    std::vector<uint8_t> bytes = Scrambled(text);
+    return Table::Instance().LoadTable(bytes);
+  }
+  static std::string Keys() {
+    std::string out;
+    for (const auto& [key, row] : Table::Instance().Data()) out += std::to_string(key) + ":" + row->name + " ";
+    return out;
+  }
+  config::testing::KeyGuard key_guard_;
+};
+
+TEST_F(CSVTableTest, NotLoadedTableFindsNothing) {
+  EXPECT_EQ(Table::Instance().getDataById(1), nullptr);
+  EXPECT_FALSE(Table::Instance().containsId(1));
+  EXPECT_EQ(Table::Instance().getDataCount(), 0);
+}
+
+TEST_F(CSVTableTest, ReadsColumnsAndListFromHeaderWidths) {
+  ASSERT_TRUE(Load(std::string("title\n") + std::string(kHeader2) + "\n3\t5\tthree\t101\t2\t7\t1.5\n"));
+  auto row = Table::Instance().getDataById(3);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->count, 5);
+  EXPECT_EQ(row->name, "three");
+  // One pair: header cells 3 and 4 match ":reward."; `after` follows the pair.
+  EXPECT_EQ(row->reward, (std::vector<IntIntTerm>{{101, 2}}));
+  EXPECT_EQ(row->after, 7);
+  EXPECT_FLOAT_EQ(row->rate, 1.5f);
+}
+
+TEST_F(CSVTableTest, SkipsCommentShortAndEmptyLines) {
+  ASSERT_TRUE(Load("title\nh\n#5\tcomment\nA\n\n\xC3\xA9\n7\tx\tseven\t\t\n"));
+  EXPECT_EQ(Keys(), "7:seven ");
+}
+
+TEST_F(CSVTableTest, LaterDuplicateTakesTheEarlierPlace) {
+  ASSERT_TRUE(Load("t\nh\n9\t0\tfirst\t\t\n4\t0\tfour\t\t\n9\t0\tsecond\t\t\n1\t0\tone\t\t\n"));
+  EXPECT_EQ(Keys(), "9:second 4:four 1:one ");
+}
+
+TEST_F(CSVTableTest, KeyCellsFollowTheIntRule) {
+  ASSERT_TRUE(Load("t\nh\n 12 \t0\tblanks\t\t\n+7\t0\tplus\t\t\n3.5\t0\tfraction\t\t\n"));
+  EXPECT_EQ(Keys(), "12:blanks 7:plus 0:fraction ");
+  ASSERT_TRUE(Load("t\nh\n12ab\t0\tletters\t\t\n"));
+  EXPECT_EQ(Keys(), "0:letters ");
+}
+
+TEST_F(CSVTableTest, EmptyCellsBetweenTabs) {
+  ASSERT_TRUE(Load(std::string("t\n") + std::string(kHeader2) + "\n5\t\t\t\t\t\t\n"));
+  auto row = Table::Instance().getDataById(5);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->count, 0);
+  EXPECT_EQ(row->name, "");
+  EXPECT_EQ(row->reward, (std::vector<IntIntTerm>{{0, 0}}));
+  EXPECT_EQ(row->after, 0);
+}
+
+// Code points of a UTF-8 text, written out in UTF-16 or UTF-32 after that encoding's mark.
+std::string Encode(std::string_view utf8, int unit_bytes, bool big_endian) {
+  std::u32string points;
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char b = utf8[i];
+    const int len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t c = len == 1 ? b : b & (0x7F >> len);
+    for (int k = 1; k < len; ++k) c = c << 6 | (utf8[i + k] & 0x3F);
+    points.push_back(c);
+    i += len;
+  }
+  std::string out;
+  auto put = [&](uint32_t unit) {
+    for (int k = 0; k < unit_bytes; ++k) {
+      const int shift = 8 * (big_endian ? unit_bytes - 1 - k : k);
+      out.push_back(char(unit >> shift & 0xFF));
+    }
+  };
+  put(0xFEFF);
+  for (char32_t c : points) {
+    if (unit_bytes == 2 && c >= 0x10000) {
+      put(0xD800 + ((c - 0x10000) >> 10));
+      put(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      put(c);
+    }
+  }
+  return out;
+}
+
+TEST_F(CSVTableTest, LineEndsAndEncodingsReadAlike) {
+  // A CJK character and one outside the basic plane (a surrogate pair in UTF-16).
+  const std::string lf = "t\nh\n1\t0\t\xE4\xB8\x80\t\t\n2\t0\t\xF0\x9F\x98\x80\t\t\n";
+  auto with_ends = [&](std::string_view end) {
+    std::string out;
+    for (char c : lf) out += c == '\n' ? std::string(end) : std::string(1, c);
+    return out;
+  };
+  const std::vector<std::pair<std::string, std::string>> variants = {
+      {"CR LF", with_ends("\r\n")},
+      {"CR", with_ends("\r")},
+      {"no final end", lf.substr(0, lf.size() - 1)},
+      {"UTF-8 mark", "\xEF\xBB\xBF" + lf},
+      {"UTF-16 LE", Encode(lf, 2, false)},
+      {"UTF-16 BE", Encode(lf, 2, true)},
+      {"UTF-32 LE", Encode(lf, 4, false)},
+      {"UTF-32 BE", Encode(lf, 4, true)},
+  };
+  ASSERT_TRUE(Load(lf));
+  const std::string expected = Keys();
+  EXPECT_EQ(expected, "1:\xE4\xB8\x80 2:\xF0\x9F\x98\x80 ");
+  for (const auto& [label, text] : variants) {
+    ASSERT_TRUE(Load(text)) << label;
+    EXPECT_EQ(Keys(), expected) << label;
+  }
+}
+
+TEST_F(CSVTableTest, InvalidUtf8BecomesReplacementCharacter) {
+  ASSERT_TRUE(Load("t\nh\n1\t0\ta\xFF" "b\t\t\n"));
+  EXPECT_EQ(Table::Instance().getDataById(1)->name, "a\xEF\xBF\xBD" "b");
+}
+
+TEST_F(CSVTableTest, UnscramblesInPlaceWithAnyKeyLength) {
+  config::TableKey() = {0x01, 0x80, 0x7F};  // 3 does not divide the file length
+  const std::string text = "t\nh\n42\t1\tanswer\n";
+  std::vector<uint8_t> bytes = Scrambled(text);
+  ASSERT_NE(bytes, Bytes(text));
+  ASSERT_TRUE(Table::Instance().LoadTable(bytes));
+  EXPECT_EQ(bytes, Bytes(text));
+  EXPECT_EQ(Table::Instance().getDataById(42)->name, "answer");
+}
+
+TEST_F(CSVTableTest, SecondLoadDropsTheFirstAndHeldRowsSurvive) {
+  ASSERT_TRUE(Load("t\nh\n1\t0\told\t\t\n2\t0\ttwo\t\t\n"));
+  std::shared_ptr<const SampleRow> held = Table::Instance().getDataById(1);
+  ASSERT_TRUE(Load("t\nh\n1\t0\tnew\t\t\n"));
+  EXPECT_EQ(Keys(), "1:new ");
+  EXPECT_EQ(held->name, "old");
+}
+
+TEST_F(CSVTableTest, ShortRowsReadMissingCellsAsEmptyAndLogOnce) {
+  engine::log::Capture log;
+  ASSERT_TRUE(Load(std::string("t\n") + std::string(kHeader2) +
+                   "\n1\t2\tone\t5\t6\t7\t0.5\n2\t3\n3\t4\tthree\t8\n"));
+  EXPECT_EQ(Table::Instance().getDataCount(), 3);
+  auto two = Table::Instance().getDataById(2);
+  EXPECT_EQ(two->count, 3);
+  EXPECT_EQ(two->name, "");
+  EXPECT_EQ(two->reward, (std::vector<IntIntTerm>{{0, 0}}));
+  EXPECT_EQ(Table::Instance().getDataById(3)->reward, (std::vector<IntIntTerm>{{8, 0}}));
+  EXPECT_EQ(Table::Instance().getDataById(1)->after, 7);
+  ASSERT_EQ(log.Count("Table SampleRow"), 1u);
+  EXPECT_TRUE(log.Contains("2 row(s) with fewer than 7 cells, the first at line 4"));
+}
+
+TEST_F(CSVTableTest, FileOfFewerThanTwoLinesGivesEmptyTable) {
+  for (std::string_view text : {"", "only a title\n", "only a title"}) {
+    ASSERT_TRUE(Load("t\nh\n1\t0\tx\t\t\n"));
+    engine::log::Capture log;
+    EXPECT_FALSE(Load(text)) << text;
+    EXPECT_EQ(Table::Instance().getDataCount(), 0) << text;
+    EXPECT_TRUE(log.Contains("Table SampleRow: the file has fewer than two lines")) << text;
+  }
+}
+
+TEST_F(CSVTableTest, EmptyKeyIsRefused) {
+  ASSERT_TRUE(Load("t\nh\n1\t0\tx\t\t\n"));
+  std::vector<uint8_t> bytes = Scrambled("t\nh\n2\t0\ty\t\t\n");
+  const std::vector<uint8_t> before = bytes;
+  config::TableKey().clear();
+  engine::log::Capture log;
+  EXPECT_FALSE(Table::Instance().LoadTable(bytes));
+  EXPECT_TRUE(log.Contains("Table SampleRow: the table key is empty"));
+  EXPECT_EQ(bytes, before);
+  EXPECT_EQ(Keys(), "1:x ");
+}
+
+TEST_F(CSVTableTest, RowsSeenThroughTheirColumns) {
+  ASSERT_TRUE(Load(std::string("t\n") + std::string(kHeader2) + "\n3\t5\tthree\t101\t2\t7\t1.5\n"));
+  const config::IBaseTable& table = Table::Instance();
+  ASSERT_EQ(table.Columns().size(), 6u);
+  EXPECT_EQ(table.Columns()[3].name, "reward");
+  EXPECT_EQ(table.Columns()[3].kind, config::ColumnKind::IntIntList);
+  auto row = table.FindRow(3);
+  ASSERT_TRUE(row.has_value());
+  EXPECT_EQ(*std::get<const std::string*>(row->Value(2)), "three");
+  EXPECT_EQ(std::get<const std::vector<IntIntTerm>*>(row->Value(3))->at(0).key, 101);
+  EXPECT_THROW(row->Value(6), std::out_of_range);
+  EXPECT_FALSE(table.FindRow(4).has_value());
+  EXPECT_FALSE(table.FindRow(int64_t(1) << 40).has_value());
+}
+
+}  // namespace

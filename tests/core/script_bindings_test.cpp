@@ -1,0 +1,57 @@
+// The hub as scripts see it, through a real Lua state.
+#include "core/script_bindings.h"
+
+#include <gtest/gtest.h>
+
+#include "hub_fixture.h"
+#include "engine/preferences.h"
+#include "script/error.h"
+#include "script/state.h"
+
+namespace core {
+namespace {
+
+class HubScriptTest : public testing::HubTest {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    RegisterScriptClasses();
+    lua.BindClasses();
+  }
+  script::State lua;
+};
+
+TEST_F(HubScriptTest, ScriptsReachTheSameHubAndItsRecords) {
+  lua.DoString(R"(
+    local hub = CommonFunManager.Instance
+    assert(hub.invitemaxtime == 30 and hub.timeScale[4] == 1.5)
+    assert(hub:GetCloseTime("23:30", 45) == "24:15:00")
+    assert(hub:GetResidueTime(hub:GetSynNowTime() + 3600000, "miao") == "01:00:00")
+    assert(hub:CheckPlayOpen("0", 30) == false)
+    assert(hub:GetIntValue(5, 2) and not hub:GetIntValue(-1, 31))
+    local bits = hub:Getbitnum(5, 4)
+    assert(#bits == 4 and bits[1] == 1 and bits[2] == 0)
+    assert(CommonFunManager.GetIDTypeEx(21005) == IDType.IDTYPE_HERO)
+    assert(GameStatus.OPERA == 10 and SpecialUIs.PENGLAI == 3)
+    assert(CommonFunManager.ActName[11] == "die00")
+    hub.gameSettingInfo.multiple = 7
+    hub.gameSettingInfo.activeRedPointList = {4, 5}
+    hub:SetSettingState({0, 1, 2, 0, 1, 1, 1})
+    assert(not hub:IsMusicOpen())
+    hub.invitetime = 6
+  )");
+  EXPECT_EQ(hub().gameSettingInfo->multiple, 7);
+  EXPECT_EQ(hub().gameSettingInfo->activeRedPointList, (std::array<int32_t, 2>{4, 5}));
+  EXPECT_EQ(hub().invitetime, 6);
+  EXPECT_EQ(engine_.preferences().GetString("SettingInfo"), "0,1,2,0,1,1,1,;");
+}
+
+TEST_F(HubScriptTest, BadArgumentsAreScriptErrors) {
+  EXPECT_THROW(lua.DoString(R"(CommonFunManager.Instance:GetCloseTime("x", 5))"), script::ScriptError);
+  EXPECT_THROW(lua.DoString(R"(CommonFunManager.Instance:SetSettingState({1, "a"}))"), script::ScriptError);
+  EXPECT_EQ(hub().GetTimer(0, 0, 0), 0);
+  lua.DoString(R"(assert(CommonFunManager.Instance:GetTimer(1, 0, 0) == 0))");
+}
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,88 @@
+// Scripts read the player data through the bridge, by the records' own field names.
+#include "data/script_bindings.h"
+
+#include <gtest/gtest.h>
+
+#include "data/database.h"
+#include "data/game_data.h"
+#include "data_fixture.h"
+#include "script/error.h"
+#include "script/state.h"
+
+namespace {
+
+using data::testing::OnWire;
+using data::testing::SessionTest;
+namespace pb = ::protobuf;
+
+class ScriptBindingsTest : public SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    data::RegisterScriptClasses();
+    state.BindClasses();
+  }
+  void Run(const char* code) {
+    try {
+      state.DoString(code);
+    } catch (const script::ScriptError& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+  script::State state;
+};
+
+TEST_F(ScriptBindingsTest, ScriptsKeepWhatTheyHoldAfterTheNativeSideReplacesIt) {
+  pb::PBPlayerInfo msg;
+  msg.set_level(30);
+  msg.set_name("first");
+  msg.add_money(5);
+  game->player->SetPlayerInfo(OnWire(msg));
+  pb::PBManorHomeResponse home;
+  home.mutable_wish()->set_level(4);
+  game->manorinfo[0]->SetPBManorHomeResponse(OnWire(home));
+
+  Run(R"(
+    held = Database.game.player
+    heldWish = Database.GetManorInfo(0).wish
+    assert(held.level == 30 and held.name == "first" and held.money[1] == 5)
+    assert(Database.GetItemCount(1000) == 5 and Database.GetItemCount(1007) == 0)
+    Database.game.CurrentTeamIndex = 3
+  )");
+  EXPECT_EQ(game->CurrentTeamIndex, 3);
+
+  // The next replies replace the records and the message the wish came from.
+  msg.set_level(31);
+  auto fresh = std::make_shared<data::PlayerInfo>();
+  fresh->SetPlayerInfo(OnWire(msg));
+  game->player = fresh;
+  game->manorinfo[0]->SetPBManorHomeResponse(OnWire(pb::PBManorHomeResponse()));
+  Database::OnExitGame();
+  Database::OnEnterGame();
+  state.Collect();
+
+  Run(R"(
+    assert(held.level == 30, "the held record is the old one, still alive")
+    assert(heldWish.level == 4, "the held message is still alive")
+    assert(Database.game.player.level == 0, "a new session starts fresh")
+    assert(Database.GetManorInfo(2) == nil)
+  )");
+}
+
+TEST_F(ScriptBindingsTest, StoreListsAndMapsArriveAsTables) {
+  game->RedStateDic[5] = true;
+  auto dungeon = std::make_shared<data::DungeonInfo>();
+  dungeon->bid = 101;
+  dungeon->star = 2;
+  game->dungeonInfo->DungeonInfoDic[101] = dungeon;
+  Run(R"(
+    local red = Database.game.RedStateDic
+    assert(red[5] == true and red[6] == false)
+    assert(Database.GetDungeonInfo()[101].star == 2)
+    Database.SetFairpvphero({20001, 20002.7})
+    local heroes = Database.GetFairpvphero()
+    assert(#heroes == 2 and heroes[2] == 20002)
+  )");
+}
+
+}  // namespace

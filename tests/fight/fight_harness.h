@@ -1,0 +1,57 @@
+// Drives a fight the way the fight state does: the start of a wave, then steps, each followed
+// by the end test; a new wave resets and heals the living attackers and starts again. The dump
+// has one "start:" or "step N:" line per computed round followed by its events.
+#pragma once
+
+#include <string>
+
+#include "fight/fight_manager.h"
+#include "fight/record.h"
+
+namespace fight::testing {
+
+struct FightRun {
+  std::string dump;
+  FightResult result = FightResult::NONE;
+  int steps = 0;
+  std::vector<std::shared_ptr<RecordTurn>> turns;
+};
+
+inline FightRun RunFight(int maxSteps = 5000) {
+  FightManager& fm = FightManager::Instance();
+  FightRun run;
+  auto turn = std::make_shared<RecordTurn>();
+  fm.StartFight();
+  run.dump += "start:\n" + DumpRound(*fm.recordRound);
+  turn->rounds.push_back(fm.recordRound);
+  for (int step = 1; step <= maxSteps; ++step) {
+    auto round = fm.GetNormailFightRecordRound(0);
+    run.steps = step;
+    run.dump += "step " + std::to_string(step) + ":\n" + DumpRound(*round);
+    turn->rounds.push_back(round);
+    const FightResult r = fm.CheckEnd();
+    if (r == FightResult::NEXT) {
+      run.turns.push_back(turn);
+      turn = std::make_shared<RecordTurn>();
+      fm.SetNewTurn();
+      for (const RolePtr& a : fm.attackers->team) {
+        if (a && a->curHP > 0) {
+          a->InitRoleAttr();
+          a->AddTurnHp();
+        }
+      }
+      fm.StartFight();
+      run.dump += "start:\n" + DumpRound(*fm.recordRound);
+      turn->rounds.push_back(fm.recordRound);
+      continue;
+    }
+    if (r != FightResult::NONE) {
+      run.result = r;
+      break;
+    }
+  }
+  run.turns.push_back(turn);
+  return run;
+}
+
+}  // namespace fight::testing

@@ -1,0 +1,137 @@
+#include "fight_fixture.h"
+
+namespace fight {
+namespace {
+
+using testing::FightTest;
+using testing::LoadTableRows;
+using testing::MakeRole;
+using testing::RoundCapture;
+using namespace DataTables;
+
+// A caster at 0 and a target at 6, each with a formation role, and the rows of one hit.
+class DamageTest : public FightTest {
+ protected:
+  void SetUp() override {
+    FightTest::SetUp();
+    LoadTableRows<ConfigGlobal>({"id=5009 param=1", "id=5010 param=2", "id=5011 param=3", "id=5012 param=4",
+                            "id=11003 param=0", "id=11004 param=10000", "id=11005 param=10000",
+                            "id=11006 param=1000", "id=11007 param=1000", "id=11009 param=15000",
+                            "id=11010 param=10000"});
+    LoadTableRows<ConfigSkill>({"id=1 type=1", "id=2 type=2 groupAtk=1"});
+    LoadTableRows<ConfigBuff>({"id=1 type=0 delTime=3 time=9 overMin=1 overMax=1 fxId=10",
+                          "id=2 type=0 delTime=3 time=9 overMin=1 overMax=1 fxId=20",
+                          "id=3 type=0 delTime=3 time=9 overMin=1 overMax=1 fxId=30",
+                          "id=4 type=0 delTime=3 time=9 overMin=1 overMax=1 fxId=40"});
+    LoadTableRows<ConfigBuffEffect>({"id=10 type=2", "id=20 type=19", "id=30 type=29", "id=40 type=11 effects=0,100000"});
+    A = MakeRole(0, true, 50000);
+    T = MakeRole(6, false, 50000);
+    fm().attackers->team[0] = A;
+    fm().defenders->team[0] = T;
+    fm().attackers->formationRole = MakeRole(100, true, 1, 1000);
+    fm().defenders->formationRole = MakeRole(101, false, 1, 1000);
+  }
+  static ConfigSkillEvent Hit(int canDodge, int canCritical, int block) {
+    ConfigSkillEvent e;
+    e.effectType = I(EffectType::PHYSICS);
+    e.effectParam = {10000, 10000};
+    e.canDodge = canDodge;
+    e.canCritical = canCritical;
+    e.block = block;
+    return e;
+  }
+  AtkResult Strike(const ConfigSkillEvent& e, int skill = 1) {
+    AtkResult r;
+    A->DamSkillFun(*T, *tables::Skill(skill), e, r);
+    return r;
+  }
+  RolePtr A, T;
+};
+
+TEST_F(DamageTest, FloorOfTheAttacker) {
+  A->SetValue(3, 20000);
+  T->SetValue(4, 19999);
+  RoundCapture cap;
+  Strike(Hit(0, 0, 0));
+  EXPECT_EQ(cap.Dump(), "100 RAGE_CHANGE 2 2\n101 RAGE_CHANGE 4 4\n6 HP_CHANGE -2000 48000\n");
+  EXPECT_EQ(fm().DamDic().at(0), 2000);
+}
+
+TEST_F(DamageTest, NoHitMissesWithoutDrawAndGivesTheTargetNothing) {
+  A->statusBuffer->Add(1, A.get());
+  RoundCapture cap;
+  const uint64_t before = fm().random.Seed();
+  EXPECT_FALSE(Strike(Hit(0, 0, 0)).hit);
+  EXPECT_EQ(cap.Dump(), "100 RAGE_CHANGE 2 2\n6 ATKSTATE 0 0\n");
+  EXPECT_EQ(fm().random.Seed(), before);
+  EXPECT_TRUE(fm().DamDic().empty());
+}
+
+TEST_F(DamageTest, NoCriticalKeepsTheCriticalRateButRecordsAPlainHit) {
+  A->SetValue(3, 1000);
+  A->SetValue(7, 10000);
+  A->SetValue(25, 5000);
+  A->statusBuffer->Add(2, A.get());
+  RoundCapture cap;
+  const AtkResult r = Strike(Hit(0, 1, 0));
+  EXPECT_FALSE(r.critical);
+  // 1000 * (15000 + 5000) / 10000
+  EXPECT_EQ(cap.round->attacks.back()->type, I(RecordType::HP_CHANGE));
+  EXPECT_EQ(cap.round->attacks.back()->delta, -2000);
+}
+
+TEST_F(DamageTest, NoBlockKeepsRecordAndReductionButNoCounterDraw) {
+  A->SetValue(3, 1000);
+  T->SetValue(12, 10000);
+  T->SetValue(27, 4000);
+  T->statusBuffer->Add(3, T.get());
+  RoundCapture cap;
+  fm().random.SetSeed(1);
+  SyncRandom ref(1);
+  ref.NextInt(10000);     // block
+  ref.NextInt(10000, 10001);  // skill rate; no counter draw
+  const AtkResult r = Strike(Hit(0, 0, 1));
+  EXPECT_FALSE(r.block);
+  EXPECT_EQ(fm().random.Seed(), ref.Seed());
+  EXPECT_EQ(fm().counterRole, nullptr);
+  EXPECT_EQ(cap.Dump(), "100 RAGE_CHANGE 2 2\n101 RAGE_CHANGE 4 4\n6 ATKSTATE 1 0\n6 HP_CHANGE -600 49400\n");
+}
+
+TEST_F(DamageTest, BlockEarnsACounterOnce) {
+  A->SetValue(3, 1000);
+  T->SetValue(12, 10000);
+  Strike(Hit(0, 0, 1));
+  EXPECT_EQ(fm().counterRole, T);
+  // Once set, later blocks of the action draw for the block and the rate but not the counter.
+  fm().random.SetSeed(2);
+  SyncRandom ref(2);
+  ref.NextInt(10000);
+  ref.NextInt(10000, 10001);
+  Strike(Hit(0, 0, 1));
+  EXPECT_EQ(fm().random.Seed(), ref.Seed());
+}
+
+TEST_F(DamageTest, ShieldAbsorbsEverything) {
+  A->SetValue(3, 1000);
+  T->statusBuffer->Add(4, T.get());
+  RoundCapture cap;
+  Strike(Hit(0, 0, 0));
+  EXPECT_EQ(T->curHP, 50000);
+  EXPECT_TRUE(fm().DamDic().empty());
+  EXPECT_EQ(cap.round->attacks.back()->type, I(RecordType::ATKSTATE));
+}
+
+TEST_F(DamageTest, HealReducedBeyondItsSizeHurts) {
+  A->SetValue(3, 1000);
+  T->curHP = 10000;
+  T->SetValue(307, 15000);
+  ConfigSkillEvent cure;
+  cure.effectType = I(EffectType::CURE);
+  cure.effectParam = {10000, 10000};
+  AtkResult r;
+  A->CureSkillFun(*T, *tables::Skill(1), cure, r);
+  EXPECT_EQ(T->curHP, 9500);  // 1000 - 1000 * 15000 / 10000
+}
+
+}  // namespace
+}  // namespace fight
