@@ -6,26 +6,20 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/int_math.h"
+
 namespace data::attr_math {
 
-inline int64_t Add64(int64_t a, int64_t b) {
-  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
-}
-inline int64_t Mul64(int64_t a, int64_t b) {
-  return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
-}
+inline int64_t Add64(int64_t a, int64_t b) { return core::AddWrap64(a, b); }
+inline int64_t Mul64(int64_t a, int64_t b) { return core::MulWrap64(a, b); }
 // Truncating division by a positive constant (10000, 100), so the min / -1 trap cannot occur.
 inline int64_t DivTrunc(int64_t a, int64_t positive) { return a / positive; }
 
-inline int32_t Add32(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
+inline int32_t Add32(int32_t a, int32_t b) { return core::AddWrap32(a, b); }
 inline int32_t Sub32(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+  return core::NarrowWrap32(static_cast<int64_t>(a) - b);
 }
-inline int32_t Mul32(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
+inline int32_t Mul32(int32_t a, int32_t b) { return core::MulWrap32(a, b); }
 // 32-bit truncating division; the one overflowing case (min / -1) wraps to min.
 inline int32_t Div32(int32_t a, int32_t b) { return b == -1 ? Sub32(0, a) : a / b; }
 

@@ -4,6 +4,7 @@
 // freed memory. Lists that no message fills are made fresh with the same types.
 #pragma once
 
+#include "core/int_math.h"
 #include <google/protobuf/repeated_field.h>
 
 #include <cstdint>
@@ -47,7 +48,7 @@ T At(const List& list, int64_t index, T fallback) {
 }
 
 // 32-bit wrap of an int sum, as the client's int arithmetic does (never signed overflow).
-inline int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+inline int32_t Wrap32(int64_t v) { return core::NarrowWrap32(v); }
 
 template <class List, class T>
 bool Contains(const List& list, const T& value) {
