@@ -1,6 +1,7 @@
 // The 22 attributes of every hero of a 100-hero account: with full equipment (six pieces with
 // four gems each, two jewels and two pets per hero, all on the current team) against the same
-// heroes with every account source empty, in the same run. Reports the time per hero.
+// heroes with every account source empty, in the same run. Reports the time per hero. Also the
+// cost of a hero's script table, cached against rebuilt.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +12,8 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "data/hero_info.h"
+#include "data/script_bindings.h"
+#include "script/state.h"
 
 namespace {
 
@@ -152,6 +155,29 @@ void BM_HeroAttrsFullEquipment(benchmark::State& state) { Run(state, true); }
 
 BENCHMARK(BM_HeroAttrsEmptySources);
 BENCHMARK(BM_HeroAttrsFullEquipment);
+
+// A hero's script table: handed out from the cache against rebuilt after every change of the
+// record (the bag drops the cache on each hero push), in the same run.
+void RunLuaTable(benchmark::State& state, bool changeEachTime) {
+  auto heroes = MakeAccount(false);
+  data::RegisterScriptClasses();
+  script::State lua;
+  lua.BindClasses();
+  auto& bag = *Database::game->bagInfo;
+  const int32_t hid = heroes.front()->hid;
+  int32_t chips = 0;
+  for (auto _ : state) {
+    if (changeEachTime) bag.SetHeroChipInfo(hid, ++chips);
+    benchmark::DoNotOptimize(bag.GetHeroLuaTable(lua.L(), hid));
+  }
+  Database::game.reset();
+}
+
+void BM_HeroLuaTableCached(benchmark::State& state) { RunLuaTable(state, false); }
+void BM_HeroLuaTableRebuilt(benchmark::State& state) { RunLuaTable(state, true); }
+
+BENCHMARK(BM_HeroLuaTableCached);
+BENCHMARK(BM_HeroLuaTableRebuilt);
 
 }  // namespace
 

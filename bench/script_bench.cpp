@@ -2,17 +2,20 @@
 //   - native calling a script function through a LuaPlusDelegate vs lua_pcall by hand
 //     (aim: <= 1.3x);
 //   - a script calling a bound native method vs a hand-written C function (aim: <= 1.5x);
-//   - ToTable of 1,000 records and ToDict of 1,000 entries.
+//   - ToTable of 1,000 records and ToDict of 1,000 entries;
+//   - the whole-table view of a 1,000-row configuration table, made from its column reflection.
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "config/rows/hero_tables.h"
 #include "script/class.h"
 #include "script/state.h"
 #include "script/to_table.h"
 #include "ui/lua/lua_plus_delegate.h"
+#include "ui/lua/table_views.h"
 
 namespace {
 
@@ -145,6 +148,27 @@ void BM_ToDictOf1000Entries(benchmark::State& st) {
   st.SetItemsProcessed(st.iterations() * 1000);
 }
 BENCHMARK(BM_ToDictOf1000Entries);
+
+// Comparable with BM_ToDictOf1000Entries: one keyed table of 1,000 row objects.
+void BM_TableViewOf1000Rows(benchmark::State& st) {
+  using Row = DataTables::ConfigHeroScore;
+  std::string text = "types\nid\tquality\tscoreMax\tbaseScore\tstarScore\n";
+  for (int i = 0; i < 1000; ++i) text += std::to_string(i * 7) + "\t1\t2\t3\t4\n";
+  std::vector<uint8_t> bytes(text.begin(), text.end());
+  auto& table = config::CSVTable<int, Row>::Instance();
+  table.LoadTable(std::span<const uint8_t>(bytes), "ConfigHeroScore",
+                  [](const Row& r) { return r.id; }, false);
+  script::State s;
+  ui::TableViews views(s);
+  for (auto _ : st) {
+    views.OnParsed(table, false);  // drops the kept view, so each iteration builds one
+    script::Table t = views.ToTable(table);
+    benchmark::DoNotOptimize(t);
+  }
+  st.SetItemsProcessed(st.iterations() * 1000);
+  table.ResetForTests();
+}
+BENCHMARK(BM_TableViewOf1000Rows);
 
 }  // namespace
 

@@ -3,7 +3,23 @@
 #include "config/table_key.h"
 #include "engine/log.h"
 
-namespace config::detail {
+namespace config {
+namespace {
+
+TableParsedListener& Listener() {
+  static TableParsedListener listener;
+  return listener;
+}
+
+}  // namespace
+
+void SetTableParsedListener(TableParsedListener listener) { Listener() = std::move(listener); }
+
+namespace detail {
+
+void TableParsed(IBaseTable& table, bool uselua) {
+  if (Listener()) Listener()(table, uselua);
+}
 
 bool Unscramble(std::span<uint8_t> bytes, std::string_view name) {
   const std::vector<uint8_t>& key = TableKey();
@@ -52,4 +68,5 @@ bool ReadRows(LineReader& sr, std::string_view name, std::span<const ColumnInfo>
   return true;
 }
 
-}  // namespace config::detail
+}  // namespace detail
+}  // namespace config

@@ -78,7 +78,14 @@ using RowSink = void (*)(void* table, std::span<const std::string_view> cells,
 // for a file of fewer than two lines. Rows with fewer cells than `columns` need are logged once.
 bool ReadRows(LineReader& sr, std::string_view name, std::span<const ColumnInfo> columns,
               RowSink sink, void* table);
+// Tells the parse listener that `table` has read a file (`uselua` only when it succeeded).
+void TableParsed(IBaseTable& table, bool uselua);
 }  // namespace detail
+
+// Told after every file a table reads: the script layer drops the view it kept of the old rows
+// and, with `uselua`, builds the new one at once. One listener; null removes it.
+using TableParsedListener = std::function<void(IBaseTable& table, bool uselua)>;
+void SetTableParsedListener(TableParsedListener listener);
 
 template <class K, RowType T>
 class CSVTable final : public IBaseTable {
@@ -115,9 +122,10 @@ class CSVTable final : public IBaseTable {
   }
 
   bool LoadTableRaw(LineReader& sr, std::string_view name, bool uselua) {
-    (void)uselua;  // the script view is the script layer's to build
     if (!getKey_) return detail::RefuseWithoutKeyFunction(name);
-    return detail::ReadRows(sr, name, ColumnInfosOf<T>(), &AddRow, this);
+    const bool ok = detail::ReadRows(sr, name, ColumnInfosOf<T>(), &AddRow, this);
+    detail::TableParsed(*this, ok && uselua);  // the script view is the script layer's to build
+    return ok;
   }
 
   std::shared_ptr<const T> getDataById(K id) const {

@@ -1,6 +1,7 @@
 // The bag's hero records: one per hero row, owned or not.
 #include "data/hero_info.h"
 #include "data/player_records.h"
+#include "script/to_table.h"
 
 namespace data {
 
@@ -23,6 +24,33 @@ void BagInfo::SetHeroChipInfo(int32_t hid, int32_t chipNum) {
   if (!hero) return;
   hero->heroChipCount = chipNum;
   hero->lt.reset();
+}
+
+namespace {
+
+lua_State* MainThreadOf(lua_State* L) {
+  lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_MAINTHREAD);
+  lua_State* main = lua_tothread(L, -1);
+  lua_pop(L, 1);
+  return main;
+}
+
+}  // namespace
+
+script::Table BagInfo::GetHeroLuaTable(lua_State* L, int32_t hid) {
+  auto hero = GetHeroInfo(hid);
+  if (!hero) return {};
+  if (!hero->lt || !hero->lt->Valid() || hero->lt->state() != MainThreadOf(L)) {
+    // The table lists `lt` too; the old cache must not show up inside the new one.
+    hero->lt.reset();
+    script::Table table = script::ToTable(L, *hero);
+    // The snapshot holds copies of the value sets: parts of the record itself would keep the
+    // record alive through its own cache.
+    table.RawSet("heroSkillAdd", std::make_shared<TypedAttrVals>(hero->heroSkillAdd));
+    table.RawSet("skillSpellAdd", std::make_shared<AttrValues>(hero->skillSpellAdd));
+    hero->lt = std::make_shared<script::Ref>(std::move(table));
+  }
+  return hero->lt->AsTable();
 }
 
 int32_t BagInfo::GetHeroStar(int32_t hid) const {

@@ -1,12 +1,13 @@
-// The data model's view of the current fight and of the holder that server-recorded fights
-// replay from: the fields the player state reads and resets. The fight engine and presentation
-// own the rest of the fight.
+// The data model's view of the current fight and the holders in which fight results and
+// fight-side facts wait for the state, set-up or window that uses them. GameData makes one of
+// each when it is made; they are overwritten in place by the next response of their kind.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "data/lists.h"
 #include "data/messages.h"
 
 namespace fight {
@@ -23,6 +24,8 @@ enum class FightType : int32_t {
   TEAMTOWER = 21, CREATEPLAYER = 22,
 };
 
+using RecordTurnList = std::vector<std::shared_ptr<fight::RecordTurn>>;
+
 struct FightInfo {
   bool isWin = true;
   int32_t winState = 1;
@@ -31,8 +34,16 @@ struct FightInfo {
   int32_t curFightTurnMax = 1;
   int32_t fightTypeIndex = 0;
   FightType fightTypeEnum = FightType::NONE;
+
+  // The prologue fight's type index; its window shows a single round.
+  static constexpr int32_t kPrologueFightTypeIndex = 22;
+  // The round limit the fight window shows: the ConfigPlay row of the fight type (0 without one).
+  // An unset type index counts as the dungeon's, 1.
+  int32_t GetRoundMax();
 };
 
+// The replay holder: outcome and decoded record of the fight the replay state shows next. The
+// record teams and the damage list are the decoded message's own lists.
 struct ArenaFightResult {
   int32_t record = 0;
   int32_t rank = 0;
@@ -42,14 +53,82 @@ struct ArenaFightResult {
   int32_t enemyGroupID = 0;
   int32_t pid = 0;
   std::vector<pb::IntIntEntry> rewards;
-  std::vector<std::shared_ptr<fight::RecordTurn>> recordTurnList;
+  RecordTurnList recordTurnList;
+  MsgList<pb::PBRecordTeamInfo> myTeam = NewMsgs<pb::PBRecordTeamInfo>();
+  MsgList<pb::PBRecordTeamInfo> enemyTeam = NewMsgs<pb::PBRecordTeamInfo>();
+  MsgList<pb::PBRecordDamInfo> dam = NewMsgs<pb::PBRecordDamInfo>();
 
-  // Clears the last fight's result; the ore placement stays.
+  // Clears the last fight's result; the ore placement, the record teams and the damage list
+  // stay until the next record replaces them.
   void InitInfo() {
     record = rank = win = pid = 0;
     rewards.clear();
     recordTurnList.clear();
   }
+};
+
+// Per-mode holders: kept and offered to the scripts.
+struct PvpFightResult {
+  int32_t type = 0;
+  int32_t record = 0;
+  int32_t rank = 0;
+  int32_t win = 0;
+  std::vector<pb::IntIntEntry> rewards;
+  RecordTurnList recordTurnList;
+};
+
+struct OreFightResult {
+  int32_t type = 0;
+  int32_t record = 0;
+  int32_t win = 0;
+  std::vector<pb::IntIntEntry> rewards;
+  RecordTurnList recordTurnList;
+  int32_t OreArea = 0;
+  int32_t OreID = 0;
+  int32_t enemyGroupID = 0;
+};
+
+struct FumoFightResult {
+  int32_t win = 0;
+  std::vector<pb::IntIntEntry> rewards;
+  RecordTurnList recordTurnList;
+};
+
+struct FairPVPFightResult {
+  int32_t pid = 0;
+  int32_t win = 0;
+  std::vector<pb::IntIntEntry> rewards;
+  RecordTurnList recordTurnList;
+};
+
+struct ArmyTowerFightResult {
+  int32_t win = 0;
+  std::vector<pb::IntIntEntry> rewards;
+  RecordTurnList recordTurnList;
+};
+
+// 3 reads as "no result yet".
+struct PvpTeamFight {
+  int32_t win = 3;
+  std::vector<pb::IntIntEntry> rewards;
+  RecordTurnList recordTurnList;
+  int32_t teamType = 0;
+  int32_t teamFight = 0;
+};
+
+// The gold-coin dungeon: the stage and monster count from the responses, the two monster ids
+// from the set-up, the defeats from the fight's end.
+struct GoldDungeonFightInfo {
+  int32_t littleMonsterID = 0;
+  int32_t bigMonsterID = 0;
+  int32_t defeatlittleMonsterCount = 0;
+  bool defeatBigMonster = false;
+  int32_t level = 1;
+  int32_t littleMonsterCount = 0;
+};
+
+struct TowerFightInfo {
+  int32_t layer = 0;
 };
 
 }  // namespace data

@@ -145,6 +145,18 @@ class GameData {
   std::map<int32_t, std::shared_ptr<PointInfo>> pointinfos;
   std::shared_ptr<ArenaFightResult> arenaFightResult = std::make_shared<ArenaFightResult>();
 
+  // ---- fight result holders and fight-side facts (fight_state.h) ----
+  std::shared_ptr<PvpFightResult> pvpFightResult = std::make_shared<PvpFightResult>();
+  std::map<int32_t, std::shared_ptr<PvpFightResult>> pvpFightResultDic;
+  std::shared_ptr<OreFightResult> oreFightResult = std::make_shared<OreFightResult>();
+  std::shared_ptr<FumoFightResult> fumoFightResult = std::make_shared<FumoFightResult>();
+  std::shared_ptr<FairPVPFightResult> fairpvpFightResule = std::make_shared<FairPVPFightResult>();
+  std::shared_ptr<ArmyTowerFightResult> armyTowerFightResult = std::make_shared<ArmyTowerFightResult>();
+  std::shared_ptr<PvpTeamFight> xianluFightResule = std::make_shared<PvpTeamFight>();
+  std::shared_ptr<PvpTeamFight> killstarFightResult = std::make_shared<PvpTeamFight>();
+  std::shared_ptr<GoldDungeonFightInfo> goldDungeonFightInfo = std::make_shared<GoldDungeonFightInfo>();
+  std::shared_ptr<TowerFightInfo> towerFightInfo = std::make_shared<TowerFightInfo>();
+
   // ---- competitive modes and feature scenes ----
   std::shared_ptr<WorldBossInfo> Worldbossinfo = std::make_shared<WorldBossInfo>();
   int32_t pvpBestRank = 0;

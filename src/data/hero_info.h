@@ -53,7 +53,8 @@ struct HeroFateInfo {
   bool isActive = false;
 };
 
-class HeroInfo {
+// Shared from itself so that scripts can hold its value sets as parts of the record.
+class HeroInfo : public std::enable_shared_from_this<HeroInfo> {
  public:
   using AttrMap = std::map<int32_t, int64_t>;
   using SkillRow = RowPtr<DataTables::ConfigHeroSkill>;

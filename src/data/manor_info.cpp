@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/database.h"
 #include "data/game_data.h"
+#include "data/hero_info.h"
+#include "data/hero_queries.h"
 #include "data/rows.h"
 
 namespace data {
@@ -137,6 +140,21 @@ int32_t ManorInfo::GetManorCropsCount(int32_t cropid, int32_t earthendex, int64_
   float t = std::trunc(v);
   if (!(t > -2147483648.0f && t < 2147483647.0f)) return 0;
   return Wrap32(int64_t{static_cast<int32_t>(t)} * 60);
+}
+
+int32_t ManorInfo::GetManorCropsCount(int32_t cropid, int32_t earthendex) const {
+  const auto& game = Database::game;
+  return GetManorCropsCount(cropid, earthendex, SynNowTime(),
+                            game ? HeroGrowth(*game->bagInfo) : 0);
+}
+
+int32_t ManorInfo::HeroGrowth(BagInfo& bag) {
+  auto hero = bag.GetHeroInfo(20106);
+  if (!hero || !hero->haveThisHero) return 0;
+  int64_t sum = 0;
+  for (const auto& row : hero->GetHeroSkill())
+    if (row) sum += row->spParam1;
+  return Wrap32(sum);
 }
 
 }  // namespace data

@@ -63,6 +63,11 @@ class ManorInfo {
   // of the account's special heroes (1/10000).
   int32_t GetManorCropsCount(int32_t cropid, int32_t earthendex, int64_t now,
                              int32_t heroGrowth = 0) const;
+  // The same on the synchronised clock, with the growth bonus of the session's bag.
+  int32_t GetManorCropsCount(int32_t cropid, int32_t earthendex) const;
+  // The growth bonus (1/10000) of the special hero 20106 when the player owns it: `spParam1`
+  // of each of its special skills in force.
+  static int32_t HeroGrowth(BagInfo& bag);
 };
 
 }  // namespace data

@@ -11,6 +11,9 @@
 #include "data/lists.h"
 #include "data/messages.h"
 #include "data/progress_records.h"
+#include "script/ref.h"
+
+struct lua_State;
 
 namespace DataTables {
 struct ConfigHero;
@@ -52,6 +55,10 @@ struct BagInfo {
   // Updates an existing record from the hero message; a hero without a record is skipped.
   void SetHeroInfoDic(int32_t hid, const std::shared_ptr<pb::PBHeroInfo>& msg);
   void SetHeroChipInfo(int32_t hid, int32_t chipNum);
+  // The hero's script table (its cached `lt`) in the state of L: built on first use, and again
+  // after the record changed or when the cache belongs to another or a closed state. Empty
+  // (nil in scripts) without a record.
+  script::Table GetHeroLuaTable(lua_State* L, int32_t hid);
   // Element 2 (the star count) of the hero's attrs, 0 without a record.
   int32_t GetHeroStar(int32_t hid) const;
   int32_t HeroChipCount(int32_t hid) const;

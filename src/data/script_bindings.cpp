@@ -4,52 +4,19 @@
 // one keeps it alive after the native side has replaced it).
 #include "data/script_bindings.h"
 
-#include <google/protobuf/repeated_field.h>
-#include <tsl/ordered_map.h>
-
-#include <map>
-
 #include "data/database.h"
 #include "data/game_data.h"
+#include "data/script_binding_parts.h"
+#include "data/script_convert.h"
 #include "data/store.h"
-#include "data/store_access.h"
-#include "script/class.h"
-#include "script/to_table.h"
-
-namespace script {
-
-// Maps reach the scripts as keyed tables in their own order.
-template <class K, class V, class C, class A>
-struct HasOwnConvert<std::map<K, V, C, A>> : std::true_type {};
-template <class K, class V, class C, class A>
-struct Convert<std::map<K, V, C, A>> {
-  static void Push(lua_State* L, const std::map<K, V, C, A>& m) { ToDict(L, m).Push(L); }
-};
-template <class K, class V>
-struct HasOwnConvert<tsl::ordered_map<K, V>> : std::true_type {};
-template <class K, class V>
-struct Convert<tsl::ordered_map<K, V>> {
-  static void Push(lua_State* L, const tsl::ordered_map<K, V>& m) { ToDict(L, m).Push(L); }
-};
-
-}  // namespace script
 
 namespace data {
 
 namespace {
 
-using store::detail::Copy;
-
-template <class T>
-std::vector<std::shared_ptr<T>> Elements(const MsgList<T>& list) {
-  return store::detail::Shared(list);
-}
-
-template <class T>
-void Assign(NumList<T>& list, const std::vector<T>& values) {
-  list = NewNums<T>();
-  list->Add(values.begin(), values.end());
-}
+using bind::Assign;
+using bind::Copy;
+using bind::Elements;
 
 void RegisterRecords() {
   script::Class<PlayerInfo>("PlayerInfo")
@@ -539,6 +506,10 @@ void RegisterScriptClasses() {
     RegisterRecords();
     RegisterGameData();
     RegisterStore();
+    bind::RegisterRecordClasses();
+    bind::RegisterHeroClasses();
+    bind::RegisterStoreOperations();
+    bind::RegisterFightStateClasses();
     return true;
   }();
   (void)done;

@@ -62,6 +62,8 @@ std::vector<std::string> GetDungeonStarInfo();
 void SetDungeonFightTimes(int32_t dungeonid, int32_t deltaTime);
 bool HaveAward(int32_t id);
 Shared<FightInfo> GetFightInfo();
+// The current fight's round limit as its window shows it; 0 outside a session.
+int32_t GetFightRoundMax();
 int32_t GetFightTurnMax();
 std::vector<Shared<pb::MineSweeper>> GetOpenedMin();
 bool CheckMinisOpen(int32_t mid);
@@ -167,6 +169,22 @@ std::shared_ptr<const DataTables::ConfigSkill> GetConfigSkill(int32_t id);
 std::shared_ptr<const DataTables::ConfigHeroSkill> GetConfigHeroSkill(int32_t id);
 std::shared_ptr<const DataTables::ConfigSpell> GetConfigSpell(int32_t id);
 int32_t GetNextSpellPlayerlevel(int32_t spellid);
+
+// ---- configuration views (the grouped views; a missing group gives an empty list) ----
+// The row of skill level `level` (from 1) of the group.
+RowPtr<DataTables::ConfigSkill> GetSkill(int32_t group, int32_t level);
+RowPtr<DataTables::ConfigSkill> GetSkillByID(int32_t skillID);
+std::vector<RowPtr<DataTables::ConfigSkill>> GetSkillbyGroup(int32_t group);
+std::vector<RowPtr<DataTables::ConfigFate>> GetFategroup(int32_t fateid);
+std::vector<RowPtr<DataTables::ConfigDailySignUp>> GetDailySignUpGrid(int32_t level);
+std::vector<RowPtr<DataTables::ConfigTalk>> GetTalks(int32_t groupid);
+int32_t GetNowChapter(int32_t id);
+std::vector<RowPtr<DataTables::ConfigServerStartTask>> GetServerStartTaskdatas(int32_t missiongroup);
+std::vector<RowPtr<DataTables::ConfigChatEmoji>> GetEmojibyGroup(int32_t group);
+std::vector<RowPtr<DataTables::ConfigManual>> GetDetailTip(int32_t group);
+// The `reward` of the selection row for the level and rank, empty without one.
+std::vector<DataTables::IntIntTerm> GetGodFightHaixuanReward(int32_t level, int32_t ranknum);
+std::vector<RowPtr<DataTables::ConfigStartRankReward>> GetReward(int32_t group);
 
 // ---- pending scene switch ----
 bool SetChangeState();

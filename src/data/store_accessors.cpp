@@ -76,6 +76,7 @@ void SetDungeonFightTimes(int32_t dungeonid, int32_t deltaTime) {
 }
 bool HaveAward(int32_t id) { return Game() && Contains(Game()->getAwardIDList, id); }
 Shared<FightInfo> GetFightInfo() { return Game() ? Game()->fightInfo : nullptr; }
+int32_t GetFightRoundMax() { return Game() && Game()->fightInfo ? Game()->fightInfo->GetRoundMax() : 0; }
 int32_t GetFightTurnMax() { return Game() ? Game()->fightInfo->curFightTurnMax : 0; }
 std::vector<Shared<pb::MineSweeper>> GetOpenedMin() {
   std::vector<Shared<pb::MineSweeper>> out;

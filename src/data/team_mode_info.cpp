@@ -1,5 +1,7 @@
 #include "data/team_mode_info.h"
 
+#include "data/store_services.h"
+
 namespace data {
 
 GroupTeamDetailMember::GroupTeamDetailMember(
@@ -66,6 +68,15 @@ void MinInfo::Clear() {
   mid = tier = before = after = 0;
   reward.clear();
   cell.clear();
+}
+
+void VanityInfo::ShowAward() const {
+  auto& show = Services().showAward;
+  if (!show) return;
+  std::vector<std::pair<int32_t, int32_t>> items;
+  items.reserve(showAward.size());
+  for (const auto& e : showAward) items.emplace_back(e.key(), e.value());
+  show(items);
 }
 
 }  // namespace data

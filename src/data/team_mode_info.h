@@ -121,6 +121,8 @@ struct VanityInfo {
     openUIShowAward = false;
     showAward.clear();
   }
+  // Shows the waiting rewards as a reward display.
+  void ShowAward() const;
 };
 
 }  // namespace data

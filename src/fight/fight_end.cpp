@@ -103,7 +103,7 @@ FightResult FightManager::CheckEnd() {
 }
 
 void FightManager::CheckGoldCoinInfo(FightResult state) {
-  GoldDungeonFightInfo& gold = goldDungeonFightInfo;
+  GoldDungeonFightInfo& gold = *goldDungeonFightInfo;
   gold.defeatBigMonster = false;
   int32_t n = 0;
   for (const RolePtr& r : defenders->team) {

@@ -11,19 +11,17 @@
 #include <memory>
 #include <vector>
 
+#include "core/game_status.h"
 #include "data/fight_state.h"
 #include "fight/fight_team.h"
 #include "fight/sync_random.h"
 
 namespace fight {
 
-// What the gold-coin dungeon fight reads and writes at its end.
-struct GoldDungeonFightInfo {
-  int32_t littleMonsterID = 0;
-  int32_t bigMonsterID = 0;
-  int32_t defeatlittleMonsterCount = 0;
-  bool defeatBigMonster = false;
-};
+struct DesignerTeams;
+
+// What the gold-coin dungeon fight reads and writes at its end (the player state's holder type).
+using GoldDungeonFightInfo = data::GoldDungeonFightInfo;
 
 class FightManager {
  public:
@@ -51,6 +49,29 @@ class FightManager {
   static bool CheckHaveEnemy(const std::vector<int32_t>& enemyList);
   void AddEnemyInfo(const std::vector<int32_t>& enemyList, int32_t group,
                     const std::vector<DataTables::IntIntTerm>& scaleList);
+
+  // ---- designer set-ups: the prologue and the show modes' test fight (fight_designer_setup.cpp) ----
+  // False when the set-up was abandoned (logged; the fight must not start).
+  bool CreatePlayerFightInit(const DesignerTeams& lists);
+  bool Initialize(const DesignerTeams& lists);
+  // Draws an id (never the first) and removes its first occurrence; 0 (logged, no draw) for a
+  // pool of fewer than two ids.
+  int32_t GetHeoID(std::vector<int32_t>& heroIDList);
+  void AddEnemyInfoForTest(const std::vector<int32_t>& enemyList, int32_t group,
+                           const std::vector<DataTables::IntIntTerm>& scaleList);
+
+  // ---- set-ups from the player's data and the tables (fight_setup.cpp). Each replaces the
+  // teams of any earlier fight; false when it was abandoned (logged; the fight must not start). ----
+  void SetTeamInfo();
+  bool InitPVE();
+  bool InitGoldCoin();
+  bool InitTowerInfo();
+  bool InitVanityInfo();
+  bool InitFairyLand();
+  // Clears an earlier fight's abandonment; every set-up starts with it.
+  void BeginSetUp();
+  // The game manager's scene mode: the show modes line enemies up from hero rows.
+  core::GameSceneType showType = core::GameSceneType::GameScene;
 
   // ---- event groups ----
   void CheckEventGroup(UseTime type);
@@ -139,7 +160,7 @@ class FightManager {
   bool ShowFightData = false;
   bool autoFightSetting = false;
   bool IsAutoFight = false;
-  GoldDungeonFightInfo goldDungeonFightInfo;
+  std::shared_ptr<GoldDungeonFightInfo> goldDungeonFightInfo = std::make_shared<GoldDungeonFightInfo>();
   // Called after every round end with the wave and the new round (the tutorial's hook).
   std::function<void(int32_t turn, int32_t round)> onRoundChanged;
 

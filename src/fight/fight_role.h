@@ -15,6 +15,19 @@
 #include "fight/record.h"
 #include "fight/status_buffer.h"
 
+namespace core {
+struct TestRoleInfo;
+enum class GameSceneType : int32_t;
+}  // namespace core
+
+namespace data {
+enum class FightType : int32_t;
+}  // namespace data
+namespace protobuf {
+class PBPositionInfo;
+class PBFightRole;
+}  // namespace protobuf
+
 namespace fight {
 
 class FightRole;
@@ -72,13 +85,28 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
 
   // ---- set-up from table rows (the formation role, monsters, recorded monsters) ----
   void SetRole(int32_t id, int32_t pos, bool isMine);
-  // The enemy-side monster path of the dungeon set-ups (the game scene); an id below 1 gives a
-  // placeholder without HP or buff store.
+  // A combatant of the table lists: an own hero with the current team's server values, or an
+  // enemy monster (a hero row in the show modes); an id below 1 gives a placeholder without HP
+  // or buff store.
   void SetRolePVE(int32_t roleid, int32_t pos, bool isMine, int32_t index);
   void SetMonsterData(int32_t id);
   void SetMonsterPassiveList();
   void SetPassiveSkill(const std::vector<int32_t>& skills);
   void SetMonsterInfo(const RecordRole& recordRole, bool ismine);
+
+  // ---- set-up from the player's data and from hero rows (fight_setup_player.cpp,
+  // fight_role_setup.cpp). Missing data the set-up cannot do without abandons the fight. ----
+  void SetMyTeamRoleInfo(const protobuf::PBPositionInfo& pbpi, int32_t pos, bool isMine);
+  void SetRoleJewel(const std::vector<int32_t>& jewels);
+  void SetRolePet(const std::vector<int32_t>& pets);
+  void SetRoleInfo(data::FightType type, int32_t id, int32_t pos, bool ismine, int32_t index = 0);
+  void SetHeroData(int32_t id);
+  void SetRoleFairyLand(int32_t id, const protobuf::PBFightRole& fightRole, int32_t pos, bool isMine,
+                        int32_t index = 0);
+
+  // ---- set-up from a designer record (fight_designer_setup.cpp) ----
+  // The show mode decides where the normal and rage skills come from.
+  void SetRole(const core::TestRoleInfo& role, bool isMine, core::GameSceneType showType);
 
   // Buff helpers that read a missing buff store (placeholders) as carrying nothing.
   bool HasBuff(BuffEffectType type) const { return statusBuffer && statusBuffer->hasBuffType(type); }

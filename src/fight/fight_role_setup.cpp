@@ -1,25 +1,82 @@
-// Filling combatants from table rows: the formation role, table monsters and the monsters of
-// server-recorded fights. A missing row leaves the fields written so far and the buff store.
+// Filling combatants from table rows: the formation role, table heroes and monsters, the
+// gold-coin monsters and the monsters of server-recorded fights. A missing hero or attribute row
+// leaves the fields written so far and the buff store; a missing monster or skill row abandons
+// the fight.
+#include "core/common_fun_manager.h"
+#include "data/database.h"
+#include "data/data_manager.h"
+#include "data/game_data.h"
 #include "engine/log.h"
 #include "fight/fight_manager.h"
+#include "fight/fight_setup.h"
 
 namespace fight {
 
-namespace {
+namespace setup {
 
-constexpr int32_t kDefaultResource = 20224;
+bool Fail(const std::string& what) {
+  engine::log::Error("Fight set-up: {}", what);
+  FightManager::Instance().Abandon("the set-up misses data it cannot do without");
+  return false;
+}
+
+data::GameData* Game() {
+  data::GameData* game = Database::game.get();
+  if (!game) Fail("no player data (not in a session)");
+  return game;
+}
 
 int32_t ResourceOf(int32_t resourceID) {
   return tables::Row<DataTables::ConfigRoleResourceTable>(resourceID) ? resourceID : kDefaultResource;
 }
 
-template <class Row>
-void CopyRageAndClass(FightRole& r, const Row& row) {
-  r.maxRage = row.maxRage;
-  r.redRage = row.redRage;
-  r.redRageDam = row.redRageDam;
-  r.camp = row.camp;
-  r.classes = row.classes;
+int32_t OwnResourceOf(int32_t heroId, int32_t resourceID) {
+  if (!tables::Row<DataTables::ConfigRoleResourceTable>(resourceID)) return kDefaultResource;
+  if (!core::CommonFunManager::Instance().CheckIsPlayer(heroId)) return resourceID;
+  return HeroFashionID(resourceID);
+}
+
+bool SetHeroSkills(FightRole& r, const DataTables::ConfigHero& hero) {
+  auto nor = data::DataManager::GetSkill(hero.attckId, 0);
+  auto rage = data::DataManager::GetSkill(hero.spellId, 0);
+  if (!nor || !rage) {
+    return Fail(fmt::format("hero {} has no first skill of group {} or {}", hero.id, hero.attckId, hero.spellId));
+  }
+  r.norAtkID = nor->id;
+  r.skillAtkID = rage->id;
+  return true;
+}
+
+void SetHeroBaseSet(FightRole& r, const DataTables::ConfigHeroAttr& a, int32_t blockDamageDown) {
+  r.SetValue(FightValue::HEALTH, a.health);
+  r.SetValue(FightValue::ATTACK, a.attck);
+  r.SetValue(FightValue::PHYSIC_DEFENCE, a.pDefInit);
+  r.SetValue(FightValue::MAGIC_DEFENCE, a.mDefInit);
+  r.SetValue(FightValue::CRITICAL, a.criInit);
+  r.SetValue(FightValue::CRITICAL_RESIST, a.criRes);
+  r.SetValue(FightValue::MISS, a.miss);
+  r.SetValue(FightValue::DODGE, a.dodge);
+  r.SetValue(FightValue::BLOCK_RESIST, a.blockRes);
+  r.SetValue(FightValue::BLOCK, a.block);
+  r.SetValue(FightValue::BLOCK_DAMAGE_DOWN, blockDamageDown);
+  r.SetValue(FightValue::CRITICAL_DAMAGE, a.criDmgAdd);
+  r.SetValue(FightValue::CRITICAL_DAMAGE_DOWN, a.criDmgDown);
+}
+
+bool SetServerValues(FightRole& r, int32_t initRage, const IntField& attrs, const LongField& exAttrs) {
+  if (exAttrs.size() < 2 || attrs.size() < 3) {
+    return Fail(fmt::format("the server record of hero {} has {} attributes and {} extra values", r.roleID,
+                            attrs.size(), exAttrs.size()));
+  }
+  r.maxHP = r.curHP = core::NarrowWrap32(exAttrs.Get(1));
+  r.rage = r.initRange = Add32(initRage, attrs.Get(2));
+  // The base-value store holds ids up to 41; the server sends no more.
+  if (attrs.size() > FightValue::VALUE_MAX) {
+    engine::log::Warn("Fight set-up: hero {} has {} attributes; those past {} are not used", r.roleID,
+                      attrs.size(), FightValue::VALUE_MAX - 1);
+  }
+  for (int i = 3; i < attrs.size() && i < FightValue::VALUE_MAX; ++i) r.SetValue(i, attrs.Get(i));
+  return true;
 }
 
 void SetMonsterAttributes(FightRole& r, const DataTables::ConfigMonsterAttr& a) {
@@ -43,6 +100,14 @@ void SetMonsterAttributes(FightRole& r, const DataTables::ConfigMonsterAttr& a) 
   r.SetValue(FightValue::POISON_RESIST, a.poisonRes);
   r.SetValue(FightValue::BLOCK_DAMAGE_DOWN, tables::Global(tables::kMonsterBlockDamageDown));
 }
+
+}  // namespace setup
+
+namespace {
+
+using setup::CopyRageAndClass;
+using setup::SetMonsterAttributes;
+using setup::ResourceOf;
 
 // The monster row and its attribute row; false (logged) when either is missing, which the
 // set-up cannot do without.
@@ -84,7 +149,7 @@ void FightRole::SetRole(int32_t id, int32_t pos, bool mine) {
   CreateStatusBuffer();
 }
 
-void FightRole::SetRolePVE(int32_t roleid, int32_t pos, bool mine, int32_t) {
+void FightRole::SetRolePVE(int32_t roleid, int32_t pos, bool mine, int32_t index) {
   if (roleid < 1) {
     resID = roleID = roleid;
     position = pos;
@@ -95,12 +160,48 @@ void FightRole::SetRolePVE(int32_t roleid, int32_t pos, bool mine, int32_t) {
   position = pos;
   isMine = mine;
   roleID = roleid;
-  if (!mine) {
+  const int32_t formationRage = tables::Global(tables::kFormationStartRage);
+  if (mine) {
+    roleData = tables::Row<DataTables::ConfigHero>(roleid);
+    if (roleData) {
+      const auto& hero = *roleData;
+      CopyRageAndClass(*this, hero);
+      if (!setup::SetHeroSkills(*this, hero)) return;
+      resID = setup::OwnResourceOf(roleid, hero.resourceID);
+      if (pos <= 6) {
+        // The server's computed values of the record at `index` of the current team.
+        const data::GameData* game = setup::Game();
+        if (!game) return;
+        auto team = game->Team(game->CurrentTeamIndex);
+        if (!team || index < 0 || index >= team->list->size()) {
+          setup::Fail(fmt::format("the current team {} has no record {}", game->CurrentTeamIndex, index));
+          return;
+        }
+        const auto& record = team->list->Get(index);
+        if (!setup::SetServerValues(*this, hero.initRage, record.attrs(), record.exattrs())) return;
+      }
+      if (pos >= 100) rage = initRange = formationRage;
+    }
+  } else if (FightManager::Instance().showType != core::GameSceneType::GameScene) {
+    // The show modes line up heroes, not monsters, from the same lists.
+    roleData = tables::Row<DataTables::ConfigHero>(roleid);
+    if (roleData) {
+      const auto& hero = *roleData;
+      CopyRageAndClass(*this, hero);
+      if (!setup::SetHeroSkills(*this, hero)) return;
+      resID = ResourceOf(hero.resourceID);
+      roleAttr = tables::Row<DataTables::ConfigHeroAttr>(hero.attrId);
+      if (roleAttr) {
+        setup::SetHeroBaseSet(*this, *roleAttr, tables::Global(tables::kMonsterBlockDamageDown));
+        rage = initRange = hero.initRage;
+      }
+    }
+  } else {
     if (!FillMonster(*this, roleid)) {
       FightManager::Instance().Abandon("a monster of the line-up has no table rows");
       return;
     }
-    if (pos >= 100) rage = initRange = tables::Global(tables::kFormationStartRage);
+    if (pos >= 100) rage = initRange = formationRage;
   }
   CreateStatusBuffer();
 }
@@ -112,6 +213,47 @@ void FightRole::SetMonsterData(int32_t id) {
     return;
   }
   CreateStatusBuffer();
+}
+
+void FightRole::SetHeroData(int32_t id) {
+  roleData = tables::Row<DataTables::ConfigHero>(id);
+  if (roleData) {
+    const auto& hero = *roleData;
+    CopyRageAndClass(*this, hero);
+    if (!setup::SetHeroSkills(*this, hero)) return;
+    resID = ResourceOf(hero.resourceID);
+    roleAttr = tables::Row<DataTables::ConfigHeroAttr>(hero.attrId);
+    if (roleAttr) {
+      setup::SetHeroBaseSet(*this, *roleAttr, roleAttr->blockDmgDown);
+      rage = initRange = hero.initRage;
+    }
+  }
+  CreateStatusBuffer();
+}
+
+void FightRole::SetRoleInfo(data::FightType type, int32_t id, int32_t pos, bool ismine, int32_t) {
+  if (id <= 0) {
+    resID = id;
+    position = pos;
+    rage = 0;
+    maxHP = curHP = 0;
+    return;
+  }
+  position = pos;
+  isMine = ismine;
+  if (type == data::FightType::ORE) {
+    if (ismine) return;
+    // The ore's defenders are another player's heroes unless a monster group holds it.
+    const data::GameData* game = setup::Game();
+    if (!game) return;
+    if (game->oreFightResult->enemyGroupID < 1) {
+      SetHeroData(id);
+    } else {
+      SetMonsterData(id);
+    }
+    return;
+  }
+  if (type == data::FightType::GOLDCOIN && !ismine) SetMonsterData(id);
 }
 
 void FightRole::SetMonsterPassiveList() {

@@ -68,6 +68,15 @@ std::vector<std::shared_ptr<RecordTurn>> AnalysisFightArena(const protobuf::PBRe
   return turns;
 }
 
+void AnalysisFightArena(const std::shared_ptr<protobuf::PBRecordInfo>& pbri, data::ArenaFightResult& holder) {
+  holder.recordTurnList.clear();
+  if (!pbri) return;
+  holder.myTeam = data::Share(pbri, pbri->mutable_myteam());
+  holder.enemyTeam = data::Share(pbri, pbri->mutable_enemyteam());
+  holder.dam = data::Share(pbri, pbri->mutable_dam());
+  holder.recordTurnList = AnalysisFightArena(*pbri);
+}
+
 std::optional<protobuf::PBRecordInfo> ReadPrologueRecord(std::span<const uint8_t> bytes) {
   if (bytes.size() < 4) {
     engine::log::Error("没有假战斗数据！");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/fight_state.h"
 #include "fight/record.h"
 
 namespace protobuf {
@@ -21,6 +22,15 @@ namespace fight {
 // its team's fashion, a hero or monster its row's resource) and unknown ids are left out;
 // defenders are taken as they are, the large boss 20197 at scale 30000.
 std::vector<std::shared_ptr<RecordTurn>> AnalysisFightArena(const protobuf::PBRecordInfo& pbri);
+// Rebuilds the replay waves of `holder` from a record, and makes its record teams and damage
+// list the record's own lists (shared with the message). Outcome, rewards and the ore fields
+// stay the caller's.
+void AnalysisFightArena(const std::shared_ptr<protobuf::PBRecordInfo>& pbri, data::ArenaFightResult& holder);
+
+// A whole fight's waves; nothing in the client makes one, and its list starts absent.
+struct FightData {
+  std::shared_ptr<std::vector<std::shared_ptr<RecordTurn>>> turns;
+};
 
 // The record inside a prologue file; nothing (logged) for a file too short for its length
 // prefix, a negative length, or bytes that do not parse.

@@ -49,6 +49,10 @@ void ThrowCallError(lua_State* L, int status) {
   throw ScriptError(text.substr(0, cut), text.substr(cut + 1));
 }
 
+void ThrowBadResult(const TypeError& e) {
+  throw ScriptError(fmt::format("bad result: {}", e.what()));
+}
+
 void ThrowUnusable(const Ref& r, std::string_view what) {
   if (!r.state())
     throw ScriptError(fmt::format("{} through an empty reference or a closed state", what));

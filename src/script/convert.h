@@ -319,12 +319,15 @@ inline lua_State* Checked(const Ref& r, std::string_view what) {
   return r.state();
 }
 
+[[noreturn]] void ThrowBadResult(const TypeError& e);
+
+// Inlined: it is on the path of every call that returns a value.
 template <class R>
-R ReadResult(lua_State* L, int idx) {
+[[gnu::always_inline]] inline R ReadResult(lua_State* L, int idx) {
   try {
     return Convert<Bare<R>>::Get(L, idx);
   } catch (const TypeError& e) {
-    throw ScriptError(fmt::format("bad result: {}", e.what()));
+    ThrowBadResult(e);
   }
 }
 
@@ -381,32 +384,47 @@ void Table::Set(const K& key, const V& value) const {
   if (status != LUA_OK) detail::ThrowCallError(L, status);
 }
 
+namespace detail {
+// Pops `n` values on the way out of a call, whatever way it leaves.
+struct PopOnExit {
+  lua_State* L;
+  int n;
+  ~PopOnExit() { lua_pop(L, n); }
+};
+}  // namespace detail
+
 template <class R, class... A>
 R Function::Call(const A&... args) const {
+  // The hot path of native-to-script calls: no stack top is read or restored, the handler sits
+  // right below the function and is found relative to the top.
+  constexpr int nargs = static_cast<int>(sizeof...(A));
+  constexpr int nres = std::is_void_v<R> ? 0 : 1;
   lua_State* L = detail::Checked(*this, "call");
-  int top = lua_gettop(L);
-  detail::StackRestore restore{L, top};
-  if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 3)) throw ScriptError("stack overflow");
+  if (!lua_checkstack(L, nargs + 3)) throw ScriptError("stack overflow");
   lua_pushcfunction(L, detail::MessageHandler);
+  detail::PopOnExit pop{L, 2};
   lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
-  (script::Push(L, args), ...);
-  int status = lua_pcall(L, static_cast<int>(sizeof...(A)), std::is_void_v<R> ? 0 : 1, top + 1);
+  ((script::Push(L, args), ++pop.n), ...);
+  int status = lua_pcall(L, nargs, nres, -(nargs + 2));
+  pop.n = 1;  // the call took the function and its arguments
   if (status != LUA_OK) detail::ThrowCallError(L, status);
+  pop.n += nres;
   if constexpr (!std::is_void_v<R>) return detail::ReadResult<R>(L, -1);
 }
 
 template <class... A>
 void Function::CallSpread(const std::vector<Ref>& tail, const A&... head) const {
   lua_State* L = detail::Checked(*this, "call");
-  int top = lua_gettop(L);
-  detail::StackRestore restore{L, top};
+  if (tail.size() > 1000000) throw ScriptError("too many arguments");
   int n = static_cast<int>(sizeof...(A) + tail.size());
   if (!lua_checkstack(L, n + 3)) throw ScriptError("stack overflow");
   lua_pushcfunction(L, detail::MessageHandler);
+  detail::PopOnExit pop{L, 2};
   lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
-  (script::Push(L, head), ...);
+  ((script::Push(L, head), ++pop.n), ...);
   for (const Ref& r : tail) r.Push(L);
-  int status = lua_pcall(L, n, 0, top + 1);
+  int status = lua_pcall(L, n, 0, -(n + 2));
+  pop.n = 1;
   if (status != LUA_OK) detail::ThrowCallError(L, status);
 }
 

@@ -2,7 +2,9 @@
 // from encoded replies.
 #include <gtest/gtest.h>
 
+#include "data/data_manager.h"
 #include "data/game_data.h"
+#include "data/hero_queries.h"
 #include "data/rows.h"
 #include "data_fixture.h"
 
@@ -107,6 +109,30 @@ TEST_F(ManorTest, CropOutputFactors) {
   // 7 * 1.5 * 1.25 * 2 * 1.01 = 26.5125 -> 26
   EXPECT_EQ(manor.GetManorCropsCount(30, 0, 1000), 26 * 60);
   EXPECT_EQ(manor.GetManorCropsCount(30, 0, 2000), 13 * 60);  // bonus over: 13.25625
+}
+
+TEST_F(ManorTest, CropOutputOnTheSynchronisedClockWithTheSpecialHero) {
+  data::DataManager::ResetForTests();
+  Rows<DataTables::ConfigHero> heroes;
+  heroes.Add({{"id", {"20106"}}, {"specialId", {"9"}}});
+  Rows<DataTables::ConfigHeroSkill> heroSkills;
+  heroSkills.Add({{"id", {"1"}}, {"group", {"9"}}, {"spParam1", {"10000"}}});
+  data::SynNowTimeHook() = [] { return int64_t(1000); };
+  auto& manor = *game->manorinfo[0];
+  manor.SetPBManorHomeResponse(Home({{1, 30}}, {{7, 1}, {5, 1}}));
+  manor.wuguend = 2000;
+  // 7 * 1.25 * 2 * 1.01 = 17.675 while the hero is not owned.
+  game->bagInfo->CreateHeroInfo(data::FindRow<DataTables::ConfigHero>(20106));
+  EXPECT_EQ(manor.GetManorCropsCount(30, 0), 17 * 60);
+  pb::PBHeroInfo owned;
+  owned.set_hid(20106);
+  game->bagInfo->SetHeroInfoDic(20106, OnWire(owned));
+  // Growth 100 + 10000: 7 * 1.25 * 2 * 2.01 = 35.175.
+  EXPECT_EQ(manor.GetManorCropsCount(30, 0), 35 * 60);
+  data::SynNowTimeHook() = [] { return int64_t(2000); };
+  EXPECT_EQ(manor.GetManorCropsCount(30, 0), 17 * 60);  // the bonus is over: 17.5875
+  data::SynNowTimeHook() = nullptr;
+  data::DataManager::ResetForTests();
 }
 
 TEST_F(SessionTest, ManorFriendListOrder) {

@@ -54,4 +54,17 @@ inline FightRun RunFight(int maxSteps = 5000) {
   return run;
 }
 
+// A run's dump with the result line and the formation-skill uses, as the golden files hold it.
+inline std::string GoldenDump(const FightRun& run) {
+  const FightManager& fm = FightManager::Instance();
+  std::string got = run.dump;
+  got += "result " + std::string(FightResultName(run.result)) + " round " +
+         std::to_string(fm.fightInfo->turnCount) + " failCount " + std::to_string(fm.fightInfo->failCount) + "\n";
+  for (const auto& u : fm.useSkillList) {
+    got += "skill " + std::to_string(u.skillid) + " wave " + std::to_string(u.turn) + " round " +
+           std::to_string(u.round) + " count " + std::to_string(u.count) + "\n";
+  }
+  return got;
+}
+
 }  // namespace fight::testing

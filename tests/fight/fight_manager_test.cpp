@@ -55,13 +55,7 @@ TEST_F(FightTest, GoldenTwoHeroesAgainstOneMonster) {
   fm().defenders->team[0] = Fighter(6, false, 1200, 400, 100);
   PlaceFormationRoles(fm(), {500});
   auto run = testing::RunFight(100);
-  std::string got = run.dump;
-  got += "result " + std::string(FightResultName(run.result)) + " round " +
-         std::to_string(fm().fightInfo->turnCount) + " failCount " + std::to_string(fm().fightInfo->failCount) + "\n";
-  for (const auto& u : fm().useSkillList) {
-    got += "skill " + std::to_string(u.skillid) + " wave " + std::to_string(u.turn) + " round " +
-           std::to_string(u.round) + " count " + std::to_string(u.count) + "\n";
-  }
+  std::string got = testing::GoldenDump(run);
   EXPECT_EQ(got, ReadFile(DataPath("two_heroes_one_monster.expected")));
   EXPECT_EQ(fm().fightInfo->winState, 1);
   // The heroes have no table rows, so their damage lands under key 0.
@@ -229,8 +223,8 @@ TEST_F(FightTest, ReserveWavesAndQuit) {
 }
 
 TEST_F(FightTest, GoldCoinCount) {
-  fm().goldDungeonFightInfo.littleMonsterID = 7;
-  fm().goldDungeonFightInfo.bigMonsterID = 7;
+  fm().goldDungeonFightInfo->littleMonsterID = 7;
+  fm().goldDungeonFightInfo->bigMonsterID = 7;
   for (int s = 0; s < 3; ++s) {
     auto m = MakeRole(6 + s, false, 5);
     m->roleID = 7;
@@ -238,8 +232,8 @@ TEST_F(FightTest, GoldCoinCount) {
     fm().defenders->team[size_t(s)] = m;
   }
   fm().CheckGoldCoinInfo(FightResult::WIN);
-  EXPECT_EQ(fm().goldDungeonFightInfo.defeatlittleMonsterCount, 2);
-  EXPECT_FALSE(fm().goldDungeonFightInfo.defeatBigMonster);
+  EXPECT_EQ(fm().goldDungeonFightInfo->defeatlittleMonsterCount, 2);
+  EXPECT_FALSE(fm().goldDungeonFightInfo->defeatBigMonster);
 }
 
 }  // namespace

@@ -131,26 +131,37 @@ inline void ClearTables() {
   tables::ResetGlobalWarnings();
 }
 
-// Loads a fixture file: "[ConfigSkill]" lines switch the table, other lines are rows.
-inline bool LoadFixtureFile(const std::string& path) {
+// A fixture file's sections in file order: "[ConfigSkill]" lines switch the table, other lines
+// are rows; '#' starts a comment line.
+struct FixtureSections {
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<std::string>> rows;
+};
+
+inline bool ReadFixtureSections(const std::string& path, FixtureSections& out) {
   std::ifstream in(path);
   if (!in) return false;
-  std::map<std::string, std::vector<std::string>> sections;
-  std::vector<std::string> order;
   std::string line, current;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     if (line[0] == '[') {
       current = line.substr(1, line.find(']') - 1);
-      if (!sections.count(current)) order.push_back(current);
-      sections[current];
+      if (!out.rows.count(current)) out.order.push_back(current);
+      out.rows[current];
       continue;
     }
-    sections[current].push_back(line);
+    out.rows[current].push_back(line);
   }
+  return true;
+}
+
+// Loads a fixture file of the engine's tables.
+inline bool LoadFixtureFile(const std::string& path) {
+  FixtureSections sections;
+  if (!ReadFixtureSections(path, sections)) return false;
   using namespace DataTables;
-  for (const auto& name : order) {
-    const auto& rows = sections[name];
+  for (const auto& name : sections.order) {
+    const auto& rows = sections.rows[name];
     bool ok = true;
     if (name == "ConfigSkill") ok = LoadRows<ConfigSkill>(rows);
     else if (name == "ConfigSkillEvent") ok = LoadRows<ConfigSkillEvent>(rows);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <map>
 
+#include "script/class.h"
+
 namespace {
 
 using script::ScriptError;
@@ -94,6 +96,43 @@ TEST(State, FunctionCallsResultsAndErrors) {
   // A result of the wrong type is an error of that call, not a silent default.
   EXPECT_THROW(s.Global("name").AsFunction().Call<bool>(), ScriptError);
   EXPECT_THROW(script::Function().Call(), ScriptError);
+  EXPECT_EQ(lua_gettop(s.L()), 0);
+}
+
+// A native function that calls back into Lua has values of its own on the stack: the call's
+// handler is found relative to the top, the trace comes back and the native frame is left as is.
+TEST(State, CallsFromInsideANativeFunction) {
+  State s;
+  s.DoString(R"(
+    function twice(x) if x == 0 then error('zero') end return x * 2 end
+    function spread(...) error('spread ' .. select('#', ...)) end
+  )");
+  script::Function twice = s.Global("twice").AsFunction();
+  script::Function spread = s.Global("spread").AsFunction();
+  std::vector<std::string> traces;
+  script::SetGlobalFunction(s.L(), "outer", [&](int32_t x, std::string pad) -> int64_t {
+    const int top = lua_gettop(s.L());
+    int64_t r = twice.Call<int64_t>(x);
+    for (int i = 0; i < 2; ++i) {
+      try {
+        if (i == 0)
+          twice.Call<int64_t>(0);
+        else
+          spread.CallSpread({s.Global("twice"), script::Ref()}, pad);
+      } catch (const ScriptError& e) {
+        traces.push_back(std::string(e.what()) + " | " + e.traceback());
+      }
+    }
+    EXPECT_EQ(lua_gettop(s.L()), top);
+    EXPECT_EQ(pad, "pad");
+    return r;
+  });
+  s.DoString("assert(outer(21, 'pad') == 42)");
+  ASSERT_EQ(traces.size(), 2u);
+  EXPECT_NE(traces[0].find("zero |"), std::string::npos) << traces[0];
+  EXPECT_NE(traces[0].find("in function 'twice'"), std::string::npos) << traces[0];
+  EXPECT_NE(traces[1].find("spread 3 |"), std::string::npos) << traces[1];
+  EXPECT_NE(traces[1].find("stack traceback"), std::string::npos) << traces[1];
   EXPECT_EQ(lua_gettop(s.L()), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "script/class.h"
 #include "ui/lua/lua_plus_behaviour.h"
 #include "ui/lua/row_bindings.h"
+#include "ui/lua/table_views.h"
 
 namespace ui {
 
@@ -26,6 +27,7 @@ void RegisterScriptClasses() {
         .field("luaClass", &LuaPlusBehaviour::luaClass)
         .field("luaFile", &LuaPlusBehaviour::luaFile);
     DescribeRow<DataTables::ConfigGuidInfo>("ConfigGuidInfo");
+    RegisterTableViews();
     return true;
   }();
   (void)done;

@@ -1,6 +1,8 @@
 #include "ui/lua/lua_plus_manager.h"
 
+#include "core/script_bindings.h"
 #include "data/data_manager.h"
+#include "data/script_bindings.h"
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -43,6 +45,9 @@ LuaPlusManager::LuaPlusManager() {
   lua_.SetReader(&loader_);
   loader_.SetFallback(&lua_);
   script::RegisterValueTypes();
+  // Every script-facing class of the client: the game core's, the player data's, this layer's.
+  core::RegisterScriptClasses();
+  data::RegisterScriptClasses();
   RegisterScriptClasses();
   lua_.BindClasses();
 
@@ -62,9 +67,11 @@ LuaPlusManager::LuaPlusManager() {
   plusNew_ = LookUpGlobalFunction(lua_, "plusNew");
   onResponse_ = LookUpGlobalFunction(lua_, "onResponse");
   RegisterGlobals();
+  config::SetTableParsedListener(
+      [this](config::IBaseTable& table, bool uselua) { tableViews_.OnParsed(table, uselua); });
 }
 
-LuaPlusManager::~LuaPlusManager() = default;
+LuaPlusManager::~LuaPlusManager() { config::SetTableParsedListener(nullptr); }
 
 void LuaPlusManager::AddSearchLocations() {
   engine::Engine* e = engine::Engine::CurrentOrNull();

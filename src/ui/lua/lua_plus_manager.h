@@ -3,6 +3,7 @@
 // which scripts reach the client. Created on first use (after SPLASH), never closed.
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "script/state.h"
 #include "script/to_table.h"
 #include "ui/lua/lua_plus_loader.h"
+#include "ui/lua/table_views.h"
 
 namespace ui {
 
@@ -26,6 +28,8 @@ class LuaPlusManager {
 
   script::State& GetState() { return lua_; }
   LuaPlusLoader& loader() { return loader_; }
+  // The configuration tables' script views (the tables' `luaTable`s live here).
+  TableViews& tableViews() { return tableViews_; }
 
   // Loads and runs the script file once (`require`); a ScriptError when it fails.
   void Using(const std::string& fileName);
@@ -33,9 +37,12 @@ class LuaPlusManager {
   script::Table New(const std::string& luaClass);
   script::Table CreateTable() { return lua_.NewTable(); }
   template <class T>
+    requires(!std::derived_from<T, config::IBaseTable>)
   script::Table ToTable(const T& value) {
     return script::ToTable(lua_.L(), value);
   }
+  // A configuration table's view: key -> row, kept until the table reads another file.
+  script::Table ToTable(const config::IBaseTable& table) { return tableViews_.ToTable(table); }
   template <class Map>
   script::Table ToDict(const Map& map) {
     return script::ToDict(lua_.L(), map);
@@ -64,6 +71,7 @@ class LuaPlusManager {
   script::State lua_;
   script::Function plusNew_;
   script::Function onResponse_;
+  TableViews tableViews_{lua_};
 };
 
 }  // namespace ui

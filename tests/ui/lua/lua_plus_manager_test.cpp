@@ -24,6 +24,9 @@ TEST_F(LuaPlusManagerTest, ConstructionLoadsPlusAndOpensLibraries) {
   EXPECT_FALSE(lua().onResponse().Valid());  // the sample scripts define none
   EXPECT_EQ(Eval("type(bit.band)"), "function");
   EXPECT_EQ(Eval("type(Vector3)"), "table");
+  // The classes of the game core and of the player data are bound too.
+  EXPECT_EQ(Eval("type(Database.OnEnterGame)"), "function");
+  EXPECT_EQ(Eval("math.type(GameStatus.HOME)"), "integer");
   const std::string data = engine().application().dataPath();
   const std::string persistent = engine().application().persistentDataPath();
   EXPECT_EQ(Eval("package.path"), data + "!/assets/lua/?.lua;" + data + "!/assets/lua/?.lua.txt;" +

@@ -1,0 +1,264 @@
+// Script access to the hero records and what they are made of: HeroInfo with its queries,
+// the value sets, the bag that holds the records, and the grouped table views (DataManager).
+// The value sets inside a hero travel as parts of the shared record, so a script holding one
+// keeps the hero alive and sees the hero's own sums.
+#include <tuple>
+#include <utility>
+
+#include "data/data_manager.h"
+#include "data/hero_info.h"
+#include "data/player_records.h"
+#include "data/script_binding_parts.h"
+#include "data/script_convert.h"
+
+namespace data::bind {
+
+namespace {
+
+// A method that needs the calling state (it builds script tables): fn(L, T&, args...) returns
+// a reference that is pushed as the result.
+template <class T, class... A, class F>
+void StateMethod(std::string name, F fn) {
+  script::Member& m =
+      script::InfoOf<T>().Add(std::move(name), script::Member::Kind::Method, false);
+  script::Overload o;
+  o.arity = static_cast<int>(sizeof...(A));
+  o.match = [](lua_State* L, int first) {
+    return script::detail::MatchArgs<A...>(L, first, std::index_sequence_for<A...>{});
+  };
+  o.invoke = [fn](lua_State* L, void* self, int first) {
+    auto call = [&]<size_t... I>(std::index_sequence<I...>) {
+      std::tuple<A...> args{script::Convert<A>::Get(L, first + static_cast<int>(I))...};
+      return fn(L, *static_cast<T*>(self), std::get<I>(args)...);
+    };
+    auto result = call(std::index_sequence_for<A...>{});
+    result.Push(L);
+    return 1;
+  };
+  m.overloads.push_back(std::move(o));
+}
+
+lua_State* MainThreadOf(lua_State* L) {
+  lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_MAINTHREAD);
+  lua_State* main = lua_tothread(L, -1);
+  lua_pop(L, 1);
+  return main;
+}
+
+// A part of a shared hero as a shared reference (a copy when the hero is not shared).
+template <class Part>
+std::shared_ptr<Part> PartOf(const HeroInfo& hero, const Part& part) {
+  auto owner = std::const_pointer_cast<HeroInfo>(hero.weak_from_this().lock());
+  if (!owner) return std::make_shared<Part>(part);
+  return std::shared_ptr<Part>(owner, const_cast<Part*>(&part));
+}
+
+// A group as an array; nothing (nil) for a missing group.
+template <class Row>
+std::optional<std::vector<RowPtr<Row>>> Rows(const DataManager::Group<Row>& group) {
+  if (!group) return std::nullopt;
+  return *group;
+}
+
+template <class Row>
+std::vector<RowPtr<Row>> RowsOrEmpty(const DataManager::Group<Row>& group) {
+  return group ? *group : std::vector<RowPtr<Row>>{};
+}
+
+void RegisterValueSets() {
+  using TypeAttr = TypedAttrVals::TypeAttr;
+  script::Class<TypeAttr>("TypeAttr")
+      .constructor<int32_t, int32_t, int32_t>()
+      .field("type", &TypeAttr::type)
+      .field("id", &TypeAttr::id)
+      .field("val", &TypeAttr::val)
+      .method("Add", &TypeAttr::Add);
+  script::Class<TypedAttrVals>("TypedAttrVals")
+      .constructor<>()
+      .property("vals", [](const TypedAttrVals& v) -> const auto& { return v.vals; })
+      .method("Add", &TypedAttrVals::Add)
+      .method("Get", &TypedAttrVals::Get)
+      .method("ToTable", &TypedAttrVals::GetValuesList)
+      .method("GetValuesList", &TypedAttrVals::GetValuesList)
+      .method("GetValuesListTable", &TypedAttrVals::GetValuesList)
+      .method("clear", &TypedAttrVals::clear);
+  script::Class<AttrValues>("AttrValues")
+      .constructor<>()
+      .property("vals", [](const AttrValues& v) -> const auto& { return v.vals; })
+      .method("Add", &AttrValues::Add)
+      .method("Get", &AttrValues::Get)
+      .method("clear", &AttrValues::clear)
+      .method("ToTable", [](const AttrValues& v) { return v.vals; });
+}
+
+void RegisterHero() {
+  script::Class<HeroFateInfo>("HeroFateInfo", false)
+      .field("configFate", &HeroFateInfo::configFate)
+      .field("fateid", &HeroFateInfo::fateid)
+      .field("isActive", &HeroFateInfo::isActive);
+  script::Class<HeroInfo>("HeroInfo")
+      .field("haveThisHero", &HeroInfo::haveThisHero)
+      .field("hid", &HeroInfo::hid)
+      .property("attrs", [](const HeroInfo& h) { return Copy(h.attrs); })
+      .property("exAttrs", [](const HeroInfo& h) { return Copy(h.exAttrs); })
+      .field("heroChipCount", &HeroInfo::heroChipCount)
+      .field("configHero", &HeroInfo::configHero)
+      .field("configHeroChip", &HeroInfo::configHeroChip)
+      .pushed_property("lt",
+                       [](lua_State* L, const HeroInfo& h) {
+                         // Only a table of this very state is handed out.
+                         if (h.lt && h.lt->Valid() && h.lt->state() == MainThreadOf(L)) {
+                           h.lt->Push(L);
+                         } else {
+                           lua_pushnil(L);
+                         }
+                       })
+      .field("commonSkill", &HeroInfo::commonSkill)
+      .field("rageSkill", &HeroInfo::rageSkill)
+      .field("heroSkillName", &HeroInfo::heroSkillName)
+      .field("skillicon", &HeroInfo::skillicon)
+      .field("heroSkillId", &HeroInfo::heroSkillId)
+      .field("addRange", &HeroInfo::addRange)
+      .property("heroSkillAdd", [](const HeroInfo& h) { return PartOf(h, h.heroSkillAdd); })
+      .property("skillSpellAdd", [](const HeroInfo& h) { return PartOf(h, h.skillSpellAdd); })
+      .field("heroSkillNext", &HeroInfo::heroSkillNext)
+      .field("heroAwakeAdd", &HeroInfo::heroAwakeAdd)
+      .field("heroattck", &HeroInfo::heroattck)
+      .field("herospell", &HeroInfo::herospell)
+      .field("heroActiveFateList", &HeroInfo::heroActiveFateList)
+      .field("heroIncativeFateList", &HeroInfo::heroIncativeFateList)
+      .property("heroFateInfoDic", [](const HeroInfo& h) -> const auto& { return h.heroFateInfoDic; })
+      .field("heroskill", &HeroInfo::heroskill)
+      .property("baseattrs", [](const HeroInfo& h) -> const auto& { return h.baseattrs; })
+      .property("percentattrs", [](const HeroInfo& h) -> const auto& { return h.percentattrs; })
+      .property("constantattrs", [](const HeroInfo& h) -> const auto& { return h.constantattrs; })
+      .method("SetHeroInfo", &HeroInfo::SetHeroInfo)
+      .method("GetAttrs", [](const HeroInfo& h) { return Copy(h.attrs); })
+      .method("GetExAttrs", [](const HeroInfo& h) { return Copy(h.exAttrs); })
+      .method("GetPercentattrs", [](const HeroInfo& h) { return h.GetPercentattrs(); })
+      .method("GetHeroSkillList", [](HeroInfo& h) { return h.GetHeroSkillList(); })
+      .method("GetHeroSkill", [](HeroInfo& h) { return h.GetHeroSkill(); })
+      .method("GetHeroSkillNext", [](HeroInfo& h) { return h.GetHeroSkillNext(); })
+      .method("GetAddheroSkill", &HeroInfo::GetAddheroSkill)
+      .method("GetskillSpellAdd", [](const HeroInfo& h) { return PartOf(h, h.skillSpellAdd); })
+      .method("GetheroAwakeAdd", [](const HeroInfo& h) { return RowsOrEmpty(h.GetheroAwakeAdd()); })
+      .method("GetheroStarAdd", [](const HeroInfo& h) { return RowsOrEmpty(h.GetheroStarAdd()); })
+      .method("getCommonSkill", &HeroInfo::getCommonSkill)
+      .method("getRageSkill", &HeroInfo::getRageSkill)
+      .method("GetSpellHeroSkill", &HeroInfo::GetSpellHeroSkill)
+      .method("GetHeroFlyAttrs", &HeroInfo::GetHeroFlyAttrs)
+      .method("UpdateHeroFateInfo", &HeroInfo::UpdateHeroFateInfo)
+      .static_method("AddheroSkillNext",
+                     [](TypedAttrVals* tya, std::shared_ptr<const DataTables::ConfigHeroSkill> chs) {
+                       if (tya && chs) HeroInfo::AddheroSkillNext(*tya, *chs);
+                     })
+      .method("SetupHeroSkill", &HeroInfo::SetupHeroSkill)
+      .method("GetHeroAttrs", &HeroInfo::GetHeroAttrs)
+      .method("GetFairPvpHeroAttrs", &HeroInfo::GetFairPvpHeroAttrs)
+      .method("SaveAttrCount", &HeroInfo::SaveAttrCount)
+      .method("IsCanLevel", &HeroInfo::IsCanLevel)
+      .method("IsCanStar", &HeroInfo::IsCanStar)
+      .method("IsCanAwake", &HeroInfo::IsCanAwake)
+      .method("IsCanCombine", &HeroInfo::IsCanCombine)
+      .method("HeroFlyUp", &HeroInfo::HeroFlyUp);
+  StateMethod<HeroInfo>("GetHeroInfoTable", [](lua_State* L, HeroInfo& h) {
+    return script::ToTable(L, h.configHero);
+  });
+}
+
+void RegisterBag() {
+  script::Class<BagInfo>("BagInfo", false)
+      .property("heroInfoDic", [](const BagInfo& b) -> const auto& { return b.heroInfoDic; })
+      .property("allPropInfo", [](const BagInfo& b) -> const auto& { return b.allPropInfo; })
+      .property("allJewelInfo", [](const BagInfo& b) -> const auto& { return b.allJewelInfo; })
+      .property("allJewelinfodic", [](const BagInfo& b) -> const auto& { return b.allJewelinfodic; })
+      .property("allEquipInfo", [](const BagInfo& b) -> const auto& { return b.allEquipInfo; })
+      .property("allGemInfo", [](const BagInfo& b) -> const auto& { return b.allGemInfo; })
+      .property("allRuneinfoodic", [](const BagInfo& b) -> const auto& { return b.allRuneinfoodic; })
+      .field("propmax", &BagInfo::propmax)
+      .field("jewelmax", &BagInfo::jewelmax)
+      .field("equipmax", &BagInfo::equipmax)
+      .field("runemax", &BagInfo::runemax)
+      .field("heroCount", &BagInfo::heroCount)
+      .field("haveHeroCount", &BagInfo::haveHeroCount)
+      .field("notHaveHeroCount", &BagInfo::notHaveHeroCount)
+      .property("teamHeroDic", [](const BagInfo& b) -> const auto& { return b.teamHeroDic; })
+      .property("haveHeroDic", [](const BagInfo& b) -> const auto& { return b.haveHeroDic; })
+      .property("notHaveHeroDic", [](const BagInfo& b) -> const auto& { return b.notHaveHeroDic; })
+      .field("allTeamsJewelInfo", &BagInfo::allTeamsJewelInfo)
+      .field("isShowPutonJewel", &BagInfo::isShowPutonJewel)
+      .field("isShowPutonRune", &BagInfo::isShowPutonRune)
+      .method("CreateHeroInfo", &BagInfo::CreateHeroInfo)
+      .method("SetHeroInfoDic", &BagInfo::SetHeroInfoDic)
+      .method("SetHeroChipInfo", &BagInfo::SetHeroChipInfo)
+      .method("GetHeroInfo", &BagInfo::GetHeroInfo)
+      .method("GetHeroStar", &BagInfo::GetHeroStar);
+  StateMethod<BagInfo, int32_t>("GetHeroLuaTable", [](lua_State* L, BagInfo& b, int32_t hid) {
+    return b.GetHeroLuaTable(L, hid);
+  });
+}
+
+void RegisterDataManager() {
+  using D = DataManager;
+  using namespace DataTables;
+  script::Class<DataManager>("DataManager")
+      .static_method("Getspell", [](int32_t type) { return Rows(D::Getspell(type)); })
+      .static_method("Getspell", [](int32_t id, int32_t level) { return D::Getspell(id, level); })
+      .static_method("GetSkill", &D::GetSkill)
+      .static_method("GetSkillgroup", [](int32_t g) { return Rows(D::GetSkillgroup(g)); })
+      .static_method("GetSkillFlyUp", &D::GetSkillFlyUp)
+      .static_method("GetSpellBySkillID", &D::GetSpellBySkillID)
+      .static_method("GetBuffType", [](int32_t g) { return Rows(D::GetBuffType(g)); })
+      .static_method("GetHeroSkill", [](int32_t g) { return Rows(D::GetHeroSkill(g)); })
+      .static_method("GetHeroAwake", [](int32_t g) { return Rows(D::GetHeroAwake(g)); })
+      .static_method("GetHerostar", [](int32_t g) { return Rows(D::GetHerostar(g)); })
+      .static_method("getHeroFate", [](int32_t g) { return Rows(D::getHeroFate(g)); })
+      .static_method("GetHeroFlyUp", [](int32_t g) { return Rows(D::GetHeroFlyUp(g)); })
+      .static_method("HeroFlyTab", [](int32_t g) { return RowsOrEmpty(D::HeroFlyTab(g)); })
+      .static_method("GetValue", &D::GetValue)
+      .static_method("getjewelStarUp", [](int32_t g) { return Rows(D::getjewelStarUp(g)); })
+      .static_method("Getgem", &D::Getgem)
+      .static_method("GetgemResonate", [](int32_t p) { return Rows(D::GetgemResonate(p)); })
+      .static_method("GetPetStar", [](int32_t g) { return Rows(D::GetPetStar(g)); })
+      .static_method("GetPetStar", [](int32_t g, int32_t l) { return D::GetPetStar(g, l); })
+      .static_method("GetPetAwakegroup", [](int32_t g) { return Rows(D::GetPetAwakegroup(g)); })
+      .static_method("GetPetAwake", &D::GetPetAwake)
+      .static_method("GetPetTalent", [](int32_t g) { return Rows(D::GetPetTalent(g)); })
+      .static_method("GetPetInfo", &D::GetPetInfo)
+      .static_method("GetRuneStar", [](int32_t g) { return Rows(D::GetRuneStar(g)); })
+      .static_method("GetRuneStar", [](int32_t g, int32_t l) { return D::GetRuneStar(g, l); })
+      .static_method("GetRuneAwakegroup", [](int32_t g) { return Rows(D::GetRuneAwakegroup(g)); })
+      .static_method("GetRuneAwake", &D::GetRuneAwake)
+      .static_method("GetConfigConsStageGrid",
+                     [](int32_t g) { return Rows(D::GetConfigConsStageGrid(g)); })
+      .static_method("GetConfigConsStageByStage", &D::GetConfigConsStageByStage)
+      .static_method("GetGodAllSelect", &D::GetGodAllSelect)
+      .static_method("GetGodRankReward", [](int32_t p) { return Rows(D::GetGodRankReward(p)); })
+      .static_method("Getguildskills", [](int32_t t) { return Rows(D::Getguildskills(t)); })
+      .static_method("GetManorSkill", [](int32_t t) { return Rows(D::GetManorSkill(t)); })
+      .static_method("GetDailySignupGrid", [](int32_t g) { return Rows(D::GetDailySignupGrid(g)); })
+      .static_method("GetServerStartTask", [](int32_t g) { return Rows(D::GetServerStartTask(g)); })
+      .static_method("GetReward", [](int32_t g) { return Rows(D::GetReward(g)); })
+      .static_method("GetCost", [](int32_t g) { return Rows(D::GetCost(g)); })
+      .static_method("GetTalks", [](int32_t g) { return Rows(D::GetTalks(g)); })
+      .static_method("GetEmojis", [](int32_t g) { return Rows(D::GetEmojis(g)); })
+      .static_method("GetEmojitabs", &D::GetEmojitabs)
+      .static_method("GetManual", [](int32_t g) { return Rows(D::GetManual(g)); })
+      .static_method("GetGuidInfoList", [](int32_t g) { return Rows(D::GetGuidInfoList(g)); })
+      .static_method("GetCityNpc", [] { return Rows(D::GetCityNpc()); })
+      .static_method("GetChapter", &D::GetChapter)
+      .static_method("GetItemName", &D::GetItemName)
+      .static_method("GetJewelInfo", &D::GetJewelInfo)
+      .static_method("Getspellgrade", &D::Getspellgrade);
+}
+
+}  // namespace
+
+void RegisterHeroClasses() {
+  RegisterValueSets();
+  RegisterHero();
+  RegisterBag();
+  RegisterDataManager();
+}
+
+}  // namespace data::bind
