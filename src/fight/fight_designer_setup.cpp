@@ -21,19 +21,7 @@ using setup::SetMonsterAttributes;
 
 // The full hero attribute set: the base columns plus damage, PvP and control resistances.
 void SetHeroAttributes(FightRole& r, const DataTables::ConfigHeroAttr& a) {
-  r.SetValue(FightValue::HEALTH, a.health);
-  r.SetValue(FightValue::ATTACK, a.attck);
-  r.SetValue(FightValue::PHYSIC_DEFENCE, a.pDefInit);
-  r.SetValue(FightValue::MAGIC_DEFENCE, a.mDefInit);
-  r.SetValue(FightValue::CRITICAL, a.criInit);
-  r.SetValue(FightValue::CRITICAL_RESIST, a.criRes);
-  r.SetValue(FightValue::MISS, a.miss);
-  r.SetValue(FightValue::DODGE, a.dodge);
-  r.SetValue(FightValue::BLOCK_RESIST, a.blockRes);
-  r.SetValue(FightValue::BLOCK, a.block);
-  r.SetValue(FightValue::BLOCK_DAMAGE_DOWN, a.blockDmgDown);
-  r.SetValue(FightValue::CRITICAL_DAMAGE, a.criDmgAdd);
-  r.SetValue(FightValue::CRITICAL_DAMAGE_DOWN, a.criDmgDown);
+  setup::SetHeroBaseSet(r, a, a.blockDmgDown);
   r.SetValue(FightValue::DAMAGE_INCREASE, a.dmgAdd);
   r.SetValue(FightValue::DAMAGE_REDUCE, a.dmgDown);
   r.SetValue(FightValue::PK_DAMAGE_INCREASE, a.pkAdd);

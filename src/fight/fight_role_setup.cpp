@@ -101,6 +101,13 @@ void SetMonsterAttributes(FightRole& r, const DataTables::ConfigMonsterAttr& a) 
   r.SetValue(FightValue::BLOCK_DAMAGE_DOWN, tables::Global(tables::kMonsterBlockDamageDown));
 }
 
+void SetEmptySlot(FightRole& r, int32_t id, int32_t pos) {
+  r.resID = r.roleID = id;
+  r.position = pos;
+  r.rage = 0;
+  r.maxHP = r.curHP = 0;
+}
+
 }  // namespace setup
 
 namespace {
@@ -108,6 +115,25 @@ namespace {
 using setup::CopyRageAndClass;
 using setup::SetMonsterAttributes;
 using setup::ResourceOf;
+
+// A hero from its table rows alone; the show modes give it the block damage reduction monsters
+// share, other fights the attribute row's own. False (logged, abandoned) without its skills.
+bool FillTableHero(FightRole& r, int32_t id, bool sharedBlockDamageDown) {
+  r.roleData = tables::Row<DataTables::ConfigHero>(id);
+  if (!r.roleData) return true;
+  const auto& hero = *r.roleData;
+  CopyRageAndClass(r, hero);
+  if (!setup::SetHeroSkills(r, hero)) return false;
+  r.resID = ResourceOf(hero.resourceID);
+  r.roleAttr = tables::Row<DataTables::ConfigHeroAttr>(hero.attrId);
+  if (r.roleAttr) {
+    setup::SetHeroBaseSet(r, *r.roleAttr,
+                          sharedBlockDamageDown ? tables::Global(tables::kMonsterBlockDamageDown)
+                                                : r.roleAttr->blockDmgDown);
+    r.rage = r.initRange = hero.initRage;
+  }
+  return true;
+}
 
 // The monster row and its attribute row; false (logged) when either is missing, which the
 // set-up cannot do without.
@@ -151,10 +177,7 @@ void FightRole::SetRole(int32_t id, int32_t pos, bool mine) {
 
 void FightRole::SetRolePVE(int32_t roleid, int32_t pos, bool mine, int32_t index) {
   if (roleid < 1) {
-    resID = roleID = roleid;
-    position = pos;
-    rage = 0;
-    maxHP = curHP = 0;
+    setup::SetEmptySlot(*this, roleid, pos);
     return;
   }
   position = pos;
@@ -184,18 +207,7 @@ void FightRole::SetRolePVE(int32_t roleid, int32_t pos, bool mine, int32_t index
     }
   } else if (FightManager::Instance().showType != core::GameSceneType::GameScene) {
     // The show modes line up heroes, not monsters, from the same lists.
-    roleData = tables::Row<DataTables::ConfigHero>(roleid);
-    if (roleData) {
-      const auto& hero = *roleData;
-      CopyRageAndClass(*this, hero);
-      if (!setup::SetHeroSkills(*this, hero)) return;
-      resID = ResourceOf(hero.resourceID);
-      roleAttr = tables::Row<DataTables::ConfigHeroAttr>(hero.attrId);
-      if (roleAttr) {
-        setup::SetHeroBaseSet(*this, *roleAttr, tables::Global(tables::kMonsterBlockDamageDown));
-        rage = initRange = hero.initRage;
-      }
-    }
+    if (!FillTableHero(*this, roleid, true)) return;
   } else {
     if (!FillMonster(*this, roleid)) {
       FightManager::Instance().Abandon("a monster of the line-up has no table rows");
@@ -216,18 +228,7 @@ void FightRole::SetMonsterData(int32_t id) {
 }
 
 void FightRole::SetHeroData(int32_t id) {
-  roleData = tables::Row<DataTables::ConfigHero>(id);
-  if (roleData) {
-    const auto& hero = *roleData;
-    CopyRageAndClass(*this, hero);
-    if (!setup::SetHeroSkills(*this, hero)) return;
-    resID = ResourceOf(hero.resourceID);
-    roleAttr = tables::Row<DataTables::ConfigHeroAttr>(hero.attrId);
-    if (roleAttr) {
-      setup::SetHeroBaseSet(*this, *roleAttr, roleAttr->blockDmgDown);
-      rage = initRange = hero.initRage;
-    }
-  }
+  if (!FillTableHero(*this, id, false)) return;
   CreateStatusBuffer();
 }
 

@@ -55,6 +55,9 @@ void CopyRageAndClass(FightRole& r, const Row& row) {
 // norAtkID and skillAtkID: the first skill of the hero's normal-attack and rage-skill groups.
 bool SetHeroSkills(FightRole& r, const DataTables::ConfigHero& hero);
 
+// A slot without a combatant (id below 1): no HP, no rage, the id kept as its model.
+void SetEmptySlot(FightRole& r, int32_t id, int32_t pos);
+
 // A monster's attributes from its attribute row, with the block damage reduction all monsters share.
 void SetMonsterAttributes(FightRole& r, const DataTables::ConfigMonsterAttr& a);
 

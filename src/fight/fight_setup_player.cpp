@@ -42,10 +42,7 @@ int32_t InspiredValue(int64_t value, int32_t count, int32_t bonus) {
 void FightRole::SetMyTeamRoleInfo(const protobuf::PBPositionInfo& pbpi, int32_t pos, bool mine) {
   const int32_t hid = pbpi.hid();
   if (hid < 1) {
-    roleID = resID = hid;
-    position = pos;
-    rage = 0;
-    maxHP = curHP = 0;
+    setup::SetEmptySlot(*this, hid, pos);
     return;
   }
   position = pos;
@@ -176,10 +173,7 @@ void FightRole::SetRolePet(const std::vector<int32_t>& pets) {
 void FightRole::SetRoleFairyLand(int32_t id, const protobuf::PBFightRole& fightRole, int32_t pos, bool mine,
                                  int32_t) {
   if (id < 1) {
-    resID = roleID = id;
-    position = pos;
-    rage = 0;
-    maxHP = curHP = 0;
+    setup::SetEmptySlot(*this, id, pos);
     return;
   }
   position = pos;
