@@ -4,12 +4,22 @@
 # to compile; bound parallel compiles by memory so a build on all cores cannot exhaust it.
 cmake_host_system_information(RESULT rpg_mem_mib QUERY TOTAL_PHYSICAL_MEMORY)
 math(EXPR rpg_compile_jobs "${rpg_mem_mib} / 2560")
+if(DEFINED ENV{RPG_COMPILE_JOBS})
+  # Several builds sharing one machine each take their own share.
+  set(rpg_compile_jobs $ENV{RPG_COMPILE_JOBS})
+endif()
 if(rpg_compile_jobs LESS 1)
   set(rpg_compile_jobs 1)
 endif()
 set_property(GLOBAL PROPERTY JOB_POOLS rpg_compile=${rpg_compile_jobs} rpg_link=4)
 set(CMAKE_JOB_POOL_COMPILE rpg_compile)
 set(CMAKE_JOB_POOL_LINK rpg_link)
+
+find_program(RPG_CCACHE ccache)
+if(RPG_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_C_COMPILER_LAUNCHER ${RPG_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${RPG_CCACHE})
+endif()
 
 add_library(rpg_options INTERFACE)
 target_compile_options(rpg_options INTERFACE

@@ -1,0 +1,45 @@
+#pragma once
+// Single instances: one object per type for the whole run, created on first use. Every slot
+// registers its reset on creation, so tests can reset all of them at once without listing
+// them (engine::ResetAllInstancesForTests).
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+// Runs once per slot, the first time that slot is filled.
+void RegisterInstanceReset(std::function<void()> reset);
+// Empties every slot that has been filled, newest first.
+void ResetAllInstancesForTests();
+
+template <class T>
+class SingleInstance {
+ public:
+  // The instance, made with T's default constructor when the slot is empty.
+  static T& Get() {
+    auto& slot = Slot();
+    if (!slot) Set(std::make_shared<T>());
+    return *slot;
+  }
+  // Shares the instance (for holders that must keep it alive across a reset).
+  static const std::shared_ptr<T>& Shared() {
+    Get();
+    return Slot();
+  }
+  // Installs a given instance (a scene component registering itself, a test double).
+  static void Set(std::shared_ptr<T> instance) {
+    static const bool registered = (RegisterInstanceReset([] { Slot().reset(); }), true);
+    (void)registered;
+    Slot() = std::move(instance);
+  }
+  static bool Exists() { return static_cast<bool>(Slot()); }
+  static void Reset() { Slot().reset(); }
+
+ private:
+  static std::shared_ptr<T>& Slot() {
+    static std::shared_ptr<T> slot;
+    return slot;
+  }
+};
+
+}  // namespace engine
