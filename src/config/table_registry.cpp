@@ -1,5 +1,7 @@
 #include "config/table_registry.h"
 
+#include "config/row_scripts.h"
+
 #include "config/rows/competitive_tables.h"
 #include "config/rows/guild_tables.h"
 #include "config/rows/hero_growth_tables.h"
@@ -26,7 +28,10 @@ IBaseTable& CreateTable(std::string_view name, bool uselua) {
 
 // The name is the row type's name, spelled once.
 #define TABLE(Type, key, uselua) \
-  TableRegistration { #Type, uselua, &CreateTable<DataTables::Type, &DataTables::Type::key> }
+  TableRegistration {                                                                      \
+    #Type, uselua, &CreateTable<DataTables::Type, &DataTables::Type::key>,                 \
+        &DescribeRow<DataTables::Type>                                                     \
+  }
 
 const TableRegistration kLoadingTables[] = {
     TABLE(ConfigRoleResourceTable, id, false),

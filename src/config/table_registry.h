@@ -17,6 +17,8 @@ struct TableRegistration {
   bool uselua;
   // Takes the row type's single table object and stores name, key function and flag in it.
   IBaseTable& (*create)(std::string_view name, bool uselua);
+  // Describes the row type for scripts under the table's name (row_scripts.h).
+  void (*describe)(std::string_view name);
 
   IBaseTable& Create() const { return create(name, uselua); }
 };

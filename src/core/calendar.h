@@ -27,7 +27,7 @@ struct CivilTime {
 // Days from 1970-01-01 to the given date (negative before it).
 int64_t DaysFromCivil(int64_t year, int month, int day);
 // The fields of a millisecond count read as a date and time. Throws std::out_of_range outside
-// the years 1 to 9999, where the original's calendar type ends too.
+// the years 1 to 9999: dates outside them are not valid times for the scripts or the server.
 CivilTime CivilFromMs(int64_t ms);
 // The millisecond count of a date at a time of day.
 int64_t MsFromCivil(int64_t year, int month, int day, int64_t hour = 0, int64_t minute = 0,

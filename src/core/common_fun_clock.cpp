@@ -102,7 +102,8 @@ int64_t CommonFunManager::CountTimeTiming() const {
 }
 
 namespace {
-// Rounds to 4 decimals with ties to even, as the original's rounding; huge values stay.
+// Rounds to 4 decimals with ties to even, the rounding the rate texts are defined with; huge
+// values stay.
 double Round4(double v) {
   if (!(std::fabs(v) < 1e16)) return v;
   return std::nearbyint(v * 10000.0) / 10000.0;

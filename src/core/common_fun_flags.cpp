@@ -1,10 +1,15 @@
 // Bit flags of server records (signed 32-bit words, bit i = flag i) and id classes.
 #include "core/common_fun_manager.h"
+#include "engine/log.h"
 
 namespace core {
 namespace {
 
-// The bit of `index`, taken modulo 32 as the original's shift does.
+// Flags past bit 31 repeat the word's bits, so no caller needs more than a few dozen; a count from
+// a script is capped here rather than sized into a list.
+constexpr int32_t kMaxBitCount = 1024;
+
+// The bit of `index`, taken modulo 32: a word holds 32 flags and higher indices repeat them.
 int32_t Bit(int32_t index) { return static_cast<int32_t>(uint32_t(1) << (uint32_t(index) & 31u)); }
 
 }  // namespace
@@ -17,6 +22,10 @@ int32_t CommonFunManager::SetIntValue(int32_t IntValue, int32_t index) const { r
 int32_t CommonFunManager::SetBinarySwitch(int32_t style, int32_t index) const { return SetIntValue(style, index); }
 
 std::vector<int32_t> CommonFunManager::getbitnum(int32_t typenum, int32_t bitnum) const {
+  if (bitnum > kMaxBitCount) {
+    engine::log::Warn("getbitnum: {} flags asked for, {} given", bitnum, kMaxBitCount);
+    bitnum = kMaxBitCount;
+  }
   std::vector<int32_t> bits;
   for (int32_t i = 0; i < bitnum; ++i) bits.push_back(GetIntValue(typenum, i) ? 1 : 0);
   return bits;

@@ -6,6 +6,7 @@
 #include "config/csv_table.h"
 #include "config/rows/text_tables.h"
 #include "config/table_key.h"
+#include "data/syn_clock.h"
 #include "engine/application.h"
 #include "engine/engine.h"
 
@@ -29,7 +30,12 @@ const std::shared_ptr<CommonFunManager>& CommonFunManager::SharedInstance() {
 
 void CommonFunManager::ResetForTests() { Slot().reset(); }
 
-CommonFunManager::CommonFunManager() : XorKey(config::TableKey()) {}
+CommonFunManager::CommonFunManager() : XorKey(config::TableKey()) {
+  // The player data's rules (fashion and title expiry, crop counts) read the synchronised clock.
+  // The hook goes through Instance(), so it stays right when the instance is replaced; one that
+  // is already installed (the hub's own, or a test's) is kept.
+  if (!data::SynNowTimeHook()) data::SynNowTimeHook() = [] { return Instance().GetSynNowTime(); };
+}
 
 std::string CommonFunManager::GetConfigLoadingTipsByID(int32_t id) const {
   auto row = config::CSVTable<int, DataTables::ConfigLoadingTips>::Instance().getDataById(id);

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
+#include "script/numbers.h"
 
 namespace core {
 namespace {
@@ -52,7 +53,8 @@ void CommonFunManager::SaveGlobalData() {
 void CommonFunManager::SetSettingState(const std::vector<double>& set) {
   std::vector<int32_t> entries;
   entries.reserve(std::max(set.size(), GlobalSetting::kEntryCount));
-  for (double v : set) entries.push_back(TruncToInt32(v));
+  // The script bridge's rule for numbers given as integers: fraction dropped, range saturated.
+  for (double v : set) entries.push_back(script::TruncTo<int32_t>(v));
   // The questions read up to entry 6: a shorter list keeps the record's own values for the rest.
   for (size_t k = entries.size(); k < GlobalSetting::kEntryCount; ++k) entries.push_back(globalSetting->At(k));
   globalSetting->setting = std::move(entries);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/database.h"
 #include "engine/log.h"
 
 namespace core {
@@ -57,11 +58,8 @@ class Program {
   }
 };
 
-// Kept by the store; nothing reads or writes its fields.
-struct GlobalData {
-  int32_t graphics = 0;
-  bool shadow = false;
-};
+// Kept by the store (Database.blobal).
+using GlobalData = data::GlobalData;
 
 // One entry of the patch list.
 struct UpdateInfo {

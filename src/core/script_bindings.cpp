@@ -13,12 +13,6 @@ using H = CommonFunManager;
 using G = GameSettingInfo;
 using PlayRow = std::shared_ptr<const DataTables::ConfigPlay>;
 
-// Member functions without arguments go through a callable taking the object.
-template <class C, auto M>
-auto Nullary() {
-  return [](C& self) { return (self.*M)(); };
-}
-
 void DescribeGameSettingInfo() {
   script::Class<G> c("GameSettingInfo");
   c.constructor<>();
@@ -51,19 +45,19 @@ void DescribeGameSettingInfo() {
       .field("showOpenGuidePanelList", &G::showOpenGuidePanelList).field("TimeHero", &G::TimeHero)
       .field("TimeFirstFull", &G::TimeFirstFull).field("Rewards", &G::Rewards).field("multiple", &G::multiple)
       .field("BoosChek", &G::BoosChek);
-  c.method("Clear", Nullary<G, &G::Clear>())
+  c.method("Clear", &G::Clear)
       .method("LoadData", [](G& g, std::string data) { g.LoadData(data); })
-      .method("SaveData", Nullary<G, &G::SaveData>());
+      .method("SaveData", &G::SaveData);
 }
 
 void DescribeGlobalSetting() {
   script::Class<GlobalSetting>("GlobalSetting")
       .constructor<>()
       .field("setting", &GlobalSetting::setting)
-      .method("Clear", Nullary<GlobalSetting, &GlobalSetting::Clear>())
+      .method("Clear", &GlobalSetting::Clear)
       .method("LoadData", [](GlobalSetting& g, std::string data) { g.LoadData(data); })
-      .method("SaveData", Nullary<GlobalSetting, &GlobalSetting::SaveData>())
-      .method("SetupQuality", Nullary<GlobalSetting, &GlobalSetting::SetupQuality>());
+      .method("SaveData", &GlobalSetting::SaveData)
+      .method("SetupQuality", &GlobalSetting::SetupQuality);
 }
 
 void DescribeHub() {
@@ -88,10 +82,10 @@ void DescribeHub() {
       .field("ShowRoleLightPos", &H::ShowRoleLightPos);
 
   // Clock and texts.
-  c.method("GetSelfNowTime", &H::GetSelfNowTime).method("GetSynNowTime", Nullary<H, &H::GetSynNowTime>())
-      .method("NowWeek", Nullary<H, &H::NowWeek>()).method("CheckTimeisMin", Nullary<H, &H::CheckTimeisMin>())
+  c.method("GetSelfNowTime", &H::GetSelfNowTime).method("GetSynNowTime", &H::GetSynNowTime)
+      .method("NowWeek", &H::NowWeek).method("CheckTimeisMin", &H::CheckTimeisMin)
       .method("TimerDifference", &H::TimerDifference).method("GetTimer", &H::GetTimer)
-      .method("GetZeroTime", &H::GetZeroTime).method("CountTimeTiming", Nullary<H, &H::CountTimeTiming>())
+      .method("GetZeroTime", &H::GetZeroTime).method("CountTimeTiming", &H::CountTimeTiming)
       .method("GetTimeRate", &H::GetTimeRate)
       .method("GetTimedouble", [](const H& h, int32_t c, std::string t) { return h.GetTimedouble(c, t); })
       .method("GetMinutesnum", [](const H& h, std::string t) { return h.GetMinutesnum(t); })
@@ -121,7 +115,7 @@ void DescribeHub() {
       .method("CheckPlayOpenThisDay", &H::CheckPlayOpenThisDay).method("Checkplayisapply", &H::Checkplayisapply)
       .method("GetPlayApplyOverTime", &H::GetPlayApplyOverTime)
       .method("CheckTaskComplete", &H::CheckTaskComplete).method("CheckTaskDun", &H::CheckTaskDun)
-      .method("GetHuifuTime", Nullary<H, &H::GetHuifuTime>()).method("GetHuifuTimeHour", &H::GetHuifuTimeHour)
+      .method("GetHuifuTime", &H::GetHuifuTime).method("GetHuifuTimeHour", &H::GetHuifuTimeHour)
       .method("GetFightRoundcd", &H::GetFightRoundcd)
       .method("GetPenglaiTimes", [](const H& h, std::string t) { return h.GetPenglaiTimes(t); });
 
@@ -130,23 +124,23 @@ void DescribeHub() {
       .method("SetIntValue", &H::SetIntValue).method("SetBinarySwitch", &H::SetBinarySwitch)
       .method("getbitnum", &H::getbitnum).method("Getbitnum", &H::Getbitnum)
       .method("GetIDType", &H::GetIDType).static_method("GetIDTypeEx", &H::GetIDTypeEx)
-      .method("CheckIsPlayer", &H::CheckIsPlayer).method("CheckInviteinfo", Nullary<H, &H::CheckInviteinfo>());
+      .method("CheckIsPlayer", &H::CheckIsPlayer).method("CheckInviteinfo", &H::CheckInviteinfo);
 
   // Settings.
   c.method("LoadGlobalData", [](H& h, std::string pid) { h.LoadGlobalData(pid); })
-      .method("SaveGlobalData", Nullary<H, &H::SaveGlobalData>()).method("SetSettingState", &H::SetSettingState)
-      .method("IsMusicOpen", Nullary<H, &H::IsMusicOpen>()).method("IsSoundOpen", Nullary<H, &H::IsSoundOpen>())
-      .method("HasShadow", Nullary<H, &H::HasShadow>()).method("HasOutline", Nullary<H, &H::HasOutline>()).method("HasBloom", Nullary<H, &H::HasBloom>())
+      .method("SaveGlobalData", &H::SaveGlobalData).method("SetSettingState", &H::SetSettingState)
+      .method("IsMusicOpen", &H::IsMusicOpen).method("IsSoundOpen", &H::IsSoundOpen)
+      .method("HasShadow", &H::HasShadow).method("HasOutline", &H::HasOutline).method("HasBloom", &H::HasBloom)
       .method("LoadData", [](H& h, std::string pid) { h.LoadData(pid); })
-      .method("SaveData", Nullary<H, &H::SaveData>()).method("SetLimitHero", &H::SetLimitHero)
+      .method("SaveData", &H::SaveData).method("SetLimitHero", &H::SetLimitHero)
       .method("ShowActiveLimitHero", &H::ShowActiveLimitHero).method("SetTimeFirstFull", &H::SetTimeFirstFull)
       .method("ShowActiveTimeFirstFull", &H::ShowActiveTimeFirstFull).method("SetRewards", &H::SetRewards)
-      .method("RewardsCount", Nullary<H, &H::RewardsCount>()).method("SavePetGuajiMultiple", &H::SavePetGuajiMultiple)
-      .method("PetGuajiMultiple", Nullary<H, &H::PetGuajiMultiple>()).method("SaveBossTiaozhan", &H::SaveBossTiaozhan)
-      .method("BossTiaozhan", Nullary<H, &H::BossTiaozhan>()).method("SetOpenGuidePanel", &H::SetOpenGuidePanel)
+      .method("RewardsCount", &H::RewardsCount).method("SavePetGuajiMultiple", &H::SavePetGuajiMultiple)
+      .method("PetGuajiMultiple", &H::PetGuajiMultiple).method("SaveBossTiaozhan", &H::SaveBossTiaozhan)
+      .method("BossTiaozhan", &H::BossTiaozhan).method("SetOpenGuidePanel", &H::SetOpenGuidePanel)
       .method("SetTeaminfoisstrenghero", &H::SetTeaminfoisstrenghero).method("AddTalkTaskID", &H::AddTalkTaskID)
-      .method("SetFightSpeed", Nullary<H, &H::SetFightSpeed>()).method("GetAutoFightState", Nullary<H, &H::GetAutoFightState>())
-      .method("SetAutoFightState", Nullary<H, &H::SetAutoFightState>()).method("ChangeGameSpeed", &H::ChangeGameSpeed);
+      .method("SetFightSpeed", &H::SetFightSpeed).method("GetAutoFightState", &H::GetAutoFightState)
+      .method("SetAutoFightState", &H::SetAutoFightState).method("ChangeGameSpeed", &H::ChangeGameSpeed);
 
   c.method("GetConfigLoadingTipsByID", &H::GetConfigLoadingTipsByID);
 }

@@ -26,21 +26,10 @@ void BagInfo::SetHeroChipInfo(int32_t hid, int32_t chipNum) {
   hero->lt.reset();
 }
 
-namespace {
-
-lua_State* MainThreadOf(lua_State* L) {
-  lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_MAINTHREAD);
-  lua_State* main = lua_tothread(L, -1);
-  lua_pop(L, 1);
-  return main;
-}
-
-}  // namespace
-
 script::Table BagInfo::GetHeroLuaTable(lua_State* L, int32_t hid) {
   auto hero = GetHeroInfo(hid);
   if (!hero) return {};
-  if (!hero->lt || !hero->lt->Valid() || hero->lt->state() != MainThreadOf(L)) {
+  if (!hero->lt || !hero->lt->BelongsTo(L)) {
     // The table lists `lt` too; the old cache must not show up inside the new one.
     hero->lt.reset();
     script::Table table = script::ToTable(L, *hero);

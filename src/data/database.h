@@ -17,7 +17,13 @@
 
 namespace data {
 class GameData;
-}
+
+// State kept across sessions; nothing reads or writes its fields yet.
+struct GlobalData {
+  int32_t graphics = 0;
+  bool shadow = false;
+};
+}  // namespace data
 
 class Database {
  public:
@@ -49,6 +55,9 @@ class Database {
 
   // Empties the registry, resetting every registered table, and drops the file reader.
   static void ResetForTests();
+
+  // Made with the store, kept for the whole run.
+  static const std::shared_ptr<data::GlobalData> blobal;
 
   // ---- Session data (data/database_session.cpp) ----
   // The logged-in session's state: empty until the first OnEnterGame, dropped on the return to

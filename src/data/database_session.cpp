@@ -2,6 +2,7 @@
 #include "data/game_data.h"
 
 std::shared_ptr<data::GameData> Database::game;
+const std::shared_ptr<data::GlobalData> Database::blobal = std::make_shared<data::GlobalData>();
 
 void Database::OnEnterGame(std::string_view account) {
   if (game && !account.empty() && !game->account.empty() && game->account != account) game.reset();

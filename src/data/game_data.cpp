@@ -21,6 +21,14 @@ void GameData::OnEnter() {
   for (int key = 0; key < 100; ++key) RedStateDic[key] = false;
 }
 
+void GameData::ChangePos(int32_t pos1, int32_t pos2) {
+  if (FormationMap* map = buzhengMapInfo.Get()) {
+    map->ChangePos(pos1, pos2);
+  } else {
+    engine::log::Warn("ChangePos({}, {}) without a formation scene", pos1, pos2);
+  }
+}
+
 std::shared_ptr<TeamInfo> GameData::Team(int64_t index) const {
   if (index < 0 || index >= static_cast<int64_t>(teamListInfo.size())) return nullptr;
   return teamListInfo[static_cast<size_t>(index)];

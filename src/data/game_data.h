@@ -21,7 +21,10 @@
 #include "data/player_records.h"
 #include "data/progress_records.h"
 #include "data/ranking_info.h"
+#include "data/scene_parts.h"
 #include "data/team_mode_info.h"
+#include "engine/handle.h"
+#include "engine/object.h"
 
 namespace data {
 
@@ -192,8 +195,14 @@ class GameData {
   std::shared_ptr<pb::PBDartBless> bless;
   MsgList<pb::PBDartHelper> dartHelper = NewMsgs<pb::PBDartHelper>();
   std::shared_ptr<PengLaiInfo> pengLaiInfo = std::make_shared<PengLaiInfo>();
+  // The Penglai island's scene object, set by the scripts.
+  engine::Handle<engine::GameObject> fort;
   std::array<int32_t, 6> fortPos{};
   bool FortGuildType = true;
+  // Made by the SPECIALUI state and the formation scene loader.
+  engine::Handle<FormationMap> buzhengMapInfo;
+  // The mole-whacking game component in use; nothing here reads it.
+  engine::Handle<engine::Component> hitMice;
 
   // ---- guild ----
   std::map<int32_t, std::shared_ptr<GuildInfo>> guildInfo;
@@ -208,6 +217,7 @@ class GameData {
   int32_t GuildMemberListType = 0;
 
   // ---- friends, chat, other players ----
+  std::shared_ptr<ChatManager> chatManager = std::make_shared<ChatManager>();
   std::shared_ptr<FriendListInfo> localFriendListInfo = std::make_shared<FriendListInfo>();
   std::shared_ptr<FriendListInfo> otherFriendListInfo = std::make_shared<FriendListInfo>();
   std::shared_ptr<FriendListInfo> giftFriendListInfo = std::make_shared<FriendListInfo>();
@@ -319,6 +329,9 @@ class GameData {
   }
   bool CheckDungeonUIGuide() const;
   int32_t CheckPVEGuide(const GuideStep* step) const;
+
+  // Hands both positions to the formation scene; nothing (logged) while there is none.
+  void ChangePos(int32_t pos1, int32_t pos2);
 
   // The current team (player.team), or nothing when that index has no team.
   std::shared_ptr<TeamInfo> Team(int64_t index) const;

@@ -2,9 +2,6 @@
 // the value sets, the bag that holds the records, and the grouped table views (DataManager).
 // The value sets inside a hero travel as parts of the shared record, so a script holding one
 // keeps the hero alive and sees the hero's own sums.
-#include <tuple>
-#include <utility>
-
 #include "data/data_manager.h"
 #include "data/hero_info.h"
 #include "data/player_records.h"
@@ -14,36 +11,6 @@
 namespace data::bind {
 
 namespace {
-
-// A method that needs the calling state (it builds script tables): fn(L, T&, args...) returns
-// a reference that is pushed as the result.
-template <class T, class... A, class F>
-void StateMethod(std::string name, F fn) {
-  script::Member& m =
-      script::InfoOf<T>().Add(std::move(name), script::Member::Kind::Method, false);
-  script::Overload o;
-  o.arity = static_cast<int>(sizeof...(A));
-  o.match = [](lua_State* L, int first) {
-    return script::detail::MatchArgs<A...>(L, first, std::index_sequence_for<A...>{});
-  };
-  o.invoke = [fn](lua_State* L, void* self, int first) {
-    auto call = [&]<size_t... I>(std::index_sequence<I...>) {
-      std::tuple<A...> args{script::Convert<A>::Get(L, first + static_cast<int>(I))...};
-      return fn(L, *static_cast<T*>(self), std::get<I>(args)...);
-    };
-    auto result = call(std::index_sequence_for<A...>{});
-    result.Push(L);
-    return 1;
-  };
-  m.overloads.push_back(std::move(o));
-}
-
-lua_State* MainThreadOf(lua_State* L) {
-  lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_MAINTHREAD);
-  lua_State* main = lua_tothread(L, -1);
-  lua_pop(L, 1);
-  return main;
-}
 
 // A part of a shared hero as a shared reference (a copy when the hero is not shared).
 template <class Part>
@@ -107,11 +74,10 @@ void RegisterHero() {
       .pushed_property("lt",
                        [](lua_State* L, const HeroInfo& h) {
                          // Only a table of this very state is handed out.
-                         if (h.lt && h.lt->Valid() && h.lt->state() == MainThreadOf(L)) {
+                         if (h.lt && h.lt->BelongsTo(L))
                            h.lt->Push(L);
-                         } else {
-                           lua_pushnil(L);
-                         }
+                         else
+                           script::Push(L, nullptr);
                        })
       .field("commonSkill", &HeroInfo::commonSkill)
       .field("rageSkill", &HeroInfo::rageSkill)
@@ -160,10 +126,9 @@ void RegisterHero() {
       .method("IsCanStar", &HeroInfo::IsCanStar)
       .method("IsCanAwake", &HeroInfo::IsCanAwake)
       .method("IsCanCombine", &HeroInfo::IsCanCombine)
-      .method("HeroFlyUp", &HeroInfo::HeroFlyUp);
-  StateMethod<HeroInfo>("GetHeroInfoTable", [](lua_State* L, HeroInfo& h) {
-    return script::ToTable(L, h.configHero);
-  });
+      .method("HeroFlyUp", &HeroInfo::HeroFlyUp)
+      .method("GetHeroInfoTable",
+              [](HeroInfo& h, lua_State* L) { return script::ToTable(L, h.configHero); });
 }
 
 void RegisterBag() {
@@ -192,10 +157,8 @@ void RegisterBag() {
       .method("SetHeroInfoDic", &BagInfo::SetHeroInfoDic)
       .method("SetHeroChipInfo", &BagInfo::SetHeroChipInfo)
       .method("GetHeroInfo", &BagInfo::GetHeroInfo)
-      .method("GetHeroStar", &BagInfo::GetHeroStar);
-  StateMethod<BagInfo, int32_t>("GetHeroLuaTable", [](lua_State* L, BagInfo& b, int32_t hid) {
-    return b.GetHeroLuaTable(L, hid);
-  });
+      .method("GetHeroStar", &BagInfo::GetHeroStar)
+      .method("GetHeroLuaTable", &BagInfo::GetHeroLuaTable);
 }
 
 void RegisterDataManager() {

@@ -1,10 +1,9 @@
 #include "data/hero_queries.h"
 
-#include <chrono>
-
 #include "data/data_manager.h"
 #include "data/game_data.h"
 #include "data/hero_info.h"
+#include "engine/log.h"
 
 namespace data {
 
@@ -90,9 +89,12 @@ SynNowFn& SynNowTimeHook() {
 
 int64_t SynNowTime() {
   if (const auto& hook = SynNowTimeHook()) return hook();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  // The device clock would differ from the server's by the sync offset and, outside UTC+8, by
+  // the zone: a rule asked before the hub exists reads the start of the epoch, visibly wrong.
+  static bool warned = false;
+  if (!warned) engine::log::Error("synchronised clock read before the services hub installed it");
+  warned = true;
+  return 0;
 }
 
 }  // namespace data

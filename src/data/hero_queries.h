@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "data/messages.h"
+#include "data/syn_clock.h"
 #include "data/rows.h"
 
 namespace data {
@@ -38,10 +39,5 @@ RowPtr<DataTables::ConfigSkill> GetHeroSkillinfo(int32_t skillgroup, int32_t awa
 // needed in PlayerNeedLevel. A missing opening row answers false.
 bool OpenUIbyID(GameData& game, int32_t openUIID);
 
-// The synchronised server time in ms since 1970. The game core installs its clock; until then
-// the device's wall clock is read.
-using SynNowFn = std::function<int64_t()>;
-SynNowFn& SynNowTimeHook();
-int64_t SynNowTime();
 
 }  // namespace data

@@ -4,6 +4,7 @@
 // one keeps it alive after the native side has replaced it).
 #include "data/script_bindings.h"
 
+#include "config/row_scripts.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "data/script_binding_parts.h"
@@ -312,7 +313,14 @@ void RegisterGameData() {
       .field("bless", &GameData::bless)
       .property("dartHelper", [](const GameData& g) { return Elements(g.dartHelper); })
       .field("pengLaiInfo", &GameData::pengLaiInfo)
+      .field("fort", &GameData::fort)
+      .property("fortPos", [](const GameData& g) { return std::vector<int32_t>(g.fortPos.begin(), g.fortPos.end()); },
+                [](GameData& g, std::vector<int32_t> v) {
+                  for (size_t i = 0; i < g.fortPos.size() && i < v.size(); ++i) g.fortPos[i] = v[i];
+                })
       .field("FortGuildType", &GameData::FortGuildType)
+      .field("buzhengMapInfo", &GameData::buzhengMapInfo)
+      .field("hitMice", &GameData::hitMice)
       .property("guildInfo", [](const GameData& g) -> const auto& { return g.guildInfo; })
       .field("myguildInfo", &GameData::myguildInfo)
       .field("myGuildMissionInfo", &GameData::myGuildMissionInfo)
@@ -323,6 +331,7 @@ void RegisterGameData() {
       .field("curShowGuildState", &GameData::curShowGuildState)
       .field("backguildUI", &GameData::backguildUI)
       .field("GuildMemberListType", &GameData::GuildMemberListType)
+      .field("chatManager", &GameData::chatManager)
       .field("localFriendListInfo", &GameData::localFriendListInfo)
       .field("otherFriendListInfo", &GameData::otherFriendListInfo)
       .field("giftFriendListInfo", &GameData::giftFriendListInfo)
@@ -396,12 +405,41 @@ void RegisterGameData() {
       .field("JumpToTrainingFlag", &GameData::JumpToTrainingFlag)
       .field("IsHideHandler", &GameData::IsHideHandler)
       .field("IsShowTip", &GameData::IsShowTip)
-      .field("IsChangeGame", &GameData::IsChangeGame);
+      .field("IsChangeGame", &GameData::IsChangeGame)
+      .method("GetRedStateDic", [](const GameData& g) { return g.RedStateDic; })
+      .method("HaveBoxDungeonIndex", [](const GameData& g) { return g.haveBoxDungeonIndex; })
+      .method("ChangePos", &GameData::ChangePos);
+  // Capitalised properties over fields of the same name in lower case.
+  script::Class<GameData> cls("GameData");
+  const auto property = [&cls]<class V>(const char* name, V GameData::*member) {
+    cls.property(
+        name, [member](const GameData& g) { return g.*member; },
+        [member](GameData& g, V v) { g.*member = std::move(v); });
+  };
+  property("Spellreset", &GameData::spellreset);
+  property("WaitingState", &GameData::waitingState);
+  property("BuzhenState", &GameData::buzhenState);
+  property("Fumoautoswitch", &GameData::fumoautoswitch);
+  property("Fumonalistate", &GameData::fumonalistate);
+  property("Fumoresolvestate", &GameData::fumoresolvestate);
+  property("Qunxianfightstate", &GameData::qunxianfightstate);
+  property("Showteaminfotype", &GameData::showteaminfotype);
+
+  script::Class<ChatManager>("ChatManager")
+      .field("nowprivatpid", &ChatManager::nowprivatpid)
+      .property("privateplayerdic", [](const ChatManager& c) -> const auto& { return c.privateplayerdic; });
+  script::Class<FormationMap>("FormationMap", false)
+      .base<engine::Component>()
+      .method("ChangePos", &FormationMap::ChangePos);
 }
 
 void RegisterStore() {
   namespace s = store;
+  script::Class<GlobalData>("GlobalData")
+      .field("graphics", &GlobalData::graphics)
+      .field("shadow", &GlobalData::shadow);
   script::Class<Database>("Database")
+      .static_property("blobal", [] { return Database::blobal; })
       .field("game", &Database::game)
       .static_method("OnEnterGame", [] { Database::OnEnterGame(); })
       .static_method("OnExitGame", &Database::OnExitGame)
@@ -503,6 +541,8 @@ void RegisterStore() {
 
 void RegisterScriptClasses() {
   static const bool done = [] {
+    // Rows of every registered table reach scripts through the records and the grouped views.
+    config::DescribeTableRows();
     RegisterRecords();
     RegisterGameData();
     RegisterStore();

@@ -1,6 +1,5 @@
-// How the player data's containers cross into scripts, shared by every binding file of the
-// folder (the converters must be the same in each of them). Maps become keyed tables in their
-// own order; wire lists become arrays of copies (numbers) or of shared messages.
+// Helpers shared by the binding files of the folder: wire lists become arrays of copies (numbers)
+// or of shared messages; maps cross through the script layer's own converters.
 #pragma once
 
 #include <google/protobuf/repeated_field.h>
@@ -14,23 +13,6 @@
 #include "data/store_access.h"
 #include "script/class.h"
 #include "script/to_table.h"
-
-namespace script {
-
-template <class K, class V, class C, class A>
-struct HasOwnConvert<std::map<K, V, C, A>> : std::true_type {};
-template <class K, class V, class C, class A>
-struct Convert<std::map<K, V, C, A>> {
-  static void Push(lua_State* L, const std::map<K, V, C, A>& m) { ToDict(L, m).Push(L); }
-};
-template <class K, class V>
-struct HasOwnConvert<tsl::ordered_map<K, V>> : std::true_type {};
-template <class K, class V>
-struct Convert<tsl::ordered_map<K, V>> {
-  static void Push(lua_State* L, const tsl::ordered_map<K, V>& m) { ToDict(L, m).Push(L); }
-};
-
-}  // namespace script
 
 namespace data::bind {
 

@@ -1,7 +1,8 @@
 // Declarative class descriptions: one builder chain per class, e.g.
 //   script::Class<HeroInfo>("HeroInfo").field("id", &HeroInfo::id).method("Get", &HeroInfo::Get);
 // A name given twice to `method` adds an overload, chosen at call time by argument count and then
-// by argument types (first match in declaration order).
+// by argument types (first match in declaration order). A callable whose first parameter (after
+// the object) is lua_State* gets the calling state there.
 #pragma once
 
 #include <algorithm>
@@ -11,12 +12,38 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "script/convert.h"
 #include "script/object.h"
 
 namespace script {
 namespace detail {
+
+template <class V>
+struct HoldsNil {
+  static bool Check(const V&) { return false; }
+};
+template <class E>
+struct HoldsNil<std::shared_ptr<E>> {
+  static bool Check(const std::shared_ptr<E>& p) { return !p; }
+};
+template <class E>
+struct HoldsNil<std::vector<E>> {
+  static bool Check(const std::vector<E>& v) {
+    return std::any_of(v.begin(), v.end(), [](const E& e) { return HoldsNil<E>::Check(e); });
+  }
+};
+
+// A script write into a field or property. Records held by reference are read by native code
+// without a check, so nil in their place (or in a list of them) is refused: the write fails in the
+// calling script and the field keeps its record.
+template <class V>
+V ReadStored(lua_State* L, int idx) {
+  V v = Convert<V>::Get(L, idx);
+  if (HoldsNil<V>::Check(v)) throw TypeError("a record cannot be set to nil");
+  return v;
+}
 
 template <class F>
 struct Signature : Signature<decltype(&F::operator())> {};  // lambdas and functors
@@ -59,10 +86,11 @@ int InvokeArgs(lua_State* L, [[maybe_unused]] int first, Fn& fn, std::index_sequ
   }
 }
 
-template <class Tuple>
-struct Unpack;
-template <class... A>
-struct Unpack<std::tuple<A...>> {
+// Builds the overload of a callable fn(self, args...). With `WithState` its first parameter after
+// the object is the calling lua_State*, which takes no script argument (for results that are
+// tables of the calling state).
+template <bool WithState, class... A>
+struct UnpackArgs {
   template <class R, class Fn>
   static Overload Make(Fn fn) {
     Overload o;
@@ -72,13 +100,23 @@ struct Unpack<std::tuple<A...>> {
     };
     o.invoke = [fn](lua_State* L, void* self, int first) mutable {
       auto bound = [&](auto&&... args) -> decltype(auto) {
-        return fn(self, std::forward<decltype(args)>(args)...);
+        if constexpr (WithState)
+          return fn(self, L, std::forward<decltype(args)>(args)...);
+        else
+          return fn(self, std::forward<decltype(args)>(args)...);
       };
       return InvokeArgs<R, A...>(L, first, bound, std::index_sequence_for<A...>{});
     };
     return o;
   }
 };
+
+template <class Tuple>
+struct Unpack;
+template <class... A>
+struct Unpack<std::tuple<A...>> : UnpackArgs<false, A...> {};
+template <class... A>
+struct Unpack<std::tuple<lua_State*, A...>> : UnpackArgs<true, A...> {};
 
 template <class Tuple>
 struct DropFirst;
@@ -122,7 +160,7 @@ class Class {
     m.get = [member](lua_State* L, void* self) { script::Push(L, static_cast<T*>(self)->*member); };
     if constexpr (!std::is_const_v<V>) {
       m.set = [member](lua_State* L, void* self, int idx) {
-        static_cast<T*>(self)->*member = Convert<Bare<V>>::Get(L, idx);
+        static_cast<T*>(self)->*member = detail::ReadStored<Bare<V>>(L, idx);
       };
     }
     return *this;
@@ -133,7 +171,7 @@ class Class {
     m.get = [variable](lua_State* L, void*) { script::Push(L, *variable); };
     if constexpr (!std::is_const_v<V>) {
       m.set = [variable](lua_State* L, void*, int idx) {
-        *variable = Convert<Bare<V>>::Get(L, idx);
+        *variable = detail::ReadStored<Bare<V>>(L, idx);
       };
     }
     return *this;
@@ -152,7 +190,7 @@ class Class {
     property(std::move(name), getter);
     using V = Bare<std::tuple_element_t<0, typename ArgsOf<S>::type>>;
     info_.members.back().set = [setter](lua_State* L, void* self, int idx) {
-      Apply(setter, self, Convert<V>::Get(L, idx));
+      Apply(setter, self, detail::ReadStored<V>(L, idx));
     };
     return *this;
   }

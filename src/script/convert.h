@@ -10,7 +10,11 @@
 
 #include <fmt/format.h>
 
+#include <tsl/ordered_map.h>
+
+#include <algorithm>
 #include <lua.hpp>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +51,10 @@ template <class K, class V>
 struct HasOwnConvert<std::pair<K, V>> : std::true_type {};  // to_table.h
 template <class T>
 struct HasOwnConvert<engine::Handle<T>> : std::true_type {};
+template <class K, class V, class... Rest>
+struct HasOwnConvert<std::map<K, V, Rest...>> : std::true_type {};
+template <class K, class V, class... Rest>
+struct HasOwnConvert<tsl::ordered_map<K, V, Rest...>> : std::true_type {};
 
 template <class T>
 using Bare = std::remove_cv_t<std::remove_reference_t<T>>;
@@ -200,6 +208,30 @@ struct Convert<std::vector<T>> {
     }
     return out;
   }
+};
+
+namespace detail {
+// A keyed table of the map's pairs, sized once and filled with raw sets in the map's order.
+template <class Map>
+void PushDict(lua_State* L, const Map& map) {
+  const int n = static_cast<int>(std::min<size_t>(map.size(), size_t{1} << 26));
+  lua_createtable(L, n, n);
+  for (const auto& [key, value] : map) {
+    script::Push(L, key);
+    script::Push(L, value);
+    lua_rawset(L, -3);
+  }
+}
+}  // namespace detail
+
+// Maps cross as keyed tables (copies) in their own order.
+template <class K, class V, class... Rest>
+struct Convert<std::map<K, V, Rest...>> {
+  static void Push(lua_State* L, const std::map<K, V, Rest...>& m) { detail::PushDict(L, m); }
+};
+template <class K, class V, class... Rest>
+struct Convert<tsl::ordered_map<K, V, Rest...>> {
+  static void Push(lua_State* L, const tsl::ordered_map<K, V, Rest...>& m) { detail::PushDict(L, m); }
 };
 
 // Shared records (and messages): references that keep the object alive.

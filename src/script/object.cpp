@@ -96,7 +96,12 @@ int NewIndex(lua_State* L) {
   return Guard(L, [&] {
     std::string key = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : TypeName(L, 2);
     if (!m || !m->set) throw TypeError(fmt::format("cannot set '{}' of {}", key, cls->name));
-    m->set(L, m->isStatic ? nullptr : SelfOf(L, 1, m->owner, m->name), 3);
+    void* self = m->isStatic ? nullptr : SelfOf(L, 1, m->owner, m->name);
+    try {
+      m->set(L, self, 3);
+    } catch (const TypeError& e) {
+      throw TypeError(fmt::format("cannot set '{}' of {}: {}", key, cls->name, e.what()));
+    }
     return 0;
   });
 }

@@ -11,6 +11,8 @@ Ref::Ref(lua_State* L, int idx) {
   ref_ = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
+bool Ref::BelongsTo(lua_State* L) const { return Valid() && State::AnchorOf(L) == anchor_; }
+
 Ref Ref::Pop(lua_State* L) {
   Ref r(L, -1);
   lua_pop(L, 1);

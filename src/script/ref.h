@@ -46,6 +46,8 @@ class Ref {
       lua_pushnil(L);
   }
   lua_State* state() const { return anchor_ ? anchor_->L : nullptr; }
+  // Valid and into the state that runs L (any of its threads).
+  bool BelongsTo(lua_State* L) const;
   void Reset();
   // Same Lua value (raw equality).
   bool operator==(const Ref& other) const;

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 
 #include "engine/log.h"
@@ -37,6 +38,80 @@ bool FindModule(lua_State* L, State* state, const std::string& name) {
   return true;
 }
 
+// `load` for scripts: text chunks only (a crafted binary chunk can crash the interpreter).
+// Upvalue 1: the base library's load.
+int LoadText(lua_State* L) {
+  int n = lua_gettop(L);
+  if (n < 3) {
+    lua_settop(L, 3);
+    n = 3;
+  }
+  lua_pushliteral(L, "t");
+  lua_replace(L, 3);
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, n, LUA_MULTRET);
+  return lua_gettop(L);
+}
+
+// Keeps only the named fields of the table on top.
+void KeepFields(lua_State* L, std::initializer_list<const char*> keep) {
+  lua_createtable(L, 0, static_cast<int>(keep.size()));
+  for (const char* name : keep) {
+    lua_getfield(L, -2, name);
+    lua_setfield(L, -2, name);
+  }
+  lua_replace(L, -2);
+}
+
+// What scripts get: the base library without file loading, `require` over our searcher only,
+// string, table, math, utf8, coroutine and the clock part of os. No io, no debug, no process or
+// dynamic-library access: scripts come from patch files, and none of them needs more.
+void OpenSandbox(lua_State* L, std::string& cpath) {
+  static const luaL_Reg kLibs[] = {
+      {LUA_GNAME, luaopen_base},         {LUA_LOADLIBNAME, luaopen_package},
+      {LUA_COLIBNAME, luaopen_coroutine}, {LUA_TABLIBNAME, luaopen_table},
+      {LUA_STRLIBNAME, luaopen_string},  {LUA_MATHLIBNAME, luaopen_math},
+      {LUA_UTF8LIBNAME, luaopen_utf8},   {LUA_OSLIBNAME, luaopen_os},
+  };
+  for (const luaL_Reg& lib : kLibs) {
+    luaL_requiref(L, lib.name, lib.func, 1);
+    lua_pop(L, 1);
+  }
+  for (const char* name : {"dofile", "loadfile"}) {
+    lua_pushnil(L);
+    lua_setglobal(L, name);
+  }
+  lua_getglobal(L, "load");
+  lua_pushcclosure(L, LoadText, 1);
+  lua_setglobal(L, "load");
+
+  luaL_getsubtable(L, LUA_REGISTRYINDEX, LUA_LOADED_TABLE);
+  lua_getglobal(L, LUA_OSLIBNAME);
+  KeepFields(L, {"time", "clock", "date"});
+  lua_pushvalue(L, -1);
+  lua_setglobal(L, LUA_OSLIBNAME);
+  lua_setfield(L, -2, LUA_OSLIBNAME);
+  lua_pop(L, 1);
+
+  lua_getglobal(L, LUA_LOADLIBNAME);
+  lua_getfield(L, -1, "cpath");
+  if (const char* p = lua_tostring(L, -1)) cpath = p;
+  lua_pop(L, 1);
+  for (const char* name : {"loadlib", "searchpath", "cpath"}) {
+    lua_pushnil(L);
+    lua_setfield(L, -2, name);
+  }
+  // The preload searcher stays in slot 1; slot 2 becomes ours (UpdatePackagePath); the native
+  // library searchers go.
+  lua_getfield(L, -1, "searchers");
+  for (lua_Integer i = luaL_len(L, -1); i > 2; --i) {
+    lua_pushnil(L);
+    lua_rawseti(L, -2, i);
+  }
+  lua_pop(L, 2);
+}
+
 // package.searchers entry in place of Lua's file searcher.
 int Searcher(lua_State* L) {
   if (lua_type(L, 1) != LUA_TSTRING) return luaL_error(L, "module name must be a string");
@@ -49,7 +124,7 @@ int Searcher(lua_State* L) {
   size_t n = 0;
   const char* bytes = lua_tolstring(L, -1, &n);
   lua_pushfstring(L, "@%s", lua_tostring(L, 1));
-  if (luaL_loadbuffer(L, bytes, n, lua_tostring(L, -1)) != LUA_OK) {
+  if (luaL_loadbufferx(L, bytes, n, lua_tostring(L, -1), "t") != LUA_OK) {
     return luaL_error(L, "error loading module '%s':\n\t%s", lua_tostring(L, 1),
                       lua_tostring(L, -1));
   }
@@ -65,7 +140,7 @@ State::State() : anchor_(std::make_shared<Anchor>()), pathReader_(ReadFileSystem
   anchor_->L = L_;
   *static_cast<State**>(lua_getextraspace(L_)) = this;
   lua_atpanic(L_, Panic);
-  luaL_openlibs(L_);
+  OpenSandbox(L_, cpath_);
 
   // Scripts come from our reader and our search locations only.
   lua_getglobal(L_, "package");
@@ -131,7 +206,7 @@ void State::DoString(std::string_view code, std::string_view chunkName) {
   detail::StackRestore restore{L_, lua_gettop(L_)};
   lua_pushcfunction(L_, detail::MessageHandler);
   std::string chunk(chunkName);
-  int status = luaL_loadbuffer(L_, code.data(), code.size(), chunk.c_str());
+  int status = luaL_loadbufferx(L_, code.data(), code.size(), chunk.c_str(), "t");
   if (status == LUA_OK) status = lua_pcall(L_, 0, 0, -2);
   if (status != LUA_OK) detail::ThrowCallError(L_, status);
 }
@@ -187,13 +262,24 @@ void State::OpenModule(const char* name, lua_CFunction opener) {
 }
 
 std::optional<std::string> State::FindNativeLibrary(const char* name) {
-  detail::StackRestore restore{L_, lua_gettop(L_)};
-  lua_getglobal(L_, "package");
-  lua_getfield(L_, -1, "searchpath");
-  lua_pushstring(L_, name);
-  lua_getfield(L_, -3, "cpath");
-  if (lua_pcall(L_, 2, 1, 0) != LUA_OK || lua_type(L_, -1) != LUA_TSTRING) return std::nullopt;
-  return std::string(lua_tostring(L_, -1));
+  // The templates of the interpreter's native search path, as `require` would walk them.
+  std::string file = name;
+  for (char& c : file) {
+    if (c == '.') c = '/';
+  }
+  size_t from = 0;
+  while (from <= cpath_.size()) {
+    size_t end = cpath_.find(';', from);
+    if (end == std::string::npos) end = cpath_.size();
+    std::string path = cpath_.substr(from, end - from);
+    from = end + 1;
+    if (path.empty()) continue;
+    for (size_t at = path.find('?'); at != std::string::npos; at = path.find('?', at + file.size())) {
+      path.replace(at, 1, file);
+    }
+    if (std::ifstream(path, std::ios::binary)) return path;
+  }
+  return std::nullopt;
 }
 
 bool State::OpenNativeModule(const char* name, const std::string& library, const char* symbol) {

@@ -1,4 +1,5 @@
-// The Lua state of the script layer: standard libraries, the file reader that `require` asks,
+// The Lua state of the script layer: the libraries scripts may use (no io, debug, process or
+// dynamic-library access; text chunks only), the file reader that `require` asks,
 // search locations, native modules opened by their openers, and the named classes exposed as
 // globals. References handed out (Ref) stay safe after the state closes: they read as empty.
 #pragma once
@@ -71,7 +72,8 @@ class State {
 
   // Runs `opener` in a protected call and stores its result as package.loaded[name].
   void OpenModule(const char* name, lua_CFunction opener);
-  // The shared library of a native module along package.cpath, as `require` would find it.
+  // The shared library of a native module along the interpreter's native search path (hidden
+  // from scripts), as `require` would find it.
   std::optional<std::string> FindNativeLibrary(const char* name);
   // Loads a shared library and opens the module through its opener symbol; false (and a log line)
   // when the library or the symbol is missing or the opener fails.
@@ -90,6 +92,7 @@ class State {
   FileReader* reader_ = nullptr;
   PathReader pathReader_;
   std::vector<std::string> patterns_;
+  std::string cpath_;
 };
 
 }  // namespace script

@@ -95,13 +95,7 @@ Table ToTable(lua_State* L, const T& value) {
 
 template <class Map>
 Table ToDict(lua_State* L, const Map& map) {
-  int n = static_cast<int>(std::min<size_t>(map.size(), 1u << 26));
-  lua_createtable(L, n, n);
-  for (const auto& [key, value] : map) {
-    script::Push(L, key);
-    script::Push(L, value);
-    lua_rawset(L, -3);
-  }
+  detail::PushDict(L, map);
   return Table(Ref::Pop(L));
 }
 

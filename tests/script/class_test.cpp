@@ -36,6 +36,15 @@ struct Hero : Unit {
   int level_ = 1;
 };
 
+// Holds records by reference, as the player state does.
+struct Party {
+  std::shared_ptr<Hero> leader = std::make_shared<Hero>();
+  std::vector<std::shared_ptr<Hero>> members{std::make_shared<Hero>()};
+  std::shared_ptr<Hero> Leader() const { return leader; }
+  void SetLeader(std::shared_ptr<Hero> h) { leader = std::move(h); }
+  static inline std::shared_ptr<Hero> captain = std::make_shared<Hero>();
+};
+
 enum class Kind { A = 1, B = 7 };
 
 struct Probe : engine::Tracked {
@@ -69,6 +78,21 @@ void RegisterOnce() {
         .field("z", &glm::vec3::z)
         .constructor<float, float, float>();
     script::Class<Probe>("Probe").field("value", &Probe::value);
+    script::Class<Party>("Party")
+        .constructor<>()
+        .field("leader", &Party::leader)
+        .field("members", &Party::members)
+        .field("captain", &Party::captain)
+        .property("boss", &Party::Leader, &Party::SetLeader)
+        .method("Top", [](const Party& p, lua_State* L, int n) {
+          // The calling state comes first and takes no argument.
+          lua_createtable(L, 0, 0);
+          script::Table t(script::Ref::Pop(L));
+          t.RawSet("n", n);
+          t.RawSet("id", p.leader->id);
+          return t;
+        })
+        .static_method("Count", [](lua_State* L) { return lua_gettop(L); });
     script::Enum("Kind").value("A", 1).value("B", 7);
     return true;
   }();
@@ -141,6 +165,43 @@ TEST_F(ClassTest, WrongValuesRaiseScriptErrorsNotCrashes) {
     EXPECT_THROW(Run(code), ScriptError) << code;
   }
   EXPECT_EQ(lua_gettop(s.L()), 0);
+}
+
+TEST_F(ClassTest, NilCannotReplaceARecordInAFieldPropertyOrList) {
+  auto party = std::make_shared<Party>();
+  s.SetGlobal("party", party);
+  const auto leader = party->leader;
+  const auto captain = Party::captain;
+  for (const char* code : {"party.leader = nil", "party.boss = nil", "Party.captain = nil",
+                           "party.members = {nil, Hero()}", "party.members = {Hero(), nil, Hero()}"}) {
+    try {
+      Run(code);
+      ADD_FAILURE() << code << " was accepted";
+    } catch (const ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find("cannot set '"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(party->leader, leader);
+  EXPECT_EQ(Party::captain, captain);
+  ASSERT_EQ(party->members.size(), 1u);
+  EXPECT_TRUE(party->members[0]);
+  // Records and lists of records are still replaced.
+  Run("party.leader = Hero(); party.leader.id = 4; party.members = {Hero(), Hero()}; party.boss = Hero()");
+  EXPECT_EQ(party->members.size(), 2u);
+  EXPECT_NE(party->leader, leader);
+}
+
+TEST_F(ClassTest, CallablesTakingTheStateGetTheCaller) {
+  auto party = std::make_shared<Party>();
+  party->leader->id = 8;
+  s.SetGlobal("party", party);
+  Run(R"(
+    local t = party:Top(3)
+    assert(t.n == 3 and t.id == 8)
+    assert(Party.Count() == 0)
+    local ok = pcall(party.Top, party)
+    assert(not ok)  -- the state is not a script argument: one is still missing
+  )");
 }
 
 TEST_F(ClassTest, NumbersBecomeInt32ByTruncationAndSaturation) {

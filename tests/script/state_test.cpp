@@ -168,4 +168,36 @@ TEST(State, MetamethodErrorsInReadsAreScriptErrors) {
   EXPECT_EQ(t.Get<int>("x"), 1);
 }
 
+TEST(State, ScriptsGetNoProcessFileDebugOrLibraryAccess) {
+  State s;
+  s.DoString(R"(
+    for _, name in ipairs({'io', 'debug', 'dofile', 'loadfile'}) do
+      assert(_G[name] == nil, name)
+    end
+    for _, name in ipairs({'execute', 'exit', 'getenv', 'remove', 'rename', 'tmpname', 'setlocale'}) do
+      assert(os[name] == nil, 'os.' .. name)
+    end
+    for _, name in ipairs({'loadlib', 'searchpath', 'cpath'}) do
+      assert(package[name] == nil, 'package.' .. name)
+    end
+    assert(#package.searchers == 2)
+    assert(package.loaded.io == nil and package.loaded.debug == nil)
+    assert(package.loaded.os.execute == nil)
+    -- What the game's scripts use is there.
+    assert(type(os.time()) == 'number' and type(os.clock()) == 'number')
+    assert(os.date('!%Y', 0) == '1970')
+    assert(string.format('%d', 3) == '3' and table.concat({1, 2}) == '12')
+    assert(math.floor(2.5) == 2 and utf8.char(72) == 'H')
+    assert(coroutine.wrap(function() coroutine.yield(1) end)() == 1)
+    assert(load('return 4')() == 4)
+    assert(load('return ...', 'c', 'bt', {})(5) == 5)
+    assert(load('return x', 'c', 't', {x = 6})() == 6)
+  )");
+  // Binary chunks are refused, from `load` and from the state's own loaders alike.
+  s.DoString("dumped = string.dump(function() return 1 end)");
+  s.DoString("local f, err = load(dumped); assert(f == nil and err:find('binary'))");
+  std::string bytes = s.Globals().Get<std::string>("dumped");
+  EXPECT_THROW(s.DoString(bytes), ScriptError);
+}
+
 }  // namespace

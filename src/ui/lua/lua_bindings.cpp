@@ -1,10 +1,8 @@
 #include "ui/lua/lua_bindings.h"
 
-#include "config/rows/text_tables.h"
 #include "engine/object.h"
 #include "script/class.h"
 #include "ui/lua/lua_plus_behaviour.h"
-#include "ui/lua/row_bindings.h"
 #include "ui/lua/table_views.h"
 
 namespace ui {
@@ -26,7 +24,6 @@ void RegisterScriptClasses() {
         .base<Component>()
         .field("luaClass", &LuaPlusBehaviour::luaClass)
         .field("luaFile", &LuaPlusBehaviour::luaFile);
-    DescribeRow<DataTables::ConfigGuidInfo>("ConfigGuidInfo");
     RegisterTableViews();
     return true;
   }();

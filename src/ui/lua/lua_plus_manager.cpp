@@ -126,18 +126,10 @@ void LuaPlusManager::RegisterGlobals() {
     net::MessageDispatcher::Instance().TakeOver(
         id, [className = std::move(className), fn = std::move(fn)](const net::NetMessage& msg) {
           std::shared_ptr<google::protobuf::Message> decoded = msg.ToObject(className);
-          script::Ref result = fn.Call<script::Ref>(decoded);
-          // Only a boolean answers; nil or anything else is an error of this call.
-          lua_State* L = result.state();
-          if (!L) throw script::ScriptError("the takeover of " + className + " returned nil");
-          result.Push(L);
-          bool isBool = lua_type(L, -1) == LUA_TBOOLEAN;
-          bool passOn = lua_toboolean(L, -1);
-          lua_pop(L, 1);
-          if (!isBool) {
-            throw script::ScriptError("the takeover of " + className + " returned no boolean");
-          }
-          return passOn;
+          // Only a boolean answers: nil is refused here, any other value by the conversion.
+          std::optional<bool> passOn = fn.Call<std::optional<bool>>(decoded);
+          if (!passOn) throw script::ScriptError("the takeover of " + className + " returned no boolean");
+          return *passOn;
         });
   });
 }

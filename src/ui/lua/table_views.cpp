@@ -6,17 +6,13 @@
 #include <string>
 #include <variant>
 
+#include "config/row_scripts.h"
 #include "data/database.h"
 #include "script/class.h"
 #include "script/state.h"
-#include "ui/lua/row_bindings.h"
 
 namespace ui {
 namespace {
-
-void PushCell(lua_State* L, const config::ColumnValue& value) {
-  std::visit([L](const auto* v) { script::Push(L, *v); }, value);
-}
 
 // A row in Lua: the reference keeps the row alive after its table has read another file.
 class RowBox final : public script::Box {
@@ -26,22 +22,18 @@ class RowBox final : public script::Box {
   config::RowRef row;
 };
 
-// One class per row type, described from its columns: a read-only field per column.
+// The class of a row type for rows pushed through their table (without the row type): the same
+// description as the row type's own, reading through the row reference.
 const script::ClassInfo* RowClass(std::span<const config::ColumnInfo> columns,
                                   std::string_view rowType) {
   static std::unordered_map<const config::ColumnInfo*, std::unique_ptr<script::ClassInfo>> classes;
   std::unique_ptr<script::ClassInfo>& cls = classes[columns.data()];
   if (!cls) {
-    DescribeRowTerms();
     cls = std::make_unique<script::ClassInfo>();
-    cls->name = rowType.empty() ? "row" : std::string(rowType);
-    for (size_t i = 0; i < columns.size(); ++i) {
-      script::Member& m =
-          cls->Add(std::string(columns[i].name), script::Member::Kind::Field, false);
-      m.get = [i](lua_State* L, void* self) {
-        PushCell(L, static_cast<const config::RowRef*>(self)->Value(i));
-      };
-    }
+    config::DescribeRowClass(*cls, rowType.empty() ? "row" : rowType, columns,
+                             [](const void* row, size_t column) {
+                               return static_cast<const config::RowRef*>(row)->Value(column);
+                             });
   }
   return cls.get();
 }
@@ -128,7 +120,7 @@ script::Table TableViews::GetTableById(const config::IBaseTable& table, int64_t 
     const auto columns = row->Columns();
     for (size_t i = 0; i < columns.size(); ++i) {
       lua_pushlstring(L, columns[i].name.data(), columns[i].name.size());
-      PushCell(L, row->Value(i));
+      config::PushColumnValue(L, row->Value(i));
       lua_rawset(L, -3);
     }
   });
@@ -144,17 +136,25 @@ void TableViews::OnParsed(const config::IBaseTable& table, bool uselua) {
   if (uselua) ToTable(table);
 }
 
+// One row's view; keys are integers, so a fraction names no row.
+ScriptView RowView(std::shared_ptr<config::IBaseTable> table, double id) {
+  if (std::isnan(id) || std::trunc(id) != id) return ScriptView{};
+  return ScriptView{std::move(table), true, script::TruncToInt64(id)};
+}
+
 void RegisterTableViews() {
   static const bool done = [] {
-    DescribeRowTerms();
+    using config::IBaseTable;
+    script::Class<IBaseTable>("IBaseTable", false)
+        .property("Name", [](const IBaseTable& t) { return t.Name(); })
+        .method("ToTable", [](IBaseTable& t) { return ScriptView{t.shared_from_this()}; })
+        .method("GetTableById", [](IBaseTable& t, double id) { return RowView(t.shared_from_this(), id); });
     script::Class<Database>("Database")
         .static_method("GetTable",
                        [](std::string name) { return ScriptView{Database::FindTable(name)}; })
-        .static_method("GetTableByID", [](std::string name, double id) {
-          // Keys are integers: a fraction names no row.
-          if (std::isnan(id) || std::trunc(id) != id) return ScriptView{};
-          return ScriptView{Database::FindTable(name), true, script::TruncToInt64(id)};
-        });
+        .static_method("GetTableNew", [](std::string name) { return Database::FindTable(name); })
+        .static_method("GetTableByID",
+                       [](std::string name, double id) { return RowView(Database::FindTable(name), id); });
     return true;
   }();
   (void)done;

@@ -6,6 +6,7 @@
 
 #include "config/table_key.h"
 #include "config/table_registry.h"
+#include "data/data_manager.h"
 #include "data/database.h"
 #include "lua_fixture.h"
 
@@ -101,6 +102,48 @@ TEST_F(TableViewsTest, EveryTableShowsItsColumnsByName) {
       end
       assert(Database.GetTableByID(name, 2) == nil, name)
     end
+  )");
+}
+
+TEST_F(TableViewsTest, EveryGroupedViewHandsOutReadableRows) {
+  data::DataManager::ResetForTests();
+  for (const auto& [name, table] : Database::tables()) Load(name, {{}}, "1");
+  Load("ConfigNpc", {{{"id", "1"}, {"type", "0"}}}, "1");  // the city's NPCs are of type 0
+  Run(R"(
+    local D = DataManager
+    local one = {
+      GetSkill = D.GetSkill(1, 0), Getspell = D.Getspell(1, 1), GetSkillFlyUp = D.GetSkillFlyUp(0, 1, 0, 0),
+      GetSpellBySkillID = D.GetSpellBySkillID(1), Getgem = D.Getgem(1, 1), GetPetStar = D.GetPetStar(1, 1),
+      GetPetAwake = D.GetPetAwake(1, 1), GetPetInfo = D.GetPetInfo(1), GetRuneStar = D.GetRuneStar(1, 1),
+      GetRuneAwake = D.GetRuneAwake(1, 1), GetConfigConsStageByStage = D.GetConfigConsStageByStage(1, 1),
+      GetGodAllSelect = D.GetGodAllSelect(1, 1), GetCityNpc = D.GetCityNpc()[1],
+    }
+    for name, row in pairs(one) do assert(row.id == 1, name) end
+    for _, name in ipairs({'Getspell', 'GetSkillgroup', 'GetBuffType', 'GetHeroSkill', 'GetHeroAwake',
+                           'GetHerostar', 'getHeroFate', 'GetHeroFlyUp', 'HeroFlyTab', 'getjewelStarUp',
+                           'GetgemResonate', 'GetPetStar', 'GetPetAwakegroup', 'GetPetTalent', 'GetRuneStar',
+                           'GetRuneAwakegroup', 'GetConfigConsStageGrid', 'GetGodRankReward', 'Getguildskills',
+                           'GetManorSkill', 'GetDailySignupGrid', 'GetServerStartTask', 'GetReward', 'GetCost',
+                           'GetTalks', 'GetEmojis', 'GetManual', 'GetGuidInfoList'}) do
+      local rows = D[name](1)
+      assert(#rows == 1 and rows[1].id == 1, name)
+    end
+    -- Text and list columns read too, and a row is named after its table.
+    local skill = D.GetSkill(1, 0)
+    assert(type(skill.name) == 'string' and tostring(skill):find('^ConfigSkill'))
+    assert(#D.GetPetInfo(1).skillId == 2)
+  )");
+  data::DataManager::ResetForTests();
+}
+
+TEST_F(TableViewsTest, TheTableObjectItself) {
+  Load("ConfigOpenGuide", {{{"id", "7"}, {"name", "Seven"}}});
+  Run(R"(
+    local t = Database.GetTableNew('ConfigOpenGuide')
+    assert(t.Name == 'ConfigOpenGuide')
+    assert(t:ToTable() == Database.GetTable('ConfigOpenGuide') and t:ToTable()[7].name == 'Seven')
+    assert(t:GetTableById(7).name == 'Seven' and t:GetTableById(7.5) == nil and t:GetTableById(8) == nil)
+    assert(Database.GetTableNew('NoSuchTable') == nil)
   )");
 }
 

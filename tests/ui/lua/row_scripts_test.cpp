@@ -1,4 +1,4 @@
-#include "ui/lua/row_bindings.h"
+#include "config/row_scripts.h"
 
 #include "config/rows/competitive_tables.h"
 #include "lua_fixture.h"
@@ -6,14 +6,11 @@
 namespace ui {
 namespace {
 
-class RowBindingsTest : public testing::LuaFixture {};
+class RowScriptsTest : public testing::LuaFixture {};
 
-TEST_F(RowBindingsTest, RowsReadByColumnName) {
-  static bool once = [] {
-    DescribeRow<DataTables::ConfigGodDayReward>("ConfigGodDayReward");
-    return true;
-  }();
-  (void)once;
+// The client's state describes every registered row type: a row handed over by any native path
+// reads by column name.
+TEST_F(RowScriptsTest, RowsReadByColumnName) {
   auto row = std::make_shared<DataTables::ConfigGodDayReward>();
   row->id = 3;
   row->level = 20;

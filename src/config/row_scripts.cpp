@@ -1,10 +1,16 @@
-#include "ui/lua/row_bindings.h"
+#include "config/row_scripts.h"
+
+#include <string>
+#include <variant>
 
 #include "config/cells.h"
+#include "config/table_registry.h"
+#include "script/class.h"
 
-namespace ui {
+namespace config {
+namespace {
 
-void DescribeRowTerms() {
+void DescribeTerms() {
   static const bool done = [] {
     using namespace DataTables;
     script::Class<IntIntTerm>("IntIntTerm", false)
@@ -43,4 +49,30 @@ void DescribeRowTerms() {
   (void)done;
 }
 
-}  // namespace ui
+}  // namespace
+
+void PushColumnValue(lua_State* L, const ColumnValue& value) {
+  std::visit([L](const auto* v) { script::Push(L, *v); }, value);
+}
+
+void DescribeRowClass(script::ClassInfo& cls, std::string_view name,
+                      std::span<const ColumnInfo> columns, RowValueFn value) {
+  DescribeTerms();
+  if (!cls.members.empty()) return;  // described before
+  cls.name = std::string(name);
+  for (size_t i = 0; i < columns.size(); ++i) {
+    script::Member& m = cls.Add(std::string(columns[i].name), script::Member::Kind::Field, false);
+    m.get = [value, i](lua_State* L, void* self) { PushColumnValue(L, value(self, i)); };
+  }
+}
+
+void DescribeTableRows() {
+  static const bool done = [] {
+    for (const TableRegistration& entry : LoadingTables()) entry.describe(entry.name);
+    SplashTable().describe(SplashTable().name);
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace config

@@ -1,0 +1,30 @@
+// What the player state holds of the feature scenes and the chat, before those are built: the
+// least each owner fills in. The formation scene's controller implements FormationMap; the chat
+// state grows its channels where the chat is built.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "data/ranking_info.h"
+#include "engine/component.h"
+
+namespace data {
+
+// The formation scene's controller (the scene object component the formation scene loader puts
+// in GameData.buzhengMapInfo).
+class FormationMap : public engine::Component {
+ public:
+  // Swaps the targets of two 1-based positions and starts both move animations.
+  virtual void ChangePos(int32_t pos1, int32_t pos2) = 0;
+};
+
+// The session's chat state (GameData.chatManager).
+struct ChatManager {
+  // The private-chat partner shown.
+  int32_t nowprivatpid = 0;
+  std::map<int32_t, std::shared_ptr<PrivatPlayerinfo>> privateplayerdic;
+};
+
+}  // namespace data
