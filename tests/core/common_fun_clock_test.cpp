@@ -3,6 +3,10 @@
 
 #include <stdexcept>
 
+#include "config/rows/manor_tables.h"
+#include "data/database.h"
+#include "data/game_data.h"
+#include "data/syn_clock.h"
 #include "hub_fixture.h"
 
 namespace core {
@@ -12,6 +16,41 @@ using testing::HubTest;
 using ClockTest = HubTest;
 
 constexpr int64_t kH = kMsPerHour, kM = kMsPerMinute, kS = kMsPerSecond, kD = kMsPerDay;
+
+// The player data's rules run on the hub's clock from the moment the hub exists: here a device in
+// UTC-5 whose clock the ping puts 30 minutes behind the server's.
+TEST_F(ClockTest, PlayerDataRulesReadTheSynchronisedClock) {
+  SetZone(-5 * 3600);
+  const int64_t device = now_;
+  data::SynNowTimeHook() = nullptr;
+  hub();  // made as at start-up
+  hub().SyncServerTime(hub().GetSelfNowTime(false) + 30 * kM);
+  const int64_t synced = hub().GetSynNowTime();
+  EXPECT_EQ(data::SynNowTime(), synced);
+  EXPECT_NE(synced, device);  // neither the device's instant nor a UTC+8 reading of it
+  CommonFunManager::ResetForTests();  // a later hub serves the same hook
+  EXPECT_EQ(data::SynNowTime(), synced - 30 * kM);
+
+  // The manor's harvest bonus lasts until `wuguend` on the synchronised clock.
+  hub().SyncServerTime(hub().GetSelfNowTime(false) + 30 * kM);
+  testing::LoadRows<DataTables::ConfigManorCrops>({{{"id", {"30"}}, {"outId", {"1"}}, {"outNum", {"10"}}}});
+  testing::LoadRows<DataTables::ConfigManorFieldUp>({{{"id", {"1"}}, {"upAdd", {"10000"}}}});
+  testing::LoadRows<DataTables::ConfigGlobal>({{{"id", {"38004"}}, {"param", {"10000"}}}});
+  Database::game = std::make_shared<data::GameData>();
+  Database::game->OnEnter();
+  data::ManorInfo& manor = *Database::game->manorinfo[0];
+  manor.fields[0] = std::make_shared<data::Fieldinfo>();
+  manor.fields[0]->level = 1;
+  for (const auto& [end, count] : {std::pair{synced + kM, 20 * 60}, std::pair{synced - kM, 10 * 60}}) {
+    manor.wuguend = end;
+    EXPECT_EQ(manor.GetManorCropsCount(30, 0), count) << end - synced;
+  }
+  Database::game.reset();
+  testing::ClearRows<DataTables::ConfigManorCrops>();
+  testing::ClearRows<DataTables::ConfigManorFieldUp>();
+  testing::ClearRows<DataTables::ConfigGlobal>();
+  data::SynNowTimeHook() = nullptr;
+}
 
 TEST_F(ClockTest, OwnClockIsTheWallClockReadAsUtc8AndThePingCorrectsIt) {
   const int64_t instant = Utc8(2026, 12, 21, 12, 0, 0, 250);

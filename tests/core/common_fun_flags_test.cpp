@@ -35,6 +35,9 @@ TEST(BitFlags, Unpack) {
   ASSERT_EQ(bits.size(), 34u);
   EXPECT_EQ(bits[32], 1);  // bits 32 and 33 repeat bits 0 and 1
   EXPECT_EQ(bits[33], 0);
+  // A script's count does not size the list: it stops at the cap.
+  EXPECT_EQ(hub.getbitnum(5, INT32_MAX).size(), 1024u);
+  EXPECT_EQ(hub.Getbitnum(5, 1025).size(), 1024u);
 }
 
 TEST(IdClasses, ByTenThousands) {

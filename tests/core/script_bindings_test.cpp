@@ -46,6 +46,18 @@ TEST_F(HubScriptTest, ScriptsReachTheSameHubAndItsRecords) {
   EXPECT_EQ(engine_.preferences().GetString("SettingInfo"), "0,1,2,0,1,1,1,;");
 }
 
+// A number bound for a 32-bit setting ends up the same whether it comes as one argument or in the
+// settings list: fraction dropped, range saturated, NaN 0.
+TEST_F(HubScriptTest, SettingsListNumbersFollowTheBridgeRule) {
+  lua.DoString(R"(
+    local hub = CommonFunManager.Instance
+    hub:SetSettingState({1e10, -1e10, 0/0, 2.9, -1.5, 2^31, 1})
+    hub.gameSettingInfo.multiple = 1e10
+  )");
+  EXPECT_EQ(hub().globalSetting->setting, (std::vector<int32_t>{INT32_MAX, INT32_MIN, 0, 2, -1, INT32_MAX, 1}));
+  EXPECT_EQ(hub().gameSettingInfo->multiple, INT32_MAX);
+}
+
 TEST_F(HubScriptTest, BadArgumentsAreScriptErrors) {
   EXPECT_THROW(lua.DoString(R"(CommonFunManager.Instance:GetCloseTime("x", 5))"), script::ScriptError);
   EXPECT_THROW(lua.DoString(R"(CommonFunManager.Instance:SetSettingState({1, "a"}))"), script::ScriptError);

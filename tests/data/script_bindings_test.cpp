@@ -6,6 +6,7 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "data_fixture.h"
+#include "engine/object.h"
 #include "script/error.h"
 #include "script/state.h"
 
@@ -83,6 +84,56 @@ TEST_F(ScriptBindingsTest, StoreListsAndMapsArriveAsTables) {
     local heroes = Database.GetFairpvphero()
     assert(#heroes == 2 and heroes[2] == 20002)
   )");
+}
+
+}  // namespace
+
+namespace {
+
+// The formation scene as a test double: records the swaps asked of it.
+struct RecordingMap final : data::FormationMap {
+  std::vector<std::pair<int32_t, int32_t>> swaps;
+  void ChangePos(int32_t pos1, int32_t pos2) override { swaps.emplace_back(pos1, pos2); }
+};
+
+TEST_F(ScriptBindingsTest, StateRootAccessorsPropertiesAndSceneParts) {
+  game->RedStateDic[7] = true;
+  game->spellreset = 2;
+  game->waitingState = "w";
+  Run(R"(
+    local g = Database.game
+    local red = g:GetRedStateDic()
+    assert(red[7] == true and red[0] == false and red[100] == nil)
+    local box = g:HaveBoxDungeonIndex()
+    assert(#box == 3 and box[1] == 3 and box[3] == 9)
+    assert(g.Spellreset == 2 and g.WaitingState == 'w')
+    g.Spellreset = 5; g.WaitingState = 'x'; g.BuzhenState = 'b'
+    g.Fumoautoswitch = true; g.Fumonalistate = true; g.Fumoresolvestate = 3
+    g.Qunxianfightstate = true; g.Showteaminfotype = 4
+    assert(g.fort == nil and g.buzhengMapInfo == nil and g.hitMice == nil)
+    assert(g.chatManager.nowprivatpid == 0)
+    g.chatManager.nowprivatpid = 12
+    assert(#g.fortPos == 6)
+    g.fortPos = {1, 2, 3, 4, 5, 6, 7}
+    g:ChangePos(1, 2)  -- no formation scene yet: nothing happens
+    assert(Database.blobal.graphics == 0 and Database.blobal.shadow == false)
+  )");
+  EXPECT_EQ(game->spellreset, 5);
+  EXPECT_EQ(game->waitingState, "x");
+  EXPECT_EQ(game->buzhenState, "b");
+  EXPECT_TRUE(game->fumoautoswitch && game->fumonalistate && game->qunxianfightstate);
+  EXPECT_EQ(game->fumoresolvestate, 3);
+  EXPECT_EQ(game->showteaminfotype, 4);
+  EXPECT_EQ(game->chatManager->nowprivatpid, 12);
+  EXPECT_EQ(game->fortPos, (std::array<int32_t, 6>{1, 2, 3, 4, 5, 6}));
+  EXPECT_THROW(state.DoString("Database.blobal = nil"), script::ScriptError);  // read-only
+
+  // Once the formation scene is there, both positions reach it.
+  auto scene = engine::GameObject::CreateTemplate("BuZheng");
+  auto* map = scene->AddComponent<RecordingMap>();
+  game->buzhengMapInfo = map;
+  Run("Database.game:ChangePos(2, 5); assert(Database.game.buzhengMapInfo ~= nil)");
+  EXPECT_EQ(map->swaps, (std::vector<std::pair<int32_t, int32_t>>{{2, 5}}));
 }
 
 }  // namespace

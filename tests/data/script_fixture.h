@@ -1,6 +1,5 @@
-// A real Lua state with the player data's classes bound, over the tables fixture. The few rows
-// the tests read in scripts get a minimal description here (the window layer describes them in
-// full).
+// A real Lua state with the player data's classes bound (table rows included), over the tables
+// fixture.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,15 +17,6 @@ class ScriptTablesTest : public TablesTest {
   void SetUp() override {
     TablesTest::SetUp();
     RegisterScriptClasses();
-    static const bool rows = [] {
-      script::Class<DataTables::ConfigSkill>("ConfigSkill", false)
-          .field("id", &DataTables::ConfigSkill::id)
-          .field("level", &DataTables::ConfigSkill::level);
-      script::Class<DataTables::ConfigHero>("ConfigHero", false)
-          .field("id", &DataTables::ConfigHero::id);
-      return true;
-    }();
-    (void)rows;
     state.BindClasses();
   }
   void Run(const char* code) {
