@@ -3,9 +3,7 @@
 #pragma once
 
 #include <google/protobuf/repeated_field.h>
-#include <tsl/ordered_map.h>
 
-#include <map>
 #include <memory>
 #include <vector>
 

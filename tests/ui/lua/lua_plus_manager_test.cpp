@@ -173,11 +173,13 @@ TEST_F(Takeover, FailuresAreErrorsOfThatMessage) {
     RegistMessage(4242, 'protobuf.StringIntEntry', function(m)
       if m.key == 'boom' then error('takeover failed') end
       if m.key == 'nil' then return nil end
+      if m.key == 'one' then return 1 end
       return true
     end)
   )");
   EXPECT_THROW(Send("boom"), script::ScriptError);
   EXPECT_THROW(Send("nil"), script::ScriptError);  // not a boolean
+  EXPECT_THROW(Send("one"), script::ScriptError);
   EXPECT_TRUE(log.empty());
   Send("ok");
   EXPECT_EQ(log, std::vector<std::string>{"native ok"});
