@@ -1,4 +1,5 @@
 // Records shared with scripts, seen from the client's own state.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,6 +82,18 @@ TEST_F(ScriptRecordsTest, NilNeverReplacesARecordNativeCodeReads) {
   std::set<const script::ClassInfo*> seen;
   const int tried = TryNilOnRecords("Database.game", seen) + TryNilOnRecords("CommonFunManager.Instance", seen);
   EXPECT_GT(tried, 50);
+
+  // And every class scripts can make themselves.
+  int made = 0;
+  for (const script::ClassInfo* cls : script::NamedClasses()) {
+    const bool plain = std::any_of(cls->constructors.begin(), cls->constructors.end(),
+                                   [](const script::Overload& o) { return o.arity == 0; });
+    if (!plain || cls->isValue) continue;
+    const std::string object = "__made" + std::to_string(made++);
+    Run(object + " = " + cls->name + "()");
+    TryNilOnRecords(object, seen);
+  }
+  EXPECT_GT(made, 3);
 }
 
 }  // namespace
