@@ -5,7 +5,8 @@
 // Numbers, booleans and strings are Lua values; 64-bit integers are Lua integers; numbers read as
 // narrower integers truncate toward zero and saturate. Records travel as object references:
 // std::shared_ptr<T> keeps the record alive; classes declared as values (vectors, colours) are
-// copied. Protocol messages go through their descriptors (message.h).
+// copied. A std::vector crosses as an array and a map (std::map, tsl::ordered_map) as a keyed table
+// in its own order, both copies. Protocol messages go through their descriptors (message.h).
 #pragma once
 
 #include <fmt/format.h>
