@@ -7,6 +7,7 @@
 #include "config/row_scripts.h"
 #include "data/database.h"
 #include "data/game_data.h"
+#include "data/hero_info.h"
 #include "data/script_binding_parts.h"
 #include "data/script_convert.h"
 #include "data/store.h"
@@ -220,9 +221,13 @@ void RegisterGameData() {
       .field("curScore", &GameData::curScore)
       .field("nextScoreAwardID", &GameData::nextScoreAwardID)
       .property("getAwardIDList", [](const GameData& g) { return Copy(g.getAwardIDList); }, [](GameData& g, std::vector<int32_t> v) { Assign(g.getAwardIDList, v); })
+      .field("constellation", &GameData::constellation)
       .field("petPackInfo", &GameData::petPackInfo)
       .field("canHeroDecompose", &GameData::canHeroDecompose)
       .field("heroDecompose", &GameData::heroDecompose)
+      .field("nowHeroDecompose", &GameData::nowHeroDecompose)
+      .field("heroDecomposeState", &GameData::heroDecomposeState)
+      .field("heroDecFlag", &GameData::heroDecFlag)
       .field("IsApparel", &GameData::IsApparel)
       .field("heroId", &GameData::heroId)
       .field("isOpenRuneLevel", &GameData::isOpenRuneLevel)
@@ -253,6 +258,9 @@ void RegisterGameData() {
       .field("dailyTaskInfo", &GameData::dailyTaskInfo)
       .property("pbGuideTaskList", [](const GameData& g) { return Elements(g.pbGuideTaskList); })
       .field("dailytaskfresh", &GameData::dailytaskfresh)
+      .property("TalkTaskIDList",
+                [](const GameData& g) { return g.TalkTaskIDList ? *g.TalkTaskIDList : std::vector<int32_t>{}; },
+                [](GameData& g, std::vector<int32_t> v) { g.TalkTaskIDList = std::make_shared<std::vector<int32_t>>(std::move(v)); })
       .field("point", &GameData::point)
       .property("reward", [](const GameData& g) { return Copy(g.reward); }, [](GameData& g, std::vector<int32_t> v) { Assign(g.reward, v); })
       .field("achieve", &GameData::achieve)

@@ -187,9 +187,10 @@ template <class T>
 struct Convert<std::vector<T>> {
   static void Push(lua_State* L, const std::vector<T>& v) {
     lua_createtable(L, static_cast<int>(v.size()), 0);
-    for (size_t i = 0; i < v.size(); ++i) {
-      script::Push(L, v[i]);
-      lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+    lua_Integer i = 0;
+    for (const T& element : v) {  // a reference to T: std::vector<bool> elements read as bool
+      script::Push(L, element);
+      lua_rawseti(L, -2, ++i);
     }
   }
   static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TTABLE; }

@@ -116,6 +116,9 @@ TEST_F(ScriptBindingsTest, StateRootAccessorsPropertiesAndSceneParts) {
     assert(#g.fortPos == 6)
     g.fortPos = {1, 2, 3, 4, 5, 6, 7}
     g:ChangePos(1, 2)  -- no formation scene yet: nothing happens
+    assert(#g.heroDecFlag == 6 and g.heroDecFlag[1] == false and #g.nowHeroDecompose == 0)
+    assert(g.constellation ~= nil and #g.TalkTaskIDList == 0)
+    g.TalkTaskIDList = {4}
     assert(Database.blobal.graphics == 0 and Database.blobal.shadow == false)
   )");
   EXPECT_EQ(game->spellreset, 5);
@@ -126,6 +129,7 @@ TEST_F(ScriptBindingsTest, StateRootAccessorsPropertiesAndSceneParts) {
   EXPECT_EQ(game->showteaminfotype, 4);
   EXPECT_EQ(game->chatManager->nowprivatpid, 12);
   EXPECT_EQ(game->fortPos, (std::array<int32_t, 6>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(*game->TalkTaskIDList, std::vector<int32_t>{4});
   EXPECT_THROW(state.DoString("Database.blobal = nil"), script::ScriptError);  // read-only
 
   // Once the formation scene is there, both positions reach it.
