@@ -7,7 +7,6 @@
 #include "core/common_fun_manager.h"
 #include "data/game_data.h"
 #include "data/hero_queries.h"
-#include "handlers/game_hooks.h"
 #include "handlers/requests.h"
 
 namespace handlers {
@@ -25,11 +24,6 @@ bool Open(data::GameData& g) {
   return data::OpenUIbyID(g, Feature);
 }
 
-int32_t PlatformType() {
-  const auto& hook = GameHooks::Instance().platformType;
-  return hook ? hook() : 0;
-}
-
 // clang-format off
 const FollowUp kPlayerBurst[] = {
     {Always,   [](Requests& r) { r.SendPing(); }},
@@ -41,7 +35,7 @@ const FollowUp kPlayerBurst[] = {
     {Always,   [](Requests& r) { r.SendPBBoxHomeRequest(-1); }},
     {Always,   [](Requests& r) { r.SendPBAddPointRequest(0, 1); }},
     {Always,   [](Requests& r) { r.SendPBAddPointRequest(1, 1); }},
-    {Always,   [](Requests& r) { r.SendPBVIPHomeRequest(PlatformType()); }},
+    {Always,   [](Requests& r) { r.SendPBVIPHomeRequest(0); }},  // the sender sets the build's platform
     {Always,   [](Requests& r) { r.SendPBMailListRequest(); }},
     {Open<15>, [](Requests& r) { r.SendPBDungeonsRequest(); }},
 };

@@ -33,8 +33,6 @@ struct GameHooks {
   // `MainCityObj` exists, and its CreateHero.
   std::function<bool()> mainCityExists;
   std::function<void()> mainCityCreateHero;
-  // The build's channel (GameManager.platformType).
-  std::function<int32_t()> platformType;
 
   // ---- update screen: UpdateUI.Instance.VersionResponse ----
   std::function<void(const std::shared_ptr<protobuf::PBVersionResponse>&)> versionResponse;

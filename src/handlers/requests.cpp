@@ -1,40 +1,40 @@
 #include "handlers/requests.h"
 
-#include "engine/log.h"
 #include "engine/single_instance.h"
+#include "net/senders/message_send.h"
 
 namespace handlers {
 namespace {
 
-// Until the sending layer is installed.
-class NoRequests final : public Requests {
-  static void Drop(const char* sender) { engine::log::Debug("no request senders: {} dropped", sender); }
+// The sending layer's senders, as the client sends them.
+class MessageSendRequests final : public Requests {
+  static net::MessageSend& Send() { return net::MessageSend::Instance(); }
 
  public:
-  void SendPreLoginRequest(const std::string&, const std::string&) override { Drop("SendPreLoginRequest"); }
-  void SendLoginRequest() override { Drop("SendLoginRequest"); }
-  void SendPlayerRequest() override { Drop("SendPlayerRequest"); }
-  void SendPing() override { Drop("SendPing"); }
-  void SendPBTaskListRequest(int32_t) override { Drop("SendPBTaskListRequest"); }
-  void SendPBTeamListRequest(int32_t) override { Drop("SendPBTeamListRequest"); }
-  void SendPBHeroListRequest() override { Drop("SendPBHeroListRequest"); }
-  void SendPBBagRequest(int32_t) override { Drop("SendPBBagRequest"); }
-  void SendPBPetListRequest() override { Drop("SendPBPetListRequest"); }
-  void SendPBBoxHomeRequest(int32_t) override { Drop("SendPBBoxHomeRequest"); }
-  void SendPBAddPointRequest(int32_t, int32_t) override { Drop("SendPBAddPointRequest"); }
-  void SendPBVIPHomeRequest(int32_t) override { Drop("SendPBVIPHomeRequest"); }
-  void SendPBMailListRequest() override { Drop("SendPBMailListRequest"); }
-  void SendPBDungeonsRequest() override { Drop("SendPBDungeonsRequest"); }
-  void SendPBGuildHomeRequest() override { Drop("SendPBGuildHomeRequest"); }
-  void SendPBConstellationHomeRequest() override { Drop("SendPBConstellationHomeRequest"); }
-  void SendPBFriendListRequest(int32_t) override { Drop("SendPBFriendListRequest"); }
-  void SendPBDailyHomeRequest() override { Drop("SendPBDailyHomeRequest"); }
-  void SendPBTitleHomeRequest() override { Drop("SendPBTitleHomeRequest"); }
-  void SendPBActivityHomeRequest() override { Drop("SendPBActivityHomeRequest"); }
-  void SendPBGuildTaskHomeRequest(int32_t) override { Drop("SendPBGuildTaskHomeRequest"); }
-  void SendPBGuildPkHomeRequest() override { Drop("SendPBGuildPkHomeRequest"); }
-  void SendPBMineHomeRequest() override { Drop("SendPBMineHomeRequest"); }
-  void SendPBGodFightHomeRequest() override { Drop("SendPBGodFightHomeRequest"); }
+  void SendPreLoginRequest(const std::string& a, const std::string& p) override { Send().SendPreLoginRequest(a, p); }
+  void SendLoginRequest() override { Send().SendLoginRequest(); }
+  void SendPlayerRequest() override { Send().SendPlayerRequest(); }
+  void SendPing() override { Send().SendPing(); }
+  void SendPBTaskListRequest(int32_t type) override { Send().SendPBTaskListRequest(type); }
+  void SendPBTeamListRequest(int32_t tid) override { Send().SendPBTeamListRequest(tid); }
+  void SendPBHeroListRequest() override { Send().SendPBHeroListRequest(); }
+  void SendPBBagRequest(int32_t type) override { Send().SendPBBagRequest(type); }
+  void SendPBPetListRequest() override { Send().SendPBPetListRequest(); }
+  void SendPBBoxHomeRequest(int32_t type) override { Send().SendPBBoxHomeRequest(type); }
+  void SendPBAddPointRequest(int32_t type, int32_t addtype) override { Send().SendPBAddPointRequest(type, addtype); }
+  void SendPBVIPHomeRequest(int32_t ptid) override { Send().SendPBVIPHomeRequest(ptid); }
+  void SendPBMailListRequest() override { Send().SendPBMailListRequest(); }
+  void SendPBDungeonsRequest() override { Send().SendPBDungeonsRequest(0, 0); }
+  void SendPBGuildHomeRequest() override { Send().SendPBGuildHomeRequest(); }
+  void SendPBConstellationHomeRequest() override { Send().SendPBConstellationHomeRequest(); }
+  void SendPBFriendListRequest(int32_t type) override { Send().SendPBFriendListRequest(type); }
+  void SendPBDailyHomeRequest() override { Send().SendPBDailyHomeRequest(); }
+  void SendPBTitleHomeRequest() override { Send().SendPBTitleHomeRequest(); }
+  void SendPBActivityHomeRequest() override { Send().SendPBActivityHomeRequest(); }
+  void SendPBGuildTaskHomeRequest(int32_t type) override { Send().SendPBGuildTaskHomeRequest(type); }
+  void SendPBGuildPkHomeRequest() override { Send().SendPBGuildPkHomeRequest(); }
+  void SendPBMineHomeRequest() override { Send().SendPBMineHomeRequest(); }
+  void SendPBGodFightHomeRequest() override { Send().SendPBGodFightHomeRequest(); }
 };
 
 struct Slot {
@@ -45,7 +45,7 @@ struct Slot {
 
 Requests& Requests::Instance() {
   auto& slot = engine::SingleInstance<Slot>::Get();
-  if (!slot.requests) slot.requests = std::make_shared<NoRequests>();
+  if (!slot.requests) slot.requests = std::make_shared<MessageSendRequests>();
   return *slot.requests;
 }
 

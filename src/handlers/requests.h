@@ -1,6 +1,5 @@
-// The request senders the handlers use for their follow-up requests, under the names of
-// MessageSend's senders. The sending layer installs its implementation at start-up; until then a
-// follow-up request is dropped with a debug line.
+// The senders the handlers use for their follow-up requests, under MessageSend's names. By
+// default they are MessageSend's own; tests install a recorder in their place.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +42,7 @@ class Requests {
   virtual void SendPBMineHomeRequest() = 0;
   virtual void SendPBGodFightHomeRequest() = 0;
 
+  // The installed senders, MessageSend's when none is installed.
   static Requests& Instance();
   static void Install(std::shared_ptr<Requests> requests);
 };

@@ -24,121 +24,49 @@
 #include "net/message_dispatcher.h"
 #include "net/messages/message_codec.h"
 #include "net/tcp_connect.h"
-#include "proto/Activity.pb.h"
-#include "proto/Box.pb.h"
-#include "proto/Chat.pb.h"
-#include "proto/Dungeon.pb.h"
-#include "proto/Game.pb.h"
-#include "proto/Guild.pb.h"
-#include "proto/Hero.pb.h"
-#include "proto/Item.pb.h"
-#include "proto/Login.pb.h"
-#include "proto/Mail.pb.h"
-#include "proto/Pet.pb.h"
-#include "proto/Pve.pb.h"
-#include "proto/Pvp.pb.h"
-#include "proto/Vip.pb.h"
 #include "package_tables.h"
 #include "recording_windows.h"
 #include "ui/lua/lua_plus_manager.h"
 
 namespace handlers::testing {
 
-namespace pb = ::protobuf;
-
 inline const std::string kSamplePackage = std::string(RPG_SOURCE_DIR) + "/samples/package";
 
-// Every follow-up request as text ("SendPBAddPointRequest(1, 1)") and as the message the sender
-// would build, handed to Deliver with the connection it goes to. The chain test delivers them.
+// Every follow-up request as text: "SendPBAddPointRequest(1, 1)".
 class RecordingRequests : public Requests {
  public:
-  enum class Route { LoginServer, GameServer, Current };
   std::vector<std::string> sent;
-
   void SendPreLoginRequest(const std::string& a, const std::string& p) override {
-    Database::OnEnterGame();
-    Database::game->account = a;
-    pb::PBPreLoginRequest m;
-    m.set_username(a);
-    m.set_password(p);
-    Record("SendPreLoginRequest(" + a + ", " + p + ")", Route::LoginServer, m);
+    sent.push_back("SendPreLoginRequest(" + a + ", " + p + ")");
   }
-  void SendLoginRequest() override {
-    Database::OnEnterGame();
-    pb::PBLoginRequest m;
-    m.set_account(Database::game->account);
-    m.set_check(Database::game->token);
-    Record("SendLoginRequest()", Route::LoginServer, m);
-  }
-  void SendPlayerRequest() override {
-    pb::PBPlayerRequest m;
-    if (auto& g = Database::game) {
-      m.set_pid(g->pid);
-      m.set_session(g->sessionId);
-      m.set_ssid(g->ssid);
-      m.set_token(g->token);
-    }
-    Record("SendPlayerRequest()", Route::Current, m);
-  }
-  void SendPing() override { Record("SendPing()", Route::Current, pb::PBPingRequest()); }
-  void SendPBTaskListRequest(int32_t t) override { Typed<pb::PBTaskListRequest>("SendPBTaskListRequest", t); }
-  void SendPBTeamListRequest(int32_t t) override {
-    pb::PBTeamListRequest m;
-    m.set_tid(t);
-    Record("SendPBTeamListRequest(" + std::to_string(t) + ")", Route::Current, m);
-  }
-  void SendPBHeroListRequest() override { Record("SendPBHeroListRequest()", Route::Current, pb::PBHeroListRequest()); }
-  void SendPBBagRequest(int32_t t) override { Typed<pb::PBBagRequest>("SendPBBagRequest", t); }
-  void SendPBPetListRequest() override { Record("SendPBPetListRequest()", Route::Current, pb::PBPetListRequest()); }
-  void SendPBBoxHomeRequest(int32_t t) override { Typed<pb::PBBoxHomeRequest>("SendPBBoxHomeRequest", t); }
+  void SendLoginRequest() override { sent.push_back("SendLoginRequest()"); }
+  void SendPlayerRequest() override { sent.push_back("SendPlayerRequest()"); }
+  void SendPing() override { sent.push_back("SendPing()"); }
+  void SendPBTaskListRequest(int32_t t) override { Add("SendPBTaskListRequest", t); }
+  void SendPBTeamListRequest(int32_t t) override { Add("SendPBTeamListRequest", t); }
+  void SendPBHeroListRequest() override { sent.push_back("SendPBHeroListRequest()"); }
+  void SendPBBagRequest(int32_t t) override { Add("SendPBBagRequest", t); }
+  void SendPBPetListRequest() override { sent.push_back("SendPBPetListRequest()"); }
+  void SendPBBoxHomeRequest(int32_t t) override { Add("SendPBBoxHomeRequest", t); }
   void SendPBAddPointRequest(int32_t t, int32_t a) override {
-    pb::PBAddPointRequest m;
-    m.set_type(t);
-    m.set_addtype(a);
-    Record("SendPBAddPointRequest(" + std::to_string(t) + ", " + std::to_string(a) + ")", Route::Current, m);
+    sent.push_back("SendPBAddPointRequest(" + std::to_string(t) + ", " + std::to_string(a) + ")");
   }
-  void SendPBVIPHomeRequest(int32_t p) override {
-    pb::PBVIPHomeRequest m;
-    m.set_platform(p);
-    Record("SendPBVIPHomeRequest(" + std::to_string(p) + ")", Route::Current, m);
-  }
-  void SendPBMailListRequest() override { Record("SendPBMailListRequest()", Route::Current, pb::PBMailListRequest()); }
-  void SendPBDungeonsRequest() override { Record("SendPBDungeonsRequest()", Route::Current, pb::PBDungeonsRequest()); }
-  void SendPBGuildHomeRequest() override { Record("SendPBGuildHomeRequest()", Route::Current, pb::PBGuildHomeRequest()); }
-  void SendPBConstellationHomeRequest() override {
-    Record("SendPBConstellationHomeRequest()", Route::Current, pb::PBConstellationHomeRequest());
-  }
-  void SendPBFriendListRequest(int32_t t) override { Typed<pb::PBFriendListRequest>("SendPBFriendListRequest", t); }
-  void SendPBDailyHomeRequest() override { Record("SendPBDailyHomeRequest()", Route::Current, pb::PBDailyHomeRequest()); }
-  void SendPBTitleHomeRequest() override { Record("SendPBTitleHomeRequest()", Route::Current, pb::PBTitleHomeRequest()); }
-  void SendPBActivityHomeRequest() override {
-    Record("SendPBActivityHomeRequest()", Route::Current, pb::PBActivityHomeRequest());
-  }
-  void SendPBGuildTaskHomeRequest(int32_t t) override {
-    Typed<pb::PBGuildTaskHomeRequest>("SendPBGuildTaskHomeRequest", t);
-  }
-  void SendPBGuildPkHomeRequest() override {
-    Record("SendPBGuildPkHomeRequest()", Route::Current, pb::PBGuildPkHomeRequest());
-  }
-  void SendPBMineHomeRequest() override { Record("SendPBMineHomeRequest()", Route::Current, pb::PBMineHomeRequest()); }
-  void SendPBGodFightHomeRequest() override {
-    Record("SendPBGodFightHomeRequest()", Route::Current, pb::PBGodFightHomeRequest());
-  }
+  void SendPBVIPHomeRequest(int32_t p) override { Add("SendPBVIPHomeRequest", p); }
+  void SendPBMailListRequest() override { sent.push_back("SendPBMailListRequest()"); }
+  void SendPBDungeonsRequest() override { sent.push_back("SendPBDungeonsRequest()"); }
+  void SendPBGuildHomeRequest() override { sent.push_back("SendPBGuildHomeRequest()"); }
+  void SendPBConstellationHomeRequest() override { sent.push_back("SendPBConstellationHomeRequest()"); }
+  void SendPBFriendListRequest(int32_t t) override { Add("SendPBFriendListRequest", t); }
+  void SendPBDailyHomeRequest() override { sent.push_back("SendPBDailyHomeRequest()"); }
+  void SendPBTitleHomeRequest() override { sent.push_back("SendPBTitleHomeRequest()"); }
+  void SendPBActivityHomeRequest() override { sent.push_back("SendPBActivityHomeRequest()"); }
+  void SendPBGuildTaskHomeRequest(int32_t t) override { Add("SendPBGuildTaskHomeRequest", t); }
+  void SendPBGuildPkHomeRequest() override { sent.push_back("SendPBGuildPkHomeRequest()"); }
+  void SendPBMineHomeRequest() override { sent.push_back("SendPBMineHomeRequest()"); }
+  void SendPBGodFightHomeRequest() override { sent.push_back("SendPBGodFightHomeRequest()"); }
 
- protected:
-  virtual void Deliver(Route, const google::protobuf::Message&) {}
-
-  void Record(std::string text, Route route, const google::protobuf::Message& m) {
-    sent.push_back(std::move(text));
-    Deliver(route, m);
-  }
-  // Requests whose one field is `type`.
-  template <class M>
-  void Typed(const char* name, int32_t type) {
-    M m;
-    m.set_type(type);
-    Record(std::string(name) + "(" + std::to_string(type) + ")", Route::Current, m);
-  }
+ private:
+  void Add(const char* name, int32_t v) { sent.push_back(std::string(name) + "(" + std::to_string(v) + ")"); }
 };
 
 class HandlerTest : public ::testing::Test {
@@ -181,7 +109,7 @@ class HandlerTest : public ::testing::Test {
     engine_.reset();
   }
 
-  // The unit tests record the follow-up requests; the chain test sends them.
+  // The unit tests record the follow-up requests; the chain test sends them with MessageSend.
   virtual void InstallRequests() {
     requests = std::make_shared<RecordingRequests>();
     Requests::Install(requests);

@@ -9,85 +9,17 @@
 #include "dev_server.h"
 #include "handler_fixture.h"
 #include "net/envelope.h"
+#include "net/senders/message_send.h"
 #include "net/messages/message_registry.h"
+#include "proto/Login.pb.h"
 #include "proto/Pve.pb.h"
 
 namespace handlers::testing {
 namespace {
 
 namespace fs = std::filesystem;
+namespace pb = ::protobuf;
 using Strings = std::vector<std::string>;
-
-// The senders the scripts and the update state call, next to the handlers' follow-ups, all
-// delivered on the client's one connection as the sending layer does.
-class WireRequests : public RecordingRequests {
- public:
-  std::string loginHost = "127.0.0.1";
-  int32_t loginPort = 0;
-
-  void SendVersionRequest(int32_t version) {
-    pb::PBVersionRequest m;
-    m.set_version(version);
-    Record("SendVersionRequest", Route::LoginServer, m);
-  }
-  void SendRegistRequest(const std::string& account, const std::string& password, int32_t type) {
-    Database::OnEnterGame();
-    Database::game->account = account;
-    Database::game->password = password;
-    pb::PBPreRegistRequest m;
-    m.set_account(account);
-    m.set_password(password);
-    m.set_type(type);
-    Record("SendRegistRequest", Route::LoginServer, m);
-  }
-  void SendSessionRequest() {
-    auto& g = *Database::game;
-    pb::PBSessionRequest m;
-    m.set_area(g.select);
-    m.set_account(g.account);
-    m.set_login(g.login);
-    m.set_token(g.token);
-    Record("SendSessionRequest", Route::GameServer, m);
-  }
-  void SendCreateRequest(const std::string& name, int32_t role) {
-    auto& g = *Database::game;
-    pb::PBCreateRequest m;
-    m.set_name(name);
-    m.set_role(role);
-    m.set_login(g.login);
-    m.set_account(g.account);
-    m.set_area(g.select);
-    Record("SendCreateRequest", Route::Current, m);
-  }
-  void SendReloginRequest() {
-    auto& g = *Database::game;
-    pb::PBReLoginRequest m;
-    m.set_pid(g.player->pid);
-    m.set_game(g.game);
-    m.set_token(g.token);
-    Record("SendReloginRequest", Route::GameServer, m);
-  }
-
- protected:
-  void Deliver(Route route, const google::protobuf::Message& m) override {
-    const auto id = net::MessageRegistry::Instance().IdOfType(m.GetDescriptor());
-    ASSERT_TRUE(id.has_value());
-    const net::Bytes body = net::EncodeEnvelope(*id, net::Serialize(m));
-    auto send = [body] { net::TcpConnect::Instance().SendToServer(body); };
-    auto& connection = net::TcpConnect::Instance();
-    switch (route) {
-      case Route::LoginServer:
-        connection.StartConnect(loginHost, loginPort, send);
-        break;
-      case Route::GameServer:
-        connection.StartConnect(Database::game->session, Database::game->port, send);
-        break;
-      case Route::Current:
-        send();
-        break;
-    }
-  }
-};
 
 // A prologue record file: its length, then the record.
 void WritePrologue(const fs::path& file) {
@@ -125,7 +57,9 @@ class LoginChain : public HandlerTest {
     options.patchListUrl = "http://127.0.0.1:40003/update.txt";
     options.versionKey = "k123";
     server_ = std::make_unique<devserver::DevServer>(options);
-    wire->loginPort = server_->LoginPort();
+    net::MessageSend::Instance().services.loginUrl = [port = server_->LoginPort()] {
+      return "127.0.0.1:" + std::to_string(port);
+    };
     // The update screen drops the login-server connection once it has read the reply.
     GameHooks::Instance().versionResponse = [this](const std::shared_ptr<pb::PBVersionResponse>& r) {
       version = r;
@@ -137,10 +71,14 @@ class LoginChain : public HandlerTest {
     server_.reset();
     fs::remove_all(dir_);
   }
-  void InstallRequests() override {
-    wire = std::make_shared<WireRequests>();
-    requests = wire;
-    Requests::Install(wire);
+  // The follow-up requests go out through the client's own senders.
+  void InstallRequests() override {}
+
+  // The ids of the requests a port has read, in order.
+  static std::vector<int32_t> Read(const net::testing::TestPeer& peer) {
+    std::vector<int32_t> ids;
+    for (const auto& body : peer.rawBodies) ids.push_back(net::DecodeEnvelope(body).cmd);
+    return ids;
   }
 
   // Server and client in turn, a frame of the simulated clock each, until `done`.
@@ -163,13 +101,13 @@ class LoginChain : public HandlerTest {
   }
   // Pre-login to the city for an account with a character.
   void EnterCity(const std::string& account, const std::string& password) {
-    wire->SendPreLoginRequest(account, password);
+    send().SendPreLoginRequest(account, password);
     ASSERT_TRUE(Run([&] { return game().login != 0; }));
-    wire->SendSessionRequest();
+    send().SendSessionRequest();
     ASSERT_TRUE(Run([&] { return Entered() && game().pointinfos.size() == 2; }));
   }
 
-  std::shared_ptr<WireRequests> wire;
+  static net::MessageSend& send() { return net::MessageSend::Instance(); }
   std::shared_ptr<pb::PBVersionResponse> version;
   std::unique_ptr<devserver::DevServer> server_;
   fs::path dir_;
@@ -177,13 +115,13 @@ class LoginChain : public HandlerTest {
 
 TEST_F(LoginChain, ExistingCharacterFromTheVersionCheckToTheCity) {
   const int32_t pid = AddCharacter("ann", "pw1");
-  wire->SendVersionRequest(3);
+  send().SendVersionRequest(3);
   ASSERT_TRUE(Run([&] { return version != nullptr; }));
   EXPECT_EQ(version->result(), 0);
   EXPECT_EQ(version->download(), "http://127.0.0.1:40003/update.txt");
   EXPECT_EQ(version->key(), "k123");
 
-  wire->SendPreLoginRequest("ann", "pw1");
+  send().SendPreLoginRequest("ann", "pw1");
   ASSERT_TRUE(Run([&] { return game().login != 0; }));
   EXPECT_EQ(game().session, "127.0.0.1");
   EXPECT_EQ(game().port, server_->GamePort());
@@ -194,7 +132,7 @@ TEST_F(LoginChain, ExistingCharacterFromTheVersionCheckToTheCity) {
   EXPECT_EQ(game().areaInfo[0]->name(), "Dev 1");
   EXPECT_FALSE(net::TcpConnect::Instance().Connected());  // the login server is left
 
-  wire->SendSessionRequest();
+  send().SendSessionRequest();
   ASSERT_TRUE(Run([&] { return Entered() && game().pointinfos.size() == 2; }));
   EXPECT_EQ(game().game, 1);
   EXPECT_EQ(game().sessionId, 1);
@@ -207,23 +145,25 @@ TEST_F(LoginChain, ExistingCharacterFromTheVersionCheckToTheCity) {
   EXPECT_GT(core::CommonFunManager::Instance().mSysTime, 0);
   EXPECT_EQ(windows->closed, (Strings{"EnterGameUI", "LoginbgUI"}));
   EXPECT_EQ(events, (Strings{"SendEnterGame(EnterServer)", "SetChangeStateNext(7)", "ChangeState(6)"}));
-  const Strings start{"SendVersionRequest", "SendPreLoginRequest(ann, pw1)", "SendLoginRequest()",
-                      "SendSessionRequest", "SendPlayerRequest()", "SendPing()"};
-  EXPECT_EQ(Strings(wire->sent.begin(), wire->sent.begin() + 6), start);
-  EXPECT_NE(std::find(wire->sent.begin(), wire->sent.end(), "SendPBActivityHomeRequest()"), wire->sent.end());
+  server_->ServeUntilIdle();  // the home requests sent with the switch
+  EXPECT_EQ(Read(server_->loginPeer()), (std::vector<int32_t>{10000, 10002, 10001}));
+  // Session, player, the player's burst in order, then the home requests of the dungeon list.
+  EXPECT_EQ(Read(server_->gamePeer()),
+            (std::vector<int32_t>{10004, 100003, 100006, 104006, 103008, 103001, 102001, 117001, 105001, 100017,
+                                  100017, 116002, 104001, 106001, 105012, 109003, 113001, 113002}));
 }
 
 TEST_F(LoginChain, NewCharacterByRegistrationEndsInThePrologue) {
   const std::string password = "Sup3r-secret-pw";
-  wire->SendRegistRequest("neo", password, 0);
+  send().SendRegistRequest("neo", password, 0);
   ASSERT_TRUE(Run([&] { return game().login != 0; }));
   EXPECT_TRUE(game().areaUser.empty());
-  wire->SendSessionRequest();
+  send().SendSessionRequest();
   ASSERT_TRUE(Run([&] { return !windows->opened.empty(); }));
   EXPECT_EQ(windows->opened, Strings{"CreatePlayerUI"});
   EXPECT_EQ(game().player->pid, 0);
 
-  wire->SendCreateRequest("Neo", 1);
+  send().SendCreateRequest("Neo", 1);
   ASSERT_TRUE(Run([&] { return Entered(); }));
   EXPECT_EQ(game().newRole, 1);
   EXPECT_EQ(game().name, "Neo");
@@ -244,12 +184,12 @@ TEST_F(LoginChain, WrongPasswordAndUnknownAccountStayOnTheLoginScreen) {
   for (const auto& [account, password, text] :
        {std::tuple{"ann", "nope", devserver::kWrongPassword}, {"zed", "pw1", devserver::kUnknownAccount}}) {
     windows->boxes.clear();
-    wire->SendPreLoginRequest(account, password);
+    send().SendPreLoginRequest(account, password);
     ASSERT_TRUE(Run([&] { return !windows->boxes.empty(); }));
     EXPECT_EQ(windows->boxes[0].content, text);
     EXPECT_EQ(game().token, "");
   }
-  EXPECT_EQ(std::count(wire->sent.begin(), wire->sent.end(), "SendLoginRequest()"), 0);
+  EXPECT_EQ(Read(server_->loginPeer()), (std::vector<int32_t>{10002, 10002}));  // no login request
 }
 
 TEST_F(LoginChain, KickedSessionCannotRelogin) {
@@ -259,7 +199,7 @@ TEST_F(LoginChain, KickedSessionCannotRelogin) {
   ASSERT_TRUE(Run([] { return !net::TcpConnect::Instance().Connected(); }));
   windows->Set("WaitingUI", RecordingWindows::State::Open);
   const std::string token = game().token;
-  wire->SendReloginRequest();
+  send().SendReloginRequest();
   ASSERT_TRUE(Run([&] { return !windows->boxes.empty(); }));
   EXPECT_EQ(windows->closed.back(), "WaitingUI");
   EXPECT_EQ(windows->boxes[0].content, "与服务器的连接已断开，请重新登录");
@@ -274,12 +214,12 @@ TEST_F(LoginChain, DroppedConnectionRelogsInWithANewToken) {
   server_->DropGameConnection();
   ASSERT_TRUE(Run([] { return !net::TcpConnect::Instance().Connected(); }));
   const std::string token = game().token;
-  wire->SendReloginRequest();
+  send().SendReloginRequest();
   ASSERT_TRUE(Run([&] { return game().token != token; }));
   EXPECT_TRUE(windows->boxes.empty());
   // The new connection carries the game on.
   core::CommonFunManager::Instance().mSysTime = 0;
-  wire->SendPing();
+  send().SendPing();
   ASSERT_TRUE(Run([] { return core::CommonFunManager::Instance().mSysTime > 0; }));
 }
 
