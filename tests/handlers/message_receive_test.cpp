@@ -13,6 +13,7 @@ namespace {
 
 namespace pb = ::protobuf;
 using State = RecordingWindows::State;
+using Strings = std::vector<std::string>;
 
 TEST_F(HandlerTest, EveryHandlerIsRegisteredUnderItsMessagesOwnId) {
   const auto entries = MessageReceive::Handlers();
@@ -131,6 +132,15 @@ TEST_F(HandlerTest, AwardShowsListEveryPairAndNothingForAnEmptyList) {
   ASSERT_EQ(windows->awards.size(), 1u);
   EXPECT_EQ(windows->awards[0], (std::vector<std::pair<int32_t, int32_t>>{{501, 5}, {502, 6}, {10101, 1}}));
   EXPECT_EQ(entries.Get(0).key(), 501);  // rewritten in the entries themselves
+}
+
+TEST_F(HandlerTest, EventBookCountersRebuildTheMainScreensListOnlyForABookSlot) {
+  GameHooks::Instance().receiveEventsHomeRequest = [this] { events.push_back("ReceiveEventsHomeRequest"); };
+  SetEventBook(game(), 10, 3, true);
+  EXPECT_EQ(game().EventBookinfo->alleventnum[10], 3);
+  EXPECT_TRUE(game().EventBookinfo->alleventtype[10]);
+  SetEventBook(game(), 18, 1, true);  // past the book
+  EXPECT_EQ(events, Strings{"ReceiveEventsHomeRequest"});
 }
 
 TEST_F(HandlerTest, RepliesThatDoNotDecodeOrComeWithoutASessionChangeNothing) {
