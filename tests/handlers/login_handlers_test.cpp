@@ -1,5 +1,9 @@
 // The login chain's handlers one reply at a time: their branches, texts and follow-up requests.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "handler_fixture.h"
 #include "proto/Dungeon.pb.h"
@@ -310,6 +314,40 @@ TEST_F(HandlerTest, CreateReplyStoresTheNewRoleAndAsksForThePlayer) {
   EXPECT_EQ(game().newRole, 1);
   EXPECT_EQ(requests->sent, Strings{"SendPlayerRequest()"});
   EXPECT_EQ(windows->closed, Strings{"CreatePlayerUI"});
+}
+
+// A package whose scripts define "onResponse" when the bridge starts.
+class ScriptResponse : public HandlerTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("handlers-script-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_ / "lua");
+    std::ifstream plus(kSamplePackage + "/lua/plus.lua");
+    std::ofstream(dir_ / "lua/plus.lua") << "function onResponse(code, text) got = code .. ':' .. text end\n"
+                                          << plus.rdbuf();
+    Start(dir_.string());
+  }
+  void TearDown() override {
+    HandlerTest::TearDown();
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(ScriptResponse, GoesToTheScriptsResponseFunction) {
+  pb::PBScriptResponse reply;
+  reply.set_code(7);
+  reply.set_text("hi");
+  Receive(reply);
+  EXPECT_EQ(ui::LuaPlusManager::Instance().GetState().Globals().Get<std::string>("got"), "7:hi");
+}
+
+TEST_F(HandlerTest, ScriptResponseWithoutAResponseFunctionDoesNothing) {
+  pb::PBScriptResponse reply;
+  reply.set_text("hi");
+  Receive(reply);
+  EXPECT_FALSE(ui::LuaPlusManager::Instance().onResponse().Valid());
+  EXPECT_TRUE(windows->notes.empty());
 }
 
 }  // namespace
