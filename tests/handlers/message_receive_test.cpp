@@ -134,6 +134,21 @@ TEST_F(HandlerTest, AwardShowsListEveryPairAndNothingForAnEmptyList) {
   EXPECT_EQ(entries.Get(0).key(), 501);  // rewritten in the entries themselves
 }
 
+TEST_F(HandlerTest, WindowCallArgumentsBecomeScriptValues) {
+  auto& lua = ui::LuaPlusManager::Instance().GetState();
+  lua.DoString(
+      "function probe(...) local a = {...}\n"
+      "  out = table.concat({math.type(a[1]), tostring(a[2]), tostring(a[3]), a[4], type(a[5]), a[5].account,\n"
+      "                      type(a[6]), a[6].account}, ' ') end",
+      "=test");
+  auto reply = std::make_shared<pb::PBPreRegistResponse>();
+  reply->set_account("acc");
+  const auto refs =
+      ToScriptRefs(lua.L(), {int32_t{1}, int64_t{1} << 40, true, std::string("s"), MessagePtr(reply), TableOf{reply}});
+  lua.Global("probe").AsFunction().CallSpread(refs);
+  EXPECT_EQ(lua.Globals().Get<std::string>("out"), "integer 1099511627776 true s userdata acc table acc");
+}
+
 TEST_F(HandlerTest, EventBookCountersRebuildTheMainScreensListOnlyForABookSlot) {
   GameHooks::Instance().receiveEventsHomeRequest = [this] { events.push_back("ReceiveEventsHomeRequest"); };
   SetEventBook(game(), 10, 3, true);
