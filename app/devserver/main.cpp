@@ -1,5 +1,6 @@
-// The development server: a loopback peer speaking the client's protocol, answering the
-// requests of the client's main road from a table, and misbehaving on request for fault tests.
+// The development server: the login and game ports on loopback, answering the client's login
+// chain from an accounts file and the package's tables, and misbehaving on request for fault
+// tests.
 #include <CLI/CLI.hpp>
 
 #include <atomic>
@@ -7,11 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "dev_server.h"
 #include "engine/log.h"
-#include "net/envelope.h"
-#include "net/messages/message_codec.h"
-#include "net/testing/test_peer.h"
-#include "proto/Login.pb.h"
 
 namespace {
 
@@ -19,37 +17,28 @@ std::atomic<bool> stopping{false};
 
 void OnSignal(int) { stopping = true; }
 
-using net::testing::TestPeer;
-
-struct Answer {
-  int32_t request;
-  TestPeer::Handler handler;
-};
-
-// The version check: always current, nothing to download.
-void AnswerVersion(TestPeer& peer, const net::Envelope&) {
-  protobuf::PBVersionResponse reply;
-  reply.set_result(0);
-  peer.Reply(protobuf::__PBVersionResponse, net::Serialize(reply));
-}
-
-const Answer kAnswers[] = {
-    {protobuf::__PBVersionRequest, AnswerVersion},
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Development server for the headless client"};
-  std::string host = "127.0.0.1";
-  int port = 40001;
+  devserver::Options options;
+  options.packageFolder = std::string(RPG_SOURCE_DIR) + "/samples/package";
+  int loginPort = options.loginPort;
+  int gamePort = options.gamePort;
   std::string misbehave = "none";
-  int acceptDelayMs = 0;
-  app.add_option("--host", host, "numeric address to listen on (IPv4 or IPv6)");
-  app.add_option("--port", port, "port to listen on (0 picks one)")->check(CLI::Range(0, 65535));
+  app.add_option("--host", options.host, "numeric address to listen on (IPv4 or IPv6)");
+  app.add_option("--port", loginPort, "login port (0 picks one)")->check(CLI::Range(0, 65535));
+  app.add_option("--game-port", gamePort, "game port (0 picks one)")->check(CLI::Range(0, 65535));
+  app.add_option("--accounts", options.accountsFile, "SQLite file of the accounts and characters");
+  app.add_option("--package", options.packageFolder, "package folder whose tables the answers read");
+  app.add_option("--patch-list-url", options.patchListUrl, "patch list address of the version reply");
+  app.add_option("--announce-url", options.announceUrl, "announcement address of the version reply");
+  app.add_option("--version-key", options.versionKey, "key bytes of the version reply");
+  app.add_option("--min-version", options.minVersion, "oldest client version served without a download");
   app.add_option("--misbehave", misbehave,
                  "none, split, double, zero, negative, huge, garbage, encrypted, close or silent");
-  app.add_option("--accept-delay-ms", acceptDelayMs, "wait before accepting each client")->check(CLI::NonNegativeNumber);
+  app.add_option("--accept-delay-ms", options.acceptDelayMs, "wait before accepting each client")
+      ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(app, argc, argv);
 
   const auto mode = net::testing::ParseMisbehaviour(misbehave);
@@ -57,17 +46,18 @@ int main(int argc, char** argv) {
     engine::log::Error("unknown misbehaviour '{}'", misbehave);
     return 2;
   }
+  options.misbehaviour = *mode;
+  options.loginPort = uint16_t(loginPort);
+  options.gamePort = uint16_t(gamePort);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   std::signal(SIGPIPE, SIG_IGN);
   try {
-    TestPeer peer(host, uint16_t(port));
-    peer.SetMisbehaviour(*mode);
-    peer.SetAcceptDelayMs(acceptDelayMs);
-    for (const auto& answer : kAnswers) peer.On(answer.request, answer.handler);
-    engine::log::Info("devserver listening on {}:{}", host, peer.Port());
+    devserver::DevServer server(options);
+    engine::log::Info("devserver listening on {}:{} (login) and {}:{} (game)", options.host, server.LoginPort(),
+                      options.host, server.GamePort());
     std::fflush(stdout);
-    while (!stopping) peer.Serve(100);
+    while (!stopping) server.Serve(50);
   } catch (const std::exception& e) {
     engine::log::Error("devserver: {}", e.what());
     return 1;

@@ -1,0 +1,192 @@
+#include "accounts.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace devserver {
+namespace {
+
+constexpr int kSaltBytes = 16;
+constexpr int kHashBytes = 32;
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes Random(size_t n) {
+  Bytes out(n);
+  if (RAND_bytes(out.data(), int(n)) != 1) throw std::runtime_error("no random bytes");
+  return out;
+}
+
+Bytes Hash(const std::string& password, const Bytes& salt, int iterations) {
+  Bytes out(kHashBytes);
+  if (PKCS5_PBKDF2_HMAC(password.data(), int(password.size()), salt.data(), int(salt.size()), iterations,
+                        EVP_sha256(), kHashBytes, out.data()) != 1)
+    throw std::runtime_error("password hash failed");
+  return out;
+}
+
+// One prepared statement, finalised on every path.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) {
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
+      throw std::runtime_error(std::string("sqlite: ") + sqlite3_errmsg(db));
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Bind(int i, const std::string& v) {
+    sqlite3_bind_text(stmt_, i, v.data(), int(v.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& Bind(int i, int64_t v) {
+    sqlite3_bind_int64(stmt_, i, v);
+    return *this;
+  }
+  Statement& Bind(int i, const Bytes& v) {
+    sqlite3_bind_blob(stmt_, i, v.data(), int(v.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  // True while a row is there.
+  bool Step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw std::runtime_error(std::string("sqlite: ") + sqlite3_errmsg(sqlite3_db_handle(stmt_)));
+  }
+  // False, with nothing written, when a constraint refuses the row.
+  bool Exec() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_CONSTRAINT) return false;
+    throw std::runtime_error(std::string("sqlite: ") + sqlite3_errmsg(sqlite3_db_handle(stmt_)));
+  }
+  int64_t Int(int col) const { return sqlite3_column_int64(stmt_, col); }
+  std::string Text(int col) const {
+    const auto* p = sqlite3_column_text(stmt_, col);
+    return p ? std::string(reinterpret_cast<const char*>(p), size_t(sqlite3_column_bytes(stmt_, col))) : std::string();
+  }
+  Bytes Blob(int col) const {
+    const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(stmt_, col));
+    return p ? Bytes(p, p + sqlite3_column_bytes(stmt_, col)) : Bytes();
+  }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+Character ReadCharacter(const Statement& s) {
+  return {int32_t(s.Int(0)), s.Text(1), int32_t(s.Int(2)), s.Text(3), int32_t(s.Int(4)), int32_t(s.Int(5))};
+}
+
+constexpr const char* kCharacterColumns = "SELECT pid, account, area, name, role, level FROM characters ";
+
+}  // namespace
+
+std::string RandomHex(size_t bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (unsigned char b : Random(bytes)) {
+    out += digits[b >> 4];
+    out += digits[b & 15];
+  }
+  return out;
+}
+
+Accounts::Accounts(const std::string& file, int iterations) : iterations_(iterations) {
+  if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
+    const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    sqlite3_close(db_);
+    throw std::runtime_error("cannot open accounts file " + file + ": " + why);
+  }
+  const char* schema =
+      "CREATE TABLE IF NOT EXISTS accounts(name TEXT PRIMARY KEY, salt BLOB NOT NULL, hash BLOB NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS characters(pid INTEGER PRIMARY KEY, account TEXT NOT NULL, area INTEGER NOT NULL,"
+      " name TEXT NOT NULL UNIQUE, role INTEGER NOT NULL, level INTEGER NOT NULL, UNIQUE(account, area));";
+  char* error = nullptr;
+  if (sqlite3_exec(db_, schema, nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string why = error ? error : "unknown error";
+    sqlite3_free(error);
+    sqlite3_close(db_);
+    throw std::runtime_error("accounts file " + file + ": " + why);
+  }
+}
+
+Accounts::~Accounts() { sqlite3_close(db_); }
+
+bool Accounts::Register(const std::string& account, const std::string& password) {
+  if (account.empty()) return false;
+  const Bytes salt = Random(kSaltBytes);
+  return Statement(db_, "INSERT INTO accounts(name, salt, hash) VALUES(?1, ?2, ?3)")
+      .Bind(1, account)
+      .Bind(2, salt)
+      .Bind(3, Hash(password, salt, iterations_))
+      .Exec();
+}
+
+Check Accounts::Verify(const std::string& account, const std::string& password) const {
+  Statement s(db_, "SELECT salt, hash FROM accounts WHERE name = ?1");
+  s.Bind(1, account);
+  if (!s.Step()) return Check::UnknownAccount;
+  const Bytes stored = s.Blob(1);
+  const Bytes given = Hash(password, s.Blob(0), iterations_);
+  return stored.size() == given.size() && CRYPTO_memcmp(stored.data(), given.data(), given.size()) == 0
+             ? Check::Ok
+             : Check::WrongPassword;
+}
+
+bool Accounts::Exists(const std::string& account) const {
+  Statement s(db_, "SELECT 1 FROM accounts WHERE name = ?1");
+  s.Bind(1, account);
+  return s.Step();
+}
+
+std::optional<Character> Accounts::CharacterOf(const std::string& account, int32_t area) const {
+  Statement s(db_, (std::string(kCharacterColumns) + "WHERE account = ?1 AND area = ?2").c_str());
+  s.Bind(1, account).Bind(2, int64_t{area});
+  if (!s.Step()) return std::nullopt;
+  return ReadCharacter(s);
+}
+
+std::optional<Character> Accounts::CharacterById(int32_t pid) const {
+  Statement s(db_, (std::string(kCharacterColumns) + "WHERE pid = ?1").c_str());
+  s.Bind(1, int64_t{pid});
+  if (!s.Step()) return std::nullopt;
+  return ReadCharacter(s);
+}
+
+std::vector<Character> Accounts::CharactersOf(const std::string& account) const {
+  Statement s(db_, (std::string(kCharacterColumns) + "WHERE account = ?1 ORDER BY area").c_str());
+  s.Bind(1, account);
+  std::vector<Character> out;
+  while (s.Step()) out.push_back(ReadCharacter(s));
+  return out;
+}
+
+std::optional<Character> Accounts::Create(const std::string& account, int32_t area, const std::string& name,
+                                          int32_t role) {
+  if (name.empty()) return std::nullopt;
+  int64_t pid = 100001;
+  {
+    Statement s(db_, "SELECT MAX(pid) FROM characters");
+    if (s.Step() && s.Int(0) >= pid) pid = s.Int(0) + 1;
+  }
+  const bool added = Statement(db_,
+                               "INSERT INTO characters(pid, account, area, name, role, level) "
+                               "VALUES(?1, ?2, ?3, ?4, ?5, 1)")
+                         .Bind(1, pid)
+                         .Bind(2, account)
+                         .Bind(3, int64_t{area})
+                         .Bind(4, name)
+                         .Bind(5, int64_t{role})
+                         .Exec();
+  if (!added) return std::nullopt;
+  return CharacterById(int32_t(pid));
+}
+
+}  // namespace devserver

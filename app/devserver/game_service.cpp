@@ -1,0 +1,182 @@
+// The game port: session, character creation, the player snapshot, the lists the client asks
+// for after it, dungeons, ping, the point timers and relogin.
+#include <chrono>
+
+#include "answers.h"
+#include "config/csv_table.h"
+#include "config/rows/hero_tables.h"
+#include "net/messages/message_registry.h"
+#include "proto/Dungeon.pb.h"
+#include "proto/Game.pb.h"
+#include "proto/Login.pb.h"
+
+namespace devserver {
+namespace {
+
+namespace pb = ::protobuf;
+using net::Envelope;
+using net::testing::TestPeer;
+
+constexpr int kMoneyEntries = 30;
+constexpr int kAttrEntries = 20;
+constexpr int kExAttrEntries = 4;
+constexpr int32_t kStartGold = 1000;
+constexpr int64_t kStartPower = 1000;
+constexpr int64_t kPointIntervalMs = 300000;
+
+int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::shared_ptr<const DataTables::ConfigLevelUp> LevelRow(int32_t level) {
+  return config::CSVTable<int32_t, DataTables::ConfigLevelUp>::Instance().getDataById(level);
+}
+
+// The snapshot of a character: level and points from the package's level table.
+void FillPlayer(const Character& c, pb::PBPlayerInfo& p) {
+  p.set_pid(c.pid);
+  p.set_account(c.account);
+  p.set_name(c.name);
+  p.set_icon(c.role == 1 ? 20001 : 20002);
+  p.set_level(c.level);
+  if (auto next = LevelRow(c.level + 1)) p.set_maxexp(next->mainExp);
+  auto row = LevelRow(c.level);
+  for (int i = 0; i < kMoneyEntries; ++i) p.add_money(i == 1 ? kStartGold : 0);
+  for (int i = 0; i < kAttrEntries; ++i) p.add_attrs(0);
+  if (row) {
+    p.set_attrs(1, row->vit);
+    p.set_attrs(2, row->vim);
+  }
+  for (int i = 0; i < kExAttrEntries; ++i) p.add_exattrs(i == 0 ? kStartPower : 0);
+  p.set_role(c.role);
+}
+
+// The list requests that the client sends after the player reply and on entering the city,
+// answered with an empty list of their reply's class.
+constexpr int32_t kEmptyLists[] = {
+    104006, 103008, 103001, 102001, 117001, 105001, 116002, 104001,          // after the player
+    111001, 105012, 109003, 113001, 104010, 113002, 105027, 105022, 107012, 108026,  // city homes
+};
+
+}  // namespace
+
+void DevServer::AddGameAnswers() {
+  game_.On(pb::__PBSessionRequest, [this](TestPeer& peer, const Envelope& env) {
+    auto request = Read<pb::PBSessionRequest>(env);
+    if (!request) return;
+    pb::PBSessionResponse reply;
+    auto token = loginTokens_.find(request->token());
+    if (token == loginTokens_.end() || token->second != request->account()) {
+      reply.set_result(kUnknownSession);
+      reply.set_err(-3);  // the login has expired
+      Send(peer, reply);
+      return;
+    }
+    Session session{request->account(), request->area(), 0, ++sessionCount_, 0};
+    session.ssid = int64_t{session.sessionId} << 32 | 7;
+    if (auto c = accounts_.CharacterOf(request->account(), request->area())) session.pid = c->pid;
+    sessions_[request->token()] = session;
+    current_ = request->token();
+    reply.set_pid(session.pid);
+    reply.set_game(options_.gameId);
+    reply.set_date(NowMs());
+    Send(peer, reply);
+  });
+
+  game_.On(pb::__PBCreateRequest, [this](TestPeer& peer, const Envelope& env) {
+    auto request = Read<pb::PBCreateRequest>(env);
+    if (!request) return;
+    pb::PBCreateResponse reply;
+    Session* session = SessionOf("");
+    if (!session || session->account != request->account()) {
+      reply.set_result(kUnknownSession);
+      Send(peer, reply);
+      return;
+    }
+    auto c = accounts_.Create(session->account, session->area, request->name(), request->role());
+    if (!c) {
+      reply.set_result(kNameTaken);
+      Send(peer, reply);
+      return;
+    }
+    session->pid = c->pid;
+    reply.set_pid(c->pid);
+    reply.set_account(c->account);
+    reply.set_name(c->name);
+    reply.set_role(c->role);
+    reply.set_area(c->area);
+    reply.set_game(options_.gameId);
+    reply.set_session(session->sessionId);
+    reply.set_ssid(session->ssid);
+    Send(peer, reply);
+  });
+
+  game_.On(pb::__PBPlayerRequest, [this](TestPeer& peer, const Envelope& env) {
+    auto request = Read<pb::PBPlayerRequest>(env);
+    if (!request) return;
+    pb::PBPlayerResponse reply;
+    Session* session = SessionOf(request->token());
+    std::optional<Character> c;
+    if (session) c = accounts_.CharacterOf(session->account, session->area);
+    if (!c || (request->pid() != 0 && request->pid() != c->pid)) {
+      reply.set_error(1);
+      Send(peer, reply);
+      return;
+    }
+    session->pid = c->pid;
+    FillPlayer(*c, *reply.mutable_player());
+    reply.set_session(session->sessionId);
+    reply.set_ssid(session->ssid);
+    Send(peer, reply);
+  });
+
+  game_.On(pb::__PBPingRequest, [this](TestPeer& peer, const Envelope&) {
+    pb::PBPingResponse reply;
+    reply.set_system_time(NowMs());
+    Send(peer, reply);
+  });
+
+  game_.On(pb::__PBAddPointRequest, [this](TestPeer& peer, const Envelope& env) {
+    auto request = Read<pb::PBAddPointRequest>(env);
+    if (!request) return;
+    pb::PBAddPointResponse reply;
+    reply.set_type(request->type());
+    reply.set_nexttime(NowMs() + kPointIntervalMs);
+    reply.set_interval(kPointIntervalMs);
+    Send(peer, reply);
+  });
+
+  game_.On(pb::__PBDungeonsRequest, [this](TestPeer& peer, const Envelope&) { Send(peer, pb::PBDungeonsResponse()); });
+
+  game_.On(pb::__PBReLoginRequest, [this](TestPeer& peer, const Envelope& env) {
+    auto request = Read<pb::PBReLoginRequest>(env);
+    if (!request) return;
+    pb::PBReLoginResponse reply;
+    auto it = sessions_.find(request->token());
+    if (it == sessions_.end() || it->second.pid != request->pid()) {
+      reply.set_result(kUnknownSession);
+      Send(peer, reply);
+      return;
+    }
+    // A fresh token for the new connection; the old one is spent.
+    const std::string token = RandomHex(16);
+    sessions_[token] = it->second;
+    sessions_.erase(it);
+    current_ = token;
+    reply.set_token(token);
+    Send(peer, reply);
+  });
+
+  const auto& registry = net::MessageRegistry::Instance();
+  for (int32_t request : kEmptyLists) {
+    const int32_t replyId = request + 100000;
+    const auto* type = registry.TypeOfId(replyId);
+    if (!type) continue;
+    game_.On(request, [type, replyId](TestPeer& peer, const Envelope&) {
+      peer.Reply(replyId, net::Serialize(*net::MessageRegistry::Instance().New(type)));
+    });
+  }
+}
+
+}  // namespace devserver

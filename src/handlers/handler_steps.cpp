@@ -1,0 +1,134 @@
+#include "handlers/handler_steps.h"
+
+#include <utility>
+#include <vector>
+
+#include "config/csv_table.h"
+#include "config/rows/text_tables.h"
+#include "core/look.h"
+#include "data/database.h"
+#include "data/game_data.h"
+#include "handlers/game_hooks.h"
+#include "net/tcp_connect.h"
+
+namespace handlers {
+namespace {
+
+// Runs an installed hook, or says that nobody installed it.
+template <class Hook, class... A>
+void RunHook(const Hook& hook, const char* what, A&&... args) {
+  if (hook)
+    hook(std::forward<A>(args)...);
+  else
+    engine::log::Debug("{}: no hook installed", what);
+}
+
+}  // namespace
+
+data::GameData* Session(std::string_view handler) {
+  if (!Database::game) engine::log::Warn("{}: reply skipped, no session", handler);
+  return Database::game.get();
+}
+
+bool Failed(const std::string& result) {
+  if (result.empty()) return false;
+  WindowCalls::Instance().ShowNote(result);
+  return true;
+}
+
+bool FailedInBox(const std::string& result) {
+  if (result.empty()) return false;
+  WindowCalls::Instance().MessageBox(MsgBoxStyle::EMPTY, result, "", {});
+  return true;
+}
+
+std::string TextOf(int32_t textId) {
+  auto row = config::CSVTable<int32_t, DataTables::ConfigText>::Instance().getDataById(textId);
+  if (!row) {
+    engine::log::Warn("ConfigText has no row {}", textId);
+    return {};
+  }
+  return core::ChangeGameFlag() && !row->Changetip.empty() ? row->Changetip : row->text;
+}
+
+void ShowTextNote(int32_t textId) {
+  std::string text = TextOf(textId);
+  if (!text.empty()) WindowCalls::Instance().ShowNote(text);
+}
+
+void CallOpen(const std::string& window, const std::string& function, ScriptArgs args) {
+  auto& windows = WindowCalls::Instance();
+  if (windows.IsWindowOpen(window)) windows.CallFound(window, function, args);
+}
+
+void CallFound(const std::string& window, const std::string& function, ScriptArgs args) {
+  WindowCalls::Instance().CallFound(window, function, args);
+}
+
+void OpenWithCall(const std::string& window, const std::string& function, ScriptArgs args) {
+  WindowCalls::Instance().OpenWithCall(window, function,
+                                       [args = std::move(args)]() -> std::optional<ScriptArgs> { return args; });
+}
+
+void OpenWithCallAtLoad(const std::string& window, const std::string& function, WindowCalls::ArgsAtLoad args) {
+  WindowCalls::Instance().OpenWithCall(window, function, std::move(args));
+}
+
+void OpenWindow(const std::string& window) { WindowCalls::Instance().OpenWindow(window); }
+
+void Close(const std::string& window) { WindowCalls::Instance().CloseWindow(window); }
+
+void Sound(const std::string& key) { WindowCalls::Instance().PlaySound(key); }
+
+void ShowAwards(const google::protobuf::RepeatedPtrField<protobuf::IntIntEntry>& entries) {
+  std::vector<std::pair<int32_t, int32_t>> terms;
+  terms.reserve(size_t(entries.size()));
+  for (const auto& e : entries) terms.emplace_back(e.key(), e.value());
+  if (!terms.empty()) WindowCalls::Instance().ShowAward(terms);
+}
+
+void ShowAwardUseIntIntEntry(google::protobuf::RepeatedPtrField<protobuf::IntIntEntry>& entries) {
+  for (auto& e : entries) {
+    if (e.key() == 1) e.set_key(501);
+    if (e.key() == 2) e.set_key(502);
+  }
+  ShowAwards(entries);
+}
+
+void RefreshRedPoints() {
+  RunHook(GameHooks::Instance().refreshRedStateDic, "RefreshRedStateDic");
+  CallOpen("MainBtnUI", "ShowRedPoint");
+}
+
+void SetEventBook(data::GameData& game, int slot, int32_t count, bool flag) {
+  if (!game.EventBookinfo->Set(slot, count, flag)) {
+    engine::log::Warn("event book has no slot {}", slot);
+    return;
+  }
+  RunHook(GameHooks::Instance().receiveEventsHomeRequest, "ReceiveEventsHomeRequest");
+}
+
+void SendSDKEvent(const std::string& name) { RunHook(GameHooks::Instance().sendSDKEvent, "SendSDKEvent", name); }
+
+void SendEnterGame(const std::string& type) {
+  RunHook(GameHooks::Instance().sendEnterGame, "SendEnterGame", type);
+}
+
+void ChangeThroughChange(core::GameStatus next) {
+  auto& hooks = GameHooks::Instance();
+  RunHook(hooks.setChangeStateNext, "SetChangeStateNext", next);
+  if (hooks.changeState)
+    hooks.changeState(core::GameStatus::CHANGE);
+  else
+    engine::log::Debug("ChangeState: no hook installed");
+}
+
+void DisconnectServer() {
+  auto& hook = GameHooks::Instance().disconnectServer;
+  if (hook)
+    hook();
+  else
+    net::TcpConnect::Instance().DropConnect();
+}
+
+}  // namespace handlers

@@ -1,0 +1,227 @@
+// The whole login chain on the simulated clock against the development server over loopback:
+// client and server stepped in turn on one thread, every request and reply on the real wire.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "dev_server.h"
+#include "handler_fixture.h"
+#include "net/envelope.h"
+#include "net/senders/message_send.h"
+#include "net/messages/message_registry.h"
+#include "proto/Login.pb.h"
+#include "proto/Pve.pb.h"
+
+namespace handlers::testing {
+namespace {
+
+namespace fs = std::filesystem;
+namespace pb = ::protobuf;
+using Strings = std::vector<std::string>;
+
+// A prologue record file: its length, then the record.
+void WritePrologue(const fs::path& file) {
+  pb::PBRecordInfo record;
+  auto* turn = record.add_turnlist();
+  auto* a = turn->add_attacker();
+  a->set_position(0);
+  a->set_roleid(20001);
+  a->set_fullhp(100);
+  a->set_inithp(100);
+  turn->add_defender()->set_position(6);
+  turn->add_rounds()->add_attacks()->set_position(0);
+  const std::string bytes = record.SerializeAsString();
+  const uint32_t n = uint32_t(bytes.size());
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  for (int i = 0; i < 4; ++i) out.put(char((n >> (8 * i)) & 0xff));
+  out << bytes;
+}
+
+class LoginChain : public HandlerTest {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("handlers-chain-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    WritePrologue(dir_ / "package/CG/moviefightmale.bytes");
+    Start((dir_ / "package").string());
+    devserver::Options options;
+    options.loginPort = 0;
+    options.gamePort = 0;
+    options.accountsFile = (dir_ / "accounts.db").string();
+    options.hashIterations = 1000;
+    options.packageFolder = kSamplePackage;
+    options.patchListUrl = "http://127.0.0.1:40003/update.txt";
+    options.versionKey = "k123";
+    server_ = std::make_unique<devserver::DevServer>(options);
+    net::MessageSend::Instance().services.loginUrl = [port = server_->LoginPort()] {
+      return "127.0.0.1:" + std::to_string(port);
+    };
+    // The update screen drops the login-server connection once it has read the reply.
+    GameHooks::Instance().versionResponse = [this](const std::shared_ptr<pb::PBVersionResponse>& r) {
+      version = r;
+      net::TcpConnect::Instance().DropConnect();
+    };
+  }
+  void TearDown() override {
+    Stop();
+    server_.reset();
+    fs::remove_all(dir_);
+  }
+  // The follow-up requests go out through the client's own senders.
+  void InstallRequests() override {}
+
+  // The ids of the requests a port has read, in order.
+  static std::vector<int32_t> Read(const net::testing::TestPeer& peer) {
+    std::vector<int32_t> ids;
+    for (const auto& body : peer.rawBodies) ids.push_back(net::DecodeEnvelope(body).cmd);
+    return ids;
+  }
+
+  // Server and client in turn, a frame of the simulated clock each, until `done`.
+  bool Run(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 300; ++frame) {
+      server_->ServeUntilIdle();
+      net::TcpConnect::Instance().Update();
+      if (done()) return true;
+      engine().StepFrame(1.0f / 30);
+    }
+    return false;
+  }
+  bool Has(const std::string& event) const { return std::find(events.begin(), events.end(), event) != events.end(); }
+  bool Entered() const { return Has("ChangeState(6)"); }
+
+  int32_t AddCharacter(const std::string& account, const std::string& password) {
+    EXPECT_TRUE(server_->accounts().Register(account, password));
+    auto c = server_->accounts().Create(account, 1, "Ann", 2);
+    return c ? c->pid : 0;
+  }
+  // Pre-login to the city for an account with a character.
+  void EnterCity(const std::string& account, const std::string& password) {
+    send().SendPreLoginRequest(account, password);
+    ASSERT_TRUE(Run([&] { return game().login != 0; }));
+    send().SendSessionRequest();
+    ASSERT_TRUE(Run([&] { return Entered() && game().pointinfos.size() == 2; }));
+  }
+
+  static net::MessageSend& send() { return net::MessageSend::Instance(); }
+  std::shared_ptr<pb::PBVersionResponse> version;
+  std::unique_ptr<devserver::DevServer> server_;
+  fs::path dir_;
+};
+
+TEST_F(LoginChain, ExistingCharacterFromTheVersionCheckToTheCity) {
+  const int32_t pid = AddCharacter("ann", "pw1");
+  send().SendVersionRequest(3);
+  ASSERT_TRUE(Run([&] { return version != nullptr; }));
+  EXPECT_EQ(version->result(), 0);
+  EXPECT_EQ(version->download(), "http://127.0.0.1:40003/update.txt");
+  EXPECT_EQ(version->key(), "k123");
+
+  send().SendPreLoginRequest("ann", "pw1");
+  ASSERT_TRUE(Run([&] { return game().login != 0; }));
+  EXPECT_EQ(game().session, "127.0.0.1");
+  EXPECT_EQ(game().port, server_->GamePort());
+  EXPECT_EQ(game().select, 1);
+  ASSERT_EQ(game().areaUser.size(), 1u);
+  EXPECT_EQ(game().areaUser[0]->pid(), pid);
+  ASSERT_EQ(game().areaInfo.size(), 1u);
+  EXPECT_EQ(game().areaInfo[0]->name(), "Dev 1");
+  EXPECT_FALSE(net::TcpConnect::Instance().Connected());  // the login server is left
+
+  send().SendSessionRequest();
+  ASSERT_TRUE(Run([&] { return Entered() && game().pointinfos.size() == 2; }));
+  EXPECT_EQ(game().game, 1);
+  EXPECT_EQ(game().sessionId, 1);
+  EXPECT_EQ(game().player->pid, pid);
+  EXPECT_EQ(game().player->name, "Ann");
+  EXPECT_EQ(game().player->Attr(1), 62);  // VIT of level 1 in the package's level table
+  EXPECT_EQ(game().player->maxExp, 200);
+  EXPECT_EQ(game().selArea->area(), 1);
+  EXPECT_EQ(game().player->CurDungeonID, 1);
+  EXPECT_GT(core::CommonFunManager::Instance().mSysTime, 0);
+  EXPECT_EQ(windows->closed, (Strings{"EnterGameUI", "LoginbgUI"}));
+  EXPECT_EQ(events, (Strings{"SendEnterGame(EnterServer)", "SetChangeStateNext(7)", "ChangeState(6)"}));
+  server_->ServeUntilIdle();  // the home requests sent with the switch
+  EXPECT_EQ(Read(server_->loginPeer()), (std::vector<int32_t>{10000, 10002, 10001}));
+  // Session, player, the player's burst in order, then the home requests of the dungeon list.
+  EXPECT_EQ(Read(server_->gamePeer()),
+            (std::vector<int32_t>{10004, 100003, 100006, 104006, 103008, 103001, 102001, 117001, 105001, 100017,
+                                  100017, 116002, 104001, 106001, 105012, 109003, 113001, 113002}));
+}
+
+TEST_F(LoginChain, NewCharacterByRegistrationEndsInThePrologue) {
+  const std::string password = "Sup3r-secret-pw";
+  send().SendRegistRequest("neo", password, 0);
+  ASSERT_TRUE(Run([&] { return game().login != 0; }));
+  EXPECT_TRUE(game().areaUser.empty());
+  send().SendSessionRequest();
+  ASSERT_TRUE(Run([&] { return !windows->opened.empty(); }));
+  EXPECT_EQ(windows->opened, Strings{"CreatePlayerUI"});
+  EXPECT_EQ(game().player->pid, 0);
+
+  send().SendCreateRequest("Neo", 1);
+  ASSERT_TRUE(Run([&] { return Entered(); }));
+  EXPECT_EQ(game().newRole, 1);
+  EXPECT_EQ(game().name, "Neo");
+  EXPECT_EQ(game().player->pid, game().pid);
+  EXPECT_EQ(game().player->role, 1);
+  EXPECT_EQ(game().CurrentFightTypeEnum, data::FightType::CREATEPLAYER);
+  EXPECT_EQ(events, (Strings{"SendEnterGame(CreateRole)", "SetChangeStateNext(9)", "ChangeState(6)"}));
+
+  // The account file holds no password in the clear.
+  std::ifstream in(dir_ / "accounts.db", std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(file.find("neo"), std::string::npos);
+  EXPECT_EQ(file.find(password), std::string::npos);
+}
+
+TEST_F(LoginChain, WrongPasswordAndUnknownAccountStayOnTheLoginScreen) {
+  AddCharacter("ann", "pw1");
+  for (const auto& [account, password, text] :
+       {std::tuple{"ann", "nope", devserver::kWrongPassword}, {"zed", "pw1", devserver::kUnknownAccount}}) {
+    windows->boxes.clear();
+    send().SendPreLoginRequest(account, password);
+    ASSERT_TRUE(Run([&] { return !windows->boxes.empty(); }));
+    EXPECT_EQ(windows->boxes[0].content, text);
+    EXPECT_EQ(game().token, "");
+  }
+  EXPECT_EQ(Read(server_->loginPeer()), (std::vector<int32_t>{10002, 10002}));  // no login request
+}
+
+TEST_F(LoginChain, KickedSessionCannotRelogin) {
+  AddCharacter("ann", "pw1");
+  EnterCity("ann", "pw1");
+  server_->Kick();
+  ASSERT_TRUE(Run([] { return !net::TcpConnect::Instance().Connected(); }));
+  windows->Set("WaitingUI", RecordingWindows::State::Open);
+  const std::string token = game().token;
+  send().SendReloginRequest();
+  ASSERT_TRUE(Run([&] { return !windows->boxes.empty(); }));
+  EXPECT_EQ(windows->closed.back(), "WaitingUI");
+  EXPECT_EQ(windows->boxes[0].content, "与服务器的连接已断开，请重新登录");
+  EXPECT_EQ(game().token, token);
+  windows->boxes[0].callback(0);
+  EXPECT_TRUE(Has("backToLogin"));
+}
+
+TEST_F(LoginChain, DroppedConnectionRelogsInWithANewToken) {
+  AddCharacter("ann", "pw1");
+  EnterCity("ann", "pw1");
+  server_->DropGameConnection();
+  ASSERT_TRUE(Run([] { return !net::TcpConnect::Instance().Connected(); }));
+  const std::string token = game().token;
+  send().SendReloginRequest();
+  ASSERT_TRUE(Run([&] { return game().token != token; }));
+  EXPECT_TRUE(windows->boxes.empty());
+  // The new connection carries the game on.
+  core::CommonFunManager::Instance().mSysTime = 0;
+  send().SendPing();
+  ASSERT_TRUE(Run([] { return core::CommonFunManager::Instance().mSysTime > 0; }));
+}
+
+}  // namespace
+}  // namespace handlers::testing

@@ -1,0 +1,104 @@
+// A window manager for the handler tests: windows are open, still loading or hidden, callbacks
+// wait for the end of loading (the last one stored wins), and every script call, note, box,
+// award line and sound is recorded as text.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "handlers/window_calls.h"
+
+namespace handlers::testing {
+
+class RecordingWindows : public WindowCalls {
+ public:
+  enum class State { Open, Loading, Hidden };
+
+  void Set(const std::string& name, State state) { windows[name] = state; }
+  // Loading ends: the window opens and the callback stored last runs.
+  void FinishLoading(const std::string& name) {
+    windows[name] = State::Open;
+    auto it = pending.find(name);
+    if (it == pending.end()) return;
+    auto callback = std::move(it->second);
+    pending.erase(it);
+    callback();
+  }
+
+  bool IsWindowOpen(const std::string& name) override {
+    auto it = windows.find(name);
+    return it != windows.end() && it->second == State::Open;
+  }
+  bool CallFound(const std::string& window, const std::string& function, const ScriptArgs& args) override {
+    auto it = windows.find(window);
+    // A window still loading has no script object yet.
+    if (it == windows.end() || it->second == State::Loading) return false;
+    calls.push_back(Text(window, function, args));
+    return true;
+  }
+  void OpenWindow(const std::string& name) override {
+    opened.push_back(name);
+    auto it = windows.find(name);
+    if (it == windows.end()) windows[name] = State::Loading;
+    else if (it->second == State::Hidden) it->second = State::Open;
+  }
+  void OpenWithCall(const std::string& window, const std::string& function, ArgsAtLoad args) override {
+    OpenWindow(window);
+    auto callback = [this, window, function, args = std::move(args)] {
+      if (auto a = args()) calls.push_back(Text(window, function, *a));
+    };
+    if (windows[window] == State::Loading)
+      pending[window] = std::move(callback);
+    else
+      callback();
+  }
+  void CloseWindow(const std::string& name) override {
+    closed.push_back(name);
+    windows.erase(name);
+    pending.erase(name);
+  }
+  void ShowNote(const std::string& text) override { notes.push_back(text); }
+  void MessageBox(MsgBoxStyle style, const std::string& content, const std::string& title,
+                  std::function<void(int32_t)> callback) override {
+    boxes.push_back({style, content, title, std::move(callback)});
+  }
+  void ShowAward(const std::vector<std::pair<int32_t, int32_t>>& list) override { awards.push_back(list); }
+  void PlaySound(const std::string& key) override { sounds.push_back(key); }
+
+  // "Window.Function(a, b)"; messages as <Type>, tables of them as {Type}, 64-bit values with L.
+  static std::string Text(const std::string& window, const std::string& function, const ScriptArgs& args) {
+    std::string out = window + "." + function + "(";
+    for (size_t i = 0; i < args.size(); ++i) {
+      if (i) out += ", ";
+      std::visit(
+          [&out](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, int32_t>) out += std::to_string(v);
+            else if constexpr (std::is_same_v<V, int64_t>) out += std::to_string(v) + "L";
+            else if constexpr (std::is_same_v<V, bool>) out += v ? "true" : "false";
+            else if constexpr (std::is_same_v<V, std::string>) out += "\"" + v + "\"";
+            else if constexpr (std::is_same_v<V, MessagePtr>) out += "<" + v->GetDescriptor()->name() + ">";
+            else out += "{" + v.message->GetDescriptor()->name() + "}";
+          },
+          args[i]);
+    }
+    return out + ")";
+  }
+
+  struct Box {
+    MsgBoxStyle style;
+    std::string content, title;
+    std::function<void(int32_t)> callback;
+  };
+
+  std::map<std::string, State> windows;
+  std::map<std::string, std::function<void()>> pending;
+  std::vector<std::string> calls, opened, closed, notes, sounds;
+  std::vector<Box> boxes;
+  std::vector<std::vector<std::pair<int32_t, int32_t>>> awards;
+};
+
+}  // namespace handlers::testing
