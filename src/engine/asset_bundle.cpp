@@ -151,7 +151,9 @@ AssetPtr AssetBundle::Decode(const BundleEntry& entry) {
             error = "atlas without its texture";
             break;
           }
-          for (auto& [name, r] : doc.value("sprites", json::object()).items()) {
+          const json sprites = doc.value("sprites", json::object());
+          if (!sprites.is_object()) throw json::type_error::create(302, "sprites is not an object", nullptr);
+          for (auto& [name, r] : sprites.items()) {
             SpriteRect rect{r.at(0).get<int>(), r.at(1).get<int>(), r.at(2).get<int>(),
                             r.at(3).get<int>()};
             atlas->sprites[name] = rect;
