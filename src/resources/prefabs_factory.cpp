@@ -123,7 +123,8 @@ void PrefabsFactory::ReleasePrefab(CacheType type, std::string_view name) {
   auto it = map.find(name);
   if (it == map.end()) return;
   std::shared_ptr<CachedPre> entry = it->second;
-  --entry->count;
+  // A preloaded entry kept at zero stays at zero.
+  if (entry->count > 0) --entry->count;
   if (entry->preload || entry->count > 0) return;
   map.erase(it);
   if (entry->bundle) entry->bundle->Unload(true);

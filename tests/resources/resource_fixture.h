@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "engine/asset_bundle.h"
+#include "engine/bundle_cache.h"
+#include "engine/web_request.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object_template.h"
