@@ -20,9 +20,9 @@ void TemplateFields::Fail(std::string why) {
 
 const json* TemplateFields::Field(std::string_view key, bool ok(const json&),
                                   const char* expected) {
-  read_.emplace_back(key);
   auto it = fields_.find(key);
   if (it == fields_.end()) return nullptr;
+  if (std::find(read_.begin(), read_.end(), &*it) == read_.end()) read_.push_back(&*it);
   if (!ok(*it)) {
     Fail("field '" + std::string(key) + "' is not " + expected);
     return nullptr;
@@ -76,9 +76,10 @@ void TemplateFields::Get(std::string_view key, std::vector<std::string>& out) {
 }
 
 std::string TemplateFields::Finish() {
-  if (error_.empty())
+  // Every field but "type" must have been read; the names are only looked at on failure.
+  if (error_.empty() && read_.size() + 1 < fields_.size())
     for (auto it = fields_.begin(); it != fields_.end(); ++it)
-      if (it.key() != "type" && std::find(read_.begin(), read_.end(), it.key()) == read_.end()) {
+      if (it.key() != "type" && std::find(read_.begin(), read_.end(), &*it) == read_.end()) {
         Fail("unknown field '" + it.key() + "'");
         break;
       }
