@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/single_instance.h"
 
@@ -40,11 +42,13 @@ bool IsInt(const json& j) {
   }
   return false;
 }
-bool IsNumber(const json& j) { return j.is_number(); }
+// A number that fits a float (a wider one would overflow the conversion).
+bool IsNumber(const json& j) {
+  return j.is_number() && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
+}
 template <int N>
 bool IsNumbers(const json& j) {
-  return j.is_array() && j.size() == N &&
-         std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_number(); });
+  return j.is_array() && j.size() == N && std::all_of(j.begin(), j.end(), IsNumber);
 }
 bool IsTexts(const json& j) {
   return j.is_array() && std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_string(); });
