@@ -84,6 +84,15 @@ engine::Routine PrefabsFactory::LoadPrefab(CacheType type, std::string name) {
   entry->obj = std::move(tmpl);
   entry->bundle = loader->GetBundle();
   entry->state = kLoaded;
+  // Released or dropped by a fight release while loading: nothing can reach the template any
+  // more, so its bundle goes now instead of staying loaded for the rest of the run.
+  auto it = map.find(name);
+  if (it == map.end() || it->second != entry) {
+    if (entry->bundle) entry->bundle->Unload(true);
+    entry->obj.reset();
+    entry->bundle.reset();
+    entry->state = kFailed;
+  }
 }
 
 void PrefabsFactory::ApplyRoleTexture(engine::GameObject& root) {

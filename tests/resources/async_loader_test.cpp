@@ -2,6 +2,10 @@
 #include "resources/async_loader.h"
 
 #include "../engine/http_peer.h"
+#include "config/rows/text_tables.h"
+#include "config/table_key.h"
+#include "config/table_text.h"
+#include "data/database.h"
 #include "engine/web_request.h"
 #include "resource_fixture.h"
 
@@ -148,6 +152,23 @@ TEST_F(ResourceTest, PrefabAndImageLoaders) {
   auto tex = data->ToTexture(2, 2);
   ASSERT_TRUE(tex);
   EXPECT_EQ(tex->height(), 8);  // the image's own size
+}
+
+TEST_F(ResourceTest, TheTableStoreReadsThePackageOrThePatchedTable) {
+  using GlobalTable = config::CSVTable<int, DataTables::ConfigGlobal>;
+  Database::ResetForTests();
+  Database::AddTable(GlobalTable::Instance().Create(
+      "ConfigGlobal", [](const DataTables::ConfigGlobal& r) { return r.id; }, false));
+  AsyncLoader::InstallTableReader();
+  ASSERT_TRUE(Database::LoadTableFile("ConfigGlobal"));
+  EXPECT_EQ(GlobalTable::Instance().getDataById(2)->param, 120);
+  std::string text = "t\nid\tparam\n2\t77\n";
+  std::vector<uint8_t> patched(text.begin(), text.end());
+  config::XorWithKey(patched, config::TableKey());
+  PutUpdatedBytes("GUI/DataTable/ConfigGlobal.bytes", std::string(patched.begin(), patched.end()));
+  ASSERT_TRUE(Database::LoadTableFile("ConfigGlobal"));
+  EXPECT_EQ(GlobalTable::Instance().getDataById(2)->param, 77);
+  Database::ResetForTests();
 }
 
 struct PeerHolder {

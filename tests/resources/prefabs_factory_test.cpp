@@ -53,6 +53,17 @@ TEST_F(PrefabsFactoryTest, TheLastReleaseUnloadsTheBundleWithItsTemplate) {
   EXPECT_TRUE(cache.prefabs[P::ROLE].empty());
 }
 
+TEST_F(PrefabsFactoryTest, ATemplateArrivingAfterItsReleaseIsNotKeptLoaded) {
+  auto load = Start(cache.LoadPrefab(P::ROLE, "Hero_01"));
+  auto entry = cache.prefabs[P::ROLE].at("Hero_01");
+  cache.ReleasePrefab(P::ROLE, "Hero_01");  // still loading: only removed
+  EXPECT_EQ(Count(P::ROLE, "Hero_01"), -1);
+  ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
+  EXPECT_EQ(entry->obj, nullptr);
+  EXPECT_EQ(entry->bundle, nullptr);
+  EXPECT_EQ(cache.GetRolePrefab("Hero_01"), nullptr);
+}
+
 TEST_F(PrefabsFactoryTest, FailedLoadsLeaveNoEntry) {
   engine::log::Capture capture;
   PutUpdated("Prefabs/broken.vessek", {TemplateSource("broken", R"({"name": "b", "components": [{"type": "Nope"}]})")});
