@@ -92,7 +92,7 @@ void BM_CacheHitVsMapLookup(benchmark::State& state) {
   e.RunUntil([&] { return handle.IsDone(); }, 100, 1.0f / 30);
   std::map<std::string, std::shared_ptr<engine::Texture>, std::less<>> plain{
       {"icon_sword", cache.GetTexture("icon_sword")}};
-  for (int i = 0; i < 200; ++i) plain["icon_" + std::to_string(i)] = nullptr;
+  // The same names in both: the cache's own maps hold one texture here too.
   const std::string name = "icon_sword";
   constexpr int kReps = 1000;
   Clock::duration cacheTime{}, mapTime{};
