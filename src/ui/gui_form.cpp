@@ -141,6 +141,13 @@ void GUIForm::Open() {
   if (useOpenAnimation)
     if (FormAnimation* a = formAnim.Get())
       if (const float* len = a->ClipLength("ui_open")) wait = *len, a->playing = "ui_open";
+  if (wait < 0) {
+    // Without a clip the routine would end in its first step: run that step here, which also
+    // serves a form reopened while hidden (a hidden object hosts no routine).
+    OnOpen();
+    SetEnabled(true);
+    return;
+  }
   StartCoroutine(OpenRoutine(engine::Handle<GUIForm>(this), wait));
 }
 
