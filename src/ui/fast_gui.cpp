@@ -168,10 +168,12 @@ void WriteLuaSerial(LayoutWriter& w, LuaSerial& v, engine::GameObject* root) {
     default: break;
   }
   if (v.type >= static_cast<int32_t>(LuaValType::SCENEOBJECT) && v.type <= 45) {
-    engine::GameObject* owner = v.objOwner.Get();
-    if (!owner)
+    // A live window's parameter takes the path of the object it found; a record read from a
+    // file (no root) keeps the path it came with.
+    if (engine::GameObject* owner = v.objOwner.Get())
+      v.strVal = PathFromRoot(root, *owner);
+    else if (root)
       throw LayoutError(fmt::format("parameter {} of kind {} refers to no object", v.name, v.type));
-    v.strVal = PathFromRoot(root, *owner);
   }
   w.WriteString(v.strVal);
 }

@@ -193,7 +193,9 @@ struct LayoutFile {
 // The whole file, or LayoutError (wrong magic, short file, bad count, key twice, too deep).
 LayoutFile ReadLayout(std::string_view bytes);
 // Writes the file; repeated preload entries (same name and type) are written once, in the place
-// of their first occurrence. Throws LayoutError when a parameter cannot be written.
+// of their first occurrence. With a root (saving a live window) object parameters take the path
+// of the object they found, and one that found none is a LayoutError; without a root their
+// paths are written as read.
 std::string WriteLayout(const LayoutFile& file, engine::GameObject* root = nullptr);
 
 // The parameter record of a script binding.
