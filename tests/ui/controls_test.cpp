@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "window_fixture.h"
 
 namespace ui {
@@ -106,6 +108,42 @@ TEST_F(ControlsTest, ListItemsArePooledOldestFirst) {
   engine::GameObject* z = manager_->GetGridObj(*tmpl);
   EXPECT_NE(z, x);
   EXPECT_NE(z, y);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST_F(ControlsTest, ALiveWindowSavesTheLayoutItWasBuiltFrom) {
+  CtrlInfo button = Node("Btn", GUIType::GUI_BUTTON);
+  button.Put(KeyType::BIND, "/");
+  CtrlInfo hidden = Node("Hidden", GUIType::GUI_STATIC);
+  hidden.Put(KeyType::SHOW, false);
+  CtrlInfo top = Node("Top", GUIType::GUI_CONTROL, {button, hidden});
+  LayoutFile& f = AddLayout("A", 2, GUIRecordType::RECORD_MAIN, {top});
+  LuaSerial target;
+  target.name = "btn";
+  target.type = static_cast<int32_t>(LuaValType::SCENEOBJECT);
+  target.strVal = "Top/Btn";
+  f.root.script->luaParams.push_back(target);
+  Store("A");
+  auto w = manager_->OpenWindow("A");
+  std::string path = ::testing::TempDir() + "/DB_A.bytes";
+  engine::log::Capture capture;
+  ASSERT_TRUE(w->form()->SaveToFile(path));
+  EXPECT_TRUE(capture.Contains("[FastGUI] Save To:" + path + " OK!"));
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  LayoutFile back = ReadLayout(bytes);
+  EXPECT_EQ(back.recordType, 1);
+  EXPECT_EQ(back.root.Get(KeyType::LEVEL).valInt, 2);
+  const CtrlInfo& t = back.root.childs.at(0);
+  EXPECT_EQ(t.childs.at(0).Get(KeyType::BIND).valStr, "/");
+  EXPECT_EQ(t.childs.at(0).Get(KeyType::CALL).valStr, "OnClick");
+  EXPECT_FALSE(t.childs.at(1).Get(KeyType::SHOW).valBool);
+  EXPECT_EQ(back.root.script->luaParams.at(1).strVal, "Top/Btn");
 }
 
 }  // namespace
