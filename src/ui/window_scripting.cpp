@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "script/class.h"
+#include "toolkit/widgets.h"
 #include "ui/gui_manager.h"
 #include "ui/lua/lua_plus_manager.h"
 #include "ui/message_box.h"
@@ -39,7 +40,39 @@ int CloseWindowGlobal(lua_State* L) {
   return 0;
 }
 
+// The widget classes scripts reach, and the bound-value kinds that name them.
+void RegisterWidgets() {
+  using namespace toolkit;
+  script::Class<Widget>("UIWidget")
+      .base<engine::Component>()
+      .field("depth", &Widget::depth)
+      .field("width", &Widget::width)
+      .field("height", &Widget::height)
+      .property("alpha", &Widget::alpha, &Widget::SetAlpha)
+      .property("pivot", [](const Widget& w) { return static_cast<int>(w.pivot); },
+                [](Widget& w, int p) {
+                  if (p >= 0 && p <= 8) w.SetPivot(static_cast<Pivot>(p));
+                });
+  script::Class<Label>("UILabel").base<Widget>().field("text", &Label::text).field("fontSize", &Label::fontSize);
+  script::Class<Sprite>("UISprite")
+      .base<Widget>()
+      .field("atlasName", &Sprite::atlasName)
+      .field("spriteName", &Sprite::spriteName)
+      .field("fillAmount", &Sprite::fillAmount);
+  script::Class<Texture>("UITexture").base<Widget>().field("mainTexture", &Texture::mainTexture);
+  script::Class<Grid>("UIGrid").base<engine::Component>().method("Reposition", &Grid::Reposition);
+  script::Class<Table>("UITable").base<engine::Component>().method("Reposition", &Table::Reposition);
+  script::Class<DragScrollView>("UIDragScrollView").base<engine::Component>();
+  LuaSerial::RegisterComponentKind<Label>(static_cast<int32_t>(LuaValType::UILABEL));
+  LuaSerial::RegisterComponentKind<Sprite>(static_cast<int32_t>(LuaValType::UISPRITE));
+  LuaSerial::RegisterComponentKind<Texture>(static_cast<int32_t>(LuaValType::UITEXTURE));
+  LuaSerial::RegisterComponentKind<Grid>(static_cast<int32_t>(LuaValType::UIGRID));
+  LuaSerial::RegisterComponentKind<Table>(static_cast<int32_t>(LuaValType::UITABLE));
+  LuaSerial::RegisterComponentKind<DragScrollView>(static_cast<int32_t>(LuaValType::UIDRAGSCROLLVIEW));
+}
+
 void RegisterClasses() {
+  RegisterWidgets();
   script::Class<GUIWindow>("GUIWindow")
       .property("name", &GUIWindow::name)
       .property("formObj", [](const GUIWindow& w) { return w.formObj; })

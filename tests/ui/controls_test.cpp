@@ -148,3 +148,35 @@ TEST_F(ControlsTest, ALiveWindowSavesTheLayoutItWasBuiltFrom) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST_F(ControlsTest, BoundWidgetValuesReachTheScript) {
+  LayoutFile& f = AddLayout("A", 0, GUIRecordType::RECORD_NONE, {Node("Title", GUIType::GUI_STATIC)});
+  auto param = [](const char* name, LuaValType type, const char* path) {
+    LuaSerial p;
+    p.name = name;
+    p.type = static_cast<int32_t>(type);
+    p.strVal = path;
+    return p;
+  };
+  f.root.script->luaParams.push_back(param("lab", LuaValType::UILABEL, "Title"));
+  f.root.script->luaParams.push_back(param("spr", LuaValType::UISPRITE, "Title"));  // it has none
+  f.root.script->luaParams.push_back(param("me", LuaValType::SCENEOBJECT, "/"));
+  Store("A");
+  auto w = manager_->OpenWindow("A");
+  w->form()->FindControl("Title")->GetComponent<toolkit::Label>()->text = "hi";
+  script::Table obj = w->GetLuaObject();
+  lua_State* L = obj.state();
+  obj.Push(L);
+  lua_setglobal(L, "win");
+  EXPECT_EQ(Eval("win.lab.text"), "hi");
+  EXPECT_EQ(Eval("win.spr"), "nil");
+  EXPECT_EQ(Eval("win.me.name"), "A");
+  Run("win.lab.text = 'set'");
+  EXPECT_EQ(w->form()->FindControl("Title")->GetComponent<toolkit::Label>()->text, "set");
+}
+
+}  // namespace
+}  // namespace ui
