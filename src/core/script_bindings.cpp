@@ -149,6 +149,7 @@ void DescribeHub() {
       .method("SetAutoFightState", Nullary<H, &H::SetAutoFightState>()).method("ChangeGameSpeed", &H::ChangeGameSpeed);
 
   c.method("GetConfigLoadingTipsByID", &H::GetConfigLoadingTipsByID);
+  c.method("DropConnect", Nullary<H, &H::DropConnect>());
 }
 
 template <class E>

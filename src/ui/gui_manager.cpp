@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "toolkit/widgets.h"
+#include "ui/core_wiring.h"
 #include "ui/floating.h"
 #include "ui/lua/lua_plus_manager.h"
 #include "ui/message_box.h"
@@ -47,6 +48,7 @@ GUIManager::Screen GUIManager::VirtualScreen(int w, int h) {
 
 void GUIManager::Awake() {
   AddWindowScripting();
+  WireLowerLayers();
   instance_ = engine::Handle<GUIManager>(this);
   catchUIList = std::set<std::string>(CachedNames().begin(), CachedNames().end());
   Initialize();

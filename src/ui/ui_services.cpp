@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/single_instance.h"
+#include "ui/core_wiring.h"
 #include "ui/gui_manager.h"
 
 namespace ui {
@@ -31,9 +32,9 @@ UiServices::UiServices() {
   currentStateType = [] { return 7; };
   changeToHome = [] {};
   checkNextGuid = [](GuidFin, const std::string&) {};
-  configText = [](int) -> std::optional<std::string> { return std::nullopt; };
-  uiText = [](int) { return std::string(); };
-  itemName = [](int) { return std::string(); };
+  configText = ConfigTextOf;
+  uiText = UiTextOf;
+  itemName = ItemNameOf;
 }
 
 engine::RoutineHandle UiServices::StartShared(engine::Routine routine) {

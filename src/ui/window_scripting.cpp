@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "script/class.h"
 #include "toolkit/widgets.h"
+#include "ui/core_wiring.h"
 #include "ui/gui_manager.h"
 #include "ui/lua/lua_plus_manager.h"
 #include "ui/message_box.h"
@@ -73,6 +74,7 @@ void RegisterWidgets() {
 
 void RegisterClasses() {
   RegisterWidgets();
+  RegisterCoreScriptExtras();
   script::Class<GUIWindow>("GUIWindow")
       .property("name", &GUIWindow::name)
       .property("formObj", [](const GUIWindow& w) { return w.formObj; })
