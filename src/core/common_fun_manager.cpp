@@ -7,6 +7,7 @@
 #include "config/rows/text_tables.h"
 #include "config/table_key.h"
 #include "data/syn_clock.h"
+#include "data/store_services.h"
 #include "engine/application.h"
 #include "engine/engine.h"
 
@@ -40,6 +41,26 @@ CommonFunManager::CommonFunManager() : XorKey(config::TableKey()) {
 std::string CommonFunManager::GetConfigLoadingTipsByID(int32_t id) const {
   auto row = config::CSVTable<int, DataTables::ConfigLoadingTips>::Instance().getDataById(id);
   return row ? row->content : "NULL";
+}
+
+void CommonFunManager::DropConnect() {
+  if (!dropAnswer_) {
+    dropAnswer_ = [this](int button) {
+      constexpr int kConfirm = 2;
+      if (button == kConfirm) {
+        if (windowHooks.backToLogin) windowHooks.backToLogin();
+      } else if (windowHooks.dropConnection) {
+        windowHooks.dropConnection();
+      }
+    };
+  }
+  auto row = config::CSVTable<int, DataTables::ConfigText>::Instance().getDataById(307);
+  constexpr int kSelect = 3;
+  if (windowHooks.messageBox) windowHooks.messageBox(kSelect, row ? row->text : "", "", dropAnswer_);
+}
+
+void CommonFunManager::ShowAwardTerms(const std::vector<std::pair<int32_t, int32_t>>& terms) {
+  if (auto& show = data::Services().showAward) show(terms);
 }
 
 float CommonFunManager::GetZoomValue() {

@@ -196,6 +196,28 @@ class CommonFunManager {
   // ---- hub services ----
   std::string GetConfigLoadingTipsByID(int32_t id) const;
   float GetZoomValue();
+  // Asks the player about the dropped connection: confirm returns to the login screen, any other
+  // button drops the connection (the relogin then follows from the game manager).
+  void DropConnect();
+  // Each (item id, count) entry as a floating award line, in order.
+  template <class Entry>
+  void ShowAward(const std::vector<Entry>& rewards) {
+    std::vector<std::pair<int32_t, int32_t>> terms;
+    for (const Entry& e : rewards) terms.emplace_back(e.key(), e.value());
+    ShowAwardTerms(terms);
+  }
+  void ShowAwardTerms(const std::vector<std::pair<int32_t, int32_t>>& terms);
+
+  // What the hub asks of the layers above it; installed by their owners (the window manager, the
+  // game manager, the connection). Unset, the question is not asked.
+  struct WindowHooks {
+    // style, content, title, and the handler of the pressed button type.
+    std::function<void(int, const std::string&, const std::string&, const std::function<void(int)>&)>
+        messageBox;
+    std::function<void()> backToLogin;
+    std::function<void()> dropConnection;
+  };
+  WindowHooks windowHooks;
 
  private:
   void SetZoomValue();
@@ -208,6 +230,7 @@ class CommonFunManager {
   [[maybe_unused]] int32_t loadId = 0;
   std::function<void(bool)> audioListener_;
   std::function<void(bool)> music_;
+  std::function<void(int)> dropAnswer_;  // one shared handler for every network-drop question
 };
 
 }  // namespace core

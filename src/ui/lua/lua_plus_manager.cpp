@@ -34,6 +34,17 @@ script::Function LookUpGlobalFunction(script::State& lua, const char* name) {
 
 }  // namespace
 
+namespace {
+std::vector<std::function<void(LuaPlusManager&)>>& Extensions() {
+  static std::vector<std::function<void(LuaPlusManager&)>> list;
+  return list;
+}
+}  // namespace
+
+void LuaPlusManager::AddExtension(std::function<void(LuaPlusManager&)> extension) {
+  Extensions().push_back(std::move(extension));
+}
+
 LuaPlusManager& LuaPlusManager::Instance() {
   if (!Slot()) Slot().reset(new LuaPlusManager());
   return *Slot();
@@ -49,6 +60,7 @@ LuaPlusManager::LuaPlusManager() {
   core::RegisterScriptClasses();
   data::RegisterScriptClasses();
   RegisterScriptClasses();
+  for (const auto& extension : Extensions()) extension(*this);
   lua_.BindClasses();
 
   // The sockets library comes from the system's Lua modules when they are installed.

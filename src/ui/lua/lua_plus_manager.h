@@ -4,6 +4,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,10 @@ class LuaPlusManager {
   static script::State& luaState() { return Instance().GetState(); }
   // Drops the manager and its state (tests only; the client keeps one for the whole run).
   static void ResetForTests();
+
+  // Layers above this one (the window manager) add their script classes and global functions
+  // here; each extension runs in every new state, before the classes are bound.
+  static void AddExtension(std::function<void(LuaPlusManager&)> extension);
 
   ~LuaPlusManager();
   LuaPlusManager(const LuaPlusManager&) = delete;

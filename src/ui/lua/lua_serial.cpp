@@ -36,6 +36,7 @@ void LuaSerial::Init(engine::GameObject& root) {
     engine::GameObject* found = FindGameObject(root);
     objVal = found ? script::AnyValue::Of(engine::Handle<engine::GameObject>(found))
                    : script::AnyValue();
+    objOwner = engine::Handle<engine::GameObject>(found);
     return;
   }
   if (type < kFirstComponentKind || type > kLastComponentKind) return;
@@ -52,6 +53,7 @@ void LuaSerial::Init(engine::GameObject& root) {
     return;
   }
   objVal = it->second(*found);
+  if (!objVal.empty()) objOwner = engine::Handle<engine::GameObject>(found);
 }
 
 void LuaSerial::SetTo(const script::Table& lt) const {

@@ -104,6 +104,8 @@ class LuaSerial {
   script::Rect rtVal;
   script::AnyValue curveVal;
   script::AnyValue objVal;
+  // The scene object that objVal is or carries (set by Init; the layout writer's path source).
+  engine::Handle<engine::GameObject> objOwner;
 };
 
 }  // namespace ui

@@ -1,0 +1,4 @@
+-- The login backdrop.
+plus.class("LoginbgUI")
+function LoginbgUI:OnOpen() end
+return LoginbgUI

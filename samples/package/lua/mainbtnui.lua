@@ -1,0 +1,5 @@
+-- The main screen's buttons.
+plus.class("MainBtnUI")
+function MainBtnUI:OnOpen() end
+function MainBtnUI:OnShop(obj) OpenWindow("ShopUI") end
+return MainBtnUI

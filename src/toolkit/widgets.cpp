@@ -1,0 +1,283 @@
+#include "toolkit/widgets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/time.h"
+
+namespace toolkit {
+namespace {
+
+// Where the pivot sits inside the rect, 0..1 from the left and from the bottom.
+glm::vec2 PivotOffset(Pivot p) {
+  int i = static_cast<int>(p);
+  int col = i % 3, row = i / 3;
+  return {col * 0.5f, 1.0f - row * 0.5f};
+}
+
+constexpr std::string_view kUrlOpen = "[url=";
+constexpr std::string_view kUrlClose = "[/url]";
+
+// Width of one UTF-8 character starting at text[i]; advances i past it.
+int CharWidth(std::string_view text, size_t& i, int fontSize) {
+  unsigned char c = static_cast<unsigned char>(text[i]);
+  if (c < 0x80) {
+    ++i;
+    return fontSize / 2;
+  }
+  size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  i = std::min(text.size(), i + len);
+  return fontSize;
+}
+
+struct Run {
+  std::string url;  // empty outside links
+  std::string text;
+};
+
+// Splits marked-up text into plain and link runs; an unclosed link is plain text.
+std::vector<Run> Runs(std::string_view text) {
+  std::vector<Run> runs;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t open = text.find(kUrlOpen, pos);
+    size_t end = open == std::string_view::npos ? open : text.find(']', open);
+    size_t close = end == std::string_view::npos ? end : text.find(kUrlClose, end);
+    if (close == std::string_view::npos) {
+      runs.push_back({"", std::string(text.substr(pos))});
+      break;
+    }
+    if (open > pos) runs.push_back({"", std::string(text.substr(pos, open - pos))});
+    runs.push_back({std::string(text.substr(open + kUrlOpen.size(), end - open - kUrlOpen.size())),
+                    std::string(text.substr(end + 1, close - end - 1))});
+    pos = close + kUrlClose.size();
+  }
+  return runs;
+}
+
+}  // namespace
+
+long long Widget::DrawOrder() const {
+  const Panel* p = panel();
+  return static_cast<long long>(p ? p->depth : 0) * 100000 + depth;
+}
+
+glm::vec4 Widget::LocalRect() const {
+  glm::ivec2 s = Size();
+  glm::vec2 o = PivotOffset(pivot);
+  float x0 = -o.x * s.x, y0 = -o.y * s.y;
+  return {x0, y0, x0 + s.x, y0 + s.y};
+}
+
+std::string Label::StripMarkup(std::string_view text) {
+  std::string out;
+  for (const Run& r : Runs(text)) out += r.text;
+  return out;
+}
+
+glm::ivec2 Label::printedSize() const {
+  std::string plain = StripMarkup(text);
+  int wrap = overflow == Overflow::ResizeFreely ? maxWidth : width;
+  int lines = 1, lineW = 0, widest = 0;
+  for (size_t i = 0; i < plain.size();) {
+    if (plain[i] == '\n') {
+      ++i;
+      widest = std::max(widest, lineW);
+      lineW = 0;
+      ++lines;
+      continue;
+    }
+    int w = CharWidth(plain, i, fontSize);
+    if (wrap > 0 && lineW > 0 && lineW + w > wrap) {
+      widest = std::max(widest, lineW);
+      lineW = 0;
+      ++lines;
+    }
+    lineW += w;
+  }
+  widest = std::max(widest, lineW);
+  if (plain.empty()) lines = 0;
+  return {widest, lines * fontSize + std::max(0, lines - 1) * spacingY};
+}
+
+glm::ivec2 Label::Size() const {
+  if (overflow == Overflow::ResizeFreely) return printedSize();
+  if (overflow == Overflow::ResizeHeight) return {width, printedSize().y};
+  return {width, height};
+}
+
+std::string Label::GetUrlAtPosition(const glm::vec2& p) const {
+  // Single-line hit test from the rect's top-left corner; wrapped lines follow the same metric.
+  glm::vec4 r = LocalRect();
+  float lineH = static_cast<float>(fontSize + spacingY);
+  if (p.x < r.x || p.y > r.w || lineH <= 0) return "";
+  int wantLine = static_cast<int>((r.w - p.y) / lineH);
+  int wrap = overflow == Overflow::ResizeFreely ? maxWidth : width;
+  int line = 0, x = 0;
+  for (const Run& run : Runs(text)) {
+    for (size_t i = 0; i < run.text.size();) {
+      if (run.text[i] == '\n') {
+        ++i, ++line, x = 0;
+        continue;
+      }
+      int w = CharWidth(run.text, i, fontSize);
+      if (wrap > 0 && x > 0 && x + w > wrap) ++line, x = 0;
+      if (line == wantLine && p.x >= r.x + x && p.x < r.x + x + w) return run.url;
+      x += w;
+    }
+  }
+  return "";
+}
+
+void Label::ApplyStyle(const Label& model) {
+  color = model.color;
+  font = model.font;
+  fontSize = model.fontSize;
+  effectStyle = model.effectStyle;
+  effectColor = model.effectColor;
+  gradient = model.gradient;
+  gradientTop = model.gradientTop;
+  gradientBottom = model.gradientBottom;
+  spacingY = model.spacingY;
+}
+
+void Grid::Reposition() {
+  engine::Transform& t = transform();
+  int index = 0;
+  for (int c = 0; c < t.childCount(); ++c) {
+    engine::Transform* child = t.GetChild(c);
+    if (hideInactive && !child->gameObject().activeSelf()) continue;
+    int line = maxPerLine > 0 ? index / maxPerLine : 0;
+    int pos = maxPerLine > 0 ? index % maxPerLine : index;
+    glm::vec3 p = child->localPosition();
+    if (arrangement == Arrangement::Horizontal)
+      p.x = pos * cellWidth, p.y = -line * cellHeight;
+    else
+      p.x = line * cellWidth, p.y = -pos * cellHeight;
+    child->SetLocalPosition(p);
+    ++index;
+  }
+}
+
+void Table::Reposition() {
+  engine::Transform& t = transform();
+  std::vector<engine::Transform*> items;
+  for (int c = 0; c < t.childCount(); ++c) {
+    engine::Transform* child = t.GetChild(c);
+    if (!hideInactive || child->gameObject().activeSelf()) items.push_back(child);
+  }
+  int cols = columns > 0 ? columns : std::max<int>(1, static_cast<int>(items.size()));
+  int rows = (static_cast<int>(items.size()) + cols - 1) / cols;
+  std::vector<float> colW(cols, 0), rowH(rows, 0);
+  auto sizeOf = [](engine::Transform* item) {
+    Widget* w = item->gameObject().GetComponent<Widget>();
+    return w ? glm::vec2(w->Size()) : glm::vec2(0);
+  };
+  for (size_t i = 0; i < items.size(); ++i) {
+    glm::vec2 s = sizeOf(items[i]);
+    colW[i % cols] = std::max(colW[i % cols], s.x);
+    rowH[i / cols] = std::max(rowH[i / cols], s.y);
+  }
+  float y = -padding.y;
+  for (int r = 0; r < rows; ++r) {
+    float x = padding.x;
+    for (int c = 0; c < cols && r * cols + c < static_cast<int>(items.size()); ++c) {
+      engine::Transform* item = items[r * cols + c];
+      glm::vec3 p = item->localPosition();
+      p.x = x, p.y = y;
+      item->SetLocalPosition(p);
+      x += colW[c] + padding.x * 2;
+    }
+    y -= rowH[r] + padding.y * 2;
+  }
+}
+
+void ScrollView::Apply(const glm::vec2& offset) {
+  glm::vec2 delta = offset - offset_;
+  offset_ = offset;
+  engine::Transform& t = transform();
+  for (int c = 0; c < t.childCount(); ++c) {
+    engine::Transform* child = t.GetChild(c);
+    child->SetLocalPosition(child->localPosition() + glm::vec3(delta, 0));
+  }
+}
+
+void ScrollView::MoveRelative(const glm::vec2& delta) {
+  if (stopped) return;
+  glm::vec2 d = delta;
+  if (movement == Movement::Horizontal) d.y = 0;
+  if (movement == Movement::Vertical) d.x = 0;
+  gliding_ = false;
+  Apply(offset_ + d);
+}
+
+void ScrollView::Release() {
+  if (ScrollFraction() >= 1 && onBottomDrag) onBottomDrag();
+  if (onDragFinished) onDragFinished();
+}
+
+void ScrollView::MoveTo(const glm::vec2& offset, float stepsPerSecond) {
+  if (stepsPerSecond <= 0) {
+    gliding_ = false;
+    Apply(offset);
+    return;
+  }
+  target_ = offset;
+  glideRate_ = stepsPerSecond;
+  gliding_ = true;
+}
+
+void ScrollView::Update() {
+  if (!gliding_) return;
+  float dt = engine::Time::Current().deltaTime();
+  glm::vec2 rest = target_ - offset_;
+  float k = std::min(1.0f, glideRate_ * dt);
+  if (glm::length(rest) < 0.5f || k >= 1) {
+    Apply(target_);
+    gliding_ = false;
+    return;
+  }
+  Apply(offset_ + rest * k);
+}
+
+float ScrollView::ScrollFraction() const {
+  if (contentLength <= 0) return 0;
+  // Content moves up (positive y) to show what lies below, left (negative x) to show the right.
+  float along = movement == Movement::Horizontal ? -offset_.x : offset_.y;
+  return std::clamp(along / contentLength, 0.0f, 1.0f);
+}
+
+void Input::SetValue(std::string v) {
+  if (characterLimit > 0) {
+    size_t i = 0;
+    int n = 0;
+    while (i < v.size() && n < characterLimit) {
+      CharWidth(v, i, 2);
+      ++n;
+    }
+    v.resize(i);
+  }
+  if (v == value) return;
+  value = std::move(v);
+  if (onChange) onChange(value);
+}
+
+void Anchor::Apply(float w, float h) {
+  float x = 0, y = 0;
+  switch (side) {
+    case Side::BottomLeft: x = -w / 2, y = -h / 2; break;
+    case Side::Left: x = -w / 2; break;
+    case Side::TopLeft: x = -w / 2, y = h / 2; break;
+    case Side::Top: y = h / 2; break;
+    case Side::TopRight: x = w / 2, y = h / 2; break;
+    case Side::Right: x = w / 2; break;
+    case Side::BottomRight: x = w / 2, y = -h / 2; break;
+    case Side::Bottom: y = -h / 2; break;
+    case Side::Center: break;
+  }
+  glm::vec3 p = transform().localPosition();
+  transform().SetLocalPosition({x + relativeOffset.x * w, y + relativeOffset.y * h, p.z});
+}
+
+}  // namespace toolkit

@@ -1,0 +1,206 @@
+// The UI widget layer: widgets with depth, size, pivot, colour and alpha under a panel; sprites,
+// labels with a deterministic text metric and link markup, texture widgets; panels; grid and table
+// layouts; scroll views; input fields; screen-edge anchors. No drawing: the values are what the
+// windows and their scripts set and read.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/object.h"
+
+namespace toolkit {
+
+enum class Pivot : int {
+  TopLeft = 0, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight,
+};
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  bool operator==(const Color&) const = default;
+};
+
+class Panel : public engine::Cloneable<Panel> {
+ public:
+  enum class Clipping { None = 0, TextureMask = 1, SoftClip = 3, ConstrainButDontClip = 4 };
+  std::string TypeName() const override { return "UIPanel"; }
+
+  int depth = 0;
+  int sortingOrder = 0;
+  float alpha = 1;
+  Clipping clipping = Clipping::None;
+  glm::vec4 clipRegion{0, 0, 0, 0};  // centre x, y, width, height
+  glm::vec2 clipOffset{0, 0};
+  glm::vec2 clipSoftness{4, 4};
+};
+
+class Widget : public engine::Cloneable<Widget> {
+ public:
+  std::string TypeName() const override { return "UIWidget"; }
+
+  // The nearest panel on this object or above it.
+  Panel* panel() const { return GetComponentInParent<Panel>(); }
+  // Drawing order across panels: the panel's depth first, then the widget's.
+  long long DrawOrder() const;
+
+  // Only stores the pivot: the widget keeps its place (the rect moves around the position).
+  void SetPivot(Pivot p) { pivot = p; }
+  float alpha() const { return color.a; }
+  void SetAlpha(float a) { color.a = a; }
+  // The widget's rectangle in its object's local space: x min, y min, x max, y max.
+  glm::vec4 LocalRect() const;
+  // Local width and height as shown (labels report their measured text).
+  virtual glm::ivec2 Size() const { return {width, height}; }
+
+  int depth = 0;
+  int width = 100;
+  int height = 100;
+  Pivot pivot = Pivot::Center;
+  Color color;
+};
+
+class Sprite : public engine::Cloneable<Sprite, Widget> {
+ public:
+  enum class Type { Simple = 0, Sliced, Tiled, Filled, Advanced };
+  std::string TypeName() const override { return "UISprite"; }
+
+  std::string atlasName;
+  std::string spriteName;
+  Type type = Type::Simple;
+  float fillAmount = 1;
+  bool invert = false;
+};
+
+class Texture : public engine::Cloneable<Texture, Widget> {
+ public:
+  std::string TypeName() const override { return "UITexture"; }
+  std::string mainTexture;
+  glm::vec4 uvRect{0, 0, 1, 1};  // x, y, width, height in texture units
+};
+
+class Label : public engine::Cloneable<Label, Widget> {
+ public:
+  enum class Overflow { ShrinkContent = 0, ClampContent, ResizeFreely, ResizeHeight };
+  std::string TypeName() const override { return "UILabel"; }
+
+  // The shown text with its link markup removed.
+  static std::string StripMarkup(std::string_view text);
+  // Measured size of the text by the fixed metric: a byte below 0x80 is half the font size wide,
+  // any other character the whole font size; a line is the font size high plus the spacing.
+  // With ResizeFreely the label has this size; otherwise lines wrap at `width`.
+  glm::ivec2 printedSize() const;
+  glm::ivec2 Size() const override;
+  // The address of the "[url=...]...[/url]" link under a point of the object's local space, or
+  // "" when no link text lies there.
+  std::string GetUrlAtPosition(const glm::vec2& localPoint) const;
+  // Copies the look of a model label (colour, font, size, effect), never its text.
+  void ApplyStyle(const Label& model);
+
+  std::string text;
+  std::string font;
+  int fontSize = 20;
+  int spacingY = 0;
+  Overflow overflow = Overflow::ShrinkContent;
+  int effectStyle = 0;
+  Color effectColor{0, 0, 0, 1};
+  bool gradient = false;
+  Color gradientTop, gradientBottom;
+  int maxWidth = 0;  // 0: no bound when resizing freely
+};
+
+// Lays its active children out in cells, row by row (or column by column).
+class Grid : public engine::Cloneable<Grid> {
+ public:
+  enum class Arrangement { Horizontal = 0, Vertical = 1 };
+  std::string TypeName() const override { return "UIGrid"; }
+  void Reposition();
+  Arrangement arrangement = Arrangement::Horizontal;
+  float cellWidth = 200;
+  float cellHeight = 200;
+  int maxPerLine = 0;  // 0: a single line
+  bool hideInactive = true;
+};
+
+// Lays its active children out in columns sized by their widgets.
+class Table : public engine::Cloneable<Table> {
+ public:
+  std::string TypeName() const override { return "UITable"; }
+  void Reposition();
+  int columns = 0;  // 0: a single row
+  glm::vec2 padding{0, 0};
+  Pivot cellAlignment = Pivot::TopLeft;
+  bool hideInactive = true;
+};
+
+// Moves its content (the children of its object) by drags and programmatic moves.
+class ScrollView : public engine::Cloneable<ScrollView> {
+ public:
+  enum class Movement { Horizontal = 0, Vertical, Unrestricted };
+  std::string TypeName() const override { return "UIScrollView"; }
+  void Update() override;
+
+  // Moves the content by a local delta (a drag step); the drag-finished handler runs on Release.
+  void MoveRelative(const glm::vec2& delta);
+  void Release();
+  // Glides to a local offset at `stepsPerSecond` of the remaining distance, or jumps (0).
+  void MoveTo(const glm::vec2& offset, float stepsPerSecond = 0);
+  void Stop() { gliding_ = false; }
+  bool isGliding() const { return gliding_; }
+  glm::vec2 offset() const { return offset_; }
+  // 0 at the start of the content, 1 at its end, along the movement axis.
+  float ScrollFraction() const;
+
+  Movement movement = Movement::Vertical;
+  float contentLength = 0;  // extent of the content beyond the view along the axis
+  bool stopped = false;     // a stopped view ignores drags
+  std::function<void()> onDragFinished;
+  std::function<void()> onBottomDrag;  // a drag ending at or past the end of the content
+
+ private:
+  void Apply(const glm::vec2& offset);
+  glm::vec2 offset_{0, 0};
+  glm::vec2 target_{0, 0};
+  float glideRate_ = 0;
+  bool gliding_ = false;
+};
+
+// Forwards drags on an item to a scroll view.
+class DragScrollView : public engine::Cloneable<DragScrollView> {
+ public:
+  std::string TypeName() const override { return "UIDragScrollView"; }
+  void OnCloned(const engine::CloneMap& map) override { scrollView = map(scrollView); }
+  void OnDrag(const glm::vec2& delta) {
+    if (auto* v = scrollView.Get()) v->MoveRelative(delta);
+  }
+  engine::Handle<ScrollView> scrollView;
+};
+
+class Input : public engine::Cloneable<Input> {
+ public:
+  std::string TypeName() const override { return "UIInput"; }
+  // Sets the value, cut to `characterLimit` characters (0: no limit), and tells onChange.
+  void SetValue(std::string v);
+  void Submit() {
+    if (onSubmit) onSubmit(value);
+  }
+  std::string value;
+  int characterLimit = 0;
+  std::function<void(const std::string&)> onChange;
+  std::function<void(const std::string&)> onSubmit;
+};
+
+// Keeps its object at a side of the virtual screen.
+class Anchor : public engine::Cloneable<Anchor> {
+ public:
+  enum class Side { BottomLeft = 0, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
+  std::string TypeName() const override { return "UIAnchor"; }
+  // Places the object for a virtual screen of that size centred on the origin.
+  void Apply(float screenWidth, float screenHeight);
+  Side side = Side::Center;
+  glm::vec2 relativeOffset{0, 0};
+};
+
+}  // namespace toolkit

@@ -1,0 +1,87 @@
+// Short-lived texts above all windows: fixed notes that hold and fade in place, queued award and
+// cost lines that rise in a column, and the rolling notice strip.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/object.h"
+#include "toolkit/widgets.h"
+
+namespace ui {
+
+enum class FloatingState { FadeIn = 0, FadeOut = 1, StopShow = 2, FixedOut = 3 };
+
+class FloatingInfo : public engine::Cloneable<FloatingInfo> {
+ public:
+  std::string TypeName() const override { return "FloatingInfo"; }
+  void OnCloned(const engine::CloneMap& map) override;
+  void Start() override;
+
+  void Reset(float alltime, float moveSize);
+  FloatingState State() const { return state; }
+  void SetState(FloatingState s);
+  bool IsFloating() const { return alpha > 0; }
+  void SetAlpha(float a);
+  // One step of the current phase; true when the phase is over.
+  bool isOutOfTime(float delta, float limit);
+  toolkit::Label* Label();
+
+  engine::Handle<toolkit::Sprite> sprite;
+  engine::Handle<toolkit::Label> label;
+  std::string atlasName = "CommonAtlas";
+  std::string spriteName = "tipsBg";
+  float alpha = 1;
+  float transSpeed = 1;
+  float moveSpeed = 100;
+  float fixTime = 1;
+  FloatingState state = FloatingState::FixedOut;
+  float delay = 0;
+};
+
+class FloatingManager : public engine::Component {
+ public:
+  std::string TypeName() const override { return "FloatingManager"; }
+  void Awake() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+  FloatingInfo* Create(const std::string& info, bool addToFixed);
+  void Add(std::string info) { strList.push_back(std::move(info)); }
+
+  using List = std::deque<engine::Handle<FloatingInfo>>;  // newest first
+  List infoList, fadeInQueue, stopShowQueue, fadeOutQueue;
+  std::deque<std::string> strList;
+  const engine::GameObject* tmpl = nullptr;
+  const engine::GameObject* fixTmpl = nullptr;
+  float numPerSec = 10;
+  float next = 0;
+  float fadeInTime = 0.5f;
+  float stopShowTime = 0.5f;
+  float fadeOutTime = 0.5f;
+  float speed = 0;
+};
+
+class RollingInfo : public engine::Cloneable<RollingInfo> {
+ public:
+  std::string TypeName() const override { return "RollingInfo"; }
+  void OnCloned(const engine::CloneMap& map) override;
+  void Start() override;
+  void Update() override;
+
+  void AddText(std::string text);
+  void SetText(std::string info);
+  toolkit::Label* Label();
+
+  engine::Handle<toolkit::Sprite> sprite;
+  engine::Handle<toolkit::Label> label;
+  std::string atlasName = "CommonAtlas";
+  std::string spriteName = "tipsBg";
+  std::string info;
+  float startX = 360;
+  float endX = -360;
+  float moveSpeed = 100;
+  std::deque<std::string> infoList;
+};
+
+}  // namespace ui

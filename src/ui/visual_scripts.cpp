@@ -1,0 +1,101 @@
+#include "ui/visual_scripts.h"
+
+#include "engine/builtin_resources.h"
+#include "engine/random.h"
+#include "engine/time.h"
+
+namespace ui {
+
+void UItextureUVoffset::Start() {
+  if (toolkit::Texture* t = TEX.Get()) {
+    uvset = {t->uvRect.x, t->uvRect.y};
+    wh = {t->width, t->height};
+    rect = t->uvRect;
+  }
+}
+
+void UItextureUVoffset::Update() {
+  toolkit::Texture* t = TEX.Get();
+  if (!t) return;
+  float dt = engine::Time::Current().deltaTime();
+  rect.x += offsetSpeed.x * dt;
+  rect.y += offsetSpeed.y * dt;
+  t->uvRect = rect;
+}
+
+void UItextureUVoffsetNolerp::Start() {
+  if (toolkit::Texture* t = TEX.Get()) rect = t->uvRect;
+}
+
+void UItextureUVoffsetNolerp::randuv() {
+  if (transU) rect.x = engine::Random::Current().Range(TransMin, TransMax);
+  if (transV) rect.y = engine::Random::Current().Range(TransMin, TransMax);
+}
+
+void UItextureUVoffsetNolerp::Update() {
+  timeStart += engine::Time::Current().deltaTime();
+  if (timeStart < fraq) return;
+  randuv();
+  if (toolkit::Texture* t = TEX.Get()) t->uvRect = rect;
+  timeStart = 0;
+}
+
+void label_ANI::Start() {
+  ANILabel = engine::Handle<toolkit::Label>(GetComponent<toolkit::Label>());
+}
+
+void label_ANI::FixedUpdate() {
+  if (words.empty()) return;
+  if (++i < delayTime) return;
+  if (++N >= static_cast<int>(words.size())) N = 0;
+  if (toolkit::Label* l = ANILabel.Get()) l->text = words[N];
+  i = 0;
+}
+
+void FontMove::OnCloned(const engine::CloneMap& map) {
+  mLab = map(mLab);
+  mSpr = map(mSpr);
+  SpriteAnim = map(SpriteAnim);
+  LabelAnim = map(LabelAnim);
+}
+
+void FontMove::Awake() {
+  auto start = [this](engine::Handle<FormAnimation>& anim, const char* child, const char* clip) {
+    if (!anim)
+      if (engine::Transform* c = transform().FindChild(child))
+        anim = engine::Handle<FormAnimation>(c->gameObject().GetComponent<FormAnimation>());
+    if (FormAnimation* a = anim.Get())
+      if (a->ClipLength(clip)) a->playing = clip;
+  };
+  start(SpriteAnim, "SpriteAnim", "nor_L_Sprite");
+  start(LabelAnim, "LabelAnim", "nor_L_Label");
+}
+
+void FontColorManager::OnCloned(const engine::CloneMap& map) {
+  for (FontColor& f : Labs) f.Label = map(f.Label);
+}
+
+const toolkit::Label* FontColorManager::Style(int index) const {
+  if (index < 1 || index > static_cast<int>(Labs.size())) return nullptr;
+  return Labs[index - 1].Label.Get();
+}
+
+FontColorManager* GetFontColorManager() {
+  static engine::Handle<FontColorManager> kept;
+  if (!kept) {
+    if (const engine::GameObject* t = engine::BuiltinResources::Current().LoadTemplate("Font/FontColor"))
+      kept = engine::Handle<FontColorManager>(
+          const_cast<engine::GameObject*>(t)->GetComponent<FontColorManager>());
+  }
+  return kept.Get();
+}
+
+bool ApplyLabelStyle(toolkit::Label& label, int index) {
+  FontColorManager* m = GetFontColorManager();
+  const toolkit::Label* style = m ? m->Style(index) : nullptr;
+  if (!style) return false;
+  label.ApplyStyle(*style);
+  return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,114 @@
+// Small components of window and effect templates that change how widgets look: texture UV
+// scrolling and jumping, fixed colours, a cycling text, two clip starters and named label styles.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/object.h"
+#include "toolkit/widgets.h"
+#include "ui/gui_form.h"
+
+namespace ui {
+
+class UItextureUVoffset : public engine::Cloneable<UItextureUVoffset> {
+ public:
+  std::string TypeName() const override { return "UItextureUVoffset"; }
+  void OnCloned(const engine::CloneMap& map) override { TEX = map(TEX); }
+  void Start() override;
+  void Update() override;
+  engine::Handle<toolkit::Texture> TEX;
+  glm::vec2 offsetSpeed{0, 0};
+  glm::vec2 uvset{0, 0};
+  glm::vec2 wh{0, 0};
+  glm::vec4 rect{0, 0, 1, 1};
+};
+
+class UItextureUVoffsetNolerp : public engine::Cloneable<UItextureUVoffsetNolerp> {
+ public:
+  std::string TypeName() const override { return "UItextureUVoffsetNolerp"; }
+  void OnCloned(const engine::CloneMap& map) override { TEX = map(TEX); }
+  void Start() override;
+  void Update() override;
+  void randuv();
+  engine::Handle<toolkit::Texture> TEX;
+  float fraq = 0.2f;
+  float timeStart = 0;
+  float TransMax = 1;
+  float TransMin = 0;
+  bool transU = false;
+  bool transV = false;
+  glm::vec4 rect{0, 0, 1, 1};
+};
+
+// Sets its widget's colour every frame.
+template <class W>
+class ChangeColor : public engine::Cloneable<ChangeColor<W>> {
+ public:
+  void OnCloned(const engine::CloneMap& map) override { widget = map(widget); }
+  void Update() override {
+    if (W* w = widget.Get()) w->color = color;
+  }
+  engine::Handle<W> widget;
+  toolkit::Color color;
+};
+class ChangeLabColor : public engine::Cloneable<ChangeLabColor, ChangeColor<toolkit::Label>> {
+ public:
+  std::string TypeName() const override { return "ChangeLabColor"; }
+};
+class ChangeSprColor : public engine::Cloneable<ChangeSprColor, ChangeColor<toolkit::Sprite>> {
+ public:
+  std::string TypeName() const override { return "ChangeSprColor"; }
+};
+class ChangeSprtexColor : public engine::Cloneable<ChangeSprtexColor, ChangeColor<toolkit::Texture>> {
+ public:
+  std::string TypeName() const override { return "ChangeSprtexColor"; }
+};
+
+class label_ANI : public engine::Cloneable<label_ANI> {
+ public:
+  std::string TypeName() const override { return "label_ANI"; }
+  void Start() override;
+  void FixedUpdate() override;
+  std::vector<std::string> words;
+  int delayTime = 0;
+  engine::Handle<toolkit::Label> ANILabel;
+  int i = 0;
+  int N = 0;
+};
+
+class FontMove : public engine::Cloneable<FontMove> {
+ public:
+  std::string TypeName() const override { return "FontMove"; }
+  void OnCloned(const engine::CloneMap& map) override;
+  void Awake() override;
+  engine::Handle<toolkit::Label> mLab;
+  engine::Handle<toolkit::Sprite> mSpr;
+  float mAlpha = 1;
+  float speed = 0;
+  float startTime = 0;
+  engine::Handle<FormAnimation> SpriteAnim;
+  engine::Handle<FormAnimation> LabelAnim;
+};
+
+struct FontColor {
+  std::string ColorName;
+  engine::Handle<toolkit::Label> Label;
+};
+
+// Named label styles addressed by position.
+class FontColorManager : public engine::Cloneable<FontColorManager> {
+ public:
+  std::string TypeName() const override { return "FontColorManager"; }
+  void OnCloned(const engine::CloneMap& map) override;
+  // The style label at a 1-based index, nullptr outside the list.
+  const toolkit::Label* Style(int index) const;
+  std::vector<FontColor> Labs;
+};
+
+// The label styles of the built-in "Font/FontColor", loaded once (nullptr when missing).
+FontColorManager* GetFontColorManager();
+// Copies the look of style `index` (1-based) onto the label; false when there is no such style.
+bool ApplyLabelStyle(toolkit::Label& label, int index);
+
+}  // namespace ui

@@ -1,0 +1,114 @@
+#include "ui/floating.h"
+
+#include "proto/Common.pb.h"
+#include "window_fixture.h"
+
+namespace ui {
+namespace {
+
+class NotesTest : public testing::WindowFixture {
+ protected:
+  FloatingManager& notes() { return *manager_->floatingManager; }
+  // Steps whole frames of 1/20 s so that each frame has one fixed step.
+  void Seconds(float s) { engine_->RunFrames(static_cast<int>(s * 20 + 0.5f), 0.05f); }
+};
+
+TEST_F(NotesTest, AFixedNoteHoldsFadesAndGoes) {
+  manager_->ShowNote("hello");
+  ASSERT_EQ(notes().infoList.size(), 1u);
+  FloatingInfo* note = notes().infoList.front().Get();
+  EXPECT_EQ(note->Label()->text, "hello");
+  Seconds(1.9f);
+  EXPECT_EQ(note->Label()->color.a, 1.0f);
+  Seconds(1.0f);
+  EXPECT_NEAR(note->Label()->color.a, 0.55f, 0.03f);  // 0.9 s of a 2 s fade, one frame late
+  manager_->ShowNote("second");
+  Seconds(1.2f);
+  // The older note is gone from sight but waits behind the newer one.
+  EXPECT_EQ(notes().infoList.size(), 2u);
+  Seconds(3.0f);
+  EXPECT_TRUE(notes().infoList.empty());
+}
+
+TEST_F(NotesTest, NoteByTextIdNeedsARow) {
+  UiServices::Instance().configText = [](int id) -> std::optional<std::string> {
+    if (id == 5) return "five";
+    return std::nullopt;
+  };
+  manager_->ShowNote(4);
+  EXPECT_TRUE(notes().infoList.empty());
+  manager_->ShowNote(5);
+  EXPECT_EQ(notes().infoList.front()->Label()->text, "five");
+}
+
+TEST_F(NotesTest, AwardLinesQueueAndStartTenASecondInAColumn) {
+  UiServices& s = UiServices::Instance();
+  s.uiText = [](int id) { return id == 1248 ? std::string("Got ") : std::string("Paid "); };
+  s.itemName = [](int id) { return "item" + std::to_string(id); };
+  int called = 0;
+  manager_->ShowAward({{7, 3}, {8, 1}}, true, false, [&] { ++called; });
+  EXPECT_TRUE(notes().strList.empty());
+  EXPECT_EQ(called, 1);
+  manager_->ShowCost({{7, 3}}, false, true, nullptr);
+  EXPECT_EQ(notes().strList.front(), "Paid item7\xC3\x97" "3");
+  notes().strList.clear();
+
+  std::vector<IntIntTerm> twenty;
+  for (int i = 0; i < 20; ++i) twenty.push_back({i, 1});
+  manager_->ShowAward(twenty, false, true, nullptr);
+  EXPECT_EQ(notes().strList.size(), 20u);
+  EXPECT_EQ(notes().strList.front(), "Got item0\xC3\x97" "1");
+  Seconds(0.05f);
+  ASSERT_EQ(notes().fadeInQueue.size(), 1u);
+  float firstY = notes().fadeInQueue.front()->transform().position().y;
+  // With the 0.05 s fixed step the 0.1 s start interval spans three fixed steps.
+  Seconds(0.1f);
+  ASSERT_EQ(notes().fadeInQueue.size(), 1u);
+  Seconds(0.05f);
+  ASSERT_EQ(notes().fadeInQueue.size(), 2u);
+  float secondY = notes().fadeInQueue.front()->transform().position().y;
+  float firstNow = notes().fadeInQueue.back()->transform().position().y;
+  EXPECT_NEAR(secondY, firstNow - 30, 0.01);  // 30 below the newest note
+  EXPECT_GT(firstNow, firstY);              // the column rises while lines arrive
+  Seconds(2.6f);
+  EXPECT_EQ(notes().strList.size(), 1u);  // never more than one start per interval
+  Seconds(0.2f);
+  EXPECT_TRUE(notes().strList.empty());
+  Seconds(2.0f);
+  EXPECT_TRUE(notes().fadeInQueue.empty() && notes().stopShowQueue.empty() &&
+              notes().fadeOutQueue.empty());
+}
+
+TEST_F(NotesTest, MessageEntriesTakeTheirShownKeys) {
+  UiServices::Instance().itemName = [](int id) { return std::to_string(id); };
+  std::vector<protobuf::IntIntEntry> entries(3);
+  entries[0].set_key(1), entries[0].set_value(100);
+  entries[1].set_key(2), entries[1].set_value(5);
+  entries[2].set_key(10001), entries[2].set_value(1);
+  manager_->ShowAwardUseIntIntEntry(entries);
+  EXPECT_EQ(entries[0].key(), 501);
+  EXPECT_EQ(entries[1].key(), 502);
+  EXPECT_EQ(entries[2].key(), 10001);
+  EXPECT_EQ(notes().strList[1], "502\xC3\x97" "5");
+}
+
+TEST_F(NotesTest, RollingNoticesScrollOneAfterAnother) {
+  RollingInfo& strip = *manager_->rollingInfo;
+  EXPECT_FALSE(strip.gameObject().activeSelf());
+  manager_->AddRollingText("{rabate}ab{rabate}cd{rabate}");
+  EXPECT_EQ(strip.info, "abcd");
+  EXPECT_TRUE(strip.gameObject().activeSelf());
+  manager_->AddRollingText("next");
+  // "abcd" is 40 wide: it scrolls (720 + 80) / 100 = 8 s.
+  Seconds(7.9f);
+  EXPECT_EQ(strip.info, "abcd");
+  Seconds(0.2f);
+  EXPECT_EQ(strip.info, "next");
+  EXPECT_GT(strip.Label()->transform().localPosition().x, 345);  // restarted at 360
+  Seconds(8.0f);
+  EXPECT_TRUE(strip.info.empty());
+  EXPECT_FALSE(strip.gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace ui
