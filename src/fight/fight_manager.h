@@ -102,6 +102,8 @@ class FightManager {
   // this depth the fight is abandoned: every further skill start is refused and CheckEnd ends
   // the fight as lost.
   static constexpr int kMaxSkillDepth = 64;
+  // Attacks of one action, the first included; owing more abandons the fight the same way.
+  static constexpr int kMaxAttacksPerAction = 64;
   bool EnterSkill();
   void LeaveSkill() { --skillDepth_; }
   bool Abandoned() const { return abandoned_; }

@@ -156,7 +156,7 @@ bool FightRole::StartRound() {
 void FightRole::SetAtk() {
   FightManager& fm = FightManager::Instance();
   const RolePtr none;
-  while (true) {
+  for (int attacks = 1;; ++attacks) {
     fm.AddEnergy() = false;
     fm.AddEnemyEnergy() = false;
     fm.AddFormationEnergy(*this, tables::Global(tables::kEnergyPerAttack));
@@ -176,11 +176,14 @@ void FightRole::SetAtk() {
     }
     Trigger(BuffEffectType::CONTINUEATK);
     if (fm.Abandoned()) return;
-    if (contac >= 1) {
-      --contac;
-      continue;
+    if (contac < 1) break;
+    // A skill that grants its own caster another attack every time would never end the action.
+    if (attacks >= FightManager::kMaxAttacksPerAction) {
+      contac = 0;
+      fm.Abandon("an action keeps owing attacks; the skill tables grant extra attacks without end");
+      return;
     }
-    break;
+    --contac;
   }
 }
 
