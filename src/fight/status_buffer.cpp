@@ -134,6 +134,12 @@ bool FightBuff::OnTrigger(FightRole& role, int64_t& param, int64_t exparam) {
           heal = Sub(heal, MulRate(heal, rate));
           if (heal <= 0) heal = 1;
         }
+        // A heal that leaves the bearer at 0 HP would die again inside this trigger, before the
+        // instance goes, and revive itself without end.
+        if (heal <= 0 || role.maxHP <= 0) {
+          FightManager::Instance().Abandon("a revival buff heals nothing; the buff tables revive without end");
+          return true;
+        }
         role.changeHP(heal, false);
         if (!role.HasBuff(BuffEffectType::NORAGE)) role.AddValue(2, At(e, 1));
         return true;
