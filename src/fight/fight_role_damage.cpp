@@ -1,5 +1,7 @@
 // One hit and one heal: integer formulas with a fixed order of draws (hit, critical, block,
-// skill rate, counter-attack), all of which the server repeats.
+// skill rate, counter-attack), all of which the server repeats. An attribute read may trigger
+// buffs that write records, so every formula reads its attributes into locals in the order it
+// is written, never as two arguments of one call (whose order C++ leaves open).
 #include "fight/fight_manager.h"
 
 namespace fight {
@@ -39,7 +41,9 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   }
   if (effect.canDodge == 1) {
     const int32_t draw = rnd.NextInt(10000);
-    int64_t hitValue = Sub(A.GetFinalValue(FightValue::MISS), T.GetFinalValue(FightValue::DODGE));
+    const int64_t miss = A.GetFinalValue(FightValue::MISS);
+    const int64_t dodge = T.GetFinalValue(FightValue::DODGE);
+    int64_t hitValue = Sub(miss, dodge);
     if (hitValue < Global(tables::kMinHit)) hitValue = Global(tables::kMinHit);
     if (draw >= hitValue) result.hit = false;
   }
@@ -68,13 +72,16 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   int64_t criticalRate = 10000;
   if (effect.canCritical == 1) {
     const int32_t draw = rnd.NextInt(10000);
-    int64_t critValue = Sub(A.GetFinalValue(FightValue::CRITICAL), T.GetFinalValue(FightValue::CRITICAL_RESIST));
+    const int64_t critical = A.GetFinalValue(FightValue::CRITICAL);
+    const int64_t resist = T.GetFinalValue(FightValue::CRITICAL_RESIST);
+    int64_t critValue = Sub(critical, resist);
     if (critValue > Global(tables::kMaxCritical)) critValue = Global(tables::kMaxCritical);
     if (draw < critValue) {
       result.critical = true;
       const int32_t base = Global(tables::kBaseCriticalDam);
-      criticalRate = Sub(Add(base, A.GetFinalValue(FightValue::CRITICAL_DAMAGE)),
-                         T.GetFinalValue(FightValue::CRITICAL_DAMAGE_DOWN));
+      const int64_t up = A.GetFinalValue(FightValue::CRITICAL_DAMAGE);
+      const int64_t down = T.GetFinalValue(FightValue::CRITICAL_DAMAGE_DOWN);
+      criticalRate = Sub(Add(base, up), down);
       const int32_t lowest = Add32(base, Global(tables::kMinCriticalDam));
       if (criticalRate < lowest) criticalRate = lowest;
     }
@@ -84,7 +91,9 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   int64_t blockRate = 10000;
   if (effect.block == 1) {
     const int32_t draw = rnd.NextInt(10000);
-    int64_t blockValue = Sub(T.GetFinalValue(FightValue::BLOCK), A.GetFinalValue(FightValue::BLOCK_RESIST));
+    const int64_t block = T.GetFinalValue(FightValue::BLOCK);
+    const int64_t resist = A.GetFinalValue(FightValue::BLOCK_RESIST);
+    int64_t blockValue = Sub(block, resist);
     if (blockValue > Global(tables::kMaxBlock)) blockValue = Global(tables::kMaxBlock);
     if (draw < blockValue) {
       result.block = true;
@@ -119,13 +128,17 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
 
   int64_t rate = 10000;
   if (fm.isPk) {
-    rate = Sub(Add(10000, A.GetFinalValue(FightValue::PK_DAMAGE_INCREASE)), T.GetFinalValue(FightValue::PK_DAMAGE_REDUCE));
+    const int64_t up = A.GetFinalValue(FightValue::PK_DAMAGE_INCREASE);
+    const int64_t down = T.GetFinalValue(FightValue::PK_DAMAGE_REDUCE);
+    rate = Sub(Add(10000, up), down);
   }
   if (T.camp <= 3) rate = Add(rate, A.GetFinalValue(Add32(FightValue::CAMP0_DAMAGE_INCREASE, T.camp)));
   if (A.camp <= 3) rate = Sub(rate, T.GetFinalValue(Add32(FightValue::CAMP0_DAMAGE_REDUCE, A.camp)));
   rate = Add(rate, ClassDmgAdd(A.classes));
   rate = Sub(rate, ClassDmgDown(T.classes));
-  rate = Sub(Add(rate, A.GetFinalValue(FightValue::DAMAGE_INCREASE)), T.GetFinalValue(FightValue::DAMAGE_REDUCE));
+  const int64_t increase = A.GetFinalValue(FightValue::DAMAGE_INCREASE);
+  const int64_t reduce = T.GetFinalValue(FightValue::DAMAGE_REDUCE);
+  rate = Sub(Add(rate, increase), reduce);
   damage = MulRate(damage, rate);
   damage = MulRate(damage, blockRate);
   damage = Add(damage, A.GetFinalValue(FightValueEx::DIRECT_DAMAGE));
