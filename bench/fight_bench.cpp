@@ -8,6 +8,7 @@
 #include <new>
 
 #include "../tests/fight/table_rows.h"
+#include "core/common_fun_manager.h"
 #include "fight/fight_manager.h"
 
 // Counting replacements of the global allocation functions. GCC cannot see that these pair
@@ -77,7 +78,7 @@ FightResult RunDungeonFight(uint64_t seed) {
   FightManager& fm = FightManager::Instance();
   fm.random.SetSeed(seed);
   fm.fightInfo->fightTypeIndex = 1;
-  fm.autoFightSetting = true;
+  core::CommonFunManager::Instance().gameSettingInfo->IsAutoFight = true;
   fm.attackers = Wave(true, 2);
   fm.defenders = Wave(false, 1);
   fm.defenderList.push_back(Wave(false, 1));

@@ -1,5 +1,6 @@
 #include "fight/fight_manager.h"
 
+#include "core/common_fun_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -95,8 +96,8 @@ void FightManager::StartFight() {
   ClearAllCD();
   useFormation = false;
   if (turn == 1) {
-    IsAutoFight = autoFightSetting;
-    attackers->autoUseSkill = autoFightSetting;
+    IsAutoFight = core::CommonFunManager::Instance().GetAutoFightState();
+    attackers->autoUseSkill = IsAutoFight;
   }
 }
 

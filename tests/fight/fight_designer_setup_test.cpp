@@ -320,7 +320,7 @@ TEST_F(DesignerSetupTest, DesignerFightRunsToItsEnd) {
   ASSERT_TRUE(fm().Initialize(lists));
   fm().random.SetSeed32(-123456);
   fm().fightInfo->fightTypeIndex = 1;
-  fm().autoFightSetting = true;
+  testing::StoreAutoFight(true);
 
   auto run = testing::RunFight(100);
   std::string got = testing::GoldenDump(run);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common_fun_manager.h"
 #include "fight/fight_manager.h"
 #include "table_rows.h"
 
@@ -45,15 +46,20 @@ struct RoundCapture {
   std::shared_ptr<RecordRound> round = std::make_shared<RecordRound>();
 };
 
-// Resets the engine and every table for each test.
+// The player's stored auto-fight choice, which the first wave reads.
+inline void StoreAutoFight(bool on) { core::CommonFunManager::Instance().gameSettingInfo->IsAutoFight = on; }
+
+// Resets the engine, the settings hub and every table for each test.
 class FightTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearTables();
     FightManager::ResetForTests();
+    core::CommonFunManager::ResetForTests();
   }
   void TearDown() override {
     FightManager::ResetForTests();
+    core::CommonFunManager::ResetForTests();
     ClearTables();
   }
   static FightManager& fm() { return FightManager::Instance(); }

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/database.h"
+#include "data/game_data.h"
 #include "engine/log.h"
 #include "fight_fixture.h"
 #include "fight_harness.h"
@@ -50,7 +52,7 @@ void PlaceFormationRoles(FightManager& fm, std::vector<int32_t> skills) {
 TEST_F(FightTest, GoldenTwoHeroesAgainstOneMonster) {
   testing::LoadFixture(DataPath("two_heroes_one_monster.txt"));
   fm().fightInfo->fightTypeIndex = 1;
-  fm().autoFightSetting = true;
+  testing::StoreAutoFight(true);
   fm().attackers->team[0] = Fighter(0, true, 1000, 300, 0);
   fm().attackers->team[1] = Fighter(1, true, 800, 200, 0);
   fm().defenders->team[0] = Fighter(6, false, 1200, 400, 100);
@@ -159,6 +161,26 @@ TEST_F(FightTest, AnAttackThatAlwaysOwesAnotherAbandonsTheFight) {
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_NE(log.Lines()[0].find("Fight abandoned: an action keeps owing attacks"), std::string::npos);
   EXPECT_EQ(fm().CheckEnd(), FightResult::FAIL);
+}
+
+TEST_F(FightTest, FirstWaveTakesThePlayersStoredAutoFightChoice) {
+  Database::game = std::make_shared<data::GameData>();
+  for (bool stored : {true, false}) {
+    FightManager::ResetForTests();
+    testing::StoreAutoFight(stored);
+    fm().attackers->autoUseSkill = !stored;
+    fm().StartFight();
+    EXPECT_EQ(fm().attackers->autoUseSkill, stored);
+    EXPECT_EQ(fm().IsAutoFight, stored);
+    EXPECT_EQ(Database::game->IsAutoFight, stored);
+    EXPECT_TRUE(fm().defenders->autoUseSkill);
+    // Later waves keep the choice the fight started with.
+    testing::StoreAutoFight(!stored);
+    fm().SetNewTurn();
+    fm().StartFight();
+    EXPECT_EQ(fm().attackers->autoUseSkill, stored);
+  }
+  Database::game.reset();
 }
 
 TEST_F(FightTest, HandChosenFormationSkillWaitsForItsEnergy) {
