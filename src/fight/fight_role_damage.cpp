@@ -184,7 +184,7 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   auto entry = table.try_emplace(A.DamageKey(), 0).first;
   entry.value() = Add(entry->second, damage);
 
-  if (T.changeHP(-damage, result.critical)) {
+  if (T.changeHP(Sub(0, damage), result.critical)) {
     result.kill = true;
     A.CheckEventGroup(UseTime::TARGET_DIE);
     fm.CheckTeamEventGroup(UseTime::ENEMY_DIE, A, AtkTarget::ENEMY);

@@ -103,11 +103,11 @@ bool FightBuff::OnTrigger(FightRole& role, int64_t& param, int64_t exparam) {
         int64_t loss = MulRate(role.maxHP, At(e, 0));
         const int64_t cap = HasStored(buffParams, effId) ? buffParams[effId][0] : 0;
         if (loss > cap) loss = cap;
-        role.changeHP(-loss, false);
+        role.changeHP(Sub(0, loss), false);
         break;
       }
       case BuffEffectType::POISON:
-        role.changeHP(-(HasStored(buffParams, effId) ? buffParams[effId][0] : 0), false);
+        role.changeHP(Sub(0, HasStored(buffParams, effId) ? buffParams[effId][0] : 0), false);
         break;
       case BuffEffectType::SHIELD: {
         role.Record(RecordType::ATKSTATE, I(RecordAtkState::SHIELD));
@@ -183,7 +183,8 @@ bool FightBuff::OnRemove(FightRole& role, std::map<int32_t, std::vector<int32_t>
       }
     }
     if (eff->type == I(BuffEffectType::CHANGE_VALUE) && HasStored(buffParams, effId)) {
-      role.AddValue(At(eff->effects, 1), -At(eff->effects, 2));
+      // A cell of INT_MIN has no negation in int; the undo wraps like the change did.
+      role.AddValue(At(eff->effects, 1), Sub32(0, At(eff->effects, 2)));
     }
   }
   return true;

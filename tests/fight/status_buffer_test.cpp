@@ -1,5 +1,7 @@
 #include "fight/status_buffer.h"
 
+#include <limits>
+
 #include "engine/log.h"
 #include "fight_fixture.h"
 
@@ -134,6 +136,18 @@ TEST_F(StatusBufferTest, SpentByTriggerKeepsTheChangeDispelUndoesIt) {
   d->statusBuffer->Add(8, d.get());
   d->statusBuffer->RemoveEffectBuff(I(BuffEffectType::CHANGE_VALUE));
   EXPECT_EQ(d->GetFinalValue(3), 10);
+}
+
+TEST_F(StatusBufferTest, RemovalUndoesAChangeOfAnyCellValue) {
+  for (int32_t amount : {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), -7}) {
+    LoadTableRows<ConfigBuff>({"id=1 type=0 time=9 overMin=1 overMax=1 dispel=1 fxId=10"});
+    LoadTableRows<ConfigBuffEffect>({"id=10 type=0 effects=0,3," + std::to_string(amount)});
+    auto r = MakeRole(3, true, 1000);
+    r->SetValue(3, 10);
+    r->statusBuffer->Add(1, r.get());
+    r->statusBuffer->RemoveBuff(1);
+    EXPECT_EQ(r->GetFinalValue(3), 10) << amount;
+  }
 }
 
 TEST_F(StatusBufferTest, RevivalThatHealsNothingAbandonsTheFight) {
