@@ -1,6 +1,6 @@
 // Fixed-width arithmetic that scripts and stored values can push past the ends of their types.
-// Sums and products wrap like the original 64-bit and 32-bit arithmetic instead of overflowing
-// (undefined in C++); divisions truncate toward zero and never trap.
+// Sums and products wrap at 64 or 32 bits, as the values the server and the stored records hold
+// do, instead of overflowing (undefined in C++); divisions truncate toward zero and never trap.
 #pragma once
 
 #include <cmath>
@@ -24,7 +24,7 @@ inline int32_t AddWrap32(int32_t a, int32_t b) {
 inline int32_t MulWrap32(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
-// The low 32 bits, as the original's unchecked narrowing.
+// The low 32 bits: a narrowing that keeps the two's-complement pattern, as the peers store it.
 inline int32_t NarrowWrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
 
 // Truncating division; the one overflowing case (min / -1) wraps to min. `b` must not be 0.

@@ -1,6 +1,6 @@
-// The fixed-width steps of the hero attribute arithmetic. 64-bit sums and products wrap like the
-// original's instead of overflowing (undefined in C++); 32-bit steps wrap at 32 bits; divisions
-// truncate toward zero.
+// The fixed-width steps of the hero attribute arithmetic. The server computes the same values in
+// 64-bit and 32-bit two's complement, so sums and products wrap instead of overflowing (undefined
+// in C++); 32-bit steps wrap at 32 bits; divisions truncate toward zero.
 #pragma once
 
 #include <cmath>

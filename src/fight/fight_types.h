@@ -114,7 +114,7 @@ inline int64_t Sub(int64_t a, int64_t b) { return core::SubWrap64(a, b); }
 inline int64_t Div(int64_t a, int64_t b) { return b == 0 ? 0 : core::DivTrunc64(a, b); }
 // a * b / 10000, the rate step used everywhere.
 inline int64_t MulRate(int64_t a, int64_t rate) { return Div(Mul(a, rate), 10000); }
-// 32-bit wrapping forms, where the original computes in int.
+// 32-bit wrapping forms, for the steps the server computes in 32-bit int: the records must match.
 inline int32_t Add32(int32_t a, int32_t b) { return core::AddWrap32(a, b); }
 inline int32_t Mul32(int32_t a, int32_t b) { return core::MulWrap32(a, b); }
 inline int32_t Sub32(int32_t a, int32_t b) {
