@@ -6,12 +6,14 @@
 #include "core/calendar.h"
 #include "core/common_fun_manager.h"
 #include "core/global.h"
-#include "core/int_math.h"
+#include "engine/fixed_math.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 
 namespace core {
+
+using namespace engine::fixed;
 namespace {
 
 constexpr const char* kSettingInfoKey = "SettingInfo";
@@ -52,7 +54,7 @@ void CommonFunManager::SaveGlobalData() {
 void CommonFunManager::SetSettingState(const std::vector<double>& set) {
   std::vector<int32_t> entries;
   entries.reserve(std::max(set.size(), GlobalSetting::kEntryCount));
-  for (double v : set) entries.push_back(TruncToInt32(v));
+  for (double v : set) entries.push_back(TruncToInt32OrMin(v));
   // The questions read up to entry 6: a shorter list keeps the record's own values for the rest.
   for (size_t k = entries.size(); k < GlobalSetting::kEntryCount; ++k) entries.push_back(globalSetting->At(k));
   globalSetting->setting = std::move(entries);

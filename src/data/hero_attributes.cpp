@@ -2,7 +2,7 @@
 // a chosen level, awake, star and fly-up, and the 22 outputs built from the working maps.
 #include <array>
 
-#include "data/attr_math.h"
+#include "engine/fixed_math.h"
 #include "data/data_manager.h"
 #include "data/database.h"
 #include "data/game_data.h"
@@ -12,7 +12,7 @@
 namespace data {
 
 using namespace DataTables;
-using namespace attr_math;
+using namespace engine::fixed;
 
 namespace {
 
@@ -23,7 +23,7 @@ int64_t Read(const HeroInfo::AttrMap& map, int32_t key) {
 
 void AddTo(HeroInfo::AttrMap& map, int32_t key, int64_t value) {
   auto [it, inserted] = map.emplace(key, value);
-  if (!inserted) it->second = Add64(it->second, value);
+  if (!inserted) it->second = WrapAdd64(it->second, value);
 }
 
 // One of life, attack and the two defences: its columns in the growth, awake and star rows.
@@ -82,7 +82,7 @@ std::vector<RowPtr<Row>> Reached(const std::shared_ptr<std::vector<RowPtr<Row>>>
 template <class Row>
 int64_t Sum(const std::vector<RowPtr<Row>>& rows, int32_t Row::*column) {
   int64_t sum = 0;
-  for (const auto& row : rows) sum = Add64(sum, row.get()->*column);
+  for (const auto& row : rows) sum = WrapAdd64(sum, row.get()->*column);
   return sum;
 }
 
@@ -109,11 +109,11 @@ void HeroInfo::Calculatebaseattrs(int32_t level, int32_t awake, int32_t star, in
   const auto starRows =
       Reached(DataManager::GetHerostar(configHero->starId), &ConfigHeroStar::level, star);
   for (const GrowthColumns& c : kGrowth) {
-    const int32_t b = Add32(base.*c.init, Mul32(base.*c.inc, Sub32(level, 1)));
+    const int32_t b = WrapAdd32(base.*c.init, WrapMul32(base.*c.inc, WrapSub32(level, 1)));
     const int64_t flyValue = fly ? fly.get()->*c.fly : 0;
-    const int64_t grown = Add64(Add64(b, Sum(awakeRows, c.awakeAdd)), flyValue);
-    const int64_t value = Add64(
-        DivTrunc(Mul64(grown, Add64(10000, Sum(starRows, c.starRate))), 10000), base.*c.add);
+    const int64_t grown = WrapAdd64(WrapAdd64(b, Sum(awakeRows, c.awakeAdd)), flyValue);
+    const int64_t value = WrapAdd64(
+        DivTrunc64(WrapMul64(grown, WrapAdd64(10000, Sum(starRows, c.starRate))), 10000), base.*c.add);
     AddTo(baseattrs, c.id, value);
   }
   AddTo(baseattrs, 6, 0);
@@ -160,7 +160,7 @@ void HeroInfo::CalculatePKAttr(int32_t star) {
   if (const GameData* game = Database::game.get()) {
     if (auto lead = FindRow<ConfigHero>(game->heroId)) quality = lead->quality;
   }
-  auto row = FindRow<ConfigPKAttr>(Add32(star, Mul32(100, quality)));
+  auto row = FindRow<ConfigPKAttr>(WrapAdd32(star, WrapMul32(100, quality)));
   if (!row) return;
   AddTo(baseattrs, 31, row->dmgInc);
   AddTo(baseattrs, 32, row->dmgDown);
@@ -182,16 +182,16 @@ HeroInfo::AttrMap HeroInfo::BuildOutput(bool fairPvp) const {
     int64_t v = 0;
     const int32_t flatKey = fairPvp ? k + 200 : k;
     if (k == 1 || k == 3) {
-      v = Add64(DivTrunc(Mul64(Read(baseattrs, k), Add64(10000, Read(percentattrs, k + 100))), 10000),
+      v = WrapAdd64(DivTrunc64(WrapMul64(Read(baseattrs, k), WrapAdd64(10000, Read(percentattrs, k + 100))), 10000),
                 Read(constantattrs, flatKey));
     } else if (k == 4 || k == 5) {
-      const int64_t base = Add64(Read(baseattrs, k), Read(baseattrs, 6));
+      const int64_t base = WrapAdd64(Read(baseattrs, k), Read(baseattrs, 6));
       const int64_t rate =
-          Add64(Add64(10000, Read(percentattrs, k + 100)), Read(percentattrs, 106));
-      v = Add64(Add64(DivTrunc(Mul64(base, rate), 10000), Read(constantattrs, flatKey)),
+          WrapAdd64(WrapAdd64(10000, Read(percentattrs, k + 100)), Read(percentattrs, 106));
+      v = WrapAdd64(WrapAdd64(DivTrunc64(WrapMul64(base, rate), 10000), Read(constantattrs, flatKey)),
                 Read(constantattrs, 206));
     } else {
-      v = DivTrunc(Add64(Read(baseattrs, k), Read(constantattrs, k + 200)), 100);
+      v = DivTrunc64(WrapAdd64(Read(baseattrs, k), Read(constantattrs, k + 200)), 100);
     }
     out.emplace(k, v);
   }

@@ -64,7 +64,7 @@ bool FillFromRecords(FightTeam& team, const std::vector<TestRoleInfo>& records, 
 }  // namespace
 
 void FightRole::SetRole(const TestRoleInfo& role, bool mine, GameSceneType showType) {
-  position = mine ? role.pos : Add32(role.pos, 6);
+  position = mine ? role.pos : WrapAdd32(role.pos, 6);
   isMine = mine;
   roleID = role.id;
   roleData = tables::Row<DataTables::ConfigHero>(role.id);

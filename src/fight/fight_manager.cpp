@@ -110,7 +110,7 @@ std::shared_ptr<RecordRound> FightManager::GetNormailFightRecordRound(int32_t) {
     RoundEndBuffCheck();
     ClearAllCD();
     count = 0;
-    round = Add32(round, 1);
+    round = WrapAdd32(round, 1);
     AddRecord(std::make_shared<RecordAttack>(0, RecordType::ROUND_CHANGE, round, 0));
     CheckEventGroup(UseTime::ROUND_START);
     if (round == 3) CheckEventGroup(UseTime::ROUND3);
@@ -124,7 +124,7 @@ std::shared_ptr<RecordRound> FightManager::GetNormailFightRecordRound(int32_t) {
     return recordRound;
   }
   useFormation = false;
-  count = Add32(count, 1);
+  count = WrapAdd32(count, 1);
   curRole = curTeam ? curTeam->Next() : nullptr;
   if (!curRole) {
     SwitchTeam();
@@ -150,7 +150,7 @@ std::shared_ptr<RecordRound> FightManager::GetNormailFightRecordRound(int32_t) {
 }
 
 void FightManager::SetNewTurn() {
-  turn = Add32(turn, 1);
+  turn = WrapAdd32(turn, 1);
   auto role = std::make_shared<FightRole>();
   role->SetRole(20000, 101, false);
   role->rage = tables::Global(tables::kFormationStartRage);
@@ -162,7 +162,7 @@ void FightManager::SetNewTurn() {
 void FightManager::setNextTurn() {
   count = 0;
   round = 1;
-  turn = Add32(turn, 1);
+  turn = WrapAdd32(turn, 1);
 }
 
 void FightManager::SelFirstAtk() {

@@ -124,7 +124,7 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   void CreateStatusBuffer() { statusBuffer = std::make_shared<StatusBuffer>(*this); }
 
   // curHP * 10000 / maxHP, 0 for a combatant without maximum HP.
-  int64_t HpRate() const { return Div(Mul(curHP, 10000), maxHP); }
+  int64_t HpRate() const { return DivTruncOrZero64(WrapMul64(curHP, 10000), maxHP); }
   // The key of the damage tables: hero row id, else monster row id, else 0.
   int32_t DamageKey() const;
   // Writes one event about this combatant.

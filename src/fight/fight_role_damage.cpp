@@ -43,7 +43,7 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
     const int32_t draw = rnd.NextInt(10000);
     const int64_t miss = A.GetFinalValue(FightValue::MISS);
     const int64_t dodge = T.GetFinalValue(FightValue::DODGE);
-    int64_t hitValue = Sub(miss, dodge);
+    int64_t hitValue = WrapSub64(miss, dodge);
     if (hitValue < Global(tables::kMinHit)) hitValue = Global(tables::kMinHit);
     if (draw >= hitValue) result.hit = false;
   }
@@ -74,15 +74,15 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
     const int32_t draw = rnd.NextInt(10000);
     const int64_t critical = A.GetFinalValue(FightValue::CRITICAL);
     const int64_t resist = T.GetFinalValue(FightValue::CRITICAL_RESIST);
-    int64_t critValue = Sub(critical, resist);
+    int64_t critValue = WrapSub64(critical, resist);
     if (critValue > Global(tables::kMaxCritical)) critValue = Global(tables::kMaxCritical);
     if (draw < critValue) {
       result.critical = true;
       const int32_t base = Global(tables::kBaseCriticalDam);
       const int64_t up = A.GetFinalValue(FightValue::CRITICAL_DAMAGE);
       const int64_t down = T.GetFinalValue(FightValue::CRITICAL_DAMAGE_DOWN);
-      criticalRate = Sub(Add(base, up), down);
-      const int32_t lowest = Add32(base, Global(tables::kMinCriticalDam));
+      criticalRate = WrapSub64(WrapAdd64(base, up), down);
+      const int32_t lowest = WrapAdd32(base, Global(tables::kMinCriticalDam));
       if (criticalRate < lowest) criticalRate = lowest;
     }
   }
@@ -93,11 +93,11 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
     const int32_t draw = rnd.NextInt(10000);
     const int64_t block = T.GetFinalValue(FightValue::BLOCK);
     const int64_t resist = A.GetFinalValue(FightValue::BLOCK_RESIST);
-    int64_t blockValue = Sub(block, resist);
+    int64_t blockValue = WrapSub64(block, resist);
     if (blockValue > Global(tables::kMaxBlock)) blockValue = Global(tables::kMaxBlock);
     if (draw < blockValue) {
       result.block = true;
-      blockRate = Sub(10000, T.GetFinalValue(FightValue::BLOCK_DAMAGE_DOWN));
+      blockRate = WrapSub64(10000, T.GetFinalValue(FightValue::BLOCK_DAMAGE_DOWN));
       T.Record(RecordType::ATKSTATE, I(RecordAtkState::BLOCK));
     }
   }
@@ -120,28 +120,28 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
       attack = MulRate(src.maxHP, At(effect.effectParam, 1));
     }
   }
-  int64_t damage = Sub(MulRate(attack, criticalRate), defence);
+  int64_t damage = WrapSub64(MulRate(attack, criticalRate), defence);
   if (et == I(EffectType::PHYSICS) || et == I(EffectType::MAGIC)) {
-    const int32_t r = rnd.NextInt(At(effect.effectParam, 0), Add32(At(effect.effectParam, 1), 1));
-    damage = MulRate(damage, Add(r, A.GetFinalValue(FightValueEx::SKILL_DAMAGE)));
+    const int32_t r = rnd.NextInt(At(effect.effectParam, 0), WrapAdd32(At(effect.effectParam, 1), 1));
+    damage = MulRate(damage, WrapAdd64(r, A.GetFinalValue(FightValueEx::SKILL_DAMAGE)));
   }
 
   int64_t rate = 10000;
   if (fm.isPk) {
     const int64_t up = A.GetFinalValue(FightValue::PK_DAMAGE_INCREASE);
     const int64_t down = T.GetFinalValue(FightValue::PK_DAMAGE_REDUCE);
-    rate = Sub(Add(10000, up), down);
+    rate = WrapSub64(WrapAdd64(10000, up), down);
   }
-  if (T.camp <= 3) rate = Add(rate, A.GetFinalValue(Add32(FightValue::CAMP0_DAMAGE_INCREASE, T.camp)));
-  if (A.camp <= 3) rate = Sub(rate, T.GetFinalValue(Add32(FightValue::CAMP0_DAMAGE_REDUCE, A.camp)));
-  rate = Add(rate, ClassDmgAdd(A.classes));
-  rate = Sub(rate, ClassDmgDown(T.classes));
+  if (T.camp <= 3) rate = WrapAdd64(rate, A.GetFinalValue(WrapAdd32(FightValue::CAMP0_DAMAGE_INCREASE, T.camp)));
+  if (A.camp <= 3) rate = WrapSub64(rate, T.GetFinalValue(WrapAdd32(FightValue::CAMP0_DAMAGE_REDUCE, A.camp)));
+  rate = WrapAdd64(rate, ClassDmgAdd(A.classes));
+  rate = WrapSub64(rate, ClassDmgDown(T.classes));
   const int64_t increase = A.GetFinalValue(FightValue::DAMAGE_INCREASE);
   const int64_t reduce = T.GetFinalValue(FightValue::DAMAGE_REDUCE);
-  rate = Sub(Add(rate, increase), reduce);
+  rate = WrapSub64(WrapAdd64(rate, increase), reduce);
   damage = MulRate(damage, rate);
   damage = MulRate(damage, blockRate);
-  damage = Add(damage, A.GetFinalValue(FightValueEx::DIRECT_DAMAGE));
+  damage = WrapAdd64(damage, A.GetFinalValue(FightValueEx::DIRECT_DAMAGE));
   const int64_t floor = MulRate(A.GetFinalValue(FightValue::ATTACK), Global(tables::kMinDam));
   if (damage < floor) damage = floor;
 
@@ -182,9 +182,9 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
 
   auto& table = A.isMine ? fm.damDic : fm.enemyDamDic;
   auto entry = table.try_emplace(A.DamageKey(), 0).first;
-  entry.value() = Add(entry->second, damage);
+  entry.value() = WrapAdd64(entry->second, damage);
 
-  if (T.changeHP(Sub(0, damage), result.critical)) {
+  if (T.changeHP(WrapSub64(0, damage), result.critical)) {
     result.kill = true;
     A.CheckEventGroup(UseTime::TARGET_DIE);
     fm.CheckTeamEventGroup(UseTime::ENEMY_DIE, A, AtkTarget::ENEMY);
@@ -213,21 +213,21 @@ void FightRole::CureSkillFun(FightRole& target, const DataTables::ConfigSkill& s
     if (draw < critValue) {
       result.critical = true;
       const int32_t base = Global(tables::kBaseCriticalDam);
-      criticalRate = Add(base, A.GetFinalValue(FightValue::CRITICAL_DAMAGE));
-      const int32_t lowest = Add32(base, Global(tables::kMinCriticalDam));
+      criticalRate = WrapAdd64(base, A.GetFinalValue(FightValue::CRITICAL_DAMAGE));
+      const int32_t lowest = WrapAdd32(base, Global(tables::kMinCriticalDam));
       if (criticalRate < lowest) criticalRate = lowest;
     }
   }
   int64_t heal = MulRate(A.GetFinalValue(FightValue::ATTACK), criticalRate);
-  const int32_t r = fm.random.NextInt(At(effect.effectParam, 0), Add32(At(effect.effectParam, 1), 1));
-  heal = MulRate(heal, Add(r, A.GetFinalValue(FightValueEx::SKILL_DAMAGE)));
-  heal = MulRate(heal, Add(Add(10000, ClassCureAdd(A.classes)), A.GetFinalValue(FightValueEx::HEAL_INCREASE)));
-  heal = Add(heal, A.GetFinalValue(FightValueEx::HEAL_APPEND));
-  heal = Sub(heal, MulRate(heal, T.GetFinalValue(FightValueEx::HEAL_REDUCE)));
+  const int32_t r = fm.random.NextInt(At(effect.effectParam, 0), WrapAdd32(At(effect.effectParam, 1), 1));
+  heal = MulRate(heal, WrapAdd64(r, A.GetFinalValue(FightValueEx::SKILL_DAMAGE)));
+  heal = MulRate(heal, WrapAdd64(WrapAdd64(10000, ClassCureAdd(A.classes)), A.GetFinalValue(FightValueEx::HEAL_INCREASE)));
+  heal = WrapAdd64(heal, A.GetFinalValue(FightValueEx::HEAL_APPEND));
+  heal = WrapSub64(heal, MulRate(heal, T.GetFinalValue(FightValueEx::HEAL_REDUCE)));
   int64_t reduction = 0;
   A.TriggerParam(BuffEffectType::CUREDOWN, reduction);
   if (reduction > 0) {
-    heal = Sub(heal, MulRate(heal, reduction));
+    heal = WrapSub64(heal, MulRate(heal, reduction));
     if (heal < 0) heal = 0;
   }
   T.changeHP(heal, result.critical);

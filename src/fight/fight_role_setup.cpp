@@ -68,8 +68,8 @@ bool SetServerValues(FightRole& r, int32_t initRage, const IntField& attrs, cons
     return Fail(fmt::format("the server record of hero {} has {} attributes and {} extra values", r.roleID,
                             attrs.size(), exAttrs.size()));
   }
-  r.maxHP = r.curHP = core::NarrowWrap32(exAttrs.Get(1));
-  r.rage = r.initRange = Add32(initRage, attrs.Get(2));
+  r.maxHP = r.curHP = WrapTo32(exAttrs.Get(1));
+  r.rage = r.initRange = WrapAdd32(initRage, attrs.Get(2));
   // The base-value store holds ids up to 41; the server sends no more.
   if (attrs.size() > FightValue::VALUE_MAX) {
     engine::log::Warn("Fight set-up: hero {} has {} attributes; those past {} are not used", r.roleID,

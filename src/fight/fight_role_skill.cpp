@@ -97,7 +97,7 @@ bool FightRole::SetEventGroup(int32_t skillId, UseTime condition, const RolePtr&
       } else if (HasBuff(BuffEffectType::TAUNT)) {
         int64_t taunter = 0;
         TriggerParam(BuffEffectType::TAUNT, taunter);
-        RolePtr forced = fm.GetRole(*this, core::NarrowWrap32(taunter));
+        RolePtr forced = fm.GetRole(*this, WrapTo32(taunter));
         if (forced && forced->curHP > 0) targets.assign(1, forced);
       }
     }
@@ -160,8 +160,8 @@ void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTab
   if (ev->effectType == I(EffectType::AVERAGE_LIFE)) {
     if (targets.empty()) return;
     int64_t sum = 0;
-    for (const RolePtr& t : targets) sum = Add(sum, t->HpRate());
-    const int64_t share = Div(sum, int64_t(targets.size()));
+    for (const RolePtr& t : targets) sum = WrapAdd64(sum, t->HpRate());
+    const int64_t share = DivTruncOrZero64(sum, int64_t(targets.size()));
     for (const RolePtr& t : targets) t->setPerHP(share, false);
     return;
   }
@@ -243,7 +243,7 @@ std::optional<AtkResult> FightRole::SetEventEffect(const DataTables::ConfigSkill
     case EffectType::AVERAGE_LIFE:
       break;
     case EffectType::CONTAC:
-      t.contac = Add32(t.contac, 1);
+      t.contac = WrapAdd32(t.contac, 1);
       break;
     case EffectType::REMOVE_EFFECT_BUFF:
       if (t.statusBuffer) t.statusBuffer->RemoveEffectBuff(At(p, 0));
@@ -254,7 +254,7 @@ std::optional<AtkResult> FightRole::SetEventEffect(const DataTables::ConfigSkill
       if (dam == I(DamType::NOWHP_DAM) || dam == I(DamType::MAXHP_DAM)) {
         const FightRole& src = skillevent.effectType == I(EffectType::ATK_LIFE_DAM) ? *this : t;
         const int64_t hp = dam == I(DamType::NOWHP_DAM) ? src.curHP : src.maxHP;
-        if (t.changeHP(Div(Mul(hp, At(p, 1)), -10000), false)) KillStep(out);
+        if (t.changeHP(DivTruncOrZero64(WrapMul64(hp, At(p, 1)), -10000), false)) KillStep(out);
       } else {
         AtkResult res;
         DamSkillFun(t, skillInfo, skillevent, res);
@@ -276,12 +276,12 @@ std::optional<AtkResult> FightRole::SetEventEffect(const DataTables::ConfigSkill
 }
 
 bool FightRole::setPerHP(int64_t change, bool isCri) {
-  int64_t hp = Div(Mul(maxHP, change), 10000);
+  int64_t hp = DivTruncOrZero64(WrapMul64(maxHP, change), 10000);
   if (hp > maxHP) hp = maxHP;
   if (hp < 0) hp = 0;
   const int64_t old = curHP;
   curHP = hp;
-  Record(isCri ? RecordType::HP_CRICHANGE : RecordType::HP_CHANGE, Sub(hp, old), hp);
+  Record(isCri ? RecordType::HP_CRICHANGE : RecordType::HP_CHANGE, WrapSub64(hp, old), hp);
   if (hp > 0) return false;
   if (Trigger(BuffEffectType::RELIVE)) return false;
   CheckEventGroup(UseTime::SELF_DIE);

@@ -96,9 +96,9 @@ void FightManager::SetTeamInfo() {
       Fail("the hero skill list has no formation-skill levels (entry 2)");
       return;
     }
-    int32_t level = Sub32(spell->second->attrs->Get(0), 1);
+    int32_t level = WrapSub32(spell->second->attrs->Get(0), 1);
     for (const auto& extra : game->heroSkillList->Get(2).info()) {
-      if (extra.key() == group) level = Add32(level, extra.value());
+      if (extra.key() == group) level = WrapAdd32(level, extra.value());
     }
     auto skill = data::DataManager::GetSkill(group, level);
     if (!skill) {
@@ -160,7 +160,7 @@ bool FightManager::InitPVE() {
   data::GameData* game = Database::game.get();
   if (abandoned_ || !game) return false;
   const int32_t dungeonId =
-      Add32(game->CurrentFightDungeonID, core::ChangeGameFlag() ? kChangeGameDungeonOffset : 0);
+      WrapAdd32(game->CurrentFightDungeonID, core::ChangeGameFlag() ? kChangeGameDungeonOffset : 0);
   auto dungeon = tables::Row<DataTables::ConfigDungeon>(dungeonId);
   if (!dungeon) {
     engine::log::Error("Database.game.CurrentFightDungeonID == null");
@@ -254,7 +254,7 @@ bool FightManager::InitFairyLand() {
       continue;
     }
     auto role = std::make_shared<FightRole>();
-    role->SetRoleFairyLand(id, *record, Add32(record->pos(), kFirstEnemyPos), false);
+    role->SetRoleFairyLand(id, *record, WrapAdd32(record->pos(), kFirstEnemyPos), false);
     if (abandoned_) return false;
     role->jewelAtkID = record->jewelatk();
     defenders->team[i] = role;

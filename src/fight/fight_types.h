@@ -1,4 +1,4 @@
-// The enumerations of the fight computation and the fixed-width arithmetic it is defined in.
+// The enumerations of the fight computation and the rate step of its fixed-width arithmetic.
 // Every value here is shared with the server, which repeats each client-computed fight: the
 // numbers belong to the wire and table data, not ours to renumber.
 #pragma once
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/int_math.h"
+#include "engine/fixed_math.h"
 
 namespace fight {
 
@@ -106,23 +106,11 @@ constexpr int32_t I(E e) {
   return static_cast<int32_t>(e);
 }
 
-// The computation's arithmetic: signed 64-bit with wrapping products and sums (never UB),
-// divisions truncating toward zero. Divisors are table constants or checked by the caller.
-inline int64_t Mul(int64_t a, int64_t b) { return core::MulWrap64(a, b); }
-inline int64_t Add(int64_t a, int64_t b) { return core::AddWrap64(a, b); }
-inline int64_t Sub(int64_t a, int64_t b) { return core::SubWrap64(a, b); }
-inline int64_t Div(int64_t a, int64_t b) { return b == 0 ? 0 : core::DivTrunc64(a, b); }
+// The computation's arithmetic: signed 64-bit with wrapping products and sums, 32-bit where the
+// server computes in int, divisions truncating toward zero with 0 for a zero divisor.
+using namespace engine::fixed;
 // a * b / 10000, the rate step used everywhere.
-inline int64_t MulRate(int64_t a, int64_t rate) { return Div(Mul(a, rate), 10000); }
-// 32-bit wrapping forms, for the steps the server computes in 32-bit int: the records must match.
-inline int32_t Add32(int32_t a, int32_t b) { return core::AddWrap32(a, b); }
-inline int32_t Mul32(int32_t a, int32_t b) { return core::MulWrap32(a, b); }
-inline int32_t Sub32(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-inline int32_t Div32(int32_t a, int32_t b) {
-  return b == 0 ? 0 : core::NarrowWrap32(core::DivTrunc64(a, b));
-}
+inline int64_t MulRate(int64_t a, int64_t rate) { return DivTrunc64(WrapMul64(a, rate), 10000); }
 
 // Entry i of a table list, 0 past its end: table lists are fixed-width per file, so a short
 // list is a data fault that must not read past the vector.
