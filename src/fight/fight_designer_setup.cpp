@@ -34,8 +34,8 @@ void SetHeroAttributes(FightRole& r, const DataTables::ConfigHeroAttr& a) {
   r.SetValue(FightValue::POISON_RESIST, a.poisonRes);
 }
 
-RolePtr FormationRole(int32_t position, bool isMine) {
-  auto role = std::make_shared<FightRole>();
+RolePtr FormationRole(FightManager& fm, int32_t position, bool isMine) {
+  auto role = std::make_shared<FightRole>(fm);
   role->SetRole(setup::kFormationHero, position, isMine);
   role->rage = tables::Global(tables::kFormationStartRage);
   return role;
@@ -43,7 +43,7 @@ RolePtr FormationRole(int32_t position, bool isMine) {
 
 // Puts each record of 1 or more into its slot; a later record for a slot replaces an earlier
 // one. Returns whether any combatant was put in.
-bool FillFromRecords(FightTeam& team, const std::vector<TestRoleInfo>& records, bool isMine,
+bool FillFromRecords(FightManager& fm, FightTeam& team, const std::vector<TestRoleInfo>& records, bool isMine,
                      GameSceneType showType) {
   bool any = false;
   for (const TestRoleInfo& record : records) {
@@ -53,7 +53,7 @@ bool FillFromRecords(FightTeam& team, const std::vector<TestRoleInfo>& records, 
                          record.pos);
       continue;
     }
-    auto role = std::make_shared<FightRole>();
+    auto role = std::make_shared<FightRole>(fm);
     role->SetRole(record, isMine, showType);
     team.team[size_t(record.pos)] = role;
     any = true;
@@ -144,7 +144,7 @@ void BuildDesignerFight(FightManager& fm, const DesignerTeams& lists, bool autom
       const int32_t id = fm.GetHeoID(pool);
       // An empty pool gives no fighter; the slot stays empty.
       if (id < 1) continue;
-      auto role = std::make_shared<FightRole>();
+      auto role = std::make_shared<FightRole>(fm);
       role->SetRole(TestRoleInfo(slot, id), isMine, show);
       team->team[size_t(slot)] = role;
     }
@@ -152,7 +152,7 @@ void BuildDesignerFight(FightManager& fm, const DesignerTeams& lists, bool autom
   };
   auto listTeam = [&](const std::vector<TestRoleInfo>& records, bool isMine) {
     auto team = std::make_shared<FightTeam>();
-    FillFromRecords(*team, records, isMine, show);
+    FillFromRecords(fm, *team, records, isMine, show);
     return team;
   };
   auto laterWave = [&](const std::vector<TestRoleInfo>& records) {
@@ -163,18 +163,18 @@ void BuildDesignerFight(FightManager& fm, const DesignerTeams& lists, bool autom
       return;
     }
     auto team = std::make_shared<FightTeam>();
-    if (FillFromRecords(*team, records, false, show)) fm.defenderList.push_back(team);
+    if (FillFromRecords(fm, *team, records, false, show)) fm.defenderList.push_back(team);
   };
 
   fm.attackers = automatic ? drawTeam(true) : listTeam(lists.Attacks, true);
-  fm.attackers->formationRole = FormationRole(setup::kOwnFormationPos, true);
+  fm.attackers->formationRole = FormationRole(fm, setup::kOwnFormationPos, true);
   fm.attackers->skillList.insert(fm.attackers->skillList.end(), lists.AFormation.begin(), lists.AFormation.end());
 
   fm.defenders = automatic ? drawTeam(false) : listTeam(lists.Defenders1, false);
   fm.defenderList.clear();
   laterWave(lists.Defenders2);
   laterWave(lists.Defenders3);
-  fm.defenders->formationRole = FormationRole(setup::kEnemyFormationPos, false);
+  fm.defenders->formationRole = FormationRole(fm, setup::kEnemyFormationPos, false);
   fm.defenders->skillList.insert(fm.defenders->skillList.end(), lists.DFormation1.begin(), lists.DFormation1.end());
 
   fm.count = 0;

@@ -4,23 +4,13 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/single_instance.h"
 
 namespace fight {
 
-namespace {
-std::unique_ptr<FightManager>& Slot() {
-  static std::unique_ptr<FightManager> instance;
-  return instance;
-}
-}  // namespace
+FightManager& FightManager::Instance() { return engine::SingleInstance<FightManager>::Get(); }
 
-FightManager& FightManager::Instance() {
-  auto& slot = Slot();
-  if (!slot) slot = std::make_unique<FightManager>();
-  return *slot;
-}
-
-void FightManager::ResetForTests() { Slot() = std::make_unique<FightManager>(); }
+void FightManager::ResetForTests() { engine::SingleInstance<FightManager>::Reset(); }
 
 namespace {
 // The engine's own random integer in [0, 10000000); the start-fight reply re-seeds anyway, so
@@ -62,7 +52,10 @@ RolePtr FightTeam::FormationTarget() {
   return nullptr;
 }
 
-void FightTeam::addUseSkillRecord(int32_t skillid) { FightManager::Instance().AddUseSkillRecord(skillid); }
+// The team's fight is its formation role's: only a team with one casts formation skills.
+void FightTeam::addUseSkillRecord(int32_t skillid) {
+  if (formationRole) formationRole->Fight().AddUseSkillRecord(skillid);
+}
 
 void FightTeam::AutoSkill() {
   if (!formationRole) return;
@@ -85,6 +78,10 @@ void FightTeam::AutoSkill() {
 // ---- FightManager: steps ----
 
 void FightManager::StartFight() {
+  Contain([this] { StartWave(); });
+}
+
+void FightManager::StartWave() {
   SelFirstAtk();
   attackers->currForIndex = 0;
   defenders->currForIndex = 0;
@@ -103,7 +100,29 @@ void FightManager::StartFight() {
 
 std::shared_ptr<RecordRound> FightManager::GetNormailFightRecordRound(int32_t) {
   recordRound = std::make_shared<RecordRound>();
-  if (abandoned_) return recordRound;
+  Contain([this] { NextStep(); });
+  return recordRound;
+}
+
+FightManager::StepResult FightManager::Step() {
+  StepResult out;
+  out.round = GetNormailFightRecordRound();
+  out.result = CheckEnd();
+  if (out.result == FightResult::NEXT) {
+    SetNewTurn();
+    for (const RolePtr& a : attackers->team) {
+      if (a && a->curHP > 0) {
+        a->InitRoleAttr();
+        a->AddTurnHp();
+      }
+    }
+    StartFight();
+    out.waveStart = recordRound;
+  }
+  return out;
+}
+
+void FightManager::NextStep() {
   if (attackers->currIndex >= 6 && defenders->currIndex >= 6) {
     SelFirstAtk();
     CheckEventGroup(UseTime::ROUND_END);
@@ -115,20 +134,20 @@ std::shared_ptr<RecordRound> FightManager::GetNormailFightRecordRound(int32_t) {
     CheckEventGroup(UseTime::ROUND_START);
     if (round == 3) CheckEventGroup(UseTime::ROUND3);
     if (onRoundChanged) onRoundChanged(turn, round);
-    return recordRound;
+    return;
   }
   const bool action = (count <= 0 && round < 2) || (count % 2 != 0) || useFormation;
   if (!action) {
     UseAutoFormationSkill();
     useFormation = true;
-    return recordRound;
+    return;
   }
   useFormation = false;
   count = WrapAdd32(count, 1);
   curRole = curTeam ? curTeam->Next() : nullptr;
   if (!curRole) {
     SwitchTeam();
-    return recordRound;
+    return;
   }
   counterRole = nullptr;
   if (curRole->StartRound()) {
@@ -146,12 +165,11 @@ std::shared_ptr<RecordRound> FightManager::GetNormailFightRecordRound(int32_t) {
   TeamPtr acted = curTeam;
   SwitchTeam();
   if (acted && acted->formationRole && curTeam) SelFormationTarget(acted->formationRole, *curTeam);
-  return recordRound;
 }
 
 void FightManager::SetNewTurn() {
   turn = WrapAdd32(turn, 1);
-  auto role = std::make_shared<FightRole>();
+  auto role = std::make_shared<FightRole>(*this);
   role->SetRole(20000, 101, false);
   role->rage = tables::Global(tables::kFormationStartRage);
   defenders->formationRole = role;
@@ -265,11 +283,7 @@ void FightManager::AddUseSkillRecord(int32_t skillid) {
 }
 
 bool FightManager::EnterSkill() {
-  if (abandoned_) return false;
-  if (skillDepth_ >= kMaxSkillDepth) {
-    Abandon("skill starts nest too deep; the skill tables cycle");
-    return false;
-  }
+  if (skillDepth_ >= kMaxSkillDepth) Abandon("skill starts nest too deep; the skill tables cycle");
   ++skillDepth_;
   return true;
 }
@@ -277,6 +291,7 @@ bool FightManager::EnterSkill() {
 void FightManager::Abandon(const char* why) {
   if (!abandoned_) engine::log::Error("Fight abandoned: {} (wave {}, round {}, step {})", why, turn, round, count);
   abandoned_ = true;
+  if (computing_ > 0) throw Abandonment{};
 }
 
 }  // namespace fight

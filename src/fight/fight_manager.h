@@ -35,6 +35,15 @@ class FightManager {
   // Begins a wave: at the fight's start and at every new wave.
   void StartFight();
   std::shared_ptr<RecordRound> GetNormailFightRecordRound(int32_t ft = 0);
+  // One step as the fight states drive it: the step's round, then the end test. At a new wave
+  // it moves on (SetNewTurn, the living attackers reset and healed) and starts the wave, whose
+  // opening records are `waveStart`.
+  struct StepResult {
+    std::shared_ptr<RecordRound> round;
+    FightResult result = FightResult::NONE;
+    std::shared_ptr<RecordRound> waveStart;
+  };
+  StepResult Step();
   void SetNewTurn();
   void setNextTurn();
   void SelFirstAtk();
@@ -97,18 +106,38 @@ class FightManager {
   void AddFormationEnergy(const FightRole& role, int32_t energy);
   void AddUseSkillRecord(int32_t skillid);
 
-  // ---- nesting bound ----
+  // ---- nesting bound and abandonment ----
   // Skill starts nest through use times; cyclic table data would recurse without end. Past
-  // this depth the fight is abandoned: every further skill start is refused and CheckEnd ends
-  // the fight as lost.
+  // this depth the fight is abandoned: the computation stops at once, every further step or
+  // skill start is refused and CheckEnd ends the fight as lost.
   static constexpr int kMaxSkillDepth = 64;
   // Attacks of one action, the first included; owing more abandons the fight the same way.
   static constexpr int kMaxAttacksPerAction = 64;
   bool EnterSkill();
   void LeaveSkill() { --skillDepth_; }
   bool Abandoned() const { return abandoned_; }
-  // Abandons the fight (a set-up or the computation found it cannot go on).
+  // Abandons the fight (a set-up or the computation found it cannot go on). Inside a
+  // computation it leaves through the computation's entry (Contain); a set-up goes on to its
+  // own early return.
   void Abandon(const char* why);
+  // Runs one entry into the computation (a step, a wave start, a skill started from outside):
+  // nothing once the fight is abandoned, and an abandonment inside ends it here. False when
+  // the fight is abandoned.
+  template <class F>
+  bool Contain(F&& compute) {
+    if (abandoned_) return false;
+    if (computing_ > 0) {
+      compute();
+      return true;
+    }
+    ++computing_;
+    try {
+      compute();
+    } catch (const Abandonment&) {
+    }
+    --computing_;
+    return !abandoned_;
+  }
 
   // ---- accessors ----
   SyncRandom& Random() { return random; }
@@ -166,7 +195,12 @@ class FightManager {
   std::function<void(int32_t turn, int32_t round)> onRoundChanged;
 
  private:
+  struct Abandonment {};
+  void StartWave();
+  void NextStep();
+
   int skillDepth_ = 0;
+  int computing_ = 0;
   bool abandoned_ = false;
 };
 

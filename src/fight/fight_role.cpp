@@ -4,10 +4,10 @@
 
 namespace fight {
 
-FightRole::FightRole() { rateVals.fill(10000); }
+FightRole::FightRole(FightManager& fight) : fight_(&fight) { rateVals.fill(10000); }
 
 void FightRole::Record(RecordType type, int64_t delta, int64_t last) const {
-  FightManager::Instance().AddRecord(std::make_shared<RecordAttack>(position, type, delta, last));
+  fight_->AddRecord(std::make_shared<RecordAttack>(position, type, delta, last));
 }
 
 int32_t FightRole::DamageKey() const {
@@ -154,7 +154,7 @@ bool FightRole::StartRound() {
 }
 
 void FightRole::SetAtk() {
-  FightManager& fm = FightManager::Instance();
+  FightManager& fm = *fight_;
   const RolePtr none;
   for (int attacks = 1;; ++attacks) {
     fm.AddEnergy() = false;
@@ -175,7 +175,6 @@ void FightRole::SetAtk() {
       CheckEventGroup(UseTime::USE_NORATK);
     }
     Trigger(BuffEffectType::CONTINUEATK);
-    if (fm.Abandoned()) return;
     if (contac < 1) break;
     // A skill that grants its own caster another attack every time would never end the action.
     if (attacks >= FightManager::kMaxAttacksPerAction) {

@@ -30,6 +30,7 @@ class PBFightRole;
 
 namespace fight {
 
+class FightManager;
 class FightRole;
 using RolePtr = std::shared_ptr<FightRole>;
 using RoleList = std::vector<RolePtr>;
@@ -44,7 +45,8 @@ struct AtkResult {
 
 class FightRole : public std::enable_shared_from_this<FightRole> {
  public:
-  FightRole();
+  // A combatant of `fight`, whose records, generator and teams it uses.
+  explicit FightRole(FightManager& fight);
   FightRole(const FightRole&) = delete;
   FightRole& operator=(const FightRole&) = delete;
 
@@ -169,8 +171,12 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   std::array<int32_t, 42> addedVals{};
   std::array<int32_t, 308> exVals{};
 
+  FightManager& Fight() const { return *fight_; }
+
  private:
+  bool StartSkill(int32_t skillId, UseTime condition, const RolePtr& selTarget);
   void KillStep(std::optional<AtkResult>& out);
+  FightManager* fight_;
 };
 
 }  // namespace fight

@@ -29,7 +29,7 @@ bool IsRageSkill(const DataTables::ConfigSkill& s) { return s.type == I(SkillTyp
 
 void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& skillInfo,
                             const DataTables::ConfigSkillEvent& effect, AtkResult& result) {
-  FightManager& fm = FightManager::Instance();
+  FightManager& fm = *fight_;
   SyncRandom& rnd = fm.random;
   FightRole& A = *this;
   FightRole& T = target;
@@ -198,7 +198,7 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
 
 void FightRole::CureSkillFun(FightRole& target, const DataTables::ConfigSkill& skillInfo,
                              const DataTables::ConfigSkillEvent& effect, AtkResult& result) {
-  FightManager& fm = FightManager::Instance();
+  FightManager& fm = *fight_;
   FightRole& A = *this;
   FightRole& T = target;
   if (!fm.addEnergy) {

@@ -205,12 +205,12 @@ void FightRole::SetRolePVE(int32_t roleid, int32_t pos, bool mine, int32_t index
       }
       if (pos >= 100) rage = initRange = formationRage;
     }
-  } else if (FightManager::Instance().showType != core::GameSceneType::GameScene) {
+  } else if (fight_->showType != core::GameSceneType::GameScene) {
     // The show modes line up heroes, not monsters, from the same lists.
     if (!FillTableHero(*this, roleid, true)) return;
   } else {
     if (!FillMonster(*this, roleid)) {
-      FightManager::Instance().Abandon("a monster of the line-up has no table rows");
+      fight_->Abandon("a monster of the line-up has no table rows");
       return;
     }
     if (pos >= 100) rage = initRange = formationRage;
@@ -221,7 +221,7 @@ void FightRole::SetRolePVE(int32_t roleid, int32_t pos, bool mine, int32_t index
 void FightRole::SetMonsterData(int32_t id) {
   roleID = id;
   if (!FillMonster(*this, id)) {
-    FightManager::Instance().Abandon("a monster of the line-up has no table rows");
+    fight_->Abandon("a monster of the line-up has no table rows");
     return;
   }
   CreateStatusBuffer();
@@ -287,7 +287,7 @@ void FightRole::SetMonsterInfo(const RecordRole& recordRole, bool ismine) {
   monsterData = tables::Row<DataTables::ConfigMonster>(recordRole.roleId);
   if (!monsterData) {
     engine::log::Error("Fight set-up: no ConfigMonster row {}", recordRole.roleId);
-    FightManager::Instance().Abandon("a recorded monster has no table row");
+    fight_->Abandon("a recorded monster has no table row");
     return;
   }
   CopyRageAndClass(*this, *monsterData);
@@ -315,7 +315,7 @@ void FightManager::AddEnemyInfo(const std::vector<int32_t>& enemyList, int32_t g
   // A wave has six slots; further entries are a table fault and are not placed.
   for (size_t i = 0; i < enemyList.size() && i < 6; ++i) {
     if (enemyList[i] == 0) continue;
-    auto role = std::make_shared<FightRole>();
+    auto role = std::make_shared<FightRole>(*this);
     role->SetRolePVE(enemyList[i], int32_t(i) + 6, false, int32_t(i) + 6);
     if (group > 0) {
       for (const auto& pair : scaleList) {

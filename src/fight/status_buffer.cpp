@@ -137,7 +137,7 @@ bool FightBuff::OnTrigger(FightRole& role, int64_t& param, int64_t exparam) {
         // A heal that leaves the bearer at 0 HP would die again inside this trigger, before the
         // instance goes, and revive itself without end.
         if (heal <= 0 || role.maxHP <= 0) {
-          FightManager::Instance().Abandon("a revival buff heals nothing; the buff tables revive without end");
+          role.Fight().Abandon("a revival buff heals nothing; the buff tables revive without end");
           return true;
         }
         role.changeHP(heal, false);
@@ -305,7 +305,7 @@ void StatusBuffer::RemoveTypeBuff(int32_t type, int32_t num) {
   }
   // A negative count would draw from an empty list; it keeps none instead.
   const size_t keep = num > 0 ? size_t(num) : 0;
-  SyncRandom& rnd = FightManager::Instance().random;
+  SyncRandom& rnd = role->Fight().random;
   while (candidates.size() > keep) {
     const int32_t drop = rnd.NextInt(int32_t(candidates.size()));
     if (drop < 0 || size_t(drop) >= candidates.size()) break;

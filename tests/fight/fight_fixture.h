@@ -30,7 +30,7 @@ inline std::string DataPath(const std::string& name) {
 
 // A combatant placed in a team slot: position, side, HP and a buff store.
 inline RolePtr MakeRole(int32_t position, bool isMine, int64_t hp, int32_t maxRage = 100) {
-  auto r = std::make_shared<FightRole>();
+  auto r = std::make_shared<FightRole>(FightManager::Instance());
   r->position = position;
   r->isMine = isMine;
   r->maxHP = r->curHP = hp;

@@ -36,7 +36,7 @@ constexpr HeroLine kHeroes[] = {
 };
 
 RolePtr FormationRole(int32_t position, bool mine) {
-  auto r = std::make_shared<FightRole>();
+  auto r = std::make_shared<FightRole>(FightManager::Instance());
   r->SetRole(20000, position, mine);
   r->rage = tables::Global(tables::kFormationStartRage);
   return r;
