@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "config/fight_value.h"
 #include "engine/fixed_math.h"
 #include "data/data_manager.h"
 #include "data/database.h"
@@ -17,6 +18,7 @@ namespace data {
 
 using namespace DataTables;
 using namespace engine::fixed;
+namespace FightValue = config::FightValue;
 
 namespace {
 
@@ -52,10 +54,10 @@ struct Sources {
   template <class List>
   void Quad(const List& v) {
     auto at = [&](size_t i) -> int64_t { return i < v.size() ? v[i] : 0; };
-    hero.SaveAttrCount(1, at(0));
-    hero.SaveAttrCount(3, at(1));
-    hero.SaveAttrCount(4, at(2));
-    hero.SaveAttrCount(5, at(3));
+    hero.SaveAttrCount(FightValue::HEALTH, at(0));
+    hero.SaveAttrCount(FightValue::ATTACK, at(1));
+    hero.SaveAttrCount(FightValue::PHYSIC_DEFENCE, at(2));
+    hero.SaveAttrCount(FightValue::MAGIC_DEFENCE, at(3));
   }
   std::shared_ptr<pb::PBEquipInfo> Equip(int32_t uid) const {
     return uid < 0 ? nullptr : Lookup(bag.allEquipInfo, uid);
@@ -192,10 +194,10 @@ struct Sources {
       if (row->level <= stars && (!best || row->level > best->level)) best = row;
     }
     if (!best) return;
-    hero.SaveAttrCount(101, best->hp);
-    hero.SaveAttrCount(103, best->atk);
-    hero.SaveAttrCount(104, best->pdef);
-    hero.SaveAttrCount(105, best->mdef);
+    hero.SaveAttrCount(FightValue::Rate(FightValue::HEALTH), best->hp);
+    hero.SaveAttrCount(FightValue::Rate(FightValue::ATTACK), best->atk);
+    hero.SaveAttrCount(FightValue::Rate(FightValue::PHYSIC_DEFENCE), best->pdef);
+    hero.SaveAttrCount(FightValue::Rate(FightValue::MAGIC_DEFENCE), best->mdef);
   }
 
   void Formation() {

@@ -2,6 +2,7 @@
 // a chosen level, awake, star and fly-up, and the 22 outputs built from the working maps.
 #include <array>
 
+#include "config/fight_value.h"
 #include "engine/fixed_math.h"
 #include "data/data_manager.h"
 #include "data/database.h"
@@ -13,6 +14,7 @@ namespace data {
 
 using namespace DataTables;
 using namespace engine::fixed;
+namespace FightValue = config::FightValue;
 
 namespace {
 
@@ -40,31 +42,31 @@ struct GrowthColumns {
 };
 
 const std::array<GrowthColumns, 4> kGrowth{{
-    {1, &ConfigHeroAttr::health, &ConfigHeroAttr::hpInc, &ConfigHeroAttr::hpAdd,
+    {FightValue::HEALTH, &ConfigHeroAttr::health, &ConfigHeroAttr::hpInc, &ConfigHeroAttr::hpAdd,
      &ConfigHeroAwake::hpAdd, &ConfigHeroAwake::hpRate, &ConfigHeroStar::hpRate,
      &ConfigHeroStar::hpAdd, &ConfigHeroFlyUp::hp},
-    {3, &ConfigHeroAttr::attck, &ConfigHeroAttr::atkInc, &ConfigHeroAttr::atkAdd,
+    {FightValue::ATTACK, &ConfigHeroAttr::attck, &ConfigHeroAttr::atkInc, &ConfigHeroAttr::atkAdd,
      &ConfigHeroAwake::atkAdd, &ConfigHeroAwake::atkRate, &ConfigHeroStar::atkRate,
      &ConfigHeroStar::atkAdd, &ConfigHeroFlyUp::atk},
-    {4, &ConfigHeroAttr::pDefInit, &ConfigHeroAttr::pDefInc, &ConfigHeroAttr::pDefAdd,
+    {FightValue::PHYSIC_DEFENCE, &ConfigHeroAttr::pDefInit, &ConfigHeroAttr::pDefInc, &ConfigHeroAttr::pDefAdd,
      &ConfigHeroAwake::pDefAdd, &ConfigHeroAwake::pDefRate, &ConfigHeroStar::pDefRate,
      &ConfigHeroStar::pDefAdd, &ConfigHeroFlyUp::pdef},
-    {5, &ConfigHeroAttr::mDefInit, &ConfigHeroAttr::mDefInc, &ConfigHeroAttr::mDefAdd,
+    {FightValue::MAGIC_DEFENCE, &ConfigHeroAttr::mDefInit, &ConfigHeroAttr::mDefInc, &ConfigHeroAttr::mDefAdd,
      &ConfigHeroAwake::mDefAdd, &ConfigHeroAwake::mDefRate, &ConfigHeroStar::mDefRate,
      &ConfigHeroStar::mDefAdd, &ConfigHeroFlyUp::mdef},
 }};
 
 // The single values of the attribute row and the ids they go under.
 const std::array<std::pair<int32_t, int32_t ConfigHeroAttr::*>, 18> kSingles{{
-    {7, &ConfigHeroAttr::criInit},     {8, &ConfigHeroAttr::criRes},
-    {9, &ConfigHeroAttr::miss},        {10, &ConfigHeroAttr::dodge},
-    {11, &ConfigHeroAttr::blockRes},   {12, &ConfigHeroAttr::block},
-    {25, &ConfigHeroAttr::criDmgAdd},  {26, &ConfigHeroAttr::criDmgDown},
-    {29, &ConfigHeroAttr::dmgAdd},     {30, &ConfigHeroAttr::dmgDown},
-    {31, &ConfigHeroAttr::pkAdd},      {32, &ConfigHeroAttr::pkDown},
-    {14, &ConfigHeroAttr::chaosRes},   {16, &ConfigHeroAttr::silentRes},
-    {18, &ConfigHeroAttr::frozeRes},   {20, &ConfigHeroAttr::stunRes},
-    {22, &ConfigHeroAttr::burnRes},    {24, &ConfigHeroAttr::poisonRes},
+    {FightValue::CRITICAL, &ConfigHeroAttr::criInit},     {FightValue::CRITICAL_RESIST, &ConfigHeroAttr::criRes},
+    {FightValue::MISS, &ConfigHeroAttr::miss},        {FightValue::DODGE, &ConfigHeroAttr::dodge},
+    {FightValue::BLOCK_RESIST, &ConfigHeroAttr::blockRes},   {FightValue::BLOCK, &ConfigHeroAttr::block},
+    {FightValue::CRITICAL_DAMAGE, &ConfigHeroAttr::criDmgAdd},  {FightValue::CRITICAL_DAMAGE_DOWN, &ConfigHeroAttr::criDmgDown},
+    {FightValue::DAMAGE_INCREASE, &ConfigHeroAttr::dmgAdd},     {FightValue::DAMAGE_REDUCE, &ConfigHeroAttr::dmgDown},
+    {FightValue::PK_DAMAGE_INCREASE, &ConfigHeroAttr::pkAdd},      {FightValue::PK_DAMAGE_REDUCE, &ConfigHeroAttr::pkDown},
+    {FightValue::CHAOS_RESIST, &ConfigHeroAttr::chaosRes},   {FightValue::SILENT_RESIST, &ConfigHeroAttr::silentRes},
+    {FightValue::FROZE_RESIST, &ConfigHeroAttr::frozeRes},   {FightValue::STUN_RESIST, &ConfigHeroAttr::stunRes},
+    {FightValue::BURN_RESIST, &ConfigHeroAttr::burnRes},    {FightValue::POISON_RESIST, &ConfigHeroAttr::poisonRes},
 }};
 
 // Rows of a group whose step column is at most `upTo`.
@@ -97,7 +99,7 @@ const ConfigHeroAttr& AttrRowOf(const ConfigHero& hero) {
 
 void HeroInfo::SaveAttrCount(int32_t key, int64_t value) {
   if (key < 0) return;
-  AttrMap& map = key < 100 ? baseattrs : (key < 200 ? percentattrs : constantattrs);
+  AttrMap& map = key < FightValue::Rate(0) ? baseattrs : (key < FightValue::Added(0) ? percentattrs : constantattrs);
   AddTo(map, key, value);
 }
 
@@ -116,15 +118,15 @@ void HeroInfo::Calculatebaseattrs(int32_t level, int32_t awake, int32_t star, in
         DivTrunc64(WrapMul64(grown, WrapAdd64(10000, Sum(starRows, c.starRate))), 10000), base.*c.add);
     AddTo(baseattrs, c.id, value);
   }
-  AddTo(baseattrs, 6, 0);
+  AddTo(baseattrs, FightValue::DEFENCE, 0);
   for (const auto& [id, column] : kSingles) AddTo(baseattrs, id, base.*column);
 }
 
 void HeroInfo::Calculatepercentattrs(int32_t awake) {
   const auto awakeRows = Reached(DataManager::GetHeroAwake(configHero->awakeId),
                                  &ConfigHeroAwake::awake, awake);
-  for (const GrowthColumns& c : kGrowth) AddTo(percentattrs, 100 + c.id, Sum(awakeRows, c.awakeRate));
-  AddTo(percentattrs, 106, 0);
+  for (const GrowthColumns& c : kGrowth) AddTo(percentattrs, FightValue::Rate(c.id), Sum(awakeRows, c.awakeRate));
+  AddTo(percentattrs, FightValue::Rate(FightValue::DEFENCE), 0);
 }
 
 void HeroInfo::Calculateconstantattrs(int32_t awake, int32_t star, int32_t flyup) {
@@ -151,7 +153,7 @@ void HeroInfo::Calculateconstantattrs(int32_t awake, int32_t star, int32_t flyup
   const auto starRows =
       Reached(DataManager::GetHerostar(configHero->starId), &ConfigHeroStar::level, star);
   for (const GrowthColumns& c : kGrowth) AddTo(constantattrs, c.id, Sum(starRows, c.starAdd));
-  constantattrs.emplace(206, 0);
+  constantattrs.emplace(FightValue::Added(FightValue::DEFENCE), 0);
 }
 
 void HeroInfo::CalculatePKAttr(int32_t star) {
@@ -162,8 +164,8 @@ void HeroInfo::CalculatePKAttr(int32_t star) {
   }
   auto row = FindRow<ConfigPKAttr>(WrapAdd32(star, WrapMul32(100, quality)));
   if (!row) return;
-  AddTo(baseattrs, 31, row->dmgInc);
-  AddTo(baseattrs, 32, row->dmgDown);
+  AddTo(baseattrs, FightValue::PK_DAMAGE_INCREASE, row->dmgInc);
+  AddTo(baseattrs, FightValue::PK_DAMAGE_REDUCE, row->dmgDown);
 }
 
 void HeroInfo::ComputeOwnGrowth(int32_t level, int32_t awake, int32_t star, int32_t flyup) {
@@ -180,18 +182,18 @@ HeroInfo::AttrMap HeroInfo::BuildOutput(bool fairPvp) const {
   AttrMap out;
   for (int32_t k : kHeroOutputIds) {
     int64_t v = 0;
-    const int32_t flatKey = fairPvp ? k + 200 : k;
-    if (k == 1 || k == 3) {
-      v = WrapAdd64(DivTrunc64(WrapMul64(Read(baseattrs, k), WrapAdd64(10000, Read(percentattrs, k + 100))), 10000),
+    const int32_t flatKey = fairPvp ? FightValue::Added(k) : k;
+    if (k == FightValue::HEALTH || k == FightValue::ATTACK) {
+      v = WrapAdd64(DivTrunc64(WrapMul64(Read(baseattrs, k), WrapAdd64(10000, Read(percentattrs, FightValue::Rate(k)))), 10000),
                 Read(constantattrs, flatKey));
-    } else if (k == 4 || k == 5) {
-      const int64_t base = WrapAdd64(Read(baseattrs, k), Read(baseattrs, 6));
+    } else if (k == FightValue::PHYSIC_DEFENCE || k == FightValue::MAGIC_DEFENCE) {
+      const int64_t base = WrapAdd64(Read(baseattrs, k), Read(baseattrs, FightValue::DEFENCE));
       const int64_t rate =
-          WrapAdd64(WrapAdd64(10000, Read(percentattrs, k + 100)), Read(percentattrs, 106));
+          WrapAdd64(WrapAdd64(10000, Read(percentattrs, FightValue::Rate(k))), Read(percentattrs, FightValue::Rate(FightValue::DEFENCE)));
       v = WrapAdd64(WrapAdd64(DivTrunc64(WrapMul64(base, rate), 10000), Read(constantattrs, flatKey)),
-                Read(constantattrs, 206));
+                Read(constantattrs, FightValue::Added(FightValue::DEFENCE)));
     } else {
-      v = DivTrunc64(WrapAdd64(Read(baseattrs, k), Read(constantattrs, k + 200)), 100);
+      v = DivTrunc64(WrapAdd64(Read(baseattrs, k), Read(constantattrs, FightValue::Added(k))), 100);
     }
     out.emplace(k, v);
   }

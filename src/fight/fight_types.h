@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "config/fight_value.h"
 #include "engine/fixed_math.h"
 
 namespace fight {
@@ -85,21 +86,9 @@ enum class BuffEffectType : int32_t {
   CONTINUEATK = 25, MUSTHIT = 26, NODAM_GROUPATK = 27, HPVALUE = 28, NOBLOCK = 29,
 };
 
-// Attribute ids (FightValue; rates are 100 + id, flat additions 200 + id) and FightValueEx.
-namespace FightValue {
-inline constexpr int32_t HEALTH = 1, RAGE = 2, ATTACK = 3, PHYSIC_DEFENCE = 4, MAGIC_DEFENCE = 5,
-    DEFENCE = 6, CRITICAL = 7, CRITICAL_RESIST = 8, MISS = 9, DODGE = 10, BLOCK_RESIST = 11,
-    BLOCK = 12, CHAOS = 13, CHAOS_RESIST = 14, SILENT = 15, SILENT_RESIST = 16, FROZE = 17,
-    FROZE_RESIST = 18, STUN = 19, STUN_RESIST = 20, BURN = 21, BURN_RESIST = 22, POISON = 23,
-    POISON_RESIST = 24, CRITICAL_DAMAGE = 25, CRITICAL_DAMAGE_DOWN = 26, BLOCK_DAMAGE_DOWN = 27,
-    APPEND_DAMAGE = 28, DAMAGE_INCREASE = 29, DAMAGE_REDUCE = 30, PK_DAMAGE_INCREASE = 31,
-    PK_DAMAGE_REDUCE = 32, CAMP0_DAMAGE_INCREASE = 33, CAMP0_DAMAGE_REDUCE = 37,
-    RAGE_RESIST = 41, VALUE_MAX = 42;
-}
-namespace FightValueEx {
-inline constexpr int32_t DIRECT_DAMAGE = 301, SKILL_DAMAGE = 302, HEAL_APPEND = 303,
-    HEAL_INCREASE = 304, CUR_HEALTH = 305, MAX_HEALTH = 306, HEAL_REDUCE = 307, VALUE_MAX = 308;
-}
+// Attribute ids, shared with the player data's attribute sums.
+namespace FightValue = config::FightValue;
+namespace FightValueEx = config::FightValueEx;
 
 template <class E>
 constexpr int32_t I(E e) {
