@@ -34,13 +34,6 @@ void SetHeroAttributes(FightRole& r, const DataTables::ConfigHeroAttr& a) {
   r.SetValue(FightValue::POISON_RESIST, a.poisonRes);
 }
 
-RolePtr FormationRole(FightManager& fm, int32_t position, bool isMine) {
-  auto role = std::make_shared<FightRole>(fm);
-  role->SetRole(setup::kFormationHero, position, isMine);
-  role->rage = tables::Global(tables::kFormationStartRage);
-  return role;
-}
-
 // Puts each record of 1 or more into its slot; a later record for a slot replaces an earlier
 // one. Returns whether any combatant was put in.
 bool FillFromRecords(FightManager& fm, FightTeam& team, const std::vector<TestRoleInfo>& records, bool isMine,
@@ -167,14 +160,14 @@ void BuildDesignerFight(FightManager& fm, const DesignerTeams& lists, bool autom
   };
 
   fm.attackers = automatic ? drawTeam(true) : listTeam(lists.Attacks, true);
-  fm.attackers->formationRole = FormationRole(fm, setup::kOwnFormationPos, true);
+  fm.attackers->formationRole = fm.NewFormationRole(setup::kOwnFormationPos, true);
   fm.attackers->skillList.insert(fm.attackers->skillList.end(), lists.AFormation.begin(), lists.AFormation.end());
 
   fm.defenders = automatic ? drawTeam(false) : listTeam(lists.Defenders1, false);
   fm.defenderList.clear();
   laterWave(lists.Defenders2);
   laterWave(lists.Defenders3);
-  fm.defenders->formationRole = FormationRole(fm, setup::kEnemyFormationPos, false);
+  fm.defenders->formationRole = fm.NewFormationRole(setup::kEnemyFormationPos, false);
   fm.defenders->skillList.insert(fm.defenders->skillList.end(), lists.DFormation1.begin(), lists.DFormation1.end());
 
   fm.count = 0;

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/single_instance.h"
+#include "fight/fight_setup.h"
 
 namespace fight {
 
@@ -169,10 +170,7 @@ void FightManager::NextStep() {
 
 void FightManager::SetNewTurn() {
   turn = WrapAdd32(turn, 1);
-  auto role = std::make_shared<FightRole>(*this);
-  role->SetRole(20000, 101, false);
-  role->rage = tables::Global(tables::kFormationStartRage);
-  defenders->formationRole = role;
+  defenders->formationRole = NewFormationRole(setup::kEnemyFormationPos, false);
   count = 0;
   round = 1;
 }
@@ -181,6 +179,13 @@ void FightManager::setNextTurn() {
   count = 0;
   round = 1;
   turn = WrapAdd32(turn, 1);
+}
+
+RolePtr FightManager::NewFormationRole(int32_t position, bool isMine) {
+  auto role = std::make_shared<FightRole>(*this);
+  role->SetRole(setup::kFormationHero, position, isMine);
+  role->rage = tables::Global(tables::kFormationStartRage);
+  return role;
 }
 
 void FightManager::SelFirstAtk() {

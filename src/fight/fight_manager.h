@@ -45,6 +45,8 @@ class FightManager {
   };
   StepResult Step();
   void SetNewTurn();
+  // A team's formation role: hero row 20000 at `position` with the starting team energy.
+  RolePtr NewFormationRole(int32_t position, bool isMine);
   void setNextTurn();
   void SelFirstAtk();
   void SwitchTeam();

@@ -29,12 +29,6 @@ size_t SlotsOf(size_t size, const char* what, int32_t id) {
   return size;
 }
 
-RolePtr MakeFormationRole(FightManager& fm, int32_t pos, bool mine) {
-  auto role = std::make_shared<FightRole>(fm);
-  role->SetRole(setup::kFormationHero, pos, mine);
-  role->rage = tables::Global(tables::kFormationStartRage);
-  return role;
-}
 
 }  // namespace
 
@@ -81,7 +75,7 @@ void FightManager::SetTeamInfo() {
     if (abandoned_) return;
     attackers->team[i] = role;
   }
-  attackers->formationRole = MakeFormationRole(*this, setup::kOwnFormationPos, true);
+  attackers->formationRole = NewFormationRole(setup::kOwnFormationPos, true);
   for (int32_t group : *team->spells) {
     if (group < 1) {
       attackers->skillList.push_back(group);
@@ -134,7 +128,7 @@ bool SetMonsterWaves(FightManager& fm, data::GameData& game, int32_t groupId) {
   fm.AddEnemyInfo(group->enemy2, 1, group->scale);
   fm.AddEnemyInfo(group->enemy3, 2, group->scale);
   if (fm.Abandoned()) return false;
-  fm.defenders->formationRole = MakeFormationRole(fm, setup::kEnemyFormationPos, false);
+  fm.defenders->formationRole = fm.NewFormationRole(setup::kEnemyFormationPos, false);
   fm.count = 0;
   fm.round = 1;
   fm.turn = 1;
@@ -145,7 +139,7 @@ bool SetMonsterWaves(FightManager& fm, data::GameData& game, int32_t groupId) {
 // The common close of the set-ups with a single enemy wave.
 void CloseSingleWave(FightManager& fm, data::GameData& game) {
   fm.defenderList.clear();
-  fm.defenders->formationRole = MakeFormationRole(fm, setup::kEnemyFormationPos, false);
+  fm.defenders->formationRole = fm.NewFormationRole(setup::kEnemyFormationPos, false);
   fm.count = 0;
   fm.round = 1;
   fm.turn = 1;
