@@ -4,6 +4,7 @@
 
 #include "config/fight_value.h"
 #include "engine/fixed_math.h"
+#include "data/attribute_columns.h"
 #include "data/data_manager.h"
 #include "data/database.h"
 #include "data/game_data.h"
@@ -56,19 +57,6 @@ const std::array<GrowthColumns, 4> kGrowth{{
      &ConfigHeroStar::mDefAdd, &ConfigHeroFlyUp::mdef},
 }};
 
-// The single values of the attribute row and the ids they go under.
-const std::array<std::pair<int32_t, int32_t ConfigHeroAttr::*>, 18> kSingles{{
-    {FightValue::CRITICAL, &ConfigHeroAttr::criInit},     {FightValue::CRITICAL_RESIST, &ConfigHeroAttr::criRes},
-    {FightValue::MISS, &ConfigHeroAttr::miss},        {FightValue::DODGE, &ConfigHeroAttr::dodge},
-    {FightValue::BLOCK_RESIST, &ConfigHeroAttr::blockRes},   {FightValue::BLOCK, &ConfigHeroAttr::block},
-    {FightValue::CRITICAL_DAMAGE, &ConfigHeroAttr::criDmgAdd},  {FightValue::CRITICAL_DAMAGE_DOWN, &ConfigHeroAttr::criDmgDown},
-    {FightValue::DAMAGE_INCREASE, &ConfigHeroAttr::dmgAdd},     {FightValue::DAMAGE_REDUCE, &ConfigHeroAttr::dmgDown},
-    {FightValue::PK_DAMAGE_INCREASE, &ConfigHeroAttr::pkAdd},      {FightValue::PK_DAMAGE_REDUCE, &ConfigHeroAttr::pkDown},
-    {FightValue::CHAOS_RESIST, &ConfigHeroAttr::chaosRes},   {FightValue::SILENT_RESIST, &ConfigHeroAttr::silentRes},
-    {FightValue::FROZE_RESIST, &ConfigHeroAttr::frozeRes},   {FightValue::STUN_RESIST, &ConfigHeroAttr::stunRes},
-    {FightValue::BURN_RESIST, &ConfigHeroAttr::burnRes},    {FightValue::POISON_RESIST, &ConfigHeroAttr::poisonRes},
-}};
-
 // Rows of a group whose step column is at most `upTo`.
 template <class Row>
 std::vector<RowPtr<Row>> Reached(const std::shared_ptr<std::vector<RowPtr<Row>>>& group,
@@ -119,7 +107,9 @@ void HeroInfo::Calculatebaseattrs(int32_t level, int32_t awake, int32_t star, in
     AddTo(baseattrs, c.id, value);
   }
   AddTo(baseattrs, FightValue::DEFENCE, 0);
-  for (const auto& [id, column] : kSingles) AddTo(baseattrs, id, base.*column);
+  for (size_t k = kHeroGrowingColumns; k < std::size(kHeroAttrColumns); ++k) {
+    AddTo(baseattrs, kHeroAttrColumns[k].id, base.*kHeroAttrColumns[k].column);
+  }
 }
 
 void HeroInfo::Calculatepercentattrs(int32_t awake) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "config/csv_table.h"
+#include "data/attribute_columns.h"
 #include "engine/log.h"
 #include "fight/fight_designer.h"
 #include "fight/fight_manager.h"
@@ -22,16 +23,9 @@ using setup::SetMonsterAttributes;
 // The full hero attribute set: the base columns plus damage, PvP and control resistances.
 void SetHeroAttributes(FightRole& r, const DataTables::ConfigHeroAttr& a) {
   setup::SetHeroBaseSet(r, a, a.blockDmgDown);
-  r.SetValue(FightValue::DAMAGE_INCREASE, a.dmgAdd);
-  r.SetValue(FightValue::DAMAGE_REDUCE, a.dmgDown);
-  r.SetValue(FightValue::PK_DAMAGE_INCREASE, a.pkAdd);
-  r.SetValue(FightValue::PK_DAMAGE_REDUCE, a.pkDown);
-  r.SetValue(FightValue::CHAOS_RESIST, a.chaosRes);
-  r.SetValue(FightValue::SILENT_RESIST, a.silentRes);
-  r.SetValue(FightValue::FROZE_RESIST, a.frozeRes);
-  r.SetValue(FightValue::STUN_RESIST, a.stunRes);
-  r.SetValue(FightValue::BURN_RESIST, a.burnRes);
-  r.SetValue(FightValue::POISON_RESIST, a.poisonRes);
+  for (size_t k = data::kHeroCombatColumns; k < std::size(data::kHeroAttrColumns); ++k) {
+    r.SetValue(data::kHeroAttrColumns[k].id, a.*data::kHeroAttrColumns[k].column);
+  }
 }
 
 // Puts each record of 1 or more into its slot; a later record for a slot replaces an earlier

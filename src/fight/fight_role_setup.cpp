@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "data/game_data.h"
 #include "engine/log.h"
+#include "data/attribute_columns.h"
 #include "fight/fight_manager.h"
 #include "fight/fight_setup.h"
 
@@ -48,19 +49,10 @@ bool SetHeroSkills(FightRole& r, const DataTables::ConfigHero& hero) {
 }
 
 void SetHeroBaseSet(FightRole& r, const DataTables::ConfigHeroAttr& a, int32_t blockDamageDown) {
-  r.SetValue(FightValue::HEALTH, a.health);
-  r.SetValue(FightValue::ATTACK, a.attck);
-  r.SetValue(FightValue::PHYSIC_DEFENCE, a.pDefInit);
-  r.SetValue(FightValue::MAGIC_DEFENCE, a.mDefInit);
-  r.SetValue(FightValue::CRITICAL, a.criInit);
-  r.SetValue(FightValue::CRITICAL_RESIST, a.criRes);
-  r.SetValue(FightValue::MISS, a.miss);
-  r.SetValue(FightValue::DODGE, a.dodge);
-  r.SetValue(FightValue::BLOCK_RESIST, a.blockRes);
-  r.SetValue(FightValue::BLOCK, a.block);
+  for (size_t k = 0; k < data::kHeroCombatColumns; ++k) {
+    r.SetValue(data::kHeroAttrColumns[k].id, a.*data::kHeroAttrColumns[k].column);
+  }
   r.SetValue(FightValue::BLOCK_DAMAGE_DOWN, blockDamageDown);
-  r.SetValue(FightValue::CRITICAL_DAMAGE, a.criDmgAdd);
-  r.SetValue(FightValue::CRITICAL_DAMAGE_DOWN, a.criDmgDown);
 }
 
 bool SetServerValues(FightRole& r, int32_t initRage, const IntField& attrs, const LongField& exAttrs) {
@@ -80,24 +72,7 @@ bool SetServerValues(FightRole& r, int32_t initRage, const IntField& attrs, cons
 }
 
 void SetMonsterAttributes(FightRole& r, const DataTables::ConfigMonsterAttr& a) {
-  r.SetValue(FightValue::HEALTH, a.health);
-  r.SetValue(FightValue::ATTACK, a.attck);
-  r.SetValue(FightValue::PHYSIC_DEFENCE, a.pDefend);
-  r.SetValue(FightValue::MAGIC_DEFENCE, a.mDefend);
-  r.SetValue(FightValue::CRITICAL, a.crit);
-  r.SetValue(FightValue::CRITICAL_RESIST, a.critDef);
-  r.SetValue(FightValue::MISS, a.miss);
-  r.SetValue(FightValue::DODGE, a.dodge);
-  r.SetValue(FightValue::BLOCK_RESIST, a.blockRes);
-  r.SetValue(FightValue::BLOCK, a.block);
-  r.SetValue(FightValue::CRITICAL_DAMAGE, a.criDmgAdd);
-  r.SetValue(FightValue::CRITICAL_DAMAGE_DOWN, a.criDmgDown);
-  r.SetValue(FightValue::CHAOS_RESIST, a.chaosRes);
-  r.SetValue(FightValue::SILENT_RESIST, a.silentRes);
-  r.SetValue(FightValue::FROZE_RESIST, a.frozeRes);
-  r.SetValue(FightValue::STUN_RESIST, a.stunRes);
-  r.SetValue(FightValue::BURN_RESIST, a.burnRes);
-  r.SetValue(FightValue::POISON_RESIST, a.poisonRes);
+  for (const auto& c : data::kMonsterAttrColumns) r.SetValue(c.id, a.*c.column);
   r.SetValue(FightValue::BLOCK_DAMAGE_DOWN, tables::Global(tables::kMonsterBlockDamageDown));
 }
 
