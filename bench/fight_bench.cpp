@@ -8,6 +8,7 @@
 #include <new>
 
 #include "../tests/fight/table_rows.h"
+#include "core/common_fun_manager.h"
 #include "fight/fight_manager.h"
 
 // Counting replacements of the global allocation functions. GCC cannot see that these pair
@@ -33,7 +34,7 @@ namespace {
 using namespace fight;
 
 RolePtr Member(int32_t pos, bool mine, int64_t hp, int32_t attack, int32_t nor, int32_t skill) {
-  auto r = std::make_shared<FightRole>();
+  auto r = std::make_shared<FightRole>(FightManager::Instance());
   r->position = pos;
   r->isMine = mine;
   r->maxHP = r->curHP = hp;
@@ -60,7 +61,7 @@ TeamPtr Wave(bool mine, int64_t hpScale) {
     t->team[size_t(s)] = Member(s + (mine ? 0 : 6), mine, 1500 * hpScale + 100 * s, 230 + 15 * s,
                                 s % 2 ? 103 : 100, mine && s == 1 ? 102 : 101);
   }
-  auto f = std::make_shared<FightRole>();
+  auto f = std::make_shared<FightRole>(FightManager::Instance());
   f->position = mine ? 100 : 101;
   f->isMine = mine;
   f->maxHP = f->curHP = 1;
@@ -77,20 +78,14 @@ FightResult RunDungeonFight(uint64_t seed) {
   FightManager& fm = FightManager::Instance();
   fm.random.SetSeed(seed);
   fm.fightInfo->fightTypeIndex = 1;
-  fm.autoFightSetting = true;
+  core::CommonFunManager::Instance().gameSettingInfo->IsAutoFight = true;
   fm.attackers = Wave(true, 2);
   fm.defenders = Wave(false, 1);
   fm.defenderList.push_back(Wave(false, 1));
   fm.StartFight();
   for (int step = 0; step < 10000; ++step) {
-    fm.GetNormailFightRecordRound();
-    const FightResult r = fm.CheckEnd();
-    if (r == FightResult::NEXT) {
-      fm.SetNewTurn();
-      fm.StartFight();
-    } else if (r != FightResult::NONE) {
-      return r;
-    }
+    const FightResult r = fm.Step().result;
+    if (r != FightResult::NONE && r != FightResult::NEXT) return r;
   }
   return FightResult::NONE;
 }

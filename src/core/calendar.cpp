@@ -4,9 +4,11 @@
 
 #include <stdexcept>
 
-#include "core/int_math.h"
+#include "engine/fixed_math.h"
 
 namespace core {
+
+using namespace engine::fixed;
 namespace {
 
 // 0001-01-01 00:00:00 and 9999-12-31 23:59:59.999 as millisecond counts.

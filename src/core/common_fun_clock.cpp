@@ -11,18 +11,20 @@
 #include "core/common_fun_manager.h"
 #include "core/device_clock.h"
 #include "core/global.h"
-#include "core/int_math.h"
+#include "engine/fixed_math.h"
 #include "core/look.h"
 #include "core/record_text.h"
 #include "core/time_of_day.h"
 
 namespace core {
+
+using namespace engine::fixed;
 namespace {
 
 // The local fields of an instant in the device zone.
 CivilTime LocalFields(int64_t instant) {
   const int64_t offset = int64_t(DeviceClock::Current().OffsetSeconds(instant)) * kMsPerSecond;
-  return CivilFromMs(AddWrap64(instant, offset));
+  return CivilFromMs(WrapAdd64(instant, offset));
 }
 
 std::string TwoDigit(int64_t v) {
@@ -53,15 +55,15 @@ std::string Template(int32_t id, std::string_view a, std::string_view b = {}, bo
 int64_t CommonFunManager::GetSelfNowTime(bool isSec) const {
   const DeviceClock& clock = DeviceClock::Current();
   const int64_t utc = clock.NowUtcMs();
-  const int64_t wall = AddWrap64(utc, int64_t(clock.OffsetSeconds(utc)) * kMsPerSecond);
-  return isSec ? FloorDiv64(wall, kMsPerSecond) - kUtc8Ms / kMsPerSecond : SubWrap64(wall, kUtc8Ms);
+  const int64_t wall = WrapAdd64(utc, int64_t(clock.OffsetSeconds(utc)) * kMsPerSecond);
+  return isSec ? FloorDiv64(wall, kMsPerSecond) - kUtc8Ms / kMsPerSecond : WrapSub64(wall, kUtc8Ms);
 }
 
-int64_t CommonFunManager::GetSynNowTime() const { return AddWrap64(GetSelfNowTime(false), mTimeVal); }
+int64_t CommonFunManager::GetSynNowTime() const { return WrapAdd64(GetSelfNowTime(false), mTimeVal); }
 
 void CommonFunManager::SyncServerTime(int64_t systemTime) {
   mSysTime = systemTime;
-  mTimeVal = SubWrap64(mSysTime, GetSelfNowTime(false));
+  mTimeVal = WrapSub64(mSysTime, GetSelfNowTime(false));
 }
 
 CivilTime CommonFunManager::CalendarView(int64_t instant) const { return LocalFields(instant); }
@@ -82,18 +84,18 @@ int32_t CommonFunManager::NowWeek() const { return LocalFields(GetSynNowTime()).
 
 bool CommonFunManager::CheckTimeisMin() const { return LocalFields(GetSynNowTime()).second == 0; }
 
-int64_t CommonFunManager::TimerDifference(int64_t timer) const { return SubWrap64(GetSynNowTime(), timer); }
+int64_t CommonFunManager::TimerDifference(int64_t timer) const { return WrapSub64(GetSynNowTime(), timer); }
 
 int64_t CommonFunManager::GetTimer(int32_t hour, int64_t timer, int32_t ti) const {
   if (ti == 0) return 0;  // no period: no whole periods, rather than a division error
-  const int64_t span = SubWrap64(AddWrap64(int64_t(hour) * kMsPerHour, GetSynNowTime()), timer);
+  const int64_t span = WrapSub64(WrapAdd64(int64_t(hour) * kMsPerHour, GetSynNowTime()), timer);
   return DivTrunc64(span / kMsPerSecond, ti);
 }
 
 int64_t CommonFunManager::GetZeroTime(int64_t timer) const {
   const int64_t now = GetSynNowTime();
   if (OneDayTimer == 0) return now;  // a script has emptied the day length: no shift
-  return AddWrap64(now, RemTrunc64(SubWrap64(timer, now), OneDayTimer));
+  return WrapAdd64(now, RemTrunc64(WrapSub64(timer, now), OneDayTimer));
 }
 
 int64_t CommonFunManager::CountTimeTiming() const {
@@ -111,20 +113,20 @@ double Round4(double v) {
 }  // namespace
 
 double CommonFunManager::GetTimeRate(int64_t time) const {
-  return Round4(double(SubWrap64(time, GetSynNowTime())) / 1500000.0);
+  return Round4(double(WrapSub64(time, GetSynNowTime())) / 1500000.0);
 }
 
 double CommonFunManager::GetTimedouble(int32_t ctime, std::string_view lasttime) const {
   const std::vector<int32_t> f = TimeFields(lasttime, 3);
   if (ctime == 0) return 0;  // a window of no length: no fraction, rather than a division by zero
   const int64_t s = int64_t(f[0]) * 3600 + int64_t(f[1]) * 60 + f[2];
-  const float ratio = float(NarrowWrap32(s)) / float(MulWrap32(ctime, 60));
+  const float ratio = float(WrapTo32(s)) / float(WrapMul32(ctime, 60));
   return Round4(double(ratio));
 }
 
 int32_t CommonFunManager::GetMinutesnum(std::string_view time) const {
   const std::vector<int32_t> f = TimeFields(time, 2);
-  return f[1] > 0 ? AddWrap32(f[0], 1) : f[0];
+  return f[1] > 0 ? WrapAdd32(f[0], 1) : f[0];
 }
 
 std::string CommonFunManager::GetTime(int64_t date, std::string_view format) const {
@@ -149,7 +151,7 @@ std::string CommonFunManager::GetTimeFromType(int64_t time, std::string_view typ
 }
 
 std::string CommonFunManager::GetResidueTime(int64_t nTime, std::string_view format) const {
-  const int64_t d = SubWrap64(nTime, GetSynNowTime());
+  const int64_t d = WrapSub64(nTime, GetSynNowTime());
   if (d <= 0) {
     if (format == "miao") return "00:00:00";
     if (format == "day") return "0";
@@ -160,7 +162,7 @@ std::string CommonFunManager::GetResidueTime(int64_t nTime, std::string_view for
   const std::string mm = d < kMsPerMinute ? "00" : TwoDigit(d / kMsPerMinute % 60);
   const int64_t hours = d < kMsPerHour ? 0 : d / kMsPerHour % 24;
   const std::string HH = TwoDigit(hours);
-  const int32_t days = NarrowWrap32(d / kMsPerDay);
+  const int32_t days = WrapTo32(d / kMsPerDay);
 
   if (format == "day") return std::to_string(days);
   if (format == "fen") return mm + ":" + ss;
@@ -182,7 +184,7 @@ std::string CommonFunManager::GetResidueTime(std::string_view nTime, int32_t cti
   const int64_t start = TodayAt(nTime);
   const int64_t now = GetSynNowTime();
   if (start > now) return TwoDigit(ctime / 60) + ":" + TwoDigit(ctime % 60) + ":00";
-  const int64_t end = AddWrap64(start, int64_t(ctime) * kMsPerMinute);
+  const int64_t end = WrapAdd64(start, int64_t(ctime) * kMsPerMinute);
   if (end < now) return "00:00:00";
   return GetResidueTime(end, format);
 }
@@ -206,7 +208,7 @@ std::string CommonFunManager::GetCloseTime(std::string_view starttime, int32_t k
 }
 
 std::string CommonFunManager::GetLimitFashionTime(int64_t nTime) const {
-  const int64_t d = SubWrap64(nTime, GetSynNowTime());
+  const int64_t d = WrapSub64(nTime, GetSynNowTime());
   if (d < kMsPerDay) {
     const std::string hours = d < kMsPerHour ? "00" : TwoDigit(d / kMsPerHour % 24);
     const std::string minutes = d < kMsPerMinute ? "00" : TwoDigit(d / kMsPerMinute % 60);

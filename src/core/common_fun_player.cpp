@@ -6,10 +6,12 @@
 #include "config/rows/text_tables.h"
 #include "core/common_fun_manager.h"
 #include "core/current_game.h"
-#include "core/int_math.h"
+#include "engine/fixed_math.h"
 #include "engine/log.h"
 
 namespace core {
+
+using namespace engine::fixed;
 namespace {
 
 constexpr int32_t kGuildBattlePlay = 15;
@@ -101,7 +103,7 @@ void CommonFunManager::CheckInviteinfo() {
   // Only the first invitation ages; the scripts call the step at their own pace.
   auto& first = game->inviteInfo.front();
   if (!first) return;
-  first->time = AddWrap32(first->time, invitetime);
+  first->time = WrapAdd32(first->time, invitetime);
   if (first->time >= invitemaxtime) game->inviteInfo.erase(game->inviteInfo.begin());
 }
 

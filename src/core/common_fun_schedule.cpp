@@ -9,11 +9,13 @@
 #include "config/rows/play_tables.h"
 #include "config/rows/text_tables.h"
 #include "core/common_fun_manager.h"
-#include "core/int_math.h"
+#include "engine/fixed_math.h"
 #include "core/time_of_day.h"
 #include "engine/log.h"
 
 namespace core {
+
+using namespace engine::fixed;
 namespace {
 
 using DataTables::ConfigPlay;
@@ -207,14 +209,14 @@ int32_t CommonFunManager::GetPenglaiTimes(std::string_view nTime) const {
   ref.month = 1;
   ref.day = 5;
   const int64_t refInstant = AtTimeOfDay(ref, nTime);
-  const int64_t s = RemTrunc64(SubWrap64(GetSynNowTime(), refInstant) / kMsPerSecond, 31536000);
+  const int64_t s = RemTrunc64(WrapSub64(GetSynNowTime(), refInstant) / kMsPerSecond, 31536000);
   if (s >= 31104000) return 0;
   const int64_t t = s % 2592000;
   const int64_t w = int64_t(std::floor(double(t) / 604800.0));
   const int64_t e = int64_t(std::floor(double(t % 604800) / 86400.0));
   const std::optional<int32_t> total = GlobalParam(30028);
   if (!total) return 0;
-  return NarrowWrap32(int64_t(*total) - (2 * w + (e > 2 ? 1 : 0)));
+  return WrapTo32(int64_t(*total) - (2 * w + (e > 2 ? 1 : 0)));
 }
 
 }  // namespace core

@@ -6,13 +6,13 @@
 #include "core/calendar.h"
 #include "core/common_fun_manager.h"
 #include "core/global.h"
-#include "core/int_math.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "script/numbers.h"
 
 namespace core {
+
 namespace {
 
 constexpr const char* kSettingInfoKey = "SettingInfo";

@@ -2,9 +2,11 @@
 
 #include "core/calendar.h"
 #include "core/device_clock.h"
-#include "core/int_math.h"
+#include "engine/fixed_math.h"
 
 namespace core {
+
+using namespace engine::fixed;
 
 const std::array<std::string, 6> Global::platformName = {"TestPF",    "Palowen", "Drusket",
                                                          "Fennigate", "orrel",   "orrelIOS"};
@@ -26,7 +28,7 @@ void Global::DebugLogError(std::string_view message) {
 
 std::string Global::GetTime(int64_t date, std::string_view format) {
   const int64_t offset1970 = int64_t(DeviceClock::Current().OffsetSeconds(0)) * kMsPerSecond;
-  return FormatDateTime(CivilFromMs(AddWrap64(offset1970, date)), format);
+  return FormatDateTime(CivilFromMs(WrapAdd64(offset1970, date)), format);
 }
 
 std::vector<uint8_t> Program::SetInfo(const google::protobuf::MessageLite& instance) {

@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "data/attr_math.h"
+#include "config/fight_value.h"
+#include "engine/fixed_math.h"
 #include "data/data_manager.h"
 #include "data/database.h"
 #include "data/game_data.h"
@@ -16,7 +17,8 @@
 namespace data {
 
 using namespace DataTables;
-using namespace attr_math;
+using namespace engine::fixed;
+namespace FightValue = config::FightValue;
 
 namespace {
 
@@ -44,7 +46,7 @@ struct Sources {
 
   void Const(int32_t key, int64_t value) {
     auto [it, inserted] = hero.constantattrs.emplace(key, value);
-    if (!inserted) it->second = Add64(it->second, value);
+    if (!inserted) it->second = WrapAdd64(it->second, value);
   }
   void Pairs(const std::vector<IntIntTerm>& pairs) {
     for (const IntIntTerm& p : pairs) hero.SaveAttrCount(p.key, p.value);
@@ -52,10 +54,10 @@ struct Sources {
   template <class List>
   void Quad(const List& v) {
     auto at = [&](size_t i) -> int64_t { return i < v.size() ? v[i] : 0; };
-    hero.SaveAttrCount(1, at(0));
-    hero.SaveAttrCount(3, at(1));
-    hero.SaveAttrCount(4, at(2));
-    hero.SaveAttrCount(5, at(3));
+    hero.SaveAttrCount(FightValue::HEALTH, at(0));
+    hero.SaveAttrCount(FightValue::ATTACK, at(1));
+    hero.SaveAttrCount(FightValue::PHYSIC_DEFENCE, at(2));
+    hero.SaveAttrCount(FightValue::MAGIC_DEFENCE, at(3));
   }
   std::shared_ptr<pb::PBEquipInfo> Equip(int32_t uid) const {
     return uid < 0 ? nullptr : Lookup(bag.allEquipInfo, uid);
@@ -66,11 +68,11 @@ struct Sources {
       auto e = Equip(uid);
       auto row = e ? FindRow<ConfigEquipment>(e->bid()) : nullptr;
       if (!row) continue;
-      const int32_t steps = Sub32(e->attrs_size() > 0 ? e->attrs(0) : 0, 1);
-      Const(1, Add32(row->health, Mul32(row->hpInc, steps)));
-      Const(3, Add32(row->attck, Mul32(row->atkInc, steps)));
-      Const(4, Add32(row->pDefInit, Mul32(row->pDefInc, steps)));
-      Const(5, Add32(row->mDefInit, Mul32(row->mDefInc, steps)));
+      const int32_t steps = WrapSub32(e->attrs_size() > 0 ? e->attrs(0) : 0, 1);
+      Const(1, WrapAdd32(row->health, WrapMul32(row->hpInc, steps)));
+      Const(3, WrapAdd32(row->attck, WrapMul32(row->atkInc, steps)));
+      Const(4, WrapAdd32(row->pDefInit, WrapMul32(row->pDefInc, steps)));
+      Const(5, WrapAdd32(row->mDefInit, WrapMul32(row->mDefInc, steps)));
       hero.SaveAttrCount(row->addId, row->addAttr);
     }
   }
@@ -106,7 +108,7 @@ struct Sources {
       if (!e) continue;
       for (int32_t g : e->gems()) {
         if (g == 0) continue;
-        if (auto gem = FindRow<ConfigGem>(g)) total = Add64(total, gem->level);
+        if (auto gem = FindRow<ConfigGem>(g)) total = WrapAdd64(total, gem->level);
       }
     }
     const auto rates = ResonanceRates(total);
@@ -119,7 +121,7 @@ struct Sources {
         auto rate = rates.find(i + 1);
         for (const IntIntTerm& p : gem->attr) {
           int64_t v = p.value;
-          if (rate != rates.end()) v = DivTrunc(Mul64(v, Add64(10000, rate->second)), 10000);
+          if (rate != rates.end()) v = DivTrunc64(WrapMul64(v, WrapAdd64(10000, rate->second)), 10000);
           hero.SaveAttrCount(p.key, v);
         }
       }
@@ -140,9 +142,9 @@ struct Sources {
       }
       if (!r) continue;
       const int32_t level = At(j->attrs, 0, 0);
-      Const(1, Sub32(Add32(level, r->health), r->hpInc));
-      Const(3, Sub32(Add32(level, r->attck), r->atkInc));
-      Const(4, Sub32(Add32(level, r->pDefInit), r->pDefInc));
+      Const(1, WrapSub32(WrapAdd32(level, r->health), r->hpInc));
+      Const(3, WrapSub32(WrapAdd32(level, r->attck), r->atkInc));
+      Const(4, WrapSub32(WrapAdd32(level, r->pDefInit), r->pDefInc));
       Const(231, r->pkAdd);
       Const(232, r->pkDown);
     }
@@ -160,7 +162,7 @@ struct Sources {
       if (s.id() < 4 || s.id() > 7) continue;
       const bool ownCamp = s.id() - 4 == cfg.camp;
       for (const pb::IntIntEntry& e : s.info()) {
-        hero.SaveAttrCount(e.key(), ownCamp ? Mul32(e.value(), 2) : e.value());
+        hero.SaveAttrCount(e.key(), ownCamp ? WrapMul32(e.value(), 2) : e.value());
       }
     }
   }
@@ -184,7 +186,7 @@ struct Sources {
   void EquipResonance() {
     int32_t stars = 0;
     for (int32_t uid : pos.equips()) {
-      if (auto e = Equip(uid)) stars = Add32(stars, e->attrs_size() > 3 ? e->attrs(3) : 0);
+      if (auto e = Equip(uid)) stars = WrapAdd32(stars, e->attrs_size() > 3 ? e->attrs(3) : 0);
     }
     if (stars == 0) return;
     RowPtr<ConfigEquipResonate> best;
@@ -192,10 +194,10 @@ struct Sources {
       if (row->level <= stars && (!best || row->level > best->level)) best = row;
     }
     if (!best) return;
-    hero.SaveAttrCount(101, best->hp);
-    hero.SaveAttrCount(103, best->atk);
-    hero.SaveAttrCount(104, best->pdef);
-    hero.SaveAttrCount(105, best->mdef);
+    hero.SaveAttrCount(FightValue::Rate(FightValue::HEALTH), best->hp);
+    hero.SaveAttrCount(FightValue::Rate(FightValue::ATTACK), best->atk);
+    hero.SaveAttrCount(FightValue::Rate(FightValue::PHYSIC_DEFENCE), best->pdef);
+    hero.SaveAttrCount(FightValue::Rate(FightValue::MAGIC_DEFENCE), best->mdef);
   }
 
   void Formation() {
@@ -263,10 +265,10 @@ struct Sources {
 
   static int64_t PetValue(int32_t init, int32_t inc, int32_t level, int32_t awakeAdd,
                           int32_t awakeRate, int32_t starAdd, int32_t starRate) {
-    const int32_t factor = Add32(Add32(1, Div32(awakeRate, 10000)), Div32(starRate, 10000));
+    const int32_t factor = WrapAdd32(WrapAdd32(1, DivTrunc32(awakeRate, 10000)), DivTrunc32(starRate, 10000));
     const int32_t v =
-        Add32(Add32(Mul32(Add32(init, Mul32(inc, level)), factor), awakeAdd), starAdd);
-    return ThroughFloatFloor(v);
+        WrapAdd32(WrapAdd32(WrapMul32(WrapAdd32(init, WrapMul32(inc, level)), factor), awakeAdd), starAdd);
+    return FloorThroughFloat(v);
   }
 
   // The collection bonus of all the player's pets: the sums of the score rows reached.
@@ -277,10 +279,10 @@ struct Sources {
     const int64_t n = row && total < row->score ? int64_t(k) - 1 : k;
     std::array<int64_t, 4> sums{};
     ForIdsUpTo<ConfigPetScoreAttr>(n, [&](const ConfigPetScoreAttr& r) {
-      sums[0] = Add64(sums[0], r.hpAdd);
-      sums[1] = Add64(sums[1], r.atkAdd);
-      sums[2] = Add64(sums[2], r.pDefAdd);
-      sums[3] = Add64(sums[3], r.mDefAdd);
+      sums[0] = WrapAdd64(sums[0], r.hpAdd);
+      sums[1] = WrapAdd64(sums[1], r.atkAdd);
+      sums[2] = WrapAdd64(sums[2], r.pDefAdd);
+      sums[3] = WrapAdd64(sums[3], r.mDefAdd);
     });
     return sums;
   }

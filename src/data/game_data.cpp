@@ -4,8 +4,11 @@
 
 #include "data/rows.h"
 #include "engine/log.h"
+#include "engine/fixed_math.h"
 
 namespace data {
+
+using namespace engine::fixed;
 
 GameData::GameData() = default;
 
@@ -98,7 +101,7 @@ void GameData::SaveFightInfo() {
 
   if (auto entry = dungeonInfo->Find(dungeon)) {
     if (stars >= entry->star) entry->star = stars;
-    entry->num = Wrap32(int64_t{entry->num} + 1);
+    entry->num = WrapTo32(int64_t{entry->num} + 1);
     if (entry->num > row->playNum) engine::log::Error("副本次数超出上限 ID:{}", dungeon);
     return;
   }
@@ -225,7 +228,7 @@ void GameData::SaveFriendListInfo(const std::shared_ptr<pb::PBFriendListResponse
 }
 
 bool GameData::CheckOpenSpeedThree() const {
-  if (auto vip = FindRow<DataTables::ConfigVip>(Wrap32(int64_t{player->vip} + 1)))
+  if (auto vip = FindRow<DataTables::ConfigVip>(WrapTo32(int64_t{player->vip} + 1)))
     if (vip->threeFight > 0) return true;
   int32_t level = 0;
   if (!GlobalParam(7013, level)) return false;

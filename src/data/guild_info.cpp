@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "data/rows.h"
+#include "engine/fixed_math.h"
 
 namespace data {
+
+using namespace engine::fixed;
 
 using DataTables::ConfigGuildSkill;
 
@@ -80,7 +83,7 @@ void MyGuildInfo::SetSkillInfo(int32_t gid) {
   if (!skills) return;
   for (auto& entry : *skills) {
     if (entry.key() == gid) {
-      entry.set_value(Wrap32(int64_t{entry.value()} + 1));
+      entry.set_value(WrapTo32(int64_t{entry.value()} + 1));
       return;
     }
   }

@@ -2,7 +2,9 @@
 // a chosen level, awake, star and fly-up, and the 22 outputs built from the working maps.
 #include <array>
 
-#include "data/attr_math.h"
+#include "config/fight_value.h"
+#include "engine/fixed_math.h"
+#include "data/attribute_columns.h"
 #include "data/data_manager.h"
 #include "data/database.h"
 #include "data/game_data.h"
@@ -12,7 +14,8 @@
 namespace data {
 
 using namespace DataTables;
-using namespace attr_math;
+using namespace engine::fixed;
+namespace FightValue = config::FightValue;
 
 namespace {
 
@@ -23,7 +26,7 @@ int64_t Read(const HeroInfo::AttrMap& map, int32_t key) {
 
 void AddTo(HeroInfo::AttrMap& map, int32_t key, int64_t value) {
   auto [it, inserted] = map.emplace(key, value);
-  if (!inserted) it->second = Add64(it->second, value);
+  if (!inserted) it->second = WrapAdd64(it->second, value);
 }
 
 // One of life, attack and the two defences: its columns in the growth, awake and star rows.
@@ -40,31 +43,18 @@ struct GrowthColumns {
 };
 
 const std::array<GrowthColumns, 4> kGrowth{{
-    {1, &ConfigHeroAttr::health, &ConfigHeroAttr::hpInc, &ConfigHeroAttr::hpAdd,
+    {FightValue::HEALTH, &ConfigHeroAttr::health, &ConfigHeroAttr::hpInc, &ConfigHeroAttr::hpAdd,
      &ConfigHeroAwake::hpAdd, &ConfigHeroAwake::hpRate, &ConfigHeroStar::hpRate,
      &ConfigHeroStar::hpAdd, &ConfigHeroFlyUp::hp},
-    {3, &ConfigHeroAttr::attck, &ConfigHeroAttr::atkInc, &ConfigHeroAttr::atkAdd,
+    {FightValue::ATTACK, &ConfigHeroAttr::attck, &ConfigHeroAttr::atkInc, &ConfigHeroAttr::atkAdd,
      &ConfigHeroAwake::atkAdd, &ConfigHeroAwake::atkRate, &ConfigHeroStar::atkRate,
      &ConfigHeroStar::atkAdd, &ConfigHeroFlyUp::atk},
-    {4, &ConfigHeroAttr::pDefInit, &ConfigHeroAttr::pDefInc, &ConfigHeroAttr::pDefAdd,
+    {FightValue::PHYSIC_DEFENCE, &ConfigHeroAttr::pDefInit, &ConfigHeroAttr::pDefInc, &ConfigHeroAttr::pDefAdd,
      &ConfigHeroAwake::pDefAdd, &ConfigHeroAwake::pDefRate, &ConfigHeroStar::pDefRate,
      &ConfigHeroStar::pDefAdd, &ConfigHeroFlyUp::pdef},
-    {5, &ConfigHeroAttr::mDefInit, &ConfigHeroAttr::mDefInc, &ConfigHeroAttr::mDefAdd,
+    {FightValue::MAGIC_DEFENCE, &ConfigHeroAttr::mDefInit, &ConfigHeroAttr::mDefInc, &ConfigHeroAttr::mDefAdd,
      &ConfigHeroAwake::mDefAdd, &ConfigHeroAwake::mDefRate, &ConfigHeroStar::mDefRate,
      &ConfigHeroStar::mDefAdd, &ConfigHeroFlyUp::mdef},
-}};
-
-// The single values of the attribute row and the ids they go under.
-const std::array<std::pair<int32_t, int32_t ConfigHeroAttr::*>, 18> kSingles{{
-    {7, &ConfigHeroAttr::criInit},     {8, &ConfigHeroAttr::criRes},
-    {9, &ConfigHeroAttr::miss},        {10, &ConfigHeroAttr::dodge},
-    {11, &ConfigHeroAttr::blockRes},   {12, &ConfigHeroAttr::block},
-    {25, &ConfigHeroAttr::criDmgAdd},  {26, &ConfigHeroAttr::criDmgDown},
-    {29, &ConfigHeroAttr::dmgAdd},     {30, &ConfigHeroAttr::dmgDown},
-    {31, &ConfigHeroAttr::pkAdd},      {32, &ConfigHeroAttr::pkDown},
-    {14, &ConfigHeroAttr::chaosRes},   {16, &ConfigHeroAttr::silentRes},
-    {18, &ConfigHeroAttr::frozeRes},   {20, &ConfigHeroAttr::stunRes},
-    {22, &ConfigHeroAttr::burnRes},    {24, &ConfigHeroAttr::poisonRes},
 }};
 
 // Rows of a group whose step column is at most `upTo`.
@@ -82,7 +72,7 @@ std::vector<RowPtr<Row>> Reached(const std::shared_ptr<std::vector<RowPtr<Row>>>
 template <class Row>
 int64_t Sum(const std::vector<RowPtr<Row>>& rows, int32_t Row::*column) {
   int64_t sum = 0;
-  for (const auto& row : rows) sum = Add64(sum, row.get()->*column);
+  for (const auto& row : rows) sum = WrapAdd64(sum, row.get()->*column);
   return sum;
 }
 
@@ -97,7 +87,7 @@ const ConfigHeroAttr& AttrRowOf(const ConfigHero& hero) {
 
 void HeroInfo::SaveAttrCount(int32_t key, int64_t value) {
   if (key < 0) return;
-  AttrMap& map = key < 100 ? baseattrs : (key < 200 ? percentattrs : constantattrs);
+  AttrMap& map = key < FightValue::Rate(0) ? baseattrs : (key < FightValue::Added(0) ? percentattrs : constantattrs);
   AddTo(map, key, value);
 }
 
@@ -109,22 +99,24 @@ void HeroInfo::Calculatebaseattrs(int32_t level, int32_t awake, int32_t star, in
   const auto starRows =
       Reached(DataManager::GetHerostar(configHero->starId), &ConfigHeroStar::level, star);
   for (const GrowthColumns& c : kGrowth) {
-    const int32_t b = Add32(base.*c.init, Mul32(base.*c.inc, Sub32(level, 1)));
+    const int32_t b = WrapAdd32(base.*c.init, WrapMul32(base.*c.inc, WrapSub32(level, 1)));
     const int64_t flyValue = fly ? fly.get()->*c.fly : 0;
-    const int64_t grown = Add64(Add64(b, Sum(awakeRows, c.awakeAdd)), flyValue);
-    const int64_t value = Add64(
-        DivTrunc(Mul64(grown, Add64(10000, Sum(starRows, c.starRate))), 10000), base.*c.add);
+    const int64_t grown = WrapAdd64(WrapAdd64(b, Sum(awakeRows, c.awakeAdd)), flyValue);
+    const int64_t value = WrapAdd64(
+        DivTrunc64(WrapMul64(grown, WrapAdd64(10000, Sum(starRows, c.starRate))), 10000), base.*c.add);
     AddTo(baseattrs, c.id, value);
   }
-  AddTo(baseattrs, 6, 0);
-  for (const auto& [id, column] : kSingles) AddTo(baseattrs, id, base.*column);
+  AddTo(baseattrs, FightValue::DEFENCE, 0);
+  for (size_t k = kHeroGrowingColumns; k < std::size(kHeroAttrColumns); ++k) {
+    AddTo(baseattrs, kHeroAttrColumns[k].id, base.*kHeroAttrColumns[k].column);
+  }
 }
 
 void HeroInfo::Calculatepercentattrs(int32_t awake) {
   const auto awakeRows = Reached(DataManager::GetHeroAwake(configHero->awakeId),
                                  &ConfigHeroAwake::awake, awake);
-  for (const GrowthColumns& c : kGrowth) AddTo(percentattrs, 100 + c.id, Sum(awakeRows, c.awakeRate));
-  AddTo(percentattrs, 106, 0);
+  for (const GrowthColumns& c : kGrowth) AddTo(percentattrs, FightValue::Rate(c.id), Sum(awakeRows, c.awakeRate));
+  AddTo(percentattrs, FightValue::Rate(FightValue::DEFENCE), 0);
 }
 
 void HeroInfo::Calculateconstantattrs(int32_t awake, int32_t star, int32_t flyup) {
@@ -151,7 +143,7 @@ void HeroInfo::Calculateconstantattrs(int32_t awake, int32_t star, int32_t flyup
   const auto starRows =
       Reached(DataManager::GetHerostar(configHero->starId), &ConfigHeroStar::level, star);
   for (const GrowthColumns& c : kGrowth) AddTo(constantattrs, c.id, Sum(starRows, c.starAdd));
-  constantattrs.emplace(206, 0);
+  constantattrs.emplace(FightValue::Added(FightValue::DEFENCE), 0);
 }
 
 void HeroInfo::CalculatePKAttr(int32_t star) {
@@ -160,10 +152,10 @@ void HeroInfo::CalculatePKAttr(int32_t star) {
   if (const GameData* game = Database::game.get()) {
     if (auto lead = FindRow<ConfigHero>(game->heroId)) quality = lead->quality;
   }
-  auto row = FindRow<ConfigPKAttr>(Add32(star, Mul32(100, quality)));
+  auto row = FindRow<ConfigPKAttr>(WrapAdd32(star, WrapMul32(100, quality)));
   if (!row) return;
-  AddTo(baseattrs, 31, row->dmgInc);
-  AddTo(baseattrs, 32, row->dmgDown);
+  AddTo(baseattrs, FightValue::PK_DAMAGE_INCREASE, row->dmgInc);
+  AddTo(baseattrs, FightValue::PK_DAMAGE_REDUCE, row->dmgDown);
 }
 
 void HeroInfo::ComputeOwnGrowth(int32_t level, int32_t awake, int32_t star, int32_t flyup) {
@@ -180,18 +172,18 @@ HeroInfo::AttrMap HeroInfo::BuildOutput(bool fairPvp) const {
   AttrMap out;
   for (int32_t k : kHeroOutputIds) {
     int64_t v = 0;
-    const int32_t flatKey = fairPvp ? k + 200 : k;
-    if (k == 1 || k == 3) {
-      v = Add64(DivTrunc(Mul64(Read(baseattrs, k), Add64(10000, Read(percentattrs, k + 100))), 10000),
+    const int32_t flatKey = fairPvp ? FightValue::Added(k) : k;
+    if (k == FightValue::HEALTH || k == FightValue::ATTACK) {
+      v = WrapAdd64(DivTrunc64(WrapMul64(Read(baseattrs, k), WrapAdd64(10000, Read(percentattrs, FightValue::Rate(k)))), 10000),
                 Read(constantattrs, flatKey));
-    } else if (k == 4 || k == 5) {
-      const int64_t base = Add64(Read(baseattrs, k), Read(baseattrs, 6));
+    } else if (k == FightValue::PHYSIC_DEFENCE || k == FightValue::MAGIC_DEFENCE) {
+      const int64_t base = WrapAdd64(Read(baseattrs, k), Read(baseattrs, FightValue::DEFENCE));
       const int64_t rate =
-          Add64(Add64(10000, Read(percentattrs, k + 100)), Read(percentattrs, 106));
-      v = Add64(Add64(DivTrunc(Mul64(base, rate), 10000), Read(constantattrs, flatKey)),
-                Read(constantattrs, 206));
+          WrapAdd64(WrapAdd64(10000, Read(percentattrs, FightValue::Rate(k))), Read(percentattrs, FightValue::Rate(FightValue::DEFENCE)));
+      v = WrapAdd64(WrapAdd64(DivTrunc64(WrapMul64(base, rate), 10000), Read(constantattrs, flatKey)),
+                Read(constantattrs, FightValue::Added(FightValue::DEFENCE)));
     } else {
-      v = DivTrunc(Add64(Read(baseattrs, k), Read(constantattrs, k + 200)), 100);
+      v = DivTrunc64(WrapAdd64(Read(baseattrs, k), Read(constantattrs, FightValue::Added(k))), 100);
     }
     out.emplace(k, v);
   }

@@ -8,8 +8,11 @@
 #include "data/hero_queries.h"
 #include "data/store_services.h"
 #include "engine/log.h"
+#include "engine/fixed_math.h"
 
 namespace data {
+
+using namespace engine::fixed;
 
 using namespace DataTables;
 
@@ -111,7 +114,7 @@ std::vector<int32_t> HeroInfo::GetHeroFlyAttrs(int32_t heroFlyid, int32_t heroTy
     return skill && i < skill->addValue.size() ? skill->addValue[i].value : 0;
   };
   const int32_t hp = fly ? fly->hp : 0, atk = fly ? fly->atk : 0;
-  return {Wrap32(int64_t(pairValue(0)) + hp), Wrap32(int64_t(pairValue(1)) + atk),
+  return {WrapTo32(int64_t(pairValue(0)) + hp), WrapTo32(int64_t(pairValue(1)) + atk),
           fly ? fly->pdef : 0, fly ? fly->mdef : 0};
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "config/fight_value.h"
 #include "data/lists.h"
 #include "data/messages.h"
 #include "data/rows.h"
@@ -29,22 +30,16 @@ namespace data {
 // Indexes of HeroInfo::attrs.
 enum class HeroAttrEnum : int32_t { LEVEL = 0, EXP = 1, STAR = 2, AWAKE = 3, FLYUP = 4 };
 
-// Attribute ids shared by the attribute computation and the fight.
-enum class FightValue : int32_t {
-  HEALTH = 1, RAGE = 2, ATTACK = 3, PHYSIC_DEFENCE = 4, MAGIC_DEFENCE = 5, DEFENCE = 6,
-  CRITICAL = 7, CRITICAL_RESIST = 8, MISS = 9, DODGE = 10, BLOCK_RESIST = 11, BLOCK = 12,
-  CHAOS = 13, CHAOS_RESIST = 14, SILENT = 15, SILENT_RESIST = 16, FROZE = 17, FROZE_RESIST = 18,
-  STUN = 19, STUN_RESIST = 20, BURN = 21, BURN_RESIST = 22, POISON = 23, POISON_RESIST = 24,
-  CRITICAL_DAMAGE = 25, CRITICAL_DAMAGE_DOWN = 26, BLOCK_DAMAGE_DOWN = 27, APPEND_DAMAGE = 28,
-  DAMAGE_INCREASE = 29, DAMAGE_REDUCE = 30, PK_DAMAGE_INCREASE = 31, PK_DAMAGE_REDUCE = 32,
-  CAMP0_DAMAGE_INCREASE = 33, CAMP1_DAMAGE_INCREASE = 34, CAMP2_DAMAGE_INCREASE = 35,
-  CAMP3_DAMAGE_INCREASE = 36, CAMP0_DAMAGE_REDUCE = 37, CAMP1_DAMAGE_REDUCE = 38,
-  CAMP2_DAMAGE_REDUCE = 39, CAMP3_DAMAGE_REDUCE = 40, RAGE_RESIST = 41, VALUE_MAX = 42,
-};
-
 // The 22 attribute ids GetHeroAttrs answers, in output order.
-inline constexpr int32_t kHeroOutputIds[22] = {1,  3,  4,  5,  7,  8,  9,  10, 11, 12, 25,
-                                               26, 29, 30, 31, 32, 14, 16, 18, 20, 22, 24};
+inline constexpr int32_t kHeroOutputIds[22] = {
+    config::FightValue::HEALTH, config::FightValue::ATTACK, config::FightValue::PHYSIC_DEFENCE,
+    config::FightValue::MAGIC_DEFENCE, config::FightValue::CRITICAL, config::FightValue::CRITICAL_RESIST,
+    config::FightValue::MISS, config::FightValue::DODGE, config::FightValue::BLOCK_RESIST,
+    config::FightValue::BLOCK, config::FightValue::CRITICAL_DAMAGE, config::FightValue::CRITICAL_DAMAGE_DOWN,
+    config::FightValue::DAMAGE_INCREASE, config::FightValue::DAMAGE_REDUCE, config::FightValue::PK_DAMAGE_INCREASE,
+    config::FightValue::PK_DAMAGE_REDUCE, config::FightValue::CHAOS_RESIST, config::FightValue::SILENT_RESIST,
+    config::FightValue::FROZE_RESIST, config::FightValue::STUN_RESIST, config::FightValue::BURN_RESIST,
+    config::FightValue::POISON_RESIST};
 
 // Which step of one fate group is current for a hero, and whether it is active.
 struct HeroFateInfo {

@@ -4,8 +4,11 @@
 #include "data/game_data.h"
 #include "data/hero_info.h"
 #include "engine/log.h"
+#include "engine/fixed_math.h"
 
 namespace data {
+
+using namespace engine::fixed;
 
 using namespace DataTables;
 
@@ -31,7 +34,7 @@ int32_t Getzhenfascore(const GameData& game) {
       sum += row->score;
     }
   }
-  return Wrap32(sum);
+  return WrapTo32(sum);
 }
 
 int32_t GetPetScore(const GameData& game, int32_t petid) {
@@ -39,9 +42,9 @@ int32_t GetPetScore(const GameData& game, int32_t petid) {
   auto it = game.petPackInfo->pets.find(petid);
   if (it == game.petPackInfo->pets.end() || !it->second) return 0;
   auto pet = FindRow<ConfigPet>(petid);
-  auto score = pet ? FindRow<ConfigPetScore>(Wrap32(int64_t(pet->quality) - 1)) : nullptr;
+  auto score = pet ? FindRow<ConfigPetScore>(WrapTo32(int64_t(pet->quality) - 1)) : nullptr;
   if (!score) return 0;
-  return Wrap32(int64_t(score->baseScore) +
+  return WrapTo32(int64_t(score->baseScore) +
                 int64_t(score->starScore) * At(it->second->attrs, 2, 0));
 }
 
@@ -49,7 +52,7 @@ int32_t GetAllPetPackScore(const GameData& game) {
   if (!game.petPackInfo) return 0;
   int64_t sum = 0;
   for (const auto& [id, pet] : game.petPackInfo->pets) sum += GetPetScore(game, id);
-  return Wrap32(sum);
+  return WrapTo32(sum);
 }
 
 int32_t GetPetScoreNextlevel(int32_t score) {
@@ -68,7 +71,7 @@ RowPtr<ConfigSkill> GetHeroSkillinfo(int32_t skillgroup, int32_t awakegroup, int
       if (row->awake <= awakelevel) s += typenum == 1 ? row->skillAdd : row->spellAdd;
     }
   }
-  return DataManager::GetSkill(skillgroup, Wrap32(s));
+  return DataManager::GetSkill(skillgroup, WrapTo32(s));
 }
 
 bool OpenUIbyID(GameData& game, int32_t openUIID) {

@@ -4,7 +4,6 @@
 // freed memory. Lists that no message fills are made fresh with the same types.
 #pragma once
 
-#include "core/int_math.h"
 #include <google/protobuf/repeated_field.h>
 
 #include <cstdint>
@@ -46,9 +45,6 @@ T At(const List& list, int64_t index, T fallback) {
   if (!list || index < 0 || index >= list->size()) return fallback;
   return static_cast<T>(list->Get(static_cast<int>(index)));
 }
-
-// 32-bit wrap of an int sum, as the client's int arithmetic does (never signed overflow).
-inline int32_t Wrap32(int64_t v) { return core::NarrowWrap32(v); }
 
 template <class List, class T>
 bool Contains(const List& list, const T& value) {

@@ -8,8 +8,11 @@
 #include "data/hero_info.h"
 #include "data/hero_queries.h"
 #include "data/rows.h"
+#include "engine/fixed_math.h"
 
 namespace data {
+
+using namespace engine::fixed;
 
 using DataTables::ConfigManorSkill;
 
@@ -34,7 +37,7 @@ void ManorInfo::SetPBManorOperationResponse(const pb::PBManorOperationResponse& 
     case 1: theme = msg.value(); break;
     case 2: {
       auto it = skills.find(msg.value());
-      if (it != skills.end()) it->second = Wrap32(int64_t{it->second} + 1);
+      if (it != skills.end()) it->second = WrapTo32(int64_t{it->second} + 1);
       break;
     }
     default: break;
@@ -45,7 +48,7 @@ void ManorInfo::SetPBManorFieldResponse(const pb::PBManorFieldResponse& msg) {
   auto it = fields.find(msg.fid());
   if (it == fields.end() || !it->second) return;
   if (msg.type() == 0)
-    it->second->level = Wrap32(int64_t{it->second->level} + 1);
+    it->second->level = WrapTo32(int64_t{it->second->level} + 1);
   else if (msg.type() == 1)
     it->second->crop = msg.crop();
 }
@@ -139,7 +142,7 @@ int32_t ManorInfo::GetManorCropsCount(int32_t cropid, int32_t earthendex, int64_
   v = v * (1.0f + static_cast<float>(growth) / 10000.0f);
   float t = std::trunc(v);
   if (!(t > -2147483648.0f && t < 2147483647.0f)) return 0;
-  return Wrap32(int64_t{static_cast<int32_t>(t)} * 60);
+  return WrapTo32(int64_t{static_cast<int32_t>(t)} * 60);
 }
 
 int32_t ManorInfo::GetManorCropsCount(int32_t cropid, int32_t earthendex) const {
@@ -154,7 +157,7 @@ int32_t ManorInfo::HeroGrowth(BagInfo& bag) {
   int64_t sum = 0;
   for (const auto& row : hero->GetHeroSkill())
     if (row) sum += row->spParam1;
-  return Wrap32(sum);
+  return WrapTo32(sum);
 }
 
 }  // namespace data

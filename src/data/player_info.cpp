@@ -2,8 +2,11 @@
 
 #include "data/game_data.h"
 #include "data/rows.h"
+#include "engine/fixed_math.h"
 
 namespace data {
+
+using namespace engine::fixed;
 
 MailInfo::MailInfo(const std::shared_ptr<pb::PBMailInfo>& msg)
     : id(msg->id()),
@@ -91,19 +94,19 @@ int32_t SkillBonus(const GameData& game, int32_t skillId) {
   if (!game.herospecialSkillList) return 0;
   for (const auto& skill : *game.herospecialSkillList)
     if (skill.id() == skillId)
-      for (int32_t p : skill.param()) bonus = Wrap32(int64_t{bonus} + p);
+      for (int32_t p : skill.param()) bonus = WrapTo32(int64_t{bonus} + p);
   return bonus;
 }
 }  // namespace
 
 int32_t PlayerInfo::GetVITMax(const GameData& game) const {
   auto row = FindRow<DataTables::ConfigLevelUp>(level);
-  return Wrap32(int64_t{row ? row->vit : 0} + SkillBonus(game, 15));
+  return WrapTo32(int64_t{row ? row->vit : 0} + SkillBonus(game, 15));
 }
 
 int32_t PlayerInfo::GetVIMMax(const GameData& game) const {
   auto row = FindRow<DataTables::ConfigLevelUp>(level);
-  return Wrap32(int64_t{row ? row->vim : 0} + SkillBonus(game, 16));
+  return WrapTo32(int64_t{row ? row->vim : 0} + SkillBonus(game, 16));
 }
 
 }  // namespace data

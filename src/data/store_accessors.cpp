@@ -6,8 +6,11 @@
 #include <algorithm>
 
 #include "script/numbers.h"
+#include "engine/fixed_math.h"
 
 namespace data::store {
+
+using namespace engine::fixed;
 
 using detail::Copy;
 using detail::Find;
@@ -72,7 +75,7 @@ bool CheckHaveDungeonInfo(int32_t dungeonID) { return Game() && Game()->dungeonI
 std::vector<std::string> GetDungeonStarInfo() { return Game() ? Copy(Game()->dungeonInfo->starRewardList) : std::vector<std::string>{}; }
 void SetDungeonFightTimes(int32_t dungeonid, int32_t deltaTime) {
   if (!Game()) return;
-  if (auto entry = Game()->dungeonInfo->Find(dungeonid)) entry->num = Wrap32(int64_t{entry->num} + deltaTime);
+  if (auto entry = Game()->dungeonInfo->Find(dungeonid)) entry->num = WrapTo32(int64_t{entry->num} + deltaTime);
 }
 bool HaveAward(int32_t id) { return Game() && Contains(Game()->getAwardIDList, id); }
 Shared<FightInfo> GetFightInfo() { return Game() ? Game()->fightInfo : nullptr; }

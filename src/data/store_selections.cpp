@@ -5,8 +5,11 @@
 #include "data/store.h"
 #include "data/store_access.h"
 #include "data/store_services.h"
+#include "engine/fixed_math.h"
 
 namespace data::store {
+
+using namespace engine::fixed;
 
 using detail::Find;
 using detail::Game;
@@ -270,7 +273,7 @@ void SetTishenInfo(int32_t tishennum, int32_t conrep, int32_t playnum) {
 void SetGodfightyazhunum(int32_t pid, int32_t yanum) {
   if (!Game()) return;
   for (const auto& p : Game()->godfightinfo->finalplayers)
-    if (p && p->pid == pid) p->ispress = Wrap32(int64_t{p->ispress} + yanum);
+    if (p && p->pid == pid) p->ispress = WrapTo32(int64_t{p->ispress} + yanum);
 }
 
 void RemoveListData(const std::string& str) {

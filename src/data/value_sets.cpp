@@ -1,13 +1,16 @@
 #include "data/value_sets.h"
 
 #include "data/lists.h"
+#include "engine/fixed_math.h"
 
 namespace data {
 
-void TypedAttrVals::TypeAttr::Add(int32_t v) { val = Wrap32(int64_t(val) + v); }
+using namespace engine::fixed;
+
+void TypedAttrVals::TypeAttr::Add(int32_t v) { val = WrapTo32(int64_t(val) + v); }
 
 int32_t TypedAttrVals::KeyOf(int32_t type, int32_t id) {
-  return Wrap32(int64_t(type) * 100000 + id);
+  return WrapTo32(int64_t(type) * 100000 + id);
 }
 
 void TypedAttrVals::Add(int32_t type, int32_t id, int32_t val) {
@@ -35,7 +38,7 @@ std::vector<TypedAttrVals::Entry> TypedAttrVals::GetValuesList() const {
 void AttrValues::Add(int32_t key, int32_t val) {
   auto it = vals.find(key);
   if (it != vals.end()) {
-    it.value() = Wrap32(int64_t(it->second) + val);
+    it.value() = WrapTo32(int64_t(it->second) + val);
   } else {
     vals.emplace(key, val);
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "config/csv_table.h"
+#include "data/attribute_columns.h"
 #include "engine/log.h"
 #include "fight/fight_designer.h"
 #include "fight/fight_manager.h"
@@ -22,28 +23,14 @@ using setup::SetMonsterAttributes;
 // The full hero attribute set: the base columns plus damage, PvP and control resistances.
 void SetHeroAttributes(FightRole& r, const DataTables::ConfigHeroAttr& a) {
   setup::SetHeroBaseSet(r, a, a.blockDmgDown);
-  r.SetValue(FightValue::DAMAGE_INCREASE, a.dmgAdd);
-  r.SetValue(FightValue::DAMAGE_REDUCE, a.dmgDown);
-  r.SetValue(FightValue::PK_DAMAGE_INCREASE, a.pkAdd);
-  r.SetValue(FightValue::PK_DAMAGE_REDUCE, a.pkDown);
-  r.SetValue(FightValue::CHAOS_RESIST, a.chaosRes);
-  r.SetValue(FightValue::SILENT_RESIST, a.silentRes);
-  r.SetValue(FightValue::FROZE_RESIST, a.frozeRes);
-  r.SetValue(FightValue::STUN_RESIST, a.stunRes);
-  r.SetValue(FightValue::BURN_RESIST, a.burnRes);
-  r.SetValue(FightValue::POISON_RESIST, a.poisonRes);
-}
-
-RolePtr FormationRole(int32_t position, bool isMine) {
-  auto role = std::make_shared<FightRole>();
-  role->SetRole(setup::kFormationHero, position, isMine);
-  role->rage = tables::Global(tables::kFormationStartRage);
-  return role;
+  for (size_t k = data::kHeroCombatColumns; k < std::size(data::kHeroAttrColumns); ++k) {
+    r.SetValue(data::kHeroAttrColumns[k].id, a.*data::kHeroAttrColumns[k].column);
+  }
 }
 
 // Puts each record of 1 or more into its slot; a later record for a slot replaces an earlier
 // one. Returns whether any combatant was put in.
-bool FillFromRecords(FightTeam& team, const std::vector<TestRoleInfo>& records, bool isMine,
+bool FillFromRecords(FightManager& fm, FightTeam& team, const std::vector<TestRoleInfo>& records, bool isMine,
                      GameSceneType showType) {
   bool any = false;
   for (const TestRoleInfo& record : records) {
@@ -53,7 +40,7 @@ bool FillFromRecords(FightTeam& team, const std::vector<TestRoleInfo>& records, 
                          record.pos);
       continue;
     }
-    auto role = std::make_shared<FightRole>();
+    auto role = std::make_shared<FightRole>(fm);
     role->SetRole(record, isMine, showType);
     team.team[size_t(record.pos)] = role;
     any = true;
@@ -64,7 +51,7 @@ bool FillFromRecords(FightTeam& team, const std::vector<TestRoleInfo>& records, 
 }  // namespace
 
 void FightRole::SetRole(const TestRoleInfo& role, bool mine, GameSceneType showType) {
-  position = mine ? role.pos : Add32(role.pos, 6);
+  position = mine ? role.pos : WrapAdd32(role.pos, 6);
   isMine = mine;
   roleID = role.id;
   roleData = tables::Row<DataTables::ConfigHero>(role.id);
@@ -144,7 +131,7 @@ void BuildDesignerFight(FightManager& fm, const DesignerTeams& lists, bool autom
       const int32_t id = fm.GetHeoID(pool);
       // An empty pool gives no fighter; the slot stays empty.
       if (id < 1) continue;
-      auto role = std::make_shared<FightRole>();
+      auto role = std::make_shared<FightRole>(fm);
       role->SetRole(TestRoleInfo(slot, id), isMine, show);
       team->team[size_t(slot)] = role;
     }
@@ -152,7 +139,7 @@ void BuildDesignerFight(FightManager& fm, const DesignerTeams& lists, bool autom
   };
   auto listTeam = [&](const std::vector<TestRoleInfo>& records, bool isMine) {
     auto team = std::make_shared<FightTeam>();
-    FillFromRecords(*team, records, isMine, show);
+    FillFromRecords(fm, *team, records, isMine, show);
     return team;
   };
   auto laterWave = [&](const std::vector<TestRoleInfo>& records) {
@@ -163,18 +150,18 @@ void BuildDesignerFight(FightManager& fm, const DesignerTeams& lists, bool autom
       return;
     }
     auto team = std::make_shared<FightTeam>();
-    if (FillFromRecords(*team, records, false, show)) fm.defenderList.push_back(team);
+    if (FillFromRecords(fm, *team, records, false, show)) fm.defenderList.push_back(team);
   };
 
   fm.attackers = automatic ? drawTeam(true) : listTeam(lists.Attacks, true);
-  fm.attackers->formationRole = FormationRole(setup::kOwnFormationPos, true);
+  fm.attackers->formationRole = fm.NewFormationRole(setup::kOwnFormationPos, true);
   fm.attackers->skillList.insert(fm.attackers->skillList.end(), lists.AFormation.begin(), lists.AFormation.end());
 
   fm.defenders = automatic ? drawTeam(false) : listTeam(lists.Defenders1, false);
   fm.defenderList.clear();
   laterWave(lists.Defenders2);
   laterWave(lists.Defenders3);
-  fm.defenders->formationRole = FormationRole(setup::kEnemyFormationPos, false);
+  fm.defenders->formationRole = fm.NewFormationRole(setup::kEnemyFormationPos, false);
   fm.defenders->skillList.insert(fm.defenders->skillList.end(), lists.DFormation1.begin(), lists.DFormation1.end());
 
   fm.count = 0;

@@ -159,7 +159,7 @@ bool FightManager::CheckSccess(const DataTables::ConfigSkillEvent& skillevent, b
         const int32_t attr = ResistanceOf(p1);
         if (attr < 0) break;
         const int32_t r = random.NextInt(10000);
-        holds = r < Sub(p2, target.GetFinalValue(attr));
+        holds = r < WrapSub64(p2, target.GetFinalValue(attr));
         break;
       }
       case EventGoOnType::HAVE_BUFF_ATK: holds = Carries(atkRole, p1) >= 1; break;

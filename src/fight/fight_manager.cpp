@@ -1,25 +1,17 @@
 #include "fight/fight_manager.h"
 
+#include "core/common_fun_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/single_instance.h"
+#include "fight/fight_setup.h"
 
 namespace fight {
 
-namespace {
-std::unique_ptr<FightManager>& Slot() {
-  static std::unique_ptr<FightManager> instance;
-  return instance;
-}
-}  // namespace
+FightManager& FightManager::Instance() { return engine::SingleInstance<FightManager>::Get(); }
 
-FightManager& FightManager::Instance() {
-  auto& slot = Slot();
-  if (!slot) slot = std::make_unique<FightManager>();
-  return *slot;
-}
-
-void FightManager::ResetForTests() { Slot() = std::make_unique<FightManager>(); }
+void FightManager::ResetForTests() { engine::SingleInstance<FightManager>::Reset(); }
 
 namespace {
 // The engine's own random integer in [0, 10000000); the start-fight reply re-seeds anyway, so
@@ -61,7 +53,10 @@ RolePtr FightTeam::FormationTarget() {
   return nullptr;
 }
 
-void FightTeam::addUseSkillRecord(int32_t skillid) { FightManager::Instance().AddUseSkillRecord(skillid); }
+// The team's fight is its formation role's: only a team with one casts formation skills.
+void FightTeam::addUseSkillRecord(int32_t skillid) {
+  if (formationRole) formationRole->Fight().AddUseSkillRecord(skillid);
+}
 
 void FightTeam::AutoSkill() {
   if (!formationRole) return;
@@ -84,6 +79,10 @@ void FightTeam::AutoSkill() {
 // ---- FightManager: steps ----
 
 void FightManager::StartFight() {
+  Contain([this] { StartWave(); });
+}
+
+void FightManager::StartWave() {
   SelFirstAtk();
   attackers->currForIndex = 0;
   defenders->currForIndex = 0;
@@ -95,39 +94,61 @@ void FightManager::StartFight() {
   ClearAllCD();
   useFormation = false;
   if (turn == 1) {
-    IsAutoFight = autoFightSetting;
-    attackers->autoUseSkill = autoFightSetting;
+    IsAutoFight = core::CommonFunManager::Instance().GetAutoFightState();
+    attackers->autoUseSkill = IsAutoFight;
   }
 }
 
 std::shared_ptr<RecordRound> FightManager::GetNormailFightRecordRound(int32_t) {
   recordRound = std::make_shared<RecordRound>();
-  if (abandoned_) return recordRound;
+  Contain([this] { NextStep(); });
+  return recordRound;
+}
+
+FightManager::StepResult FightManager::Step() {
+  StepResult out;
+  out.round = GetNormailFightRecordRound();
+  out.result = CheckEnd();
+  if (out.result == FightResult::NEXT) {
+    SetNewTurn();
+    for (const RolePtr& a : attackers->team) {
+      if (a && a->curHP > 0) {
+        a->InitRoleAttr();
+        a->AddTurnHp();
+      }
+    }
+    StartFight();
+    out.waveStart = recordRound;
+  }
+  return out;
+}
+
+void FightManager::NextStep() {
   if (attackers->currIndex >= 6 && defenders->currIndex >= 6) {
     SelFirstAtk();
     CheckEventGroup(UseTime::ROUND_END);
     RoundEndBuffCheck();
     ClearAllCD();
     count = 0;
-    round = Add32(round, 1);
+    round = WrapAdd32(round, 1);
     AddRecord(std::make_shared<RecordAttack>(0, RecordType::ROUND_CHANGE, round, 0));
     CheckEventGroup(UseTime::ROUND_START);
     if (round == 3) CheckEventGroup(UseTime::ROUND3);
     if (onRoundChanged) onRoundChanged(turn, round);
-    return recordRound;
+    return;
   }
   const bool action = (count <= 0 && round < 2) || (count % 2 != 0) || useFormation;
   if (!action) {
     UseAutoFormationSkill();
     useFormation = true;
-    return recordRound;
+    return;
   }
   useFormation = false;
-  count = Add32(count, 1);
+  count = WrapAdd32(count, 1);
   curRole = curTeam ? curTeam->Next() : nullptr;
   if (!curRole) {
     SwitchTeam();
-    return recordRound;
+    return;
   }
   counterRole = nullptr;
   if (curRole->StartRound()) {
@@ -145,15 +166,11 @@ std::shared_ptr<RecordRound> FightManager::GetNormailFightRecordRound(int32_t) {
   TeamPtr acted = curTeam;
   SwitchTeam();
   if (acted && acted->formationRole && curTeam) SelFormationTarget(acted->formationRole, *curTeam);
-  return recordRound;
 }
 
 void FightManager::SetNewTurn() {
-  turn = Add32(turn, 1);
-  auto role = std::make_shared<FightRole>();
-  role->SetRole(20000, 101, false);
-  role->rage = tables::Global(tables::kFormationStartRage);
-  defenders->formationRole = role;
+  turn = WrapAdd32(turn, 1);
+  defenders->formationRole = NewFormationRole(setup::kEnemyFormationPos, false);
   count = 0;
   round = 1;
 }
@@ -161,7 +178,14 @@ void FightManager::SetNewTurn() {
 void FightManager::setNextTurn() {
   count = 0;
   round = 1;
-  turn = Add32(turn, 1);
+  turn = WrapAdd32(turn, 1);
+}
+
+RolePtr FightManager::NewFormationRole(int32_t position, bool isMine) {
+  auto role = std::make_shared<FightRole>(*this);
+  role->SetRole(setup::kFormationHero, position, isMine);
+  role->rage = tables::Global(tables::kFormationStartRage);
+  return role;
 }
 
 void FightManager::SelFirstAtk() {
@@ -264,11 +288,7 @@ void FightManager::AddUseSkillRecord(int32_t skillid) {
 }
 
 bool FightManager::EnterSkill() {
-  if (abandoned_) return false;
-  if (skillDepth_ >= kMaxSkillDepth) {
-    Abandon("skill starts nest too deep; the skill tables cycle");
-    return false;
-  }
+  if (skillDepth_ >= kMaxSkillDepth) Abandon("skill starts nest too deep; the skill tables cycle");
   ++skillDepth_;
   return true;
 }
@@ -276,6 +296,7 @@ bool FightManager::EnterSkill() {
 void FightManager::Abandon(const char* why) {
   if (!abandoned_) engine::log::Error("Fight abandoned: {} (wave {}, round {}, step {})", why, turn, round, count);
   abandoned_ = true;
+  if (computing_ > 0) throw Abandonment{};
 }
 
 }  // namespace fight

@@ -35,7 +35,18 @@ class FightManager {
   // Begins a wave: at the fight's start and at every new wave.
   void StartFight();
   std::shared_ptr<RecordRound> GetNormailFightRecordRound(int32_t ft = 0);
+  // One step as the fight states drive it: the step's round, then the end test. At a new wave
+  // it moves on (SetNewTurn, the living attackers reset and healed) and starts the wave, whose
+  // opening records are `waveStart`.
+  struct StepResult {
+    std::shared_ptr<RecordRound> round;
+    FightResult result = FightResult::NONE;
+    std::shared_ptr<RecordRound> waveStart;
+  };
+  StepResult Step();
   void SetNewTurn();
+  // A team's formation role: hero row 20000 at `position` with the starting team energy.
+  RolePtr NewFormationRole(int32_t position, bool isMine);
   void setNextTurn();
   void SelFirstAtk();
   void SwitchTeam();
@@ -97,16 +108,38 @@ class FightManager {
   void AddFormationEnergy(const FightRole& role, int32_t energy);
   void AddUseSkillRecord(int32_t skillid);
 
-  // ---- nesting bound ----
+  // ---- nesting bound and abandonment ----
   // Skill starts nest through use times; cyclic table data would recurse without end. Past
-  // this depth the fight is abandoned: every further skill start is refused and CheckEnd ends
-  // the fight as lost.
+  // this depth the fight is abandoned: the computation stops at once, every further step or
+  // skill start is refused and CheckEnd ends the fight as lost.
   static constexpr int kMaxSkillDepth = 64;
+  // Attacks of one action, the first included; owing more abandons the fight the same way.
+  static constexpr int kMaxAttacksPerAction = 64;
   bool EnterSkill();
   void LeaveSkill() { --skillDepth_; }
   bool Abandoned() const { return abandoned_; }
-  // Abandons the fight (a set-up or the computation found it cannot go on).
+  // Abandons the fight (a set-up or the computation found it cannot go on). Inside a
+  // computation it leaves through the computation's entry (Contain); a set-up goes on to its
+  // own early return.
   void Abandon(const char* why);
+  // Runs one entry into the computation (a step, a wave start, a skill started from outside):
+  // nothing once the fight is abandoned, and an abandonment inside ends it here. False when
+  // the fight is abandoned.
+  template <class F>
+  bool Contain(F&& compute) {
+    if (abandoned_) return false;
+    if (computing_ > 0) {
+      compute();
+      return true;
+    }
+    ++computing_;
+    try {
+      compute();
+    } catch (const Abandonment&) {
+    }
+    --computing_;
+    return !abandoned_;
+  }
 
   // ---- accessors ----
   SyncRandom& Random() { return random; }
@@ -154,18 +187,22 @@ class FightManager {
 
   // Inputs and outputs shared with the fight states: the fight's result holder (the game
   // data's, once a fight state points it there), the scripts' quit flag, the debug switch,
-  // the stored auto-fight setting copied at the first wave, and the gold-coin counts.
+  // the player's stored auto-fight setting as read at the first wave, and the gold-coin counts.
   std::shared_ptr<data::FightInfo> fightInfo = std::make_shared<data::FightInfo>();
   bool quitFight = false;
   bool ShowFightData = false;
-  bool autoFightSetting = false;
   bool IsAutoFight = false;
   std::shared_ptr<GoldDungeonFightInfo> goldDungeonFightInfo = std::make_shared<GoldDungeonFightInfo>();
   // Called after every round end with the wave and the new round (the tutorial's hook).
   std::function<void(int32_t turn, int32_t round)> onRoundChanged;
 
  private:
+  struct Abandonment {};
+  void StartWave();
+  void NextStep();
+
   int skillDepth_ = 0;
+  int computing_ = 0;
   bool abandoned_ = false;
 };
 

@@ -4,10 +4,10 @@
 
 namespace fight {
 
-FightRole::FightRole() { rateVals.fill(10000); }
+FightRole::FightRole(FightManager& fight) : fight_(&fight) { rateVals.fill(10000); }
 
 void FightRole::Record(RecordType type, int64_t delta, int64_t last) const {
-  FightManager::Instance().AddRecord(std::make_shared<RecordAttack>(position, type, delta, last));
+  fight_->AddRecord(std::make_shared<RecordAttack>(position, type, delta, last));
 }
 
 int32_t FightRole::DamageKey() const {
@@ -21,10 +21,10 @@ int64_t FightRole::GetFinalValue(int32_t type) {
   TriggerParam(BuffEffectType::HPVALUE, bonus, type);
   if (type == FightValue::HEALTH) return curHP;
   if (type == 0 || (type >= 2 && type <= 6)) {
-    return Add(Add(MulRate(basicVals[size_t(type)], rateVals[size_t(type)]), addedVals[size_t(type)]), bonus);
+    return WrapAdd64(WrapAdd64(MulRate(basicVals[size_t(type)], rateVals[size_t(type)]), addedVals[size_t(type)]), bonus);
   }
-  if (type >= 7 && type <= 41) return Add(int64_t(basicVals[size_t(type)]) + addedVals[size_t(type)], bonus);
-  if (type >= 301 && type <= 307) return Add(exVals[size_t(type - 300)], bonus);
+  if (type >= 7 && type <= 41) return WrapAdd64(int64_t(basicVals[size_t(type)]) + addedVals[size_t(type)], bonus);
+  if (type >= 301 && type <= 307) return WrapAdd64(exVals[size_t(type - 300)], bonus);
   return -1;
 }
 
@@ -38,7 +38,7 @@ int64_t FightRole::GetValue(int32_t type) const {
 }
 
 void FightRole::SetValue(int32_t type, int64_t val) {
-  const int32_t v32 = core::NarrowWrap32(val);
+  const int32_t v32 = WrapTo32(val);
   if (type == FightValue::RAGE) {
     rage = v32;
   } else if (type == FightValue::HEALTH) {
@@ -61,8 +61,8 @@ void FightRole::AddValue(int32_t type, int32_t val) {
       TriggerParam(BuffEffectType::CUREDOWN, reduction);
       if (reduction > 0) {
         // The server reduces in 32-bit int arithmetic.
-        const int32_t r32 = core::NarrowWrap32(reduction);
-        val = Sub32(val, Div32(Mul32(val, r32), 10000));
+        const int32_t r32 = WrapTo32(reduction);
+        val = WrapSub32(val, DivTruncOrZero32(WrapMul32(val, r32), 10000));
         if (val < 1) val = 0;
       }
     }
@@ -75,18 +75,18 @@ void FightRole::AddValue(int32_t type, int32_t val) {
     return;
   }
   if (type >= 0 && type < 42) {
-    basicVals[size_t(type)] = Add32(basicVals[size_t(type)], val);
+    basicVals[size_t(type)] = WrapAdd32(basicVals[size_t(type)], val);
   } else if (type >= 100 && type < 107) {
-    rateVals[size_t(type - 100)] = Add32(rateVals[size_t(type - 100)], val);
+    rateVals[size_t(type - 100)] = WrapAdd32(rateVals[size_t(type - 100)], val);
   } else if (type >= 200 && type < 242) {
-    addedVals[size_t(type - 200)] = Add32(addedVals[size_t(type - 200)], val);
+    addedVals[size_t(type - 200)] = WrapAdd32(addedVals[size_t(type - 200)], val);
   } else if (type >= 300 && type < 308) {
-    exVals[size_t(type - 300)] = Add32(exVals[size_t(type - 300)], val);
+    exVals[size_t(type - 300)] = WrapAdd32(exVals[size_t(type - 300)], val);
   }
 }
 
 bool FightRole::changeHP(int64_t change, bool isCri) {
-  curHP = Add(curHP, change);
+  curHP = WrapAdd64(curHP, change);
   if (curHP > maxHP) curHP = maxHP;
   if (curHP < 0) curHP = 0;
   Record(isCri ? RecordType::HP_CRICHANGE : RecordType::HP_CHANGE, change, curHP);
@@ -97,7 +97,7 @@ bool FightRole::changeHP(int64_t change, bool isCri) {
 }
 
 void FightRole::ChangeRage(int32_t change) {
-  rage = Add32(rage, change);
+  rage = WrapAdd32(rage, change);
   if (rage >= maxRage) rage = maxRage;
   if (rage < 0) rage = 0;
   Record(RecordType::RAGE_CHANGE, change, rage);
@@ -119,7 +119,7 @@ int32_t FightRole::InitRoleAttr() {
 }
 
 int64_t FightRole::AddTurnHp() {
-  const int64_t healed = Add(curHP, MulRate(maxHP, tables::Global(tables::kWaveHeal)));
+  const int64_t healed = WrapAdd64(curHP, MulRate(maxHP, tables::Global(tables::kWaveHeal)));
   curHP = healed < maxHP ? healed : maxHP;
   return curHP;
 }
@@ -154,9 +154,9 @@ bool FightRole::StartRound() {
 }
 
 void FightRole::SetAtk() {
-  FightManager& fm = FightManager::Instance();
+  FightManager& fm = *fight_;
   const RolePtr none;
-  while (true) {
+  for (int attacks = 1;; ++attacks) {
     fm.AddEnergy() = false;
     fm.AddEnemyEnergy() = false;
     fm.AddFormationEnergy(*this, tables::Global(tables::kEnergyPerAttack));
@@ -175,12 +175,14 @@ void FightRole::SetAtk() {
       CheckEventGroup(UseTime::USE_NORATK);
     }
     Trigger(BuffEffectType::CONTINUEATK);
-    if (fm.Abandoned()) return;
-    if (contac >= 1) {
-      --contac;
-      continue;
+    if (contac < 1) break;
+    // A skill that grants its own caster another attack every time would never end the action.
+    if (attacks >= FightManager::kMaxAttacksPerAction) {
+      contac = 0;
+      fm.Abandon("an action keeps owing attacks; the skill tables grant extra attacks without end");
+      return;
     }
-    break;
+    --contac;
   }
 }
 

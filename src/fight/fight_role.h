@@ -30,6 +30,7 @@ class PBFightRole;
 
 namespace fight {
 
+class FightManager;
 class FightRole;
 using RolePtr = std::shared_ptr<FightRole>;
 using RoleList = std::vector<RolePtr>;
@@ -44,7 +45,8 @@ struct AtkResult {
 
 class FightRole : public std::enable_shared_from_this<FightRole> {
  public:
-  FightRole();
+  // A combatant of `fight`, whose records, generator and teams it uses.
+  explicit FightRole(FightManager& fight);
   FightRole(const FightRole&) = delete;
   FightRole& operator=(const FightRole&) = delete;
 
@@ -124,7 +126,7 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   void CreateStatusBuffer() { statusBuffer = std::make_shared<StatusBuffer>(*this); }
 
   // curHP * 10000 / maxHP, 0 for a combatant without maximum HP.
-  int64_t HpRate() const { return Div(Mul(curHP, 10000), maxHP); }
+  int64_t HpRate() const { return DivTruncOrZero64(WrapMul64(curHP, 10000), maxHP); }
   // The key of the damage tables: hero row id, else monster row id, else 0.
   int32_t DamageKey() const;
   // Writes one event about this combatant.
@@ -169,8 +171,12 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   std::array<int32_t, 42> addedVals{};
   std::array<int32_t, 308> exVals{};
 
+  FightManager& Fight() const { return *fight_; }
+
  private:
+  bool StartSkill(int32_t skillId, UseTime condition, const RolePtr& selTarget);
   void KillStep(std::optional<AtkResult>& out);
+  FightManager* fight_;
 };
 
 }  // namespace fight

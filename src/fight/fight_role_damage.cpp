@@ -1,5 +1,7 @@
 // One hit and one heal: integer formulas with a fixed order of draws (hit, critical, block,
-// skill rate, counter-attack), all of which the server repeats.
+// skill rate, counter-attack), all of which the server repeats. An attribute read may trigger
+// buffs that write records, so every formula reads its attributes into locals in the order it
+// is written, never as two arguments of one call (whose order C++ leaves open).
 #include "fight/fight_manager.h"
 
 namespace fight {
@@ -27,7 +29,7 @@ bool IsRageSkill(const DataTables::ConfigSkill& s) { return s.type == I(SkillTyp
 
 void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& skillInfo,
                             const DataTables::ConfigSkillEvent& effect, AtkResult& result) {
-  FightManager& fm = FightManager::Instance();
+  FightManager& fm = *fight_;
   SyncRandom& rnd = fm.random;
   FightRole& A = *this;
   FightRole& T = target;
@@ -39,7 +41,9 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   }
   if (effect.canDodge == 1) {
     const int32_t draw = rnd.NextInt(10000);
-    int64_t hitValue = Sub(A.GetFinalValue(FightValue::MISS), T.GetFinalValue(FightValue::DODGE));
+    const int64_t miss = A.GetFinalValue(FightValue::MISS);
+    const int64_t dodge = T.GetFinalValue(FightValue::DODGE);
+    int64_t hitValue = WrapSub64(miss, dodge);
     if (hitValue < Global(tables::kMinHit)) hitValue = Global(tables::kMinHit);
     if (draw >= hitValue) result.hit = false;
   }
@@ -68,14 +72,17 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   int64_t criticalRate = 10000;
   if (effect.canCritical == 1) {
     const int32_t draw = rnd.NextInt(10000);
-    int64_t critValue = Sub(A.GetFinalValue(FightValue::CRITICAL), T.GetFinalValue(FightValue::CRITICAL_RESIST));
+    const int64_t critical = A.GetFinalValue(FightValue::CRITICAL);
+    const int64_t resist = T.GetFinalValue(FightValue::CRITICAL_RESIST);
+    int64_t critValue = WrapSub64(critical, resist);
     if (critValue > Global(tables::kMaxCritical)) critValue = Global(tables::kMaxCritical);
     if (draw < critValue) {
       result.critical = true;
       const int32_t base = Global(tables::kBaseCriticalDam);
-      criticalRate = Sub(Add(base, A.GetFinalValue(FightValue::CRITICAL_DAMAGE)),
-                         T.GetFinalValue(FightValue::CRITICAL_DAMAGE_DOWN));
-      const int32_t lowest = Add32(base, Global(tables::kMinCriticalDam));
+      const int64_t up = A.GetFinalValue(FightValue::CRITICAL_DAMAGE);
+      const int64_t down = T.GetFinalValue(FightValue::CRITICAL_DAMAGE_DOWN);
+      criticalRate = WrapSub64(WrapAdd64(base, up), down);
+      const int32_t lowest = WrapAdd32(base, Global(tables::kMinCriticalDam));
       if (criticalRate < lowest) criticalRate = lowest;
     }
   }
@@ -84,11 +91,13 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   int64_t blockRate = 10000;
   if (effect.block == 1) {
     const int32_t draw = rnd.NextInt(10000);
-    int64_t blockValue = Sub(T.GetFinalValue(FightValue::BLOCK), A.GetFinalValue(FightValue::BLOCK_RESIST));
+    const int64_t block = T.GetFinalValue(FightValue::BLOCK);
+    const int64_t resist = A.GetFinalValue(FightValue::BLOCK_RESIST);
+    int64_t blockValue = WrapSub64(block, resist);
     if (blockValue > Global(tables::kMaxBlock)) blockValue = Global(tables::kMaxBlock);
     if (draw < blockValue) {
       result.block = true;
-      blockRate = Sub(10000, T.GetFinalValue(FightValue::BLOCK_DAMAGE_DOWN));
+      blockRate = WrapSub64(10000, T.GetFinalValue(FightValue::BLOCK_DAMAGE_DOWN));
       T.Record(RecordType::ATKSTATE, I(RecordAtkState::BLOCK));
     }
   }
@@ -111,24 +120,28 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
       attack = MulRate(src.maxHP, At(effect.effectParam, 1));
     }
   }
-  int64_t damage = Sub(MulRate(attack, criticalRate), defence);
+  int64_t damage = WrapSub64(MulRate(attack, criticalRate), defence);
   if (et == I(EffectType::PHYSICS) || et == I(EffectType::MAGIC)) {
-    const int32_t r = rnd.NextInt(At(effect.effectParam, 0), Add32(At(effect.effectParam, 1), 1));
-    damage = MulRate(damage, Add(r, A.GetFinalValue(FightValueEx::SKILL_DAMAGE)));
+    const int32_t r = rnd.NextInt(At(effect.effectParam, 0), WrapAdd32(At(effect.effectParam, 1), 1));
+    damage = MulRate(damage, WrapAdd64(r, A.GetFinalValue(FightValueEx::SKILL_DAMAGE)));
   }
 
   int64_t rate = 10000;
   if (fm.isPk) {
-    rate = Sub(Add(10000, A.GetFinalValue(FightValue::PK_DAMAGE_INCREASE)), T.GetFinalValue(FightValue::PK_DAMAGE_REDUCE));
+    const int64_t up = A.GetFinalValue(FightValue::PK_DAMAGE_INCREASE);
+    const int64_t down = T.GetFinalValue(FightValue::PK_DAMAGE_REDUCE);
+    rate = WrapSub64(WrapAdd64(10000, up), down);
   }
-  if (T.camp <= 3) rate = Add(rate, A.GetFinalValue(Add32(FightValue::CAMP0_DAMAGE_INCREASE, T.camp)));
-  if (A.camp <= 3) rate = Sub(rate, T.GetFinalValue(Add32(FightValue::CAMP0_DAMAGE_REDUCE, A.camp)));
-  rate = Add(rate, ClassDmgAdd(A.classes));
-  rate = Sub(rate, ClassDmgDown(T.classes));
-  rate = Sub(Add(rate, A.GetFinalValue(FightValue::DAMAGE_INCREASE)), T.GetFinalValue(FightValue::DAMAGE_REDUCE));
+  if (T.camp <= 3) rate = WrapAdd64(rate, A.GetFinalValue(WrapAdd32(FightValue::CAMP0_DAMAGE_INCREASE, T.camp)));
+  if (A.camp <= 3) rate = WrapSub64(rate, T.GetFinalValue(WrapAdd32(FightValue::CAMP0_DAMAGE_REDUCE, A.camp)));
+  rate = WrapAdd64(rate, ClassDmgAdd(A.classes));
+  rate = WrapSub64(rate, ClassDmgDown(T.classes));
+  const int64_t increase = A.GetFinalValue(FightValue::DAMAGE_INCREASE);
+  const int64_t reduce = T.GetFinalValue(FightValue::DAMAGE_REDUCE);
+  rate = WrapSub64(WrapAdd64(rate, increase), reduce);
   damage = MulRate(damage, rate);
   damage = MulRate(damage, blockRate);
-  damage = Add(damage, A.GetFinalValue(FightValueEx::DIRECT_DAMAGE));
+  damage = WrapAdd64(damage, A.GetFinalValue(FightValueEx::DIRECT_DAMAGE));
   const int64_t floor = MulRate(A.GetFinalValue(FightValue::ATTACK), Global(tables::kMinDam));
   if (damage < floor) damage = floor;
 
@@ -169,9 +182,9 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
 
   auto& table = A.isMine ? fm.damDic : fm.enemyDamDic;
   auto entry = table.try_emplace(A.DamageKey(), 0).first;
-  entry.value() = Add(entry->second, damage);
+  entry.value() = WrapAdd64(entry->second, damage);
 
-  if (T.changeHP(-damage, result.critical)) {
+  if (T.changeHP(WrapSub64(0, damage), result.critical)) {
     result.kill = true;
     A.CheckEventGroup(UseTime::TARGET_DIE);
     fm.CheckTeamEventGroup(UseTime::ENEMY_DIE, A, AtkTarget::ENEMY);
@@ -185,7 +198,7 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
 
 void FightRole::CureSkillFun(FightRole& target, const DataTables::ConfigSkill& skillInfo,
                              const DataTables::ConfigSkillEvent& effect, AtkResult& result) {
-  FightManager& fm = FightManager::Instance();
+  FightManager& fm = *fight_;
   FightRole& A = *this;
   FightRole& T = target;
   if (!fm.addEnergy) {
@@ -200,21 +213,21 @@ void FightRole::CureSkillFun(FightRole& target, const DataTables::ConfigSkill& s
     if (draw < critValue) {
       result.critical = true;
       const int32_t base = Global(tables::kBaseCriticalDam);
-      criticalRate = Add(base, A.GetFinalValue(FightValue::CRITICAL_DAMAGE));
-      const int32_t lowest = Add32(base, Global(tables::kMinCriticalDam));
+      criticalRate = WrapAdd64(base, A.GetFinalValue(FightValue::CRITICAL_DAMAGE));
+      const int32_t lowest = WrapAdd32(base, Global(tables::kMinCriticalDam));
       if (criticalRate < lowest) criticalRate = lowest;
     }
   }
   int64_t heal = MulRate(A.GetFinalValue(FightValue::ATTACK), criticalRate);
-  const int32_t r = fm.random.NextInt(At(effect.effectParam, 0), Add32(At(effect.effectParam, 1), 1));
-  heal = MulRate(heal, Add(r, A.GetFinalValue(FightValueEx::SKILL_DAMAGE)));
-  heal = MulRate(heal, Add(Add(10000, ClassCureAdd(A.classes)), A.GetFinalValue(FightValueEx::HEAL_INCREASE)));
-  heal = Add(heal, A.GetFinalValue(FightValueEx::HEAL_APPEND));
-  heal = Sub(heal, MulRate(heal, T.GetFinalValue(FightValueEx::HEAL_REDUCE)));
+  const int32_t r = fm.random.NextInt(At(effect.effectParam, 0), WrapAdd32(At(effect.effectParam, 1), 1));
+  heal = MulRate(heal, WrapAdd64(r, A.GetFinalValue(FightValueEx::SKILL_DAMAGE)));
+  heal = MulRate(heal, WrapAdd64(WrapAdd64(10000, ClassCureAdd(A.classes)), A.GetFinalValue(FightValueEx::HEAL_INCREASE)));
+  heal = WrapAdd64(heal, A.GetFinalValue(FightValueEx::HEAL_APPEND));
+  heal = WrapSub64(heal, MulRate(heal, T.GetFinalValue(FightValueEx::HEAL_REDUCE)));
   int64_t reduction = 0;
   A.TriggerParam(BuffEffectType::CUREDOWN, reduction);
   if (reduction > 0) {
-    heal = Sub(heal, MulRate(heal, reduction));
+    heal = WrapSub64(heal, MulRate(heal, reduction));
     if (heal < 0) heal = 0;
   }
   T.changeHP(heal, result.critical);

@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "data/game_data.h"
 #include "engine/log.h"
+#include "data/attribute_columns.h"
 #include "fight/fight_manager.h"
 #include "fight/fight_setup.h"
 
@@ -48,19 +49,10 @@ bool SetHeroSkills(FightRole& r, const DataTables::ConfigHero& hero) {
 }
 
 void SetHeroBaseSet(FightRole& r, const DataTables::ConfigHeroAttr& a, int32_t blockDamageDown) {
-  r.SetValue(FightValue::HEALTH, a.health);
-  r.SetValue(FightValue::ATTACK, a.attck);
-  r.SetValue(FightValue::PHYSIC_DEFENCE, a.pDefInit);
-  r.SetValue(FightValue::MAGIC_DEFENCE, a.mDefInit);
-  r.SetValue(FightValue::CRITICAL, a.criInit);
-  r.SetValue(FightValue::CRITICAL_RESIST, a.criRes);
-  r.SetValue(FightValue::MISS, a.miss);
-  r.SetValue(FightValue::DODGE, a.dodge);
-  r.SetValue(FightValue::BLOCK_RESIST, a.blockRes);
-  r.SetValue(FightValue::BLOCK, a.block);
+  for (size_t k = 0; k < data::kHeroCombatColumns; ++k) {
+    r.SetValue(data::kHeroAttrColumns[k].id, a.*data::kHeroAttrColumns[k].column);
+  }
   r.SetValue(FightValue::BLOCK_DAMAGE_DOWN, blockDamageDown);
-  r.SetValue(FightValue::CRITICAL_DAMAGE, a.criDmgAdd);
-  r.SetValue(FightValue::CRITICAL_DAMAGE_DOWN, a.criDmgDown);
 }
 
 bool SetServerValues(FightRole& r, int32_t initRage, const IntField& attrs, const LongField& exAttrs) {
@@ -68,8 +60,8 @@ bool SetServerValues(FightRole& r, int32_t initRage, const IntField& attrs, cons
     return Fail(fmt::format("the server record of hero {} has {} attributes and {} extra values", r.roleID,
                             attrs.size(), exAttrs.size()));
   }
-  r.maxHP = r.curHP = core::NarrowWrap32(exAttrs.Get(1));
-  r.rage = r.initRange = Add32(initRage, attrs.Get(2));
+  r.maxHP = r.curHP = WrapTo32(exAttrs.Get(1));
+  r.rage = r.initRange = WrapAdd32(initRage, attrs.Get(2));
   // The base-value store holds ids up to 41; the server sends no more.
   if (attrs.size() > FightValue::VALUE_MAX) {
     engine::log::Warn("Fight set-up: hero {} has {} attributes; those past {} are not used", r.roleID,
@@ -80,24 +72,7 @@ bool SetServerValues(FightRole& r, int32_t initRage, const IntField& attrs, cons
 }
 
 void SetMonsterAttributes(FightRole& r, const DataTables::ConfigMonsterAttr& a) {
-  r.SetValue(FightValue::HEALTH, a.health);
-  r.SetValue(FightValue::ATTACK, a.attck);
-  r.SetValue(FightValue::PHYSIC_DEFENCE, a.pDefend);
-  r.SetValue(FightValue::MAGIC_DEFENCE, a.mDefend);
-  r.SetValue(FightValue::CRITICAL, a.crit);
-  r.SetValue(FightValue::CRITICAL_RESIST, a.critDef);
-  r.SetValue(FightValue::MISS, a.miss);
-  r.SetValue(FightValue::DODGE, a.dodge);
-  r.SetValue(FightValue::BLOCK_RESIST, a.blockRes);
-  r.SetValue(FightValue::BLOCK, a.block);
-  r.SetValue(FightValue::CRITICAL_DAMAGE, a.criDmgAdd);
-  r.SetValue(FightValue::CRITICAL_DAMAGE_DOWN, a.criDmgDown);
-  r.SetValue(FightValue::CHAOS_RESIST, a.chaosRes);
-  r.SetValue(FightValue::SILENT_RESIST, a.silentRes);
-  r.SetValue(FightValue::FROZE_RESIST, a.frozeRes);
-  r.SetValue(FightValue::STUN_RESIST, a.stunRes);
-  r.SetValue(FightValue::BURN_RESIST, a.burnRes);
-  r.SetValue(FightValue::POISON_RESIST, a.poisonRes);
+  for (const auto& c : data::kMonsterAttrColumns) r.SetValue(c.id, a.*c.column);
   r.SetValue(FightValue::BLOCK_DAMAGE_DOWN, tables::Global(tables::kMonsterBlockDamageDown));
 }
 
@@ -205,12 +180,12 @@ void FightRole::SetRolePVE(int32_t roleid, int32_t pos, bool mine, int32_t index
       }
       if (pos >= 100) rage = initRange = formationRage;
     }
-  } else if (FightManager::Instance().showType != core::GameSceneType::GameScene) {
+  } else if (fight_->showType != core::GameSceneType::GameScene) {
     // The show modes line up heroes, not monsters, from the same lists.
     if (!FillTableHero(*this, roleid, true)) return;
   } else {
     if (!FillMonster(*this, roleid)) {
-      FightManager::Instance().Abandon("a monster of the line-up has no table rows");
+      fight_->Abandon("a monster of the line-up has no table rows");
       return;
     }
     if (pos >= 100) rage = initRange = formationRage;
@@ -221,7 +196,7 @@ void FightRole::SetRolePVE(int32_t roleid, int32_t pos, bool mine, int32_t index
 void FightRole::SetMonsterData(int32_t id) {
   roleID = id;
   if (!FillMonster(*this, id)) {
-    FightManager::Instance().Abandon("a monster of the line-up has no table rows");
+    fight_->Abandon("a monster of the line-up has no table rows");
     return;
   }
   CreateStatusBuffer();
@@ -287,7 +262,7 @@ void FightRole::SetMonsterInfo(const RecordRole& recordRole, bool ismine) {
   monsterData = tables::Row<DataTables::ConfigMonster>(recordRole.roleId);
   if (!monsterData) {
     engine::log::Error("Fight set-up: no ConfigMonster row {}", recordRole.roleId);
-    FightManager::Instance().Abandon("a recorded monster has no table row");
+    fight_->Abandon("a recorded monster has no table row");
     return;
   }
   CopyRageAndClass(*this, *monsterData);
@@ -315,7 +290,7 @@ void FightManager::AddEnemyInfo(const std::vector<int32_t>& enemyList, int32_t g
   // A wave has six slots; further entries are a table fault and are not placed.
   for (size_t i = 0; i < enemyList.size() && i < 6; ++i) {
     if (enemyList[i] == 0) continue;
-    auto role = std::make_shared<FightRole>();
+    auto role = std::make_shared<FightRole>(*this);
     role->SetRolePVE(enemyList[i], int32_t(i) + 6, false, int32_t(i) + 6);
     if (group > 0) {
       for (const auto& pair : scaleList) {

@@ -34,6 +34,12 @@ struct SkillDepthGuard {
 }  // namespace
 
 bool FightRole::SetEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
+  bool fired = false;
+  fight_->Contain([&] { fired = StartSkill(skillId, condition, selTarget); });
+  return fired;
+}
+
+bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
   auto skill = tables::Skill(skillId);
   if (!skill) {
     if (skillId != 0) engine::log::Warn("skill is Null , Id = {}", skillId);
@@ -54,7 +60,7 @@ bool FightRole::SetEventGroup(int32_t skillId, UseTime condition, const RolePtr&
   if (skill->energyCost >= 1 && rage < skill->energyCost) return false;
   if (skill->coldDown > 0 && skillCDTime[skillId] > 0) return false;
 
-  FightManager& fm = FightManager::Instance();
+  FightManager& fm = *fight_;
   if (!fm.EnterSkill()) return false;
   SkillDepthGuard guard{fm};
   RolePtr self = shared_from_this();
@@ -97,7 +103,7 @@ bool FightRole::SetEventGroup(int32_t skillId, UseTime condition, const RolePtr&
       } else if (HasBuff(BuffEffectType::TAUNT)) {
         int64_t taunter = 0;
         TriggerParam(BuffEffectType::TAUNT, taunter);
-        RolePtr forced = fm.GetRole(*this, core::NarrowWrap32(taunter));
+        RolePtr forced = fm.GetRole(*this, WrapTo32(taunter));
         if (forced && forced->curHP > 0) targets.assign(1, forced);
       }
     }
@@ -119,7 +125,6 @@ bool FightRole::SetEventGroup(int32_t skillId, UseTime condition, const RolePtr&
 
     for (const RolePtr& t : targets) {
       SetEvent(*skill, *group, 0, true, std::nullopt, t, t);
-      if (fm.Abandoned()) return false;
     }
   }
 
@@ -136,8 +141,7 @@ bool FightRole::SetEventGroup(int32_t skillId, UseTime condition, const RolePtr&
 void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTables::ConfigSkillEventGroup& skillGroup,
                          size_t groupIndex, bool success, std::optional<AtkResult> result,
                          const RolePtr& groupTarget, const RolePtr& beforeTarget) {
-  FightManager& fm = FightManager::Instance();
-  if (fm.Abandoned()) return;
+  FightManager& fm = *fight_;
   if (curHP <= 0 && skillInfo.condition != I(UseTime::SELF_DIE)) return;
   if (groupIndex >= skillGroup.nextEvent.size()) return;
   const DataTables::IntIntTerm& entry = skillGroup.nextEvent[groupIndex];
@@ -160,8 +164,8 @@ void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTab
   if (ev->effectType == I(EffectType::AVERAGE_LIFE)) {
     if (targets.empty()) return;
     int64_t sum = 0;
-    for (const RolePtr& t : targets) sum = Add(sum, t->HpRate());
-    const int64_t share = Div(sum, int64_t(targets.size()));
+    for (const RolePtr& t : targets) sum = WrapAdd64(sum, t->HpRate());
+    const int64_t share = DivTruncOrZero64(sum, int64_t(targets.size()));
     for (const RolePtr& t : targets) t->setPerHP(share, false);
     return;
   }
@@ -182,7 +186,6 @@ void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTab
     std::optional<AtkResult> r;
     if (applied) r = SetEventEffect(skillInfo, *ev, t);
     RemoveBuffsAt(BuffDelType::EVENT_END);
-    if (fm.Abandoned()) return;
     if (groupIndex + 1 < skillGroup.nextEvent.size()) {
       SetEvent(skillInfo, skillGroup, groupIndex + 1, applied, r ? r : result, groupTarget, t);
     }
@@ -193,7 +196,7 @@ void FightRole::KillStep(std::optional<AtkResult>& out) {
   AtkResult kill;
   kill.kill = true;
   out = kill;
-  FightManager& fm = FightManager::Instance();
+  FightManager& fm = *fight_;
   CheckEventGroup(UseTime::TARGET_DIE);
   fm.CheckTeamEventGroup(UseTime::ENEMY_DIE, *this, AtkTarget::ENEMY);
   fm.CheckTeamEventGroup(UseTime::MINE_DIE, *this, AtkTarget::SELF);
@@ -229,7 +232,7 @@ std::optional<AtkResult> FightRole::SetEventEffect(const DataTables::ConfigSkill
     case EffectType::ADD_BUFF:
       // Pairs of (chance, buff id); an unpaired last entry is ignored.
       for (size_t k = 0; k + 1 < p.size(); k += 2) {
-        if (FightManager::Instance().random.NextInt(10000) < p[k] && t.statusBuffer) {
+        if (fight_->random.NextInt(10000) < p[k] && t.statusBuffer) {
           t.statusBuffer->Add(p[k + 1], this);
         }
       }
@@ -243,7 +246,7 @@ std::optional<AtkResult> FightRole::SetEventEffect(const DataTables::ConfigSkill
     case EffectType::AVERAGE_LIFE:
       break;
     case EffectType::CONTAC:
-      t.contac = Add32(t.contac, 1);
+      t.contac = WrapAdd32(t.contac, 1);
       break;
     case EffectType::REMOVE_EFFECT_BUFF:
       if (t.statusBuffer) t.statusBuffer->RemoveEffectBuff(At(p, 0));
@@ -254,7 +257,7 @@ std::optional<AtkResult> FightRole::SetEventEffect(const DataTables::ConfigSkill
       if (dam == I(DamType::NOWHP_DAM) || dam == I(DamType::MAXHP_DAM)) {
         const FightRole& src = skillevent.effectType == I(EffectType::ATK_LIFE_DAM) ? *this : t;
         const int64_t hp = dam == I(DamType::NOWHP_DAM) ? src.curHP : src.maxHP;
-        if (t.changeHP(Div(Mul(hp, At(p, 1)), -10000), false)) KillStep(out);
+        if (t.changeHP(DivTruncOrZero64(WrapMul64(hp, At(p, 1)), -10000), false)) KillStep(out);
       } else {
         AtkResult res;
         DamSkillFun(t, skillInfo, skillevent, res);
@@ -265,7 +268,7 @@ std::optional<AtkResult> FightRole::SetEventEffect(const DataTables::ConfigSkill
     case EffectType::ADD_RAND_BUFF: {
       auto rows = tables::BuffTypeGroup(At(p, 0));
       if (rows.empty()) break;
-      const int32_t pick = FightManager::Instance().random.NextInt(int32_t(rows.size()));
+      const int32_t pick = fight_->random.NextInt(int32_t(rows.size()));
       if (pick >= 0 && size_t(pick) < rows.size() && t.statusBuffer) t.statusBuffer->Add(rows[size_t(pick)]->buffid, this);
       break;
     }
@@ -276,12 +279,12 @@ std::optional<AtkResult> FightRole::SetEventEffect(const DataTables::ConfigSkill
 }
 
 bool FightRole::setPerHP(int64_t change, bool isCri) {
-  int64_t hp = Div(Mul(maxHP, change), 10000);
+  int64_t hp = DivTruncOrZero64(WrapMul64(maxHP, change), 10000);
   if (hp > maxHP) hp = maxHP;
   if (hp < 0) hp = 0;
   const int64_t old = curHP;
   curHP = hp;
-  Record(isCri ? RecordType::HP_CRICHANGE : RecordType::HP_CHANGE, Sub(hp, old), hp);
+  Record(isCri ? RecordType::HP_CRICHANGE : RecordType::HP_CHANGE, WrapSub64(hp, old), hp);
   if (hp > 0) return false;
   if (Trigger(BuffEffectType::RELIVE)) return false;
   CheckEventGroup(UseTime::SELF_DIE);

@@ -29,12 +29,6 @@ size_t SlotsOf(size_t size, const char* what, int32_t id) {
   return size;
 }
 
-RolePtr MakeFormationRole(int32_t pos, bool mine) {
-  auto role = std::make_shared<FightRole>();
-  role->SetRole(setup::kFormationHero, pos, mine);
-  role->rage = tables::Global(tables::kFormationStartRage);
-  return role;
-}
 
 }  // namespace
 
@@ -73,7 +67,7 @@ void FightManager::SetTeamInfo() {
       Fail(fmt::format("hero {} stands twice in the team", record.hid()));
       return;
     }
-    auto role = std::make_shared<FightRole>();
+    auto role = std::make_shared<FightRole>(*this);
     role->SetMyTeamRoleInfo(record, int32_t(i), true);
     role->SetRoleJewel({record.jewels().begin(), record.jewels().end()});
     role->SetRolePet({record.pets().begin(), record.pets().end()});
@@ -81,7 +75,7 @@ void FightManager::SetTeamInfo() {
     if (abandoned_) return;
     attackers->team[i] = role;
   }
-  attackers->formationRole = MakeFormationRole(setup::kOwnFormationPos, true);
+  attackers->formationRole = NewFormationRole(setup::kOwnFormationPos, true);
   for (int32_t group : *team->spells) {
     if (group < 1) {
       attackers->skillList.push_back(group);
@@ -96,9 +90,9 @@ void FightManager::SetTeamInfo() {
       Fail("the hero skill list has no formation-skill levels (entry 2)");
       return;
     }
-    int32_t level = Sub32(spell->second->attrs->Get(0), 1);
+    int32_t level = WrapSub32(spell->second->attrs->Get(0), 1);
     for (const auto& extra : game->heroSkillList->Get(2).info()) {
-      if (extra.key() == group) level = Add32(level, extra.value());
+      if (extra.key() == group) level = WrapAdd32(level, extra.value());
     }
     auto skill = data::DataManager::GetSkill(group, level);
     if (!skill) {
@@ -121,7 +115,7 @@ bool SetMonsterWaves(FightManager& fm, data::GameData& game, int32_t groupId) {
   for (size_t i = 0; i < slots; ++i) {
     const int32_t id = group->enemy1[i];
     if (id == 0) continue;
-    auto role = std::make_shared<FightRole>();
+    auto role = std::make_shared<FightRole>(fm);
     const int32_t pos = int32_t(i) + kFirstEnemyPos;
     role->SetRolePVE(id, pos, false, pos);
     if (fm.Abandoned()) return false;
@@ -134,7 +128,7 @@ bool SetMonsterWaves(FightManager& fm, data::GameData& game, int32_t groupId) {
   fm.AddEnemyInfo(group->enemy2, 1, group->scale);
   fm.AddEnemyInfo(group->enemy3, 2, group->scale);
   if (fm.Abandoned()) return false;
-  fm.defenders->formationRole = MakeFormationRole(setup::kEnemyFormationPos, false);
+  fm.defenders->formationRole = fm.NewFormationRole(setup::kEnemyFormationPos, false);
   fm.count = 0;
   fm.round = 1;
   fm.turn = 1;
@@ -145,7 +139,7 @@ bool SetMonsterWaves(FightManager& fm, data::GameData& game, int32_t groupId) {
 // The common close of the set-ups with a single enemy wave.
 void CloseSingleWave(FightManager& fm, data::GameData& game) {
   fm.defenderList.clear();
-  fm.defenders->formationRole = MakeFormationRole(setup::kEnemyFormationPos, false);
+  fm.defenders->formationRole = fm.NewFormationRole(setup::kEnemyFormationPos, false);
   fm.count = 0;
   fm.round = 1;
   fm.turn = 1;
@@ -160,7 +154,7 @@ bool FightManager::InitPVE() {
   data::GameData* game = Database::game.get();
   if (abandoned_ || !game) return false;
   const int32_t dungeonId =
-      Add32(game->CurrentFightDungeonID, core::ChangeGameFlag() ? kChangeGameDungeonOffset : 0);
+      WrapAdd32(game->CurrentFightDungeonID, core::ChangeGameFlag() ? kChangeGameDungeonOffset : 0);
   auto dungeon = tables::Row<DataTables::ConfigDungeon>(dungeonId);
   if (!dungeon) {
     engine::log::Error("Database.game.CurrentFightDungeonID == null");
@@ -221,7 +215,7 @@ bool FightManager::InitGoldCoin() {
     if (ids[k] <= 0) continue;
     const int32_t pos = k == 0 ? 7 : int32_t(k) + 8;
     const size_t slot = k == 0 ? 1 : k + 2;
-    auto role = std::make_shared<FightRole>();
+    auto role = std::make_shared<FightRole>(*this);
     role->SetRoleInfo(data::FightType::GOLDCOIN, ids[k], pos, false);
     if (abandoned_) return false;
     defenders->team[slot] = role;
@@ -253,8 +247,8 @@ bool FightManager::InitFairyLand() {
       engine::log::Error("查找英雄信息错误！ id:{}", id);
       continue;
     }
-    auto role = std::make_shared<FightRole>();
-    role->SetRoleFairyLand(id, *record, Add32(record->pos(), kFirstEnemyPos), false);
+    auto role = std::make_shared<FightRole>(*this);
+    role->SetRoleFairyLand(id, *record, WrapAdd32(record->pos(), kFirstEnemyPos), false);
     if (abandoned_) return false;
     role->jewelAtkID = record->jewelatk();
     defenders->team[i] = role;

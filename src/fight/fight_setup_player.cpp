@@ -34,7 +34,7 @@ int32_t InspiredValue(int64_t value, int32_t count, int32_t bonus) {
   const float rate = static_cast<float>(bonus) / 10000.0f;
   const float factor = static_cast<float>(count) * rate + 1.0f;
   const float product = factor * static_cast<float>(value);
-  return core::TruncToInt32(static_cast<double>(product));
+  return TruncToInt32OrMin(static_cast<double>(product));
 }
 
 }  // namespace setup
@@ -68,7 +68,7 @@ void FightRole::SetMyTeamRoleInfo(const protobuf::PBPositionInfo& pbpi, int32_t 
     // Entry 0 of the record's skills is the rage skill's level.
     const int32_t rageLevel = pbpi.skill_size() > 0 ? pbpi.skill(0) : 0;
     auto nor = data::DataManager::GetSkillFlyUp(flyUp, hero.attckId, 0, 0);
-    auto skill = data::DataManager::GetSkillFlyUp(flyUp, hero.spellId, Sub32(rageLevel, 1), 1);
+    auto skill = data::DataManager::GetSkillFlyUp(flyUp, hero.spellId, WrapSub32(rageLevel, 1), 1);
     if (!nor || !skill) {
       setup::Fail(fmt::format("hero {} (fly-up {}, rage-skill level {}) has no skill row of group {} or {}", hid,
                               flyUp, rageLevel, hero.attckId, hero.spellId));
@@ -158,9 +158,9 @@ void FightRole::SetRolePet(const std::vector<int32_t>& pets) {
                                   row->awakeId, j));
           return;
         }
-        skillLevel = Add32(skillLevel, step->skillId[j]);
+        skillLevel = WrapAdd32(skillLevel, step->skillId[j]);
       }
-      auto skill = data::DataManager::GetSkill(group, Sub32(skillLevel, 1));
+      auto skill = data::DataManager::GetSkill(group, WrapSub32(skillLevel, 1));
       if (!skill) {
         setup::Fail(fmt::format("pet {} has no skill of group {} at level {}", petId, group, skillLevel));
         return;

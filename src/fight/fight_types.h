@@ -1,4 +1,4 @@
-// The enumerations of the fight computation and the fixed-width arithmetic it is defined in.
+// The enumerations of the fight computation and the rate step of its fixed-width arithmetic.
 // Every value here is shared with the server, which repeats each client-computed fight: the
 // numbers belong to the wire and table data, not ours to renumber.
 #pragma once
@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/int_math.h"
+#include "config/fight_value.h"
+#include "engine/fixed_math.h"
 
 namespace fight {
 
@@ -85,44 +86,20 @@ enum class BuffEffectType : int32_t {
   CONTINUEATK = 25, MUSTHIT = 26, NODAM_GROUPATK = 27, HPVALUE = 28, NOBLOCK = 29,
 };
 
-// Attribute ids (FightValue; rates are 100 + id, flat additions 200 + id) and FightValueEx.
-namespace FightValue {
-inline constexpr int32_t HEALTH = 1, RAGE = 2, ATTACK = 3, PHYSIC_DEFENCE = 4, MAGIC_DEFENCE = 5,
-    DEFENCE = 6, CRITICAL = 7, CRITICAL_RESIST = 8, MISS = 9, DODGE = 10, BLOCK_RESIST = 11,
-    BLOCK = 12, CHAOS = 13, CHAOS_RESIST = 14, SILENT = 15, SILENT_RESIST = 16, FROZE = 17,
-    FROZE_RESIST = 18, STUN = 19, STUN_RESIST = 20, BURN = 21, BURN_RESIST = 22, POISON = 23,
-    POISON_RESIST = 24, CRITICAL_DAMAGE = 25, CRITICAL_DAMAGE_DOWN = 26, BLOCK_DAMAGE_DOWN = 27,
-    APPEND_DAMAGE = 28, DAMAGE_INCREASE = 29, DAMAGE_REDUCE = 30, PK_DAMAGE_INCREASE = 31,
-    PK_DAMAGE_REDUCE = 32, CAMP0_DAMAGE_INCREASE = 33, CAMP0_DAMAGE_REDUCE = 37,
-    RAGE_RESIST = 41, VALUE_MAX = 42;
-}
-namespace FightValueEx {
-inline constexpr int32_t DIRECT_DAMAGE = 301, SKILL_DAMAGE = 302, HEAL_APPEND = 303,
-    HEAL_INCREASE = 304, CUR_HEALTH = 305, MAX_HEALTH = 306, HEAL_REDUCE = 307, VALUE_MAX = 308;
-}
+// Attribute ids, shared with the player data's attribute sums.
+namespace FightValue = config::FightValue;
+namespace FightValueEx = config::FightValueEx;
 
 template <class E>
 constexpr int32_t I(E e) {
   return static_cast<int32_t>(e);
 }
 
-// The computation's arithmetic: signed 64-bit with wrapping products and sums (never UB),
-// divisions truncating toward zero. Divisors are table constants or checked by the caller.
-inline int64_t Mul(int64_t a, int64_t b) { return core::MulWrap64(a, b); }
-inline int64_t Add(int64_t a, int64_t b) { return core::AddWrap64(a, b); }
-inline int64_t Sub(int64_t a, int64_t b) { return core::SubWrap64(a, b); }
-inline int64_t Div(int64_t a, int64_t b) { return b == 0 ? 0 : core::DivTrunc64(a, b); }
+// The computation's arithmetic: signed 64-bit with wrapping products and sums, 32-bit where the
+// server computes in int, divisions truncating toward zero with 0 for a zero divisor.
+using namespace engine::fixed;
 // a * b / 10000, the rate step used everywhere.
-inline int64_t MulRate(int64_t a, int64_t rate) { return Div(Mul(a, rate), 10000); }
-// 32-bit wrapping forms, where the original computes in int.
-inline int32_t Add32(int32_t a, int32_t b) { return core::AddWrap32(a, b); }
-inline int32_t Mul32(int32_t a, int32_t b) { return core::MulWrap32(a, b); }
-inline int32_t Sub32(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-inline int32_t Div32(int32_t a, int32_t b) {
-  return b == 0 ? 0 : core::NarrowWrap32(core::DivTrunc64(a, b));
-}
+inline int64_t MulRate(int64_t a, int64_t rate) { return DivTrunc64(WrapMul64(a, rate), 10000); }
 
 // Entry i of a table list, 0 past its end: table lists are fixed-width per file, so a short
 // list is a data fault that must not read past the vector.

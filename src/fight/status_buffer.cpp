@@ -64,7 +64,7 @@ void FightBuff::OnAdd(FightRole* atkRole, FightRole& role, std::map<int32_t, std
         buffParams[effId] = {atkRole ? MulRate(atkRole->GetFinalValue(FightValue::ATTACK), At(e, 0)) : 0};
         break;
       case BuffEffectType::SHIELD:
-        buffParams[effId] = {Add(MulRate(role.maxHP, At(e, 0)), At(e, 1))};
+        buffParams[effId] = {WrapAdd64(MulRate(role.maxHP, At(e, 0)), At(e, 1))};
         break;
       case BuffEffectType::NOCONTROL_TYPE:
         buffParams[effId] = {At(e, 1)};
@@ -92,7 +92,7 @@ bool FightBuff::OnTrigger(FightRole& role, int64_t& param, int64_t exparam) {
       case BuffEffectType::NODAM: {
         role.Record(RecordType::ATKSTATE, I(RecordAtkState::NODAM));
         int64_t& charges = Stored(buffParams, effId);
-        charges = Sub(charges, 1);
+        charges = WrapSub64(charges, 1);
         if (charges <= 0) return true;
         break;
       }
@@ -103,36 +103,42 @@ bool FightBuff::OnTrigger(FightRole& role, int64_t& param, int64_t exparam) {
         int64_t loss = MulRate(role.maxHP, At(e, 0));
         const int64_t cap = HasStored(buffParams, effId) ? buffParams[effId][0] : 0;
         if (loss > cap) loss = cap;
-        role.changeHP(-loss, false);
+        role.changeHP(WrapSub64(0, loss), false);
         break;
       }
       case BuffEffectType::POISON:
-        role.changeHP(-(HasStored(buffParams, effId) ? buffParams[effId][0] : 0), false);
+        role.changeHP(WrapSub64(0, HasStored(buffParams, effId) ? buffParams[effId][0] : 0), false);
         break;
       case BuffEffectType::SHIELD: {
         role.Record(RecordType::ATKSTATE, I(RecordAtkState::SHIELD));
         int64_t& amount = Stored(buffParams, effId);
         if (param > amount) {
-          param = Sub(param, amount);
+          param = WrapSub64(param, amount);
           amount = 0;
           return true;
         }
-        amount = Sub(amount, param);
+        amount = WrapSub64(amount, param);
         param = 0;
         break;
       }
       case BuffEffectType::DAM_ADDLIFE:
       case BuffEffectType::VAMPIRE:
       case BuffEffectType::CUREDOWN:
-        param = Add(param, At(e, 0));
+        param = WrapAdd64(param, At(e, 0));
         break;
       case BuffEffectType::RELIVE: {
         int64_t heal = MulRate(role.maxHP, At(e, 0));
         int64_t rate = 0;
         role.TriggerParam(BuffEffectType::CUREDOWN, rate);
         if (rate > 0) {
-          heal = Sub(heal, MulRate(heal, rate));
+          heal = WrapSub64(heal, MulRate(heal, rate));
           if (heal <= 0) heal = 1;
+        }
+        // A heal that leaves the bearer at 0 HP would die again inside this trigger, before the
+        // instance goes, and revive itself without end.
+        if (heal <= 0 || role.maxHP <= 0) {
+          role.Fight().Abandon("a revival buff heals nothing; the buff tables revive without end");
+          return true;
         }
         role.changeHP(heal, false);
         if (!role.HasBuff(BuffEffectType::NORAGE)) role.AddValue(2, At(e, 1));
@@ -142,7 +148,7 @@ bool FightBuff::OnTrigger(FightRole& role, int64_t& param, int64_t exparam) {
         if (At(e, 0) == exparam) {
           role.Record(RecordType::ATKSTATE, I(RecordAtkState::NOCONTROL_TYPE));
           int64_t& charges = Stored(buffParams, effId);
-          charges = Sub(charges, 1);
+          charges = WrapSub64(charges, 1);
           if (charges <= 0) return true;
         }
         break;
@@ -150,10 +156,10 @@ bool FightBuff::OnTrigger(FightRole& role, int64_t& param, int64_t exparam) {
         if (At(e, 0) == exparam) role.SetEventGroup(At(e, 1), static_cast<UseTime>(exparam), nullptr);
         break;
       case BuffEffectType::CONTINUEATK:
-        role.contac = Add32(role.contac, 1);
+        role.contac = WrapAdd32(role.contac, 1);
         return true;
       case BuffEffectType::HPVALUE:
-        if (role.HpRate() <= At(e, 0) && At(e, 1) == exparam) param = Add(param, At(e, 2));
+        if (role.HpRate() <= At(e, 0) && At(e, 1) == exparam) param = WrapAdd64(param, At(e, 2));
         break;
       default:
         break;
@@ -177,7 +183,8 @@ bool FightBuff::OnRemove(FightRole& role, std::map<int32_t, std::vector<int32_t>
       }
     }
     if (eff->type == I(BuffEffectType::CHANGE_VALUE) && HasStored(buffParams, effId)) {
-      role.AddValue(At(eff->effects, 1), -At(eff->effects, 2));
+      // A cell of INT_MIN has no negation in int; the undo wraps like the change did.
+      role.AddValue(At(eff->effects, 1), WrapSub32(0, At(eff->effects, 2)));
     }
   }
   return true;
@@ -298,7 +305,7 @@ void StatusBuffer::RemoveTypeBuff(int32_t type, int32_t num) {
   }
   // A negative count would draw from an empty list; it keeps none instead.
   const size_t keep = num > 0 ? size_t(num) : 0;
-  SyncRandom& rnd = FightManager::Instance().random;
+  SyncRandom& rnd = role->Fight().random;
   while (candidates.size() > keep) {
     const int32_t drop = rnd.NextInt(int32_t(candidates.size()));
     if (drop < 0 || size_t(drop) >= candidates.size()) break;

@@ -244,9 +244,9 @@ class Class {
     o.invoke = [](lua_State* L, void*, int first) {
       auto make = [L](auto&&... args) {
         if (InfoOf<T>().isValue) {
-          script::Push(L, T(std::forward<decltype(args)>(args)...));
+          script::Push(L, T{std::forward<decltype(args)>(args)...});
         } else {
-          script::Push(L, std::make_shared<T>(std::forward<decltype(args)>(args)...));
+          script::Push(L, std::make_shared<T>(T{std::forward<decltype(args)>(args)...}));
         }
       };
       detail::InvokeArgs<void, A...>(L, first, make, std::index_sequence_for<A...>{});

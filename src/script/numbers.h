@@ -8,28 +8,14 @@
 #include <limits>
 #include <type_traits>
 
+#include "engine/fixed_math.h"
+
 namespace script {
 
-inline int32_t SaturateToInt32(int64_t v) {
-  if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(v);
-}
-
-inline int32_t TruncToInt32(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-  if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(v);  // in range: truncates toward zero
-}
-
+inline int32_t SaturateToInt32(int64_t v) { return engine::fixed::SaturateTo32(v); }
+inline int32_t TruncToInt32(double v) { return engine::fixed::SaturateToInt32(v); }
 // 64-bit counterpart for doubles handed to 64-bit parameters.
-inline int64_t TruncToInt64(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
-  if (v <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(v);
-}
+inline int64_t TruncToInt64(double v) { return engine::fixed::SaturateToInt64(v); }
 
 // Saturating conversions to any integral type, for parameters of other widths.
 template <class I>

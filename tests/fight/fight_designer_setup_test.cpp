@@ -129,7 +129,7 @@ TEST_F(DesignerSetupTest, DesignerRecordCombatants) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    FightRole r;
+    FightRole r(FightManager::Instance());
     r.SetRole(c.record, c.isMine, c.show);
     EXPECT_EQ(r.position, c.position);
     EXPECT_EQ(r.isMine, c.isMine);
@@ -144,7 +144,7 @@ TEST_F(DesignerSetupTest, DesignerRecordCombatants) {
     EXPECT_TRUE(r.statusBuffer);
   }
 
-  FightRole hero;
+  FightRole hero(FightManager::Instance());
   hero.SetRole(withSkills, true, GameSceneType::CeHua);
   EXPECT_TRUE(hero.isHero);
   EXPECT_EQ(std::tuple(hero.maxRage, hero.redRage, hero.redRageDam, hero.camp, hero.classes),
@@ -156,7 +156,7 @@ TEST_F(DesignerSetupTest, DesignerRecordCombatants) {
   EXPECT_EQ(hero.GetValue(FightValue::PHYSIC_DEFENCE), 40);
   EXPECT_EQ(hero.GetValue(FightValue::MAGIC_DEFENCE), 41);
 
-  FightRole mob;
+  FightRole mob(FightManager::Instance());
   mob.SetRole(monster, false, GameSceneType::Art);
   EXPECT_FALSE(mob.isHero);
   EXPECT_EQ(std::tuple(mob.maxRage, mob.camp, mob.classes), std::tuple(90, 1, 2));
@@ -181,10 +181,10 @@ TEST_F(DesignerSetupTest, MissingRowsInDesignerRecords) {
   }
   {
     // No attribute row: HP and starting rage stay as constructed, the record's rage is kept.
-    FightRole hero;
+    FightRole hero(FightManager::Instance());
     hero.SetRole(Record(0, 20002, 33), true, GameSceneType::CeHua);
     EXPECT_EQ(std::tuple(hero.maxHP, hero.rage, hero.initRange), std::tuple(0, 33, 0));
-    FightRole mob;
+    FightRole mob(FightManager::Instance());
     mob.SetRole(Record(0, 301, 33), true, GameSceneType::CeHua);
     EXPECT_EQ(std::tuple(mob.maxHP, mob.rage, mob.initRange), std::tuple(0, 33, 0));
     EXPECT_TRUE(hero.statusBuffer && mob.statusBuffer);
@@ -320,7 +320,7 @@ TEST_F(DesignerSetupTest, DesignerFightRunsToItsEnd) {
   ASSERT_TRUE(fm().Initialize(lists));
   fm().random.SetSeed32(-123456);
   fm().fightInfo->fightTypeIndex = 1;
-  fm().autoFightSetting = true;
+  testing::StoreAutoFight(true);
 
   auto run = testing::RunFight(100);
   std::string got = testing::GoldenDump(run);

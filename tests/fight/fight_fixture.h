@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common_fun_manager.h"
 #include "fight/fight_manager.h"
 #include "table_rows.h"
 
@@ -29,7 +30,7 @@ inline std::string DataPath(const std::string& name) {
 
 // A combatant placed in a team slot: position, side, HP and a buff store.
 inline RolePtr MakeRole(int32_t position, bool isMine, int64_t hp, int32_t maxRage = 100) {
-  auto r = std::make_shared<FightRole>();
+  auto r = std::make_shared<FightRole>(FightManager::Instance());
   r->position = position;
   r->isMine = isMine;
   r->maxHP = r->curHP = hp;
@@ -45,15 +46,20 @@ struct RoundCapture {
   std::shared_ptr<RecordRound> round = std::make_shared<RecordRound>();
 };
 
-// Resets the engine and every table for each test.
+// The player's stored auto-fight choice, which the first wave reads.
+inline void StoreAutoFight(bool on) { core::CommonFunManager::Instance().gameSettingInfo->IsAutoFight = on; }
+
+// Resets the engine, the settings hub and every table for each test.
 class FightTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearTables();
     FightManager::ResetForTests();
+    core::CommonFunManager::ResetForTests();
   }
   void TearDown() override {
     FightManager::ResetForTests();
+    core::CommonFunManager::ResetForTests();
     ClearTables();
   }
   static FightManager& fm() { return FightManager::Instance(); }

@@ -25,28 +25,19 @@ inline FightRun RunFight(int maxSteps = 5000) {
   run.dump += "start:\n" + DumpRound(*fm.recordRound);
   turn->rounds.push_back(fm.recordRound);
   for (int step = 1; step <= maxSteps; ++step) {
-    auto round = fm.GetNormailFightRecordRound(0);
+    const FightManager::StepResult r = fm.Step();
     run.steps = step;
-    run.dump += "step " + std::to_string(step) + ":\n" + DumpRound(*round);
-    turn->rounds.push_back(round);
-    const FightResult r = fm.CheckEnd();
-    if (r == FightResult::NEXT) {
+    run.dump += "step " + std::to_string(step) + ":\n" + DumpRound(*r.round);
+    turn->rounds.push_back(r.round);
+    if (r.result == FightResult::NEXT) {
       run.turns.push_back(turn);
       turn = std::make_shared<RecordTurn>();
-      fm.SetNewTurn();
-      for (const RolePtr& a : fm.attackers->team) {
-        if (a && a->curHP > 0) {
-          a->InitRoleAttr();
-          a->AddTurnHp();
-        }
-      }
-      fm.StartFight();
-      run.dump += "start:\n" + DumpRound(*fm.recordRound);
-      turn->rounds.push_back(fm.recordRound);
+      run.dump += "start:\n" + DumpRound(*r.waveStart);
+      turn->rounds.push_back(r.waveStart);
       continue;
     }
-    if (r != FightResult::NONE) {
-      run.result = r;
+    if (r.result != FightResult::NONE) {
+      run.result = r.result;
       break;
     }
   }

@@ -44,7 +44,7 @@ void SetUpSixAgainstSix(FightManager& fm, uint64_t seed) {
   testing::LoadFixture(DataPath("six_against_six.txt"));
   fm.random.SetSeed(seed);
   fm.fightInfo->fightTypeIndex = 1;
-  fm.autoFightSetting = true;
+  testing::StoreAutoFight(true);
   for (int s = 0; s < 6; ++s) {
     fm.attackers->team[size_t(s)] =
         Member(s, true, 2500 + 200 * s, 260 + 20 * s, s == 4 ? 103 : 100, s == 1 ? 102 : 101, 1);

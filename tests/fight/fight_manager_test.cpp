@@ -3,6 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/database.h"
+#include "data/game_data.h"
+#include "engine/log.h"
 #include "fight_fixture.h"
 #include "fight_harness.h"
 
@@ -49,7 +52,7 @@ void PlaceFormationRoles(FightManager& fm, std::vector<int32_t> skills) {
 TEST_F(FightTest, GoldenTwoHeroesAgainstOneMonster) {
   testing::LoadFixture(DataPath("two_heroes_one_monster.txt"));
   fm().fightInfo->fightTypeIndex = 1;
-  fm().autoFightSetting = true;
+  testing::StoreAutoFight(true);
   fm().attackers->team[0] = Fighter(0, true, 1000, 300, 0);
   fm().attackers->team[1] = Fighter(1, true, 800, 200, 0);
   fm().defenders->team[0] = Fighter(6, false, 1200, 400, 100);
@@ -135,6 +138,49 @@ TEST_F(FightTest, OwedAttacksRepeatTheAttackWithItsTeamEnergy) {
   auto r = fm().GetNormailFightRecordRound();
   EXPECT_EQ(DumpRound(*r), "100 RAGE_CHANGE 7 7\n100 RAGE_CHANGE 7 14\n100 RAGE_CHANGE 7 21\n");
   EXPECT_EQ(a->contac, 0);
+}
+
+TEST_F(FightTest, AnAttackThatAlwaysOwesAnotherAbandonsTheFight) {
+  // The normal attack gives its own caster one more attack every time.
+  LoadTableRows<ConfigGlobal>({"id=5008 param=1"});
+  LoadTableRows<ConfigPlay>({"id=1 maxBout=30"});
+  LoadTableRows<ConfigSkill>({"id=100 type=1 maxRage=1000 probability=10000 events=10"});
+  LoadTableRows<ConfigSkillEventGroup>({"id=10 probability=10000 targetCamp=0 targetChoose=1 nextEvent=0:100"});
+  LoadTableRows<ConfigSkillEvent>({"id=100 probability=10000 targetChoose=0 effectType=8"});
+  fm().fightInfo->fightTypeIndex = 1;
+  fm().attackers->team[0] = MakeRole(0, true, 10);
+  fm().attackers->team[0]->norAtkID = 100;
+  fm().defenders->team[0] = MakeRole(6, false, 10);
+  PlaceFormationRoles(fm(), {});
+  engine::log::Capture log;
+  fm().StartFight();
+  auto r = fm().GetNormailFightRecordRound();
+  // One team-energy record per attack, up to the bound.
+  EXPECT_EQ(r->attacks.size(), size_t(FightManager::kMaxAttacksPerAction));
+  EXPECT_TRUE(fm().Abandoned());
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("Fight abandoned: an action keeps owing attacks"), std::string::npos);
+  EXPECT_EQ(fm().CheckEnd(), FightResult::FAIL);
+}
+
+TEST_F(FightTest, FirstWaveTakesThePlayersStoredAutoFightChoice) {
+  Database::game = std::make_shared<data::GameData>();
+  for (bool stored : {true, false}) {
+    FightManager::ResetForTests();
+    testing::StoreAutoFight(stored);
+    fm().attackers->autoUseSkill = !stored;
+    fm().StartFight();
+    EXPECT_EQ(fm().attackers->autoUseSkill, stored);
+    EXPECT_EQ(fm().IsAutoFight, stored);
+    EXPECT_EQ(Database::game->IsAutoFight, stored);
+    EXPECT_TRUE(fm().defenders->autoUseSkill);
+    // Later waves keep the choice the fight started with.
+    testing::StoreAutoFight(!stored);
+    fm().SetNewTurn();
+    fm().StartFight();
+    EXPECT_EQ(fm().attackers->autoUseSkill, stored);
+  }
+  Database::game.reset();
 }
 
 TEST_F(FightTest, HandChosenFormationSkillWaitsForItsEnergy) {

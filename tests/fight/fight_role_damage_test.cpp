@@ -57,6 +57,29 @@ TEST_F(DamageTest, FloorOfTheAttacker) {
   EXPECT_EQ(fm().DamDic().at(0), 2000);
 }
 
+TEST_F(DamageTest, AttributeReadsFollowTheFormulaLeftToRight) {
+  // Every attribute read of a bearer of buff 5 triggers its HPVALUE effects, and with them the
+  // buff's zero burn, which writes "HP_CHANGE 0": the records show the order of the reads.
+  LoadTableRows<ConfigBuff>({"id=5 type=0 delTime=3 time=9 overMin=1 overMax=1 fxId=50,51"});
+  LoadTableRows<ConfigBuffEffect>({"id=50 type=28 effects=-1,0,0", "id=51 type=8 effects=0,0"});
+  A->statusBuffer->Add(5, A.get());
+  T->statusBuffer->Add(5, T.get());
+  A->SetValue(FightValue::MISS, 20000);
+  A->SetValue(FightValue::CRITICAL, 20000);
+  T->SetValue(FightValue::BLOCK, 20000);
+  fm().isPk = true;
+  RoundCapture cap;
+  const AtkResult r = Strike(Hit(1, 1, 1));
+  ASSERT_TRUE(r.hit && r.critical && r.block);
+  std::string reads;
+  for (const auto& ra : cap.round->attacks) {
+    if (ra->type == I(RecordType::HP_CHANGE) && ra->delta == 0) reads += ra->position == 0 ? 'A' : 'T';
+  }
+  // hit, critical, critical damage, block (then the target's block reduction), attack and
+  // defence, skill damage, PK rates, camp rates, damage rates, direct damage, the floor.
+  EXPECT_EQ(reads, std::string("AT") + "AT" + "AT" + "TA" + "T" + "AT" + "A" + "AT" + "AT" + "AT" + "A" + "A");
+}
+
 TEST_F(DamageTest, NoHitMissesWithoutDrawAndGivesTheTargetNothing) {
   A->statusBuffer->Add(1, A.get());
   RoundCapture cap;

@@ -25,7 +25,7 @@ class SetupTest : public FightTest {
 };
 
 TEST_F(SetupTest, FormationRoleAndNewWave) {
-  FightRole f;
+  FightRole f(FightManager::Instance());
   f.SetRole(20000, 100, true);
   EXPECT_EQ(f.maxHP, 1);
   EXPECT_EQ(f.resID, 900);  // no resource rule here
@@ -39,7 +39,7 @@ TEST_F(SetupTest, FormationRoleAndNewWave) {
 }
 
 TEST_F(SetupTest, MonsterFromItsRows) {
-  auto m = std::make_shared<FightRole>();
+  auto m = std::make_shared<FightRole>(FightManager::Instance());
   m->SetRolePVE(7, 8, false, 8);
   EXPECT_EQ(m->position, 8);
   EXPECT_EQ(m->level, 12);
@@ -52,10 +52,10 @@ TEST_F(SetupTest, MonsterFromItsRows) {
   EXPECT_EQ(m->jewelAtkID, 60);
   EXPECT_EQ(m->passiveList, (std::vector<int32_t>{61, 62, 70}));
   EXPECT_EQ(m->resID, 301);
-  auto n = std::make_shared<FightRole>();
+  auto n = std::make_shared<FightRole>(FightManager::Instance());
   n->SetRolePVE(8, 6, false, 6);
   EXPECT_EQ(n->resID, 20224);  // no resource row
-  auto placeholder = std::make_shared<FightRole>();
+  auto placeholder = std::make_shared<FightRole>(FightManager::Instance());
   placeholder->SetRolePVE(-3, 10, false, 10);
   EXPECT_EQ(placeholder->roleID, -3);
   EXPECT_EQ(placeholder->maxHP, 0);
@@ -64,7 +64,7 @@ TEST_F(SetupTest, MonsterFromItsRows) {
 
 TEST_F(SetupTest, MonsterWithoutAttributesAbandonsTheFight) {
   engine::log::Capture log;
-  auto m = std::make_shared<FightRole>();
+  auto m = std::make_shared<FightRole>(FightManager::Instance());
   m->SetRolePVE(9, 6, false, 6);
   EXPECT_TRUE(fm().Abandoned());
   EXPECT_FALSE(log.Lines().empty());
@@ -87,7 +87,7 @@ TEST_F(SetupTest, EnemyWavesWithScales) {
 }
 
 TEST_F(SetupTest, PassivesAndRecordedMonsters) {
-  FightRole r;
+  FightRole r(FightManager::Instance());
   r.SetPassiveSkill({3, 501, 0, 502});
   EXPECT_EQ(r.passiveList, (std::vector<int32_t>{501, 502}));
   RecordRole rec;
@@ -95,7 +95,7 @@ TEST_F(SetupTest, PassivesAndRecordedMonsters) {
   rec.roleId = 7;
   rec.fullHP = 5000000000LL;
   rec.initHP = 4000000000LL;
-  FightRole m;
+  FightRole m(FightManager::Instance());
   m.SetMonsterInfo(rec, false);
   EXPECT_EQ(m.maxHP, 5000000000LL);
   EXPECT_EQ(m.curHP, 4000000000LL);

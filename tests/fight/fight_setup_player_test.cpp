@@ -13,7 +13,7 @@ using testing::SetupTest;
 class FightSetupPlayerTest : public SetupTest {
  protected:
   RolePtr TeamHero(int record, int32_t pos) {
-    auto r = std::make_shared<FightRole>();
+    auto r = std::make_shared<FightRole>(FightManager::Instance());
     r->SetMyTeamRoleInfo(Team().list->Get(record), pos, true);
     return r;
   }
@@ -85,7 +85,7 @@ TEST_F(FightSetupPlayerTest, JewelSuitsAndPetsAddSkillsInOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.jewelAtk);
     game->petPackInfo->pets[601]->attrs->Set(3, c.petAwake);
-    FightRole r;
+    FightRole r(FightManager::Instance());
     r.SetRoleJewel(c.jewels);
     r.SetRolePet(c.pets);
     EXPECT_EQ(r.jewelAtkID, c.jewelAtk);
@@ -116,7 +116,7 @@ TEST_F(FightSetupPlayerTest, FairylandInspireRunsInSinglePrecision) {
     SCOPED_TRACE(c.hp);
     game->CurrentFightTypeEnum = c.type;
     game->guwuCounts->guwucount = c.count;
-    FightRole r;
+    FightRole r(FightManager::Instance());
     r.SetMyTeamRoleInfo(Position(20001, {0, 0, 0, c.attack}, {0, c.hp}, {}, {}, {1}), 0, true);
     EXPECT_EQ(r.maxHP, c.wantHp);
     EXPECT_EQ(r.curHP, c.wantHp);
@@ -125,7 +125,7 @@ TEST_F(FightSetupPlayerTest, FairylandInspireRunsInSinglePrecision) {
 }
 
 TEST_F(FightSetupPlayerTest, ServerHpKeepsThirtyTwoBits) {
-  FightRole r;
+  FightRole r(FightManager::Instance());
   r.SetMyTeamRoleInfo(Position(20001, {0, 0, 0}, {0, (int64_t(1) << 32) + 5}, {}, {}, {1}), 0, true);
   EXPECT_EQ(r.maxHP, 5);
 }
@@ -135,7 +135,7 @@ TEST_F(FightSetupPlayerTest, ServerAttributesPastTheStoreAreNotUsed) {
   protobuf::PBPositionInfo p = Position(20001, {}, {0, 100}, {}, {}, {1});
   for (int i = 0; i < 105; ++i) p.add_attrs(i == 41 ? 9 : 1);
   engine::log::Capture capture;
-  FightRole r;
+  FightRole r(FightManager::Instance());
   r.SetMyTeamRoleInfo(p, 0, true);
   EXPECT_EQ(r.GetValue(FightValue::RAGE_RESIST), 9);
   EXPECT_EQ(r.GetValue(100), 10000);
@@ -152,7 +152,7 @@ TEST_F(FightSetupPlayerTest, PlaceholdersHaveNoHpAndNoBuffStore) {
   };
   for (const auto& [name, setUp] : cases) {
     SCOPED_TRACE(name);
-    FightRole r;
+    FightRole r(FightManager::Instance());
     r.rage = 7;
     setUp(r);
     EXPECT_EQ(r.position, 9);
@@ -167,7 +167,7 @@ TEST_F(FightSetupPlayerTest, PlaceholdersHaveNoHpAndNoBuffStore) {
 
 TEST_F(FightSetupPlayerTest, OwnTeamHeroOnTheEnemySideIsRefused) {
   engine::log::Capture capture;
-  FightRole r;
+  FightRole r(FightManager::Instance());
   r.SetMyTeamRoleInfo(Team().list->Get(0), 7, false);
   EXPECT_EQ(r.roleID, 20001);
   EXPECT_EQ(r.position, 7);
@@ -203,7 +203,7 @@ TEST_F(FightSetupPlayerTest, MissingPlayerDataAbandonsTheFight) {
     SCOPED_TRACE(name);
     FightManager::ResetForTests();
     engine::log::Capture capture;
-    FightRole r;
+    FightRole r(FightManager::Instance());
     setUp(r);
     EXPECT_TRUE(fm().Abandoned());
     EXPECT_EQ(r.statusBuffer, nullptr);
@@ -212,7 +212,7 @@ TEST_F(FightSetupPlayerTest, MissingPlayerDataAbandonsTheFight) {
 }
 
 TEST_F(FightSetupPlayerTest, OwnSideTableHeroReadsTheCurrentTeam) {
-  auto hero = std::make_shared<FightRole>();
+  auto hero = std::make_shared<FightRole>(FightManager::Instance());
   hero->SetRolePVE(30001, 1, true, 1);
   EXPECT_EQ(hero->maxHP, 4500);
   EXPECT_EQ(hero->rage, 15);
@@ -222,7 +222,7 @@ TEST_F(FightSetupPlayerTest, OwnSideTableHeroReadsTheCurrentTeam) {
 
   // The own formation role from the table path: the formation rage, the player-character model
   // step, and no HP of its own.
-  auto formation = std::make_shared<FightRole>();
+  auto formation = std::make_shared<FightRole>(FightManager::Instance());
   formation->SetRolePVE(20000, 100, true, 0);
   EXPECT_EQ(formation->rage, 40);
   EXPECT_EQ(formation->initRange, 40);
@@ -234,10 +234,10 @@ TEST_F(FightSetupPlayerTest, OwnSideTableHeroReadsTheCurrentTeam) {
 TEST_F(FightSetupPlayerTest, HeroRowsGiveTheBaseSet) {
   // The show modes line up heroes with the monsters' block damage reduction.
   fm().showType = core::GameSceneType::CeHua;
-  FightRole shown;
+  FightRole shown(FightManager::Instance());
   shown.SetRolePVE(30001, 7, false, 7);
   // Gold-coin and ore heroes keep the row's own value and no id.
-  FightRole plain;
+  FightRole plain(FightManager::Instance());
   plain.SetHeroData(30001);
   struct Case {
     const FightRole& r;
@@ -262,7 +262,7 @@ TEST_F(FightSetupPlayerTest, HeroRowsGiveTheBaseSet) {
 }
 
 TEST_F(FightSetupPlayerTest, SetRoleInfoBuildsGoldCoinAndOreEnemies) {
-  FightRole gold;
+  FightRole gold(FightManager::Instance());
   gold.SetRoleInfo(data::FightType::GOLDCOIN, 40001, 7, false);
   EXPECT_EQ(gold.roleID, 40001);
   EXPECT_EQ(gold.level, 12);
@@ -271,12 +271,12 @@ TEST_F(FightSetupPlayerTest, SetRoleInfoBuildsGoldCoinAndOreEnemies) {
   EXPECT_NE(gold.statusBuffer, nullptr);
 
   // Ore defenders are another player's heroes unless a monster group holds the ore.
-  FightRole oreHero;
+  FightRole oreHero(FightManager::Instance());
   game->oreFightResult->enemyGroupID = 0;
   oreHero.SetRoleInfo(data::FightType::ORE, 30001, 8, false);
   EXPECT_EQ(oreHero.maxHP, 4000);
   EXPECT_EQ(oreHero.roleID, 0);
-  FightRole oreMonster;
+  FightRole oreMonster(FightManager::Instance());
   game->oreFightResult->enemyGroupID = 3;
   oreMonster.SetRoleInfo(data::FightType::ORE, 40001, 8, false);
   EXPECT_EQ(oreMonster.maxHP, 3000);
@@ -284,7 +284,7 @@ TEST_F(FightSetupPlayerTest, SetRoleInfoBuildsGoldCoinAndOreEnemies) {
 
   for (auto [type, mine] : {std::pair{data::FightType::NORMAL, false}, std::pair{data::FightType::GOLDCOIN, true},
                             std::pair{data::FightType::ORE, true}}) {
-    FightRole r;
+    FightRole r(FightManager::Instance());
     r.SetRoleInfo(type, 40001, 3, mine);
     EXPECT_EQ(r.position, 3);
     EXPECT_EQ(r.isMine, mine);
@@ -304,7 +304,7 @@ TEST_F(FightSetupPlayerTest, FairylandOpponentTakesTheMessage) {
   msg.set_skillatk(1103);
   msg.set_jewelatk(3001);
   msg.set_level(44);
-  FightRole r;
+  FightRole r(FightManager::Instance());
   r.SetRoleFairyLand(30001, msg, 10, false);
   EXPECT_EQ(r.roleID, 30001);
   EXPECT_EQ(r.position, 10);
@@ -324,7 +324,7 @@ TEST_F(FightSetupPlayerTest, FairylandOpponentTakesTheMessage) {
   EXPECT_NE(r.statusBuffer, nullptr);
 
   // An own-side call gets only its place and the buff store.
-  FightRole own;
+  FightRole own(FightManager::Instance());
   own.SetRoleFairyLand(30001, msg, 2, true);
   EXPECT_EQ(own.roleID, 0);
   EXPECT_EQ(own.maxHP, 0);

@@ -36,7 +36,7 @@ constexpr HeroLine kHeroes[] = {
 };
 
 RolePtr FormationRole(int32_t position, bool mine) {
-  auto r = std::make_shared<FightRole>();
+  auto r = std::make_shared<FightRole>(FightManager::Instance());
   r->SetRole(20000, position, mine);
   r->rage = tables::Global(tables::kFormationStartRage);
   return r;
@@ -72,7 +72,7 @@ class GoldenSixTest : public FightTest, public ::testing::WithParamInterface<Gol
 TEST_P(GoldenSixTest, MatchesDerivedDump) {
   testing::LoadFixture(DataPath("six_against_six_golden.txt"));
   fm().fightInfo->fightTypeIndex = 1;
-  fm().autoFightSetting = true;
+  testing::StoreAutoFight(true);
   fm().random.SetSeed32(GetParam().seed);
   for (const HeroLine& h : kHeroes) {
     auto r = MakeRole(h.position, true, h.hp, 100);

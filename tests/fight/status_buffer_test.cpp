@@ -1,5 +1,8 @@
 #include "fight/status_buffer.h"
 
+#include <limits>
+
+#include "engine/log.h"
 #include "fight_fixture.h"
 
 namespace fight {
@@ -133,6 +136,48 @@ TEST_F(StatusBufferTest, SpentByTriggerKeepsTheChangeDispelUndoesIt) {
   d->statusBuffer->Add(8, d.get());
   d->statusBuffer->RemoveEffectBuff(I(BuffEffectType::CHANGE_VALUE));
   EXPECT_EQ(d->GetFinalValue(3), 10);
+}
+
+TEST_F(StatusBufferTest, RemovalUndoesAChangeOfAnyCellValue) {
+  for (int32_t amount : {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), -7}) {
+    LoadTableRows<ConfigBuff>({"id=1 type=0 time=9 overMin=1 overMax=1 dispel=1 fxId=10"});
+    LoadTableRows<ConfigBuffEffect>({"id=10 type=0 effects=0,3," + std::to_string(amount)});
+    auto r = MakeRole(3, true, 1000);
+    r->SetValue(3, 10);
+    r->statusBuffer->Add(1, r.get());
+    r->statusBuffer->RemoveBuff(1);
+    EXPECT_EQ(r->GetFinalValue(3), 10) << amount;
+  }
+}
+
+TEST_F(StatusBufferTest, RevivalThatHealsNothingAbandonsTheFight) {
+  LoadTableRows<ConfigBuff>({"id=1 type=0 time=9 overMin=1 overMax=1 fxId=10"});
+  LoadTableRows<ConfigPlay>({"id=1 maxBout=30"});
+  struct Case {
+    const char* name;
+    int64_t maxHp;
+    int32_t share;
+    int64_t revivedHp;  // 0: the fight is abandoned
+  };
+  for (const Case& c : {Case{"half", 1000, 5000, 500}, Case{"no share", 1000, 0, 0}, Case{"tiny share", 5, 1, 0},
+                        Case{"negative share", 1000, -1, 0}, Case{"no maximum HP", 0, 10000, 0}}) {
+    FightManager::ResetForTests();
+    fm().recordRound = cap_.round;
+    fm().fightInfo->fightTypeIndex = 1;
+    LoadTableRows<ConfigBuffEffect>({"id=10 type=13 effects=" + std::to_string(c.share) + ",5"});
+    auto r = MakeRole(3, true, c.maxHp);
+    fm().attackers->team[3] = r;
+    r->statusBuffer->Add(1, r.get());
+    engine::log::Capture log;
+    EXPECT_FALSE(r->changeHP(-c.maxHp - 1, false)) << c.name;  // the death is cancelled either way
+    EXPECT_EQ(r->curHP, c.revivedHp) << c.name;
+    EXPECT_EQ(r->statusBuffer->CountOf(1), 0u) << c.name;
+    EXPECT_EQ(fm().Abandoned(), c.revivedHp == 0) << c.name;
+    if (c.revivedHp > 0) continue;
+    ASSERT_EQ(log.Lines().size(), 1u) << c.name;
+    EXPECT_NE(log.Lines()[0].find("Fight abandoned: a revival buff heals nothing"), std::string::npos);
+    EXPECT_EQ(fm().CheckEnd(), FightResult::FAIL) << c.name;
+  }
 }
 
 TEST_F(StatusBufferTest, RemovalMoments) {
