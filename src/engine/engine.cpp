@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/application.h"
+#include "engine/bundle_cache.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/web_request.h"
@@ -66,6 +67,7 @@ Engine::~Engine() {
     scene_->Clear();
     resources_.reset();
     routines_->Clear();
+    bundles_.reset();
     webRequests_.reset();
     preferences_.reset();
   }
@@ -103,10 +105,18 @@ WebRequests& Engine::webRequests() {
   return *webRequests_;
 }
 
+BundleCache& Engine::bundles() {
+  if (!bundles_)
+    bundles_ = std::make_unique<BundleCache>(
+        webRequests(), std::filesystem::path(options_.persistentDataFolder) / "bundlecache");
+  return *bundles_;
+}
+
 void Engine::Frame(double unscaledDelta) {
   CurrentScope scope(this);
   int fixedSteps = time_.BeginFrame(unscaledDelta);
   if (webRequests_) webRequests_->Poll();
+  if (bundles_) bundles_->Poll();
   scene_->RunPendingStarts();
   for (int i = 0; i < fixedSteps; ++i) {
     time_.BeginFixedStep();

@@ -4,7 +4,7 @@
 // and destroying it restores the one before (so nothing leaks between tests).
 //
 // One frame, always in this order:
-//   1. poll async services (web requests)
+//   1. poll async services (web requests, then bundle fetches and asset loads)
 //   2. pending starts of objects created between frames
 //   3. due fixed steps: as many FixedUpdate passes as whole fixed deltas of scaled time have
 //      accumulated (none while the time scale is 0)
@@ -32,6 +32,7 @@ namespace engine {
 class Application;
 class Preferences;
 class WebRequests;
+class BundleCache;
 
 struct EngineOptions {
   // Folder of the package (the read-only assets shipped with the client).
@@ -68,6 +69,9 @@ class Engine {
   Application& application();
   Preferences& preferences();
   WebRequests& webRequests();
+  // Bundles fetched by address and version; stored copies under "bundlecache/" of the
+  // persistent data folder.
+  BundleCache& bundles();
 
   // Simulated clock: one frame of `unscaledDelta` seconds, deterministic.
   void StepFrame(float unscaledDelta);
@@ -99,6 +103,7 @@ class Engine {
   std::unique_ptr<Application> application_;
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<WebRequests> webRequests_;
+  std::unique_ptr<BundleCache> bundles_;
   bool quitRequested_ = false;
 };
 

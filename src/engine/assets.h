@@ -1,0 +1,131 @@
+// Assets that bundles hold: object templates, textures, sprite atlases, materials, sound clips,
+// animation clips and scenes. Assets are shared: whoever uses one keeps a shared pointer, so an
+// asset destroyed by its cache or by an unloaded bundle stays valid memory for its last users and
+// only reads as destroyed (its template and pixels are gone, its facts stay).
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace engine {
+
+enum class AssetType : uint8_t {
+  Template = 1,   // an object tree
+  Texture = 2,    // an encoded image
+  Atlas = 3,      // a texture of the same bundle and named sprite rectangles
+  Material = 4,
+  Sound = 5,
+  Clip = 6,       // an animation clip
+  Scene = 7,      // an object tree loaded as a scene
+};
+// "template", "texture", ...; nothing for an unknown value.
+std::string_view AssetTypeName(AssetType type);
+bool ParseAssetType(std::string_view text, AssetType& out);
+
+class Asset {
+ public:
+  Asset(std::string name, AssetType type) : name_(std::move(name)), type_(type) {}
+  virtual ~Asset() = default;
+  Asset(const Asset&) = delete;
+  Asset& operator=(const Asset&) = delete;
+
+  const std::string& name() const { return name_; }
+  AssetType type() const { return type_; }
+  bool destroyed() const { return destroyed_; }
+  // Drops what the asset holds (template tree, pixels); later users see it destroyed.
+  virtual void Destroy() { destroyed_ = true; }
+
+ private:
+  std::string name_;
+  AssetType type_;
+  bool destroyed_ = false;
+};
+using AssetPtr = std::shared_ptr<Asset>;
+
+class Texture : public Asset {
+ public:
+  // A blank texture of that size (4 channels).
+  Texture(std::string name, int width, int height);
+  // Decodes an encoded image (PNG, JPEG, ...); false with `error` set when it does not decode.
+  // The texture then takes the image's own size.
+  bool LoadImage(std::string_view encoded, std::string& error);
+  static std::shared_ptr<Texture> Decode(std::string name, std::string_view encoded,
+                                         std::string& error);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Channels of the decoded image (1 grey, 2 grey+alpha, 3 RGB, 4 RGBA); pixels are RGBA.
+  int channels() const { return channels_; }
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  void Destroy() override;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  int channels_ = 4;
+  std::vector<uint8_t> pixels_;
+};
+
+struct SpriteRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  friend bool operator==(const SpriteRect&, const SpriteRect&) = default;
+};
+
+// The sprite atlas of the UI widgets: a texture and named rectangles on it. An atlas asset is an
+// object named like the atlas that carries this component.
+class SpriteAtlas : public Cloneable<SpriteAtlas> {
+ public:
+  std::shared_ptr<Texture> texture;
+  std::map<std::string, SpriteRect, std::less<>> sprites;
+  const SpriteRect* GetSprite(std::string_view name) const;
+  std::string TypeName() const override { return "SpriteAtlas"; }
+};
+
+class Material : public Asset {
+ public:
+  explicit Material(std::string name) : Asset(std::move(name), AssetType::Material) {}
+  // A new material with this one's settings (a widget's own copy).
+  std::shared_ptr<Material> Copy() const;
+  std::string shader;
+  std::shared_ptr<Texture> mainTexture;
+  glm::vec4 color{1.0f};
+};
+
+class AudioClip : public Asset {
+ public:
+  explicit AudioClip(std::string name) : Asset(std::move(name), AssetType::Sound) {}
+  float length = 0;  // seconds
+  int frequency = 44100;
+  int channels = 1;
+};
+
+class AnimationClip : public Asset {
+ public:
+  explicit AnimationClip(std::string name) : Asset(std::move(name), AssetType::Clip) {}
+  float length = 0;  // seconds
+  int wrapMode = 0;  // 0 default, 1 once, 2 loop, 4 ping-pong, 8 clamp forever
+  float frameRate = 30;
+};
+
+// An object template (also an atlas's object and a scene's tree). Instantiate copies `root`.
+class TemplateAsset : public Asset {
+ public:
+  TemplateAsset(std::string name, AssetType type, std::unique_ptr<GameObject> root)
+      : Asset(std::move(name), type), root_(std::move(root)) {}
+  // nullptr once destroyed.
+  GameObject* root() const { return root_.get(); }
+  void Destroy() override;
+
+ private:
+  std::unique_ptr<GameObject> root_;
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+// Object templates in their readable form: a JSON tree of objects with their placement and their
+// components, each component named by a registered type name with its serialised fields.
+//
+//   {"name": "Root", "layer": 8, "active": true, "tag": "Untagged",
+//    "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
+//    "components": [{"type": "ChangeTexture", "changeImageName": "icon_1"}],
+//    "children": [ ...objects of the same form... ]}
+//
+// A bad document, an unknown type name, an unknown or mistyped field is a failed read: no
+// template, and the error says where.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace engine {
+
+// The serialised fields of one component, as its factory reads them. A missing field leaves the
+// default; a field of the wrong type, or one the factory never asked for, fails the read.
+class TemplateFields {
+ public:
+  TemplateFields(const nlohmann::json& fields, std::string type);
+  ~TemplateFields();
+  void Get(std::string_view key, std::string& out);
+  void Get(std::string_view key, bool& out);
+  void Get(std::string_view key, int& out);
+  void Get(std::string_view key, float& out);
+  void Get(std::string_view key, glm::vec3& out);
+  void Get(std::string_view key, glm::vec4& out);
+  void Get(std::string_view key, std::vector<std::string>& out);
+  void Fail(std::string why);
+  // Empty while every field read well and none was left unread.
+  std::string Finish();
+
+ private:
+  const nlohmann::json* Field(std::string_view key, bool ok(const nlohmann::json&),
+                              const char* expected);
+  const nlohmann::json& fields_;
+  std::string type_;
+  std::vector<std::string> read_;
+  std::string error_;
+};
+
+// The component types a template may name. Subsystems register theirs at start-up.
+class ComponentTypes {
+ public:
+  using Factory = std::function<std::unique_ptr<Component>(TemplateFields& fields)>;
+  static ComponentTypes& Instance();
+
+  void Register(std::string typeName, Factory factory);
+  // A factory for a default-constructed T; `read` fills its fields.
+  template <class T>
+  void Register(std::string typeName, std::function<void(T&, TemplateFields&)> read = {}) {
+    Register(std::move(typeName), [read](TemplateFields& f) -> std::unique_ptr<Component> {
+      auto c = std::make_unique<T>();
+      c->DeclareSteps(Component::StepsOf<T>());
+      if (read) read(*c, f);
+      return c;
+    });
+  }
+  bool Contains(std::string_view typeName) const;
+  // nullptr with `error` set for an unknown type or bad fields.
+  std::unique_ptr<Component> Create(std::string_view typeName, const nlohmann::json& fields,
+                                    std::string& error) const;
+
+ private:
+  std::map<std::string, Factory, std::less<>> factories_;
+};
+
+// Templates deeper than this are refused (documents come from bundles and patches).
+inline constexpr int kMaxTemplateDepth = 64;
+
+// A detached template (GameObject::CreateTemplate) from its JSON text; nullptr with `error` set.
+std::unique_ptr<GameObject> ReadTemplate(std::string_view json, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// What the loaders need of the game manager and the window manager, until those exist: a settable
+// set of hooks. The game manager fills `GameHost` when it is created; the window manager fills
+// `WindowHost`. Unset hooks answer as a fresh client would (version 0, the alternate look off).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/async_operation.h"
+#include "engine/handle.h"
+#include "engine/object.h"
+#include "engine/routine.h"
+#include "engine/single_instance.h"
+
+namespace resources {
+
+struct GameHost {
+  static GameHost& Instance() { return engine::SingleInstance<GameHost>::Get(); }
+
+  // The game manager's component: the shared routines run on it, so they outlive the window or
+  // control that started them. Unset, they run on a hidden object of their own.
+  engine::Handle<engine::Component> routineHost;
+  // GameManager.NewVersion: the version every bundle is fetched with.
+  std::function<uint32_t()> newVersion;
+  // GameManager.isChangeGame: the alternate look.
+  std::function<bool()> isChangeGame;
+  // CommonFunManager.IsIconToChange: the alternate look's icon renaming.
+  std::function<std::string(const std::string&)> iconToChange;
+  // The `text` of a ConfigUIText row; nothing when the row is missing.
+  std::function<std::optional<std::string>(int id)> uiText;
+  // GameManager.CitySceneObj is present.
+  std::function<bool()> citySceneLoaded;
+  // The engine's scene loader: loads the scene `name` (added to the loaded scenes when `additive`).
+  std::function<std::shared_ptr<engine::AsyncOperation>(const std::string& name, bool additive)>
+      loadScene;
+
+  uint32_t NewVersion() const { return newVersion ? newVersion() : 0; }
+  bool IsChangeGame() const { return isChangeGame && isChangeGame(); }
+  // Starts `routine` on the routine host.
+  engine::RoutineHandle Start(engine::Routine routine);
+
+ private:
+  engine::Handle<engine::Component> fallback_;
+};
+
+struct WindowHost {
+  static WindowHost& Instance() { return engine::SingleInstance<WindowHost>::Get(); }
+  // GUIManager.InitUI: builds the window `name` hidden into the registry of cached windows.
+  std::function<engine::Routine(const std::string& name)> initUI;
+  // GUIManager.catchPre: how many pooled copies of a list-item template to make.
+  std::function<int(const std::string& name)> catchPreCount;
+  // GUIManager.AddGridObj: keeps an inactive copy in the list-item pool under its template.
+  std::function<void(engine::GameObject* copy)> addGridObj;
+};
+
+}  // namespace resources
