@@ -11,6 +11,7 @@
 #include "net/envelope.h"
 #include "net/messages/message_codec.h"
 #include "net/testing/test_peer.h"
+#include "patch_service.h"
 #include "proto/Login.pb.h"
 
 namespace {
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   app.add_option("--misbehave", misbehave,
                  "none, split, double, zero, negative, huge, garbage, encrypted, close or silent");
   app.add_option("--accept-delay-ms", acceptDelayMs, "wait before accepting each client")->check(CLI::NonNegativeNumber);
+  devserver::PatchService patches(app);
   CLI11_PARSE(app, argc, argv);
 
   const auto mode = net::testing::ParseMisbehaviour(misbehave);
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     peer.SetMisbehaviour(*mode);
     peer.SetAcceptDelayMs(acceptDelayMs);
     for (const auto& answer : kAnswers) peer.On(answer.request, answer.handler);
+    if (patches.Start(host)) patches.AnswerVersion(peer);
     engine::log::Info("devserver listening on {}:{}", host, peer.Port());
     std::fflush(stdout);
     while (!stopping) peer.Serve(100);

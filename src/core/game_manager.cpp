@@ -35,6 +35,12 @@ struct ManagerSlot {
 };
 ManagerSlot& Slot() { return engine::SingleInstance<ManagerSlot>::Get(); }
 
+// Stands in for a state of another folder until its maker is installed; CHANGE keeps its next
+// state so that the setters work either way.
+struct Placeholder final : SimpleState, NextStateHolder {
+  using SimpleState::SimpleState;
+};
+
 std::shared_ptr<GameState> BuiltinState(GameStatus status) {
   switch (status) {
     case GameStatus::SPLASH: return std::make_shared<SplashState>();
@@ -45,7 +51,7 @@ std::shared_ptr<GameState> BuiltinState(GameStatus status) {
     case GameStatus::Open: return std::make_shared<OpenState>();
     case GameStatus::HOME: return std::make_shared<HomeState>();
     case GameStatus::OPERA: return std::make_shared<OperaState>();
-    default: return std::make_shared<SimpleState>(status);
+    default: return std::make_shared<Placeholder>(status);
   }
 }
 
