@@ -395,6 +395,17 @@ void StartLoading::SetProgress(float p) {
 }
 
 void RegisterStartScreens(engine::BuiltinResources& resources) {
+  // The screen's texts by id; a build with its own wording registers its own resource after this.
+  resources.RegisterData("Update/updateFont",
+                         "id\ttext\n"
+                         "1\tChecking for updates\n"
+                         "2\tDownloading\n"
+                         "3\tUp to date\n"
+                         "7\tThe connection failed. Try again?\n"
+                         "8\tThis version is too old. Please download the new client.\n"
+                         "9\tThe update could not be downloaded. Try again?\n"
+                         "10\tThe version check failed.\n"
+                         "11\tNo network. Waiting for a connection...\n");
   auto screen = engine::GameObject::CreateTemplate("UpdateUI");
   engine::GameObject* fail = engine::GameObject::Create("failObj", screen.get());
   engine::GameObject::Create("OKBtn", fail);

@@ -112,8 +112,8 @@ class StartLoading : public engine::Cloneable<StartLoading>, public core::Loadin
   void SetProgress(float progress) override;
 };
 
-// The built-in templates of these screens: "Update/UpdateUI", "Prefabs/StartLoading" and
-// "Prefabs/StartLoadingchangegame".
+// The built-in templates of these screens ("Update/UpdateUI", "Prefabs/StartLoading",
+// "Prefabs/StartLoadingchangegame") and the update screen's texts ("Update/updateFont").
 void RegisterStartScreens(engine::BuiltinResources& resources);
 
 }  // namespace resources
