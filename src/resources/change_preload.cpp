@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "config/csv_table.h"
+#include "config/rows/guild_tables.h"
 #include "config/rows/hero_tables.h"
 #include "config/rows/manor_tables.h"
 #include "config/rows/play_tables.h"
@@ -14,11 +15,13 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "data/database.h"
+#include "data/competitive_info.h"
 #include "data/fight_state.h"
 #include "data/game_data.h"
 #include "data/manor_info.h"
 #include "data/player_info.h"
 #include "data/player_records.h"
+#include "data/team_mode_info.h"
 #include "engine/log.h"
 
 namespace resources {
@@ -369,6 +372,28 @@ void ChangeState::AddBattleResourcePve(core::StateLoader& mgr) {
     } else if (game->CurrentFightTypeEnum == FightType::WORLDBOSS) {
       if (auto dun = RowOf<DataTables::ConfigDungeon>(game->CurrentFightDungeonID)) AddEnemyGroup(mgr, dun->monster);
       mgr.Add(LoadType::PREFAB, "ModelParent", 0);
+    } else if (game->CurrentFightTypeEnum == FightType::GOLDCOIN) {
+      if (game->goldDungeonFightInfo)
+        if (auto row = RowOf<DataTables::ConfigDunMoney>(game->goldDungeonFightInfo->level))
+          for (int32_t id : {row->monster, row->little}) {
+            AddLoadMonsterID(id);
+            if (auto m = RowOf<DataTables::ConfigMonster>(id))
+              if (m->resourceID > 0) AddRoleModel(mgr, m->resourceID);
+          }
+      mgr.Add(LoadType::PREFAB, "ModelParent", 0);
+    } else if (game->CurrentFightTypeEnum == FightType::TOWER) {
+      if (game->towerFightInfo)
+        if (auto row = RowOf<DataTables::ConfigTower>(game->towerFightInfo->layer)) AddEnemyGroup(mgr, row->mgroup);
+      mgr.Add(LoadType::PREFAB, "ModelParent", 0);
+    } else if (game->CurrentFightTypeEnum == FightType::MINESWEEPER) {
+      if (game->min)
+        if (auto row = RowOf<DataTables::ConfigMineSweeper>(game->min->mid)) {
+          const bool boss = game->vanityInfo && game->vanityInfo->isBoss;
+          const std::vector<int32_t>& groups = boss ? row->boss : row->monster;
+          const int32_t at = game->min->tier - 1;
+          // Only enemy1 and enemy2 of the floor's group.
+          if (at >= 0 && size_t(at) < groups.size()) AddEnemyGroup(mgr, groups[size_t(at)], false);
+        }
     }
   }
   AddBuffEffect();
@@ -487,8 +512,22 @@ void ChangeState::AddSpecialUI(core::StateLoader& mgr) {
   if (gm == nullptr) return;
   const core::SpecialUIs ui = gm->nowspecialUI();
   if (ui == core::SpecialUIs::ARMYGROUPTOWER) {
-    // The tower's own models come with the guild tower tables; in a preview mode nothing loads.
-    if (NormalPlay()) mgr.Add(LoadType::MAPPREFAB, "map_ArmygroupTower", 0);
+    if (!NormalPlay()) return;
+    mgr.Add(LoadType::MAPPREFAB, "map_ArmygroupTower", 0);
+    // The tower's models; nothing of this enters the four lists.
+    const auto& game = Database::game;
+    std::vector<int32_t> ids;
+    if (game && game->armygrouptowerinfo && game->armygrouptowerinfo->towerinfo)
+      if (auto tower = RowOf<DataTables::ConfigGuildTower>(game->armygrouptowerinfo->towerinfo->fight())) {
+        ids.push_back(tower->boss);
+        for (const auto& m : tower->monster) ids.push_back(m.x);
+      }
+    std::vector<int32_t> resources;
+    for (int32_t id : ids)
+      if (id != 0)
+        if (auto m = RowOf<DataTables::ConfigMonster>(id)) resources.push_back(m->resourceID);
+    resources.push_back(20625);
+    for (int32_t r : resources) AddRoleModel(mgr, r);
     return;
   }
   for (const SpecialScene& s : kSpecialScenes)

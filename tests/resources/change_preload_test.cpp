@@ -105,7 +105,8 @@ TEST_F(ChangeStateTest, NormalFightUsesTheAlternateDungeonRowButNotForStories) {
       {{{"id", {"5"}}, {"monster", {"1"}}, {"mapName", {"m5"}}, {"sceneName", {"s5"}}, {"story", {"31", "0"}}},
        {{"id", {"1005"}}, {"monster", {"2"}}, {"mapName", {"m1005"}}, {"sceneName", {"s1005"}}, {"story", {"0", "0"}}}},
       {{"story", 2}});
-  LoadRows<DataTables::ConfigMonsterGroup>({{{"id", {"1"}}, {"enemy1", {"30001"}}}, {{"id", {"2"}}, {"enemy1", {"30002"}}}});
+  LoadRows<DataTables::ConfigMonsterGroup>({{{"id", {"1"}}, {"enemy1", {"30001"}}}, {{"id", {"2"}}, {"enemy1", {"30002"}}}},
+                                           {{"scale", 0}});
   LoadRows<DataTables::ConfigMonster>({{{"id", {"30001"}}, {"resourceID", {"50"}}}, {{"id", {"30002"}}, {"resourceID", {"51"}}}});
   LoadRows<DataTables::ConfigRoleResourceTable>({{{"id", {"50"}}, {"resourceName", {"imp"}}},
                                                  {{"id", {"51"}}, {"resourceName", {"ogre"}}}});
@@ -122,6 +123,24 @@ TEST_F(ChangeStateTest, NormalFightUsesTheAlternateDungeonRowButNotForStories) {
   EXPECT_EQ(Count(keys, "17:lvlup"), 1u);
   EXPECT_EQ(Count(keys, "2:fightStateFont"), 1u);
   EXPECT_TRUE(Called("unloadcity"));
+}
+
+TEST_F(ChangeStateTest, AMinesweeperGroupReadsNoThirdList) {
+  LoadRows<DataTables::ConfigMineSweeper>({{{"id", {"4"}}, {"monster", {"8", "9"}}, {"boss", {"7", "7"}}}},
+                                          {{"monster", 2}, {"boss", 2}});
+  LoadRows<DataTables::ConfigMonsterGroup>({{{"id", {"9"}}, {"enemy2", {"30002"}}, {"enemy3", {"30003"}}}},
+                                           {{"scale", 0}});
+  LoadRows<DataTables::ConfigMonster>({{{"id", {"30002"}}, {"resourceID", {"51"}}}, {{"id", {"30003"}}, {"resourceID", {"52"}}}});
+  LoadRows<DataTables::ConfigRoleResourceTable>({{{"id", {"51"}}, {"resourceName", {"ogre"}}},
+                                                 {{"id", {"52"}}, {"resourceName", {"troll"}}}});
+  Database::game->CurrentFightTypeEnum = data::FightType::MINESWEEPER;
+  Database::game->min->mid = 4;
+  Database::game->min->tier = 2;
+  const auto keys = Collect(core::GameStatus::BATTLE);
+  EXPECT_EQ(Count(keys, "8:ogre"), 1u);
+  EXPECT_EQ(Count(keys, "8:troll"), 0u);
+  EXPECT_EQ(Count(keys, "6:Scene_Hell"), 1u);
+  ClearRows<DataTables::ConfigMineSweeper>();
 }
 
 TEST_F(ChangeStateTest, AFumoFightWithoutAFloorLoadsNoMap) {
