@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/bundle_cache.h"
 #include "engine/engine.h"
@@ -32,6 +34,26 @@ void WriteLe(std::string& out, T v) {
 }
 
 bool ValidType(uint8_t t) { return t >= 1 && t <= 7; }
+
+// Checked reads of payload numbers: a value out of range fails the asset like a wrong type.
+int Int(const json& j) {
+  if (!j.is_number_integer() || j.get<int64_t>() < INT32_MIN || j.get<int64_t>() > INT32_MAX)
+    throw json::type_error::create(302, "not a 32-bit integer", nullptr);
+  return j.get<int>();
+}
+float Float(const json& j) {
+  if (!j.is_number() || std::fabs(j.get<double>()) > std::numeric_limits<float>::max())
+    throw json::type_error::create(302, "not a number", nullptr);
+  return j.get<float>();
+}
+int IntOr(const json& doc, const char* key, int fallback) {
+  auto it = doc.find(key);
+  return it == doc.end() ? fallback : Int(*it);
+}
+float FloatOr(const json& doc, const char* key, float fallback) {
+  auto it = doc.find(key);
+  return it == doc.end() ? fallback : Float(*it);
+}
 
 }  // namespace
 
@@ -151,30 +173,31 @@ AssetPtr AssetBundle::Decode(const BundleEntry& entry) {
             error = "atlas without its texture";
             break;
           }
-          for (auto& [name, r] : doc.value("sprites", json::object()).items()) {
-            SpriteRect rect{r.at(0).get<int>(), r.at(1).get<int>(), r.at(2).get<int>(),
-                            r.at(3).get<int>()};
+          const json sprites = doc.value("sprites", json::object());
+          if (!sprites.is_object()) throw json::type_error::create(302, "sprites is not an object", nullptr);
+          for (auto& [name, r] : sprites.items()) {
+            SpriteRect rect{Int(r.at(0)), Int(r.at(1)), Int(r.at(2)), Int(r.at(3))};
             atlas->sprites[name] = rect;
           }
           out = std::make_shared<TemplateAsset>(entry.name, AssetType::Atlas, std::move(root));
         } else if (entry.type == AssetType::Material) {
           auto m = std::make_shared<Material>(entry.name);
-          m->shader = doc.value("shader", std::string());
+          if (auto sh = doc.find("shader"); sh != doc.end()) m->shader = sh->get<std::string>();
           m->mainTexture = textureOf(doc);
           if (auto c = doc.find("color"); c != doc.end())
-            for (int i = 0; i < 4; ++i) m->color[i] = c->at(i).get<float>();
+            for (int i = 0; i < 4; ++i) m->color[i] = Float(c->at(i));
           out = m;
         } else if (entry.type == AssetType::Sound) {
           auto s = std::make_shared<AudioClip>(entry.name);
-          s->length = doc.at("length").get<float>();
-          s->frequency = doc.value("frequency", 44100);
-          s->channels = doc.value("channels", 1);
+          s->length = Float(doc.at("length"));
+          s->frequency = IntOr(doc, "frequency", 44100);
+          s->channels = IntOr(doc, "channels", 1);
           out = s;
         } else if (entry.type == AssetType::Clip) {
           auto c = std::make_shared<AnimationClip>(entry.name);
-          c->length = doc.at("length").get<float>();
-          c->wrapMode = doc.value("wrapMode", 0);
-          c->frameRate = doc.value("frameRate", 30.0f);
+          c->length = Float(doc.at("length"));
+          c->wrapMode = IntOr(doc, "wrapMode", 0);
+          c->frameRate = FloatOr(doc, "frameRate", 30.0f);
           out = c;
         }
       } catch (const json::exception& e) {

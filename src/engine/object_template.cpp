@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/single_instance.h"
 
@@ -20,9 +22,9 @@ void TemplateFields::Fail(std::string why) {
 
 const json* TemplateFields::Field(std::string_view key, bool ok(const json&),
                                   const char* expected) {
-  read_.emplace_back(key);
   auto it = fields_.find(key);
   if (it == fields_.end()) return nullptr;
+  if (std::find(read_.begin(), read_.end(), &*it) == read_.end()) read_.push_back(&*it);
   if (!ok(*it)) {
     Fail("field '" + std::string(key) + "' is not " + expected);
     return nullptr;
@@ -40,11 +42,13 @@ bool IsInt(const json& j) {
   }
   return false;
 }
-bool IsNumber(const json& j) { return j.is_number(); }
+// A number that fits a float (a wider one would overflow the conversion).
+bool IsNumber(const json& j) {
+  return j.is_number() && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
+}
 template <int N>
 bool IsNumbers(const json& j) {
-  return j.is_array() && j.size() == N &&
-         std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_number(); });
+  return j.is_array() && j.size() == N && std::all_of(j.begin(), j.end(), IsNumber);
 }
 bool IsTexts(const json& j) {
   return j.is_array() && std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_string(); });
@@ -76,9 +80,10 @@ void TemplateFields::Get(std::string_view key, std::vector<std::string>& out) {
 }
 
 std::string TemplateFields::Finish() {
-  if (error_.empty())
+  // Every field but "type" must have been read; the names are only looked at on failure.
+  if (error_.empty() && read_.size() + 1 < fields_.size())
     for (auto it = fields_.begin(); it != fields_.end(); ++it)
-      if (it.key() != "type" && std::find(read_.begin(), read_.end(), it.key()) == read_.end()) {
+      if (it.key() != "type" && std::find(read_.begin(), read_.end(), &*it) == read_.end()) {
         Fail("unknown field '" + it.key() + "'");
         break;
       }

@@ -46,7 +46,7 @@ class TemplateFields {
                               const char* expected);
   const nlohmann::json& fields_;
   std::string type_;
-  std::vector<std::string> read_;
+  std::vector<const nlohmann::json*> read_;  // the fields found and read
   std::string error_;
 };
 

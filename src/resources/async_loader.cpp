@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common_fun_manager.h"
+#include "data/database.h"
 #include "engine/application.h"
 #include "engine/builtin_resources.h"
 #include "engine/bundle_cache.h"
@@ -154,6 +155,17 @@ std::shared_ptr<ImageLoader> AsyncLoader::LoadImage(std::string_view filename) {
   auto loader = std::make_shared<ImageLoader>((IsFileUpdated(rel) ? UPDATE_PATH : ASSETS_PATH) + rel);
   if (!StaysInRoot(rel)) loader->filename.clear();
   return loader;
+}
+
+void AsyncLoader::InstallTableReader() {
+  Database::SetFileReader([](const std::string& path) -> std::optional<std::vector<uint8_t>> {
+    size_t slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    auto loader = LoadData(BareName(path), dir, "");
+    auto data = loader->SyncLoad();
+    if (!data) return std::nullopt;
+    return std::vector<uint8_t>(data->begin(), data->end());
+  });
 }
 
 // ---- DataLoader ----

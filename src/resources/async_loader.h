@@ -120,6 +120,10 @@ class AsyncLoader {
   static std::shared_ptr<AssetLoader> LoadTexture(std::string_view name);
   static std::shared_ptr<ImageLoader> LoadImage(std::string_view filename);
 
+  // Makes the table store read its files ("GUI/DataTable/<name>.bytes") through LoadData, so
+  // patched tables come from the update folder.
+  static void InstallTableReader();
+
   // The address of a bundle `name` + ".vessek" in `dir` by the updated-file test (the caches
   // build theirs this way); empty when the path would leave its root.
   static std::string BundleAddress(std::string_view dir, std::string_view bundleFile);

@@ -84,6 +84,15 @@ engine::Routine PrefabsFactory::LoadPrefab(CacheType type, std::string name) {
   entry->obj = std::move(tmpl);
   entry->bundle = loader->GetBundle();
   entry->state = kLoaded;
+  // Released or dropped by a fight release while loading: nothing can reach the template any
+  // more, so its bundle goes now instead of staying loaded for the rest of the run.
+  auto it = map.find(name);
+  if (it == map.end() || it->second != entry) {
+    if (entry->bundle) entry->bundle->Unload(true);
+    entry->obj.reset();
+    entry->bundle.reset();
+    entry->state = kFailed;
+  }
 }
 
 void PrefabsFactory::ApplyRoleTexture(engine::GameObject& root) {
@@ -123,7 +132,8 @@ void PrefabsFactory::ReleasePrefab(CacheType type, std::string_view name) {
   auto it = map.find(name);
   if (it == map.end()) return;
   std::shared_ptr<CachedPre> entry = it->second;
-  --entry->count;
+  // A preloaded entry kept at zero stays at zero.
+  if (entry->count > 0) --entry->count;
   if (entry->preload || entry->count > 0) return;
   map.erase(it);
   if (entry->bundle) entry->bundle->Unload(true);

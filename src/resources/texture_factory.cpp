@@ -179,7 +179,8 @@ void TextureFactory::Release(Map<T>& map, std::string_view name, bool preloadTes
   auto it = map.find(name);
   if (it == map.end()) return;
   std::shared_ptr<Cached<T>> entry = it->second;
-  --entry->count;
+  // A preloaded entry kept at zero stays at zero.
+  if (entry->count > 0) --entry->count;
   if ((preloadTest && entry->preload) || entry->count > 0) return;
   map.erase(it);
   if (entry->asset) entry->asset->Destroy();
