@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Set-up, build, then the main job: the headless client. Extra arguments go to the client.
+# Set-up, build, then the main job: the development server on loopback (login server and patch
+# service) and the headless client against it. Extra arguments go to the client.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh >/dev/null
 BUILD_DIR=${BUILD_DIR:-build}
-exec "$BUILD_DIR/app/client/client" "$@"
+PORT=${RPG_DEVSERVER_PORT:-40001}
+"$BUILD_DIR/app/devserver/devserver" --port "$PORT" --patch-folder samples/patches &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+sleep 0.5
+"$BUILD_DIR/app/client/client" --login-server "127.0.0.1:$PORT" "$@"

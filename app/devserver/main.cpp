@@ -10,6 +10,7 @@
 
 #include "dev_server.h"
 #include "engine/log.h"
+#include "patch_service.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
                  "none, split, double, zero, negative, huge, garbage, encrypted, close or silent");
   app.add_option("--accept-delay-ms", options.acceptDelayMs, "wait before accepting each client")
       ->check(CLI::NonNegativeNumber);
+  devserver::PatchService patches(app);
   CLI11_PARSE(app, argc, argv);
 
   const auto mode = net::testing::ParseMisbehaviour(misbehave);
@@ -53,6 +55,11 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
   std::signal(SIGPIPE, SIG_IGN);
   try {
+    if (patches.Start(options.host)) {
+      // Clients older than the newest patch are sent through the patch list.
+      options.patchListUrl = patches.ListUrl();
+      options.minVersion = patches.TopVersion();
+    }
     devserver::DevServer server(options);
     engine::log::Info("devserver listening on {}:{} (login) and {}:{} (game)", options.host, server.LoginPort(),
                       options.host, server.GamePort());

@@ -21,9 +21,16 @@
 #include "core/game_setting_info.h"
 #include "core/game_status.h"
 #include "core/global_setting.h"
+#include "engine/handle.h"
 
 namespace DataTables {
 struct ConfigPlay;
+}
+namespace engine {
+class GameObject;
+}
+namespace platform {
+class WebView;
 }
 
 namespace core {
@@ -218,6 +225,59 @@ class CommonFunManager {
     std::function<void()> dropConnection;
   };
   WindowHooks windowHooks;
+
+  // ---- feature gates and window jumps ----
+  bool OpenUIbyID(int32_t openUIID, bool showTips);
+  bool OpenUIbyLevel(int32_t level) const;
+  bool CheckShopOpen(int32_t id);
+  bool CheckActivityOpen(const std::string& id) const;
+  bool CheckGuildPost(int32_t checkid) const;
+  bool CheckVitEnough(int32_t cost) const;
+  void UseVitItem();
+  // Reached friendship level and the heat of the next threshold.
+  std::vector<int32_t> GetFriendRelationInfo(int32_t relation) const;
+  bool IsHomeState() const;
+  bool PlayerDetailUICanJump() const;
+  bool CheckGameState(int32_t state) const;
+  void OpenWindowToJump(const std::string& uiname);
+  void OpenSpecialUI(const std::string& uiName);
+
+  // ---- stories, cutscenes and fight holds ----
+  void OpenStory(int32_t storyid, int32_t talkTaskID, int32_t openRecord);
+  void PlayCGStory(int32_t storyid);
+  void TalkUICloseCheck();
+  void CloseCG();
+  int32_t GetStorymodelLayer() const;
+  void ChangeFightState(int32_t pause);
+  void ShowBoss(int32_t showId);
+  void UseSkillOver();
+  void ShowBossOver();
+  void PlayMusic(int32_t type);
+  void AudioMusicSoud(const std::string& ClipName);
+  void OpenNote();
+  void CloseNote();
+  void NextGuid(int32_t checkType, const std::string& checkName);
+  void CheckGuidStart();
+  void JumpGuild();
+  void CheckOpenGuidePanelNew() {}
+  void CheckOpenGuidePanel() {}
+  // The in-game web view of the announcement page, set by the game manager.
+  engine::Handle<platform::WebView> webView;
+
+  // ---- clipboard and tutorial value ----
+  void CopyStr(const std::string& str);
+  std::string pasteStr() const;
+  void SetGuidValue(const std::string& info);
+
+  // ---- scene objects ----
+  void ChangeLayerIncludeChildren(engine::GameObject* obj, int32_t layer, int32_t nLayer);
+  void DelObject(engine::GameObject* obj, int32_t time);
+  void DelChildren(engine::GameObject* obj);
+  // The larger screen side, the smaller, and their ratio.
+  std::vector<float> GetResolutionRatio() const;
+  bool CheckHeroMonster(int32_t roleID) const { return roleID >= 20000 && roleID <= 20999; }
+  int32_t IsPlayerModelToChange(int32_t roleid) const;
+  std::string IsIconToChange(const std::string& icon) const;
 
  private:
   void SetZoomValue();

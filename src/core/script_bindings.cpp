@@ -146,6 +146,13 @@ void DescribeHub() {
   c.method("DropConnect", &H::DropConnect);
 }
 
+}  // namespace
+
+void DescribeGameManager();
+void DescribeHubServices();
+
+namespace {
+
 template <class E>
 void DescribeEnum(const char* name, std::initializer_list<std::pair<const char*, E>> values) {
   script::Enum e(name);
@@ -159,6 +166,8 @@ void RegisterScriptClasses() {
     DescribeGameSettingInfo();
     DescribeGlobalSetting();
     DescribeHub();
+    DescribeHubServices();
+    DescribeGameManager();
     using S = GameStatus;
     DescribeEnum<S>("GameStatus", {{"SPLASH", S::SPLASH}, {"PRELOAD", S::PRELOAD}, {"UPDATE", S::UPDATE},
                                    {"LOADING", S::LOADING}, {"LOGIN", S::LOGIN}, {"Open", S::Open},

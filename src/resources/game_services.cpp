@@ -1,0 +1,68 @@
+#include "resources/game_services.h"
+
+#include "config/csv_table.h"
+#include "config/rows/text_tables.h"
+#include "core/common_fun_manager.h"
+#include "core/game_hooks.h"
+#include "core/game_manager.h"
+#include "core/look.h"
+#include "engine/bundle_cache.h"
+#include "engine/single_instance.h"
+#include "resources/async_loader.h"
+#include "resources/change_preload.h"
+#include "resources/game_host.h"
+#include "resources/load_manager_ex.h"
+#include "resources/prefabs_factory.h"
+
+namespace resources {
+namespace {
+
+// The phased loader as the game states see it; both enumerations carry the same numbers.
+class PhasedLoader final : public core::StateLoader {
+ public:
+  void Add(core::LoadType type, const std::string& name, int32_t index) override {
+    loader_.Add(static_cast<LoadType>(type), name, index);
+  }
+  void Loading() override { loader_.Loading(); }
+  bool IsComplete() override { return loader_.IsComplete(); }
+  float Progress() const override { return loader_.Progress(); }
+  void Clear() override { loader_.Clear(); }
+
+ private:
+  LoadManagerEx loader_;
+};
+
+}  // namespace
+
+void InstallGameServices() {
+  core::SetStateLoaderFactory([] { return std::make_shared<PhasedLoader>(); });
+  InstallChangeState();
+
+  core::GameHooks& hooks = core::GameHooks::Instance();
+  hooks.InitPath = [] {
+    AsyncLoader::InitPath();
+    if (core::GameManager* gm = core::GameManager::Instance())
+      GameHost::Instance().routineHost = engine::Handle<engine::Component>(gm);
+  };
+  hooks.AddUpdatedFile = [](const std::string& path) { AsyncLoader::AddUpdatedFile(path); };
+  hooks.ReleaseFightPrefab = [] {
+    if (engine::SingleInstance<PrefabsFactory>::Exists()) PrefabsFactory::Instance().ReleaseFightPrefab();
+  };
+  hooks.ClearBundleCache = [] { engine::BundleCache::Current().ClearCache(); };
+
+  GameHost& host = GameHost::Instance();
+  host.newVersion = [] { return uint32_t(core::GameManager::NewVersion); };
+  host.isChangeGame = [] { return core::ChangeGameFlag(); };
+  host.iconToChange = [](const std::string& icon) { return core::CommonFunManager::Instance().IsIconToChange(icon); };
+  host.uiText = [](int id) -> std::optional<std::string> {
+    auto row = config::CSVTable<int, DataTables::ConfigUIText>::Instance().getDataById(id);
+    if (!row) return std::nullopt;
+    return row->text;
+  };
+  host.citySceneLoaded = [] {
+    core::GameManager* gm = core::GameManager::Instance();
+    return gm && gm->CitySceneObj() != nullptr;
+  };
+}
+
+}  // namespace resources

@@ -1,0 +1,426 @@
+#include "resources/update_ui.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "core/common_fun_manager.h"
+#include "core/game_hooks.h"
+#include "core/game_manager.h"
+#include "engine/application.h"
+#include "engine/builtin_resources.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/preferences.h"
+#include "engine/single_instance.h"
+#include "engine/web_request.h"
+#include "net/tcp_connect.h"
+#include "proto/Login.pb.h"
+
+namespace resources {
+namespace fs = std::filesystem;
+namespace {
+
+struct ScreenSlot {
+  engine::Handle<UpdateUI> screen;
+};
+
+std::vector<std::string_view> Split(std::string_view text, char sep) {
+  std::vector<std::string_view> out;
+  size_t start = 0;
+  while (true) {
+    size_t at = text.find(sep, start);
+    out.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return out;
+    start = at + 1;
+  }
+}
+
+std::string Without(std::string_view text, std::string_view chars) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text)
+    if (chars.find(c) == std::string_view::npos) s.push_back(c);
+  return s;
+}
+
+bool ParseInt(std::string_view text, int32_t& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+// The address with a fresh "?p=" value (the device clock in whole seconds), so no cache answers.
+std::string Fresh(const std::string& url) {
+  return url + "?p=" + std::to_string(core::CommonFunManager::Instance().GetSelfNowTime(true));
+}
+
+// Writes `bytes` to a temporary name beside `target` and renames it into place.
+bool WriteWhole(const fs::path& target, const std::string& bytes, std::string& error) {
+  fs::path part = target;
+  part += ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      error = "cannot write " + part.string();
+      return false;
+    }
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    out.close();
+    if (!out) {
+      error = "cannot write " + part.string();
+      std::error_code ec;
+      fs::remove(part, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(part, target, ec);
+  if (ec) {
+    error = "cannot rename to " + target.string() + ": " + ec.message();
+    fs::remove(part, ec);
+    return false;
+  }
+  return true;
+}
+
+core::GameManager* Manager() { return core::GameManager::Instance(); }
+
+}  // namespace
+
+const std::vector<std::string> UpdateUI::updateFile{"/Animation", "/CG",     "/Effect", "/GUI",
+                                                    "/lua",       "/Map",    "/Prefabs", "/Role",
+                                                    "/Scene",     "/UIEffect", "/Sound"};
+
+UpdateUI* UpdateUI::Instance() { return engine::SingleInstance<ScreenSlot>::Get().screen.Get(); }
+
+std::map<int32_t, std::string> UpdateUI::ReadFontTexts(std::string_view text) {
+  std::map<int32_t, std::string> out;
+  const std::string clean = Without(text, "\r\"");
+  const auto lines = Split(clean, '\n');
+  for (size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    const auto fields = Split(lines[i], '\t');
+    int32_t id = 0;
+    if (fields.size() < 2 || !ParseInt(fields[0], id)) continue;
+    out[id] = std::string(fields[1]);
+  }
+  return out;
+}
+
+bool UpdateUI::SafeSavePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+  if (path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos) return false;
+  for (std::string_view part : Split(path, '/'))
+    if (part == ".." || part == ".") return false;
+  return path.back() != '/';
+}
+
+std::vector<UpdateInfo> UpdateUI::ReadUpdateList(std::string_view text) {
+  std::vector<UpdateInfo> out;
+  const std::string clean = Without(text, "\r");
+  const auto lines = Split(clean, '\n');
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const auto fields = Split(lines[i], '\t');
+    if (fields.size() < 3) continue;
+    UpdateInfo info;
+    if (!ParseInt(fields[0], info.ver)) {
+      engine::log::Warn("update.txt line {}: version '{}' is not a number; skipped", i + 1, fields[0]);
+      continue;
+    }
+    if (!SafeSavePath(fields[2])) {
+      engine::log::Error("update.txt line {}: save path '{}' leaves the data folder; refused", i + 1, fields[2]);
+      continue;
+    }
+    info.downloadUrl = std::string(fields[1]);
+    info.resSaveDst = std::string(fields[2]);
+    out.push_back(std::move(info));
+  }
+  return out;
+}
+
+void UpdateUI::Awake() {
+  engine::SingleInstance<ScreenSlot>::Get().screen = engine::Handle<UpdateUI>(this);
+  core::UpdateScreen::SetCurrent(this);
+  auto find = [this](const char* name) {
+    engine::Transform* t = transform().Find(name);
+    return engine::Handle<engine::GameObject>(t ? &t->gameObject() : nullptr);
+  };
+  if (!failObj.Get()) failObj = find("failObj");
+  if (!updateObj.Get()) updateObj = find("updateObj");
+  if (!offlineLab.Get()) offlineLab = find("offlineLab");
+  if (const std::string* font = engine::BuiltinResources::Current().LoadData("Update/updateFont")) {
+    mFontDir = ReadFontTexts(*font);
+  } else {
+    engine::log::Warn("UpdateUI: the built-in texts Update/updateFont are missing");
+  }
+  // Labels named "FontLab_<id>" that are active now show text <id>.
+  std::function<void(engine::GameObject&)> label = [&](engine::GameObject& obj) {
+    if (!obj.activeInHierarchy()) return;
+    const std::string& name = obj.name();
+    int32_t id = 0;
+    if (name.rfind("FontLab_", 0) == 0 && ParseInt(std::string_view(name).substr(8), id)) fontLabels[name] = Text(id);
+    for (int i = 0; i < obj.transform().childCount(); ++i) label(obj.transform().GetChild(i)->gameObject());
+  };
+  label(gameObject());
+  net::TcpConnect::Instance().SetNetDropHandler([](net::Connectcallback retry) {
+    if (UpdateUI* ui = UpdateUI::Instance()) ui->OpenUpdate(UpdateType::NetDrop, std::move(retry));
+  });
+}
+
+void UpdateUI::OnDestroy() {
+  if (core::UpdateScreen::Current() == this) core::UpdateScreen::SetCurrent(nullptr);
+}
+
+void UpdateUI::Start() { downloadPath = engine::Application::Current().persistentDataPath(); }
+
+std::string UpdateUI::Text(int32_t id) const {
+  auto it = mFontDir.find(id);
+  return it == mFontDir.end() ? std::string() : it->second;
+}
+
+void UpdateUI::Show(bool on) { gameObject().SetActive(on); }
+
+void UpdateUI::OpenUpdate(UpdateType type, std::function<void()> cb) {
+  updateType = type;
+  callback = std::move(cb);
+  StartUpdate();
+}
+
+void UpdateUI::StartUpdate() {
+  Show(true);
+  for (auto* h : {&failObj, &updateObj, &offlineLab})
+    if (engine::GameObject* o = h->Get()) o->SetActive(false);
+  auto fail = [this](std::string text) {
+    if (engine::GameObject* o = failObj.Get()) o->SetActive(true);
+    failTipsLab = std::move(text);
+  };
+  switch (updateType) {
+    case UpdateType::Update:
+      if (engine::GameObject* o = updateObj.Get()) o->SetActive(true);
+      StartCoroutine(CheckUpdate());
+      break;
+    case UpdateType::UpdateFail: fail(Text(9)); break;
+    case UpdateType::NetDrop: fail(Text(7)); break;
+    case UpdateType::ReDown: fail(Text(8)); break;
+    case UpdateType::VerFail: fail(updateFailInfo); break;
+    case UpdateType::Offline:
+      if (engine::GameObject* o = offlineLab.Get()) o->SetActive(true);
+      offlineText = Text(11);
+      break;
+    case UpdateType::None: break;
+  }
+}
+
+void UpdateUI::VersionResponse(const protobuf::PBVersionResponse& reply) {
+  core::CommonFunManager& hub = core::CommonFunManager::Instance();
+  hub.announceUrl = reply.announce();
+  hub.adeKey.assign(reply.key().begin(), reply.key().end());
+  hub.minVersion = reply.minver();
+  if (reply.littlegameopen() == 1) {
+    core::CallHook(core::GameHooks::Instance().LoadScene, std::string("MiniGame"));
+    return;
+  }
+  if (reply.littlegameopen() == 2)
+    if (core::GameManager* gm = Manager()) gm->isChangeGame = true;
+  switch (reply.result()) {
+    case 0: GameStart(); break;
+    case -1:
+      downloadUpdateUrl = reply.download();
+      OpenUpdate(UpdateType::Update, {});
+      break;
+    case -2:
+      downUrl = reply.download();
+      OpenUpdate(UpdateType::ReDown, {});
+      break;
+    default:
+      updateFailInfo = Text(10);
+      OpenUpdate(UpdateType::VerFail, {});
+      break;
+  }
+  if (core::GameManager* gm = Manager()) gm->DisconnectServer();
+}
+
+void UpdateUI::GameStart() {
+  core::GameManager* gm = Manager();
+  if (gm == nullptr) return;
+  gm->SetLoadingStateNext(core::GameStatus::LOGIN);
+  gm->ChangeState(core::GameStatus::LOADING);
+}
+
+void UpdateUI::openFail() {
+  if (engine::GameObject* o = failObj.Get()) o->SetActive(true);
+}
+
+engine::Routine UpdateUI::CheckUpdate() {
+  bool success = true;
+  updateLab = Text(1);
+  updateFill = 0;
+  engine::Application& app = engine::Application::Current();
+  engine::Preferences& prefs = engine::Preferences::Current();
+  downloadPath = app.persistentDataPath();
+  const fs::path root = app.persistentDataDir();
+  std::error_code ec;
+  for (const std::string& folder : updateFile) fs::create_directories(downloadPath + folder, ec);
+
+  const int32_t stored = prefs.GetInt("Version");
+  const int32_t target = core::CommonFunManager::Instance().minVersion;
+  auto list = engine::WebRequests::Current().Get(Fresh(downloadUpdateUrl));
+  co_await list;
+  std::string listText;
+  if (!list->ok()) {
+    engine::log::Error("update list: {}", list->error());
+    success = false;
+  } else {
+    listText = list->text();
+    std::string error;
+    if (!WriteWhole(root / "update.txt", listText, error)) engine::log::Error("update.txt: {}", error);
+  }
+  DownloadResList.clear();
+  for (UpdateInfo& info : ReadUpdateList(listText)) {
+    core::CallHook(core::GameHooks::Instance().AddUpdatedFile, info.resSaveDst);
+    if (info.ver > stored && info.ver <= target) DownloadResList.push_back(std::move(info));
+  }
+  std::stable_sort(DownloadResList.begin(), DownloadResList.end(),
+                   [](const UpdateInfo& a, const UpdateInfo& b) { return a.ver < b.ver; });
+
+  const std::vector<UpdateInfo> pass = DownloadResList;
+  for (size_t i = 0; i < pass.size() && success; ++i) {
+    const UpdateInfo& info = pass[i];
+    updateLab = fmt::format("{}({}/{})", Text(2), i, pass.size());
+    std::string failure;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      DownRes = engine::WebRequests::Current().Get(Fresh(info.downloadUrl));
+      co_await DownRes;
+      if (!DownRes->ok()) {
+        failure = DownRes->error();
+      } else if (DownRes->bytes().size() > maxFileBytes) {
+        failure = fmt::format("{} bytes exceed the limit of {}", DownRes->bytes().size(), maxFileBytes);
+      } else {
+        failure.clear();
+        break;
+      }
+    }
+    if (failure.empty()) {
+      const size_t slash = info.resSaveDst.rfind('/');
+      if (slash != std::string::npos && slash > 0) fs::create_directories(root / info.resSaveDst.substr(0, slash), ec);
+      if (!WriteWhole(root / info.resSaveDst, DownRes->bytes(), failure)) {
+        // A file that cannot be stored fails the pass like a failed download.
+      } else {
+        core::CallHook(core::GameHooks::Instance().AddUpdatedFile, info.resSaveDst);
+        continue;
+      }
+    }
+    success = false;
+    engine::log::Error("下载失败{}", failure);
+  }
+  DownloadResList.clear();
+
+  if (success) {
+    prefs.SetInt("Version", target);
+    prefs.Save();
+    core::GameManager::NewVersion = target;
+    updateLab = Text(3);
+    GameStart();
+    core::CallHook(core::GameHooks::Instance().ClearBundleCache);
+    Show(false);
+  } else {
+    OpenUpdate(UpdateType::UpdateFail, {});
+  }
+}
+
+void UpdateUI::Update() {
+  if (updateType != UpdateType::Update || !DownRes) return;
+  const float p = DownRes->Progress();
+  updateFill = int(p * kFillWidth);
+  progressLab = fmt::format("{:.2f}%", p * 100);
+}
+
+void UpdateUI::FixedUpdate() {
+  if (updateType != UpdateType::Offline) return;
+  if (++addCount < 10) return;
+  addCount = 0;
+  if (engine::Application::Current().internetReachability() == engine::NetworkReachability::NotReachable) return;
+  updateType = UpdateType::None;
+  Show(false);
+  if (core::GameManager* gm = Manager()) gm->StartAwake();
+}
+
+void UpdateUI::OnClick(engine::GameObject* child) {
+  if (child == nullptr) return;
+  engine::Application& app = engine::Application::Current();
+  if (child->name() == "CanelBtn") {
+    app.Quit();
+    return;
+  }
+  if (child->name() != "OKBtn") return;
+  switch (updateType) {
+    case UpdateType::Update:
+    case UpdateType::UpdateFail: StartUpdate(); break;
+    case UpdateType::NetDrop: {
+      Show(false);
+      core::GameManager* gm = Manager();
+      net::ConnectLoginServer(gm ? gm->LoginUrl : std::string(), callback);
+      break;
+    }
+    case UpdateType::ReDown:
+      if (!downUrl.empty()) app.OpenURL(downUrl);
+      break;
+    case UpdateType::VerFail: app.Quit(); break;
+    case UpdateType::None:
+    case UpdateType::Offline: break;
+  }
+}
+
+// ---- the loading screen's bar ----
+
+void StartLoading::Awake() {
+  auto find = [this](const char* name) {
+    engine::Transform* t = transform().Find(name);
+    return engine::Handle<engine::GameObject>(t ? &t->gameObject() : nullptr);
+  };
+  if (!progressSpr.Get()) progressSpr = find("progressSpr");
+  if (!tra.Get()) tra = find("tra");
+}
+
+void StartLoading::SetProgress(float p) {
+  scale.x = p;
+  if (engine::GameObject* bar = progressSpr.Get()) bar->transform().SetLocalScale(scale);
+  progressLab = std::to_string(int(p * 100)) + "%";
+  pos.x = p * 939 - 468;
+  if (engine::GameObject* marker = tra.Get()) marker->transform().SetLocalPosition(pos);
+}
+
+void RegisterStartScreens(engine::BuiltinResources& resources) {
+  // The screen's texts by id; a build with its own wording registers its own resource after this.
+  resources.RegisterData("Update/updateFont",
+                         "id\ttext\n"
+                         "1\tChecking for updates\n"
+                         "2\tDownloading\n"
+                         "3\tUp to date\n"
+                         "7\tThe connection failed. Try again?\n"
+                         "8\tThis version is too old. Please download the new client.\n"
+                         "9\tThe update could not be downloaded. Try again?\n"
+                         "10\tThe version check failed.\n"
+                         "11\tNo network. Waiting for a connection...\n");
+  auto screen = engine::GameObject::CreateTemplate("UpdateUI");
+  engine::GameObject* fail = engine::GameObject::Create("failObj", screen.get());
+  engine::GameObject::Create("OKBtn", fail);
+  engine::GameObject::Create("CanelBtn", fail);
+  engine::GameObject::Create("updateObj", screen.get());
+  engine::GameObject::Create("offlineLab", screen.get());
+  screen->AddComponent<UpdateUI>();
+  resources.RegisterTemplate("Update/UpdateUI", std::move(screen));
+  for (const char* path : {"Prefabs/StartLoading", "Prefabs/StartLoadingchangegame"}) {
+    auto loading = engine::GameObject::CreateTemplate("StartLoading");
+    engine::GameObject::Create("progressSpr", loading.get());
+    engine::GameObject::Create("tra", loading.get());
+    loading->AddComponent<StartLoading>();
+    resources.RegisterTemplate(path, std::move(loading));
+  }
+}
+
+}  // namespace resources

@@ -1,0 +1,240 @@
+// The hub services that scripts call: feature gates and window jumps, stories and fight holds,
+// scene objects and the alternate look, the clipboard.
+#include <gtest/gtest.h>
+
+#include "config/rows/guild_tables.h"
+#include "config/rows/shop_tables.h"
+#include "config/rows/social_tables.h"
+#include "config/rows/text_tables.h"
+#include "data/guild_info.h"
+#include "data/player_info.h"
+#include "data/player_records.h"
+#include "data/team_mode_info.h"
+#include "game_fixture.h"
+#include "platform/clipboard.h"
+#include "table_rows.h"
+
+namespace core::testing {
+namespace {
+
+class HubServicesTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Database::OnEnterGame();
+    player().level = 10;
+    player().CurDungeonID = 100;
+    player().curTaskID = 50;
+  }
+  void TearDown() override {
+    ClearRows<DataTables::ConfigSystemOpen>();
+    ClearRows<DataTables::ConfigShopGroup>();
+    ClearRows<DataTables::ConfigGuildOffice>();
+    ClearRows<DataTables::ConfigFriendHeat>();
+    ClearRows<DataTables::ConfigStory>();
+    ClearRows<DataTables::ConfigText>();
+    platform::ResetClipboardForTests();
+    GameTest::TearDown();
+  }
+  data::PlayerInfo& player() { return *Database::game->player; }
+  CommonFunManager& hub() { return CommonFunManager::Instance(); }
+};
+
+TEST_F(HubServicesTest, FeatureGateByLevelDungeonAndTask) {
+  LoadRows<DataTables::ConfigSystemOpen>({
+      {{"id", {"1"}}, {"open", {"10"}}, {"dunid", {"100"}}, {"taskid", {"50"}}},
+      {{"id", {"2"}}, {"open", {"12"}}, {"dunid", {"999"}}, {"taskid", {"0"}}},
+      {{"id", {"3"}}, {"open", {"5"}}, {"dunid", {"101"}}, {"taskid", {"0"}}},
+  });
+  Database::game->PlayerNeedLevel = 0;
+  EXPECT_TRUE(hub().OpenUIbyID(1, true));  // all three exactly equal
+  EXPECT_FALSE(hub().OpenUIbyID(2, false));
+  EXPECT_EQ(Database::game->PlayerNeedLevel, 12);  // stored though the dungeon fails too
+  EXPECT_FALSE(hub().OpenUIbyID(3, false));
+  EXPECT_EQ(Database::game->PlayerNeedLevel, 12);  // a passed level test leaves it
+  EXPECT_FALSE(hub().OpenUIbyID(404, false));      // no row: closed
+}
+
+TEST_F(HubServicesTest, ShopGateComparesWithOparam) {
+  LoadRows<DataTables::ConfigShopGroup>({{{"id", {"7"}}, {"open", {"1"}}, {"oparam", {"11"}}}});
+  EXPECT_FALSE(hub().CheckShopOpen(7));
+  EXPECT_EQ(Database::game->PlayerNeedLevel, 11);
+  player().level = 11;
+  EXPECT_TRUE(hub().CheckShopOpen(7));
+}
+
+TEST_F(HubServicesTest, GuildPostAndStateBits) {
+  LoadRows<DataTables::ConfigGuildOffice>({{{"id", {"1"}}, {"openActivity", {"1"}}},
+                                          {{"id", {"2"}}, {"openActivity", {"0"}}}});
+  player().pid = 42;
+  auto member = std::make_shared<data::GuildMember>();
+  member->job = 1;
+  Database::game->myguildInfo->guildMember[42] = member;
+  EXPECT_TRUE(hub().CheckGuildPost(3));
+  EXPECT_FALSE(hub().CheckGuildPost(1));
+  member->job = 2;
+  EXPECT_FALSE(hub().CheckGuildPost(3));
+
+  player().state = int32_t(0x80000002u);
+  EXPECT_FALSE(hub().CheckGameState(31));
+  EXPECT_TRUE(hub().CheckGameState(33));
+  EXPECT_TRUE(hub().CheckGameState(1));
+  EXPECT_FALSE(hub().CheckGameState(0));
+}
+
+TEST_F(HubServicesTest, StaminaShortageOffersTheFirstItemElseTheShop) {
+  std::vector<std::string> shop;
+  GameHooks::Instance().SendShopHomeRequest = [&](int32_t s, int32_t t) {
+    shop.push_back(std::to_string(s) + "/" + std::to_string(t));
+  };
+  auto& props = Database::game->bagInfo->allPropInfo;
+  props[10102] = std::make_shared<protobuf::PBItemInfo>();
+  props[10101] = std::make_shared<protobuf::PBItemInfo>();
+  hub().UseVitItem();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"open PackUI_BatchUseItemCountUI",
+                                              "call PackUI_BatchUseItemCountUI.SetUseItem 10101"}));
+  props.clear();
+  hub().UseVitItem();
+  EXPECT_EQ(Database::game->TiOrNai, 1);
+  EXPECT_EQ(shop, std::vector<std::string>{"90/0"});
+}
+
+TEST_F(HubServicesTest, WindowJumps) {
+  std::vector<std::string> requests;
+  GameHooks& h = GameHooks::Instance();
+  h.SendBoxHomeRequest = [&](int32_t t) { requests.push_back("box " + std::to_string(t)); };
+  h.SendGuildListRequest = [&](int32_t g, int32_t p, const std::string&) {
+    requests.push_back("guilds " + std::to_string(g) + " " + std::to_string(p));
+  };
+  struct Case {
+    std::string name;
+    int32_t guild;
+    std::vector<std::string> opened;
+  };
+  for (const Case& c : {Case{"0", 0, {}}, Case{"GetCardUI", 0, {"open WaitingUI"}},
+                        Case{"Guild_CreatUI", 5, {"open GuildUI"}}, Case{"GuildUI", 0, {"open Guild_CreatUI"}},
+                        Case{"getcardui", 0, {"open getcardui"}}, Case{"VanityUI", 0, {"open VanityUI"}}}) {
+    player().guiId = c.guild;
+    hub().OpenWindowToJump(c.name);
+    EXPECT_EQ(Take(), c.opened) << c.name;
+  }
+  EXPECT_EQ(requests, (std::vector<std::string>{"box -1", "guilds -1 1"}));
+  EXPECT_EQ(Database::game->waitingState, "GetCardUI");
+  Database::game->min->mid = 3;
+  hub().OpenWindowToJump("VanityUI");
+  EXPECT_EQ(Take(), std::vector<std::string>{"open VanityUI_MapUI"});
+}
+
+TEST_F(HubServicesTest, FriendshipLevelAndNextThreshold) {
+  LoadRows<DataTables::ConfigFriendHeat>({{{"id", {"1"}}, {"level", {"1"}}, {"upExp", {"0"}}},
+                                          {{"id", {"2"}}, {"level", {"2"}}, {"upExp", {"100"}}},
+                                          {{"id", {"3"}}, {"level", {"3"}}, {"upExp", {"300"}}}});
+  EXPECT_EQ(hub().GetFriendRelationInfo(-5), (std::vector<int32_t>{1, 100}));
+  EXPECT_EQ(hub().GetFriendRelationInfo(150), (std::vector<int32_t>{2, 300}));
+  EXPECT_EQ(hub().GetFriendRelationInfo(999), (std::vector<int32_t>{3, 300}));
+}
+
+TEST_F(HubServicesTest, StoriesHoldTheFightOnlyInFightStates) {
+  LoadRows<DataTables::ConfigStory>({{{"id", {"10"}}, {"type", {"0"}}},
+                                     {{"id", {"11"}}, {"type", {"1"}}, {"param", {"CG_01"}}}});
+  std::vector<std::string> holds;
+  bool cutscene = false;
+  GameHooks& h = GameHooks::Instance();
+  h.SetFightStatePause = [&](bool on) { holds.push_back(on ? "hold" : "release"); };
+  h.IsPlayCG = [&] { return cutscene; };
+  h.LoadMovie = [&](const std::string& m, int32_t) { holds.push_back("movie " + m); };
+  h.ShowWindow = [&](const std::string& w) { holds.push_back("show " + w); };
+  h.PlayCG = [&] { holds.push_back("resume"); };
+  GameManager& gm = Start();
+  engine::Time& time = engine::Time::Current();
+
+  gm.ChangeState(GameStatus::HOME);
+  time.SetTimeScale(2);
+  hub().OpenStory(404, 0, 0);  // no row: nothing at all
+  hub().OpenStory(10, 0, 1);
+  EXPECT_EQ(time.timeScale(), 2);
+  EXPECT_TRUE(holds.empty());
+  EXPECT_TRUE(Called("call TalkUI.ShowTalkwords 10 1"));
+
+  gm.ChangeState(GameStatus::BATTLE);
+  hub().OpenStory(10, 0, 0);
+  EXPECT_EQ(time.timeScale(), 1);
+  EXPECT_EQ(hub().fightTimeScale, 2);
+  cutscene = true;
+  time.SetTimeScale(1.5f);
+  hub().OpenStory(11, 5, 0);  // a cutscene: the saved scale survives, no talk task recorded
+  EXPECT_EQ(hub().fightTimeScale, 2);
+  EXPECT_TRUE(hub().gameSettingInfo->TalkTaskIDList.empty());
+  hub().TalkUICloseCheck();  // resumes the cutscene, the fight stays held
+  cutscene = false;
+  Database::game->CurrentFightTypeEnum = data::FightType::CREATEPLAYER;
+  hub().TalkUICloseCheck();
+  EXPECT_EQ(time.timeScale(), 2);
+  EXPECT_EQ(holds, (std::vector<std::string>{"hold", "hold", "movie CG_01", "resume", "release"}));
+
+  holds.clear();
+  gm.ChangeState(GameStatus::ARENA);
+  hub().ChangeFightState(1);
+  EXPECT_TRUE(holds.empty());
+}
+
+TEST_F(HubServicesTest, LayerChangesKeepEffectsOnEffectLayers) {
+  engine::GameObject* actor = engine::GameObject::Create("actor");
+  actor->SetLayer(12);
+  engine::GameObject* effect = actor->CreateChild("fx");
+  effect->SetLayer(13);
+  hub().ChangeLayerIncludeChildren(actor, 15, -1);
+  EXPECT_EQ(actor->layer(), 15);
+  EXPECT_EQ(effect->layer(), 16);
+  hub().ChangeLayerIncludeChildren(actor, 12, -1);
+  EXPECT_EQ(actor->layer(), 12);
+  EXPECT_EQ(effect->layer(), 13);
+  hub().ChangeLayerIncludeChildren(actor, 8, 12);  // exempt root, its child still moves
+  EXPECT_EQ(actor->layer(), 12);
+  EXPECT_EQ(effect->layer(), 8);
+  hub().ChangeLayerIncludeChildren(nullptr, 8, -1);
+}
+
+TEST_F(HubServicesTest, AlternateLookMapsModelsAndIcons) {
+  struct Case {
+    std::string icon, on, off;
+  };
+  for (const Case& c : {Case{"heroicon/20050", "heroicon/Star_20001", "heroicon/20050"},
+                        Case{"heroicon/20150", "heroicon/Star_20150", "heroicon/20150"},
+                        Case{"heroIcon/ab", "heroIcon/Star_ab", "heroIcon/ab"},
+                        Case{"equipIcon/7", "equipIcon/7_s", "equipIcon/7"}, Case{"bag/1", "bag/1", "bag/1"}}) {
+    ChangeGameFlag() = true;
+    EXPECT_EQ(hub().IsIconToChange(c.icon), c.on);
+    ChangeGameFlag() = false;
+    EXPECT_EQ(hub().IsIconToChange(c.icon), c.off);
+  }
+  ChangeGameFlag() = true;
+  EXPECT_EQ(hub().IsPlayerModelToChange(20050), 20001);
+  EXPECT_EQ(hub().IsPlayerModelToChange(20100), 20100);
+  EXPECT_TRUE(hub().CheckHeroMonster(20999));
+  EXPECT_FALSE(hub().CheckHeroMonster(21000));
+}
+
+TEST_F(HubServicesTest, ResolutionRatioIsTheSameOnBothOrientations) {
+  engine::Application::Current().SetScreenResolution(720, 1280);
+  const auto portrait = hub().GetResolutionRatio();
+  engine::Application::Current().SetScreenResolution(1280, 720);
+  EXPECT_EQ(hub().GetResolutionRatio(), portrait);
+  EXPECT_FLOAT_EQ(portrait[2], 1280.0f / 720.0f);
+}
+
+TEST_F(HubServicesTest, ClipboardAndTutorialValue) {
+  hub().CopyStr("code-123");
+  EXPECT_EQ(hub().pasteStr(), "code-123");
+  hub().CopyStr("");
+  EXPECT_EQ(hub().pasteStr(), "");
+  std::vector<std::string> checks;
+  GameHooks::Instance().CheckNextGuid = [&](int32_t t, const std::string& v, int32_t) {
+    checks.push_back(std::to_string(t) + ":" + v);
+  };
+  hub().SetGuidValue("42");
+  EXPECT_EQ(checks, std::vector<std::string>{"3:42"});
+}
+
+}  // namespace
+}  // namespace core::testing

@@ -1,0 +1,129 @@
+// A game manager in a fresh engine whose hooks record what the game core asks of the other
+// subsystems, and a phased loader whose completion the test decides.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/common_fun_manager.h"
+#include "core/game_hooks.h"
+#include "core/game_manager.h"
+#include "core/look.h"
+#include "core/state_loader.h"
+#include "data/database.h"
+#include "data/game_data.h"
+#include "engine/engine.h"
+#include "engine/single_instance.h"
+#include "net/message_dispatcher.h"
+#include "net/tcp_connect.h"
+
+namespace core::testing {
+
+// Completes `polls` polls after Loading(); progress is the finished share of those polls.
+class ScriptedLoader : public StateLoader {
+ public:
+  explicit ScriptedLoader(int polls) : polls_(polls) {}
+  void Add(LoadType type, const std::string& name, int32_t) override {
+    const std::string key = std::to_string(int(type)) + ":" + name;
+    for (const auto& k : keys)
+      if (k == key) return;
+    keys.push_back(key);
+  }
+  void Loading() override { started = true; }
+  bool IsComplete() override {
+    if (started && done_ < polls_) ++done_;
+    return started && done_ >= polls_;
+  }
+  float Progress() const override { return polls_ == 0 ? (started ? 1.0f : 0.0f) : float(done_) / float(polls_); }
+  void Clear() override { keys.clear(); }
+  std::vector<std::string> keys;
+  bool started = false;
+
+ private:
+  int polls_;
+  int done_ = 0;
+};
+
+inline void ResetGameCore() {
+  engine::ResetAllInstancesForTests();
+  GameManager::ResetForTests();
+  CommonFunManager::ResetForTests();
+  net::TcpConnect::ResetForTests();
+  net::MessageDispatcher::ResetForTests();
+  Database::ResetForTests();
+  Database::game = nullptr;
+  ChangeGameFlag() = false;
+}
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameCore();
+    GameHooks& h = GameHooks::Instance();
+    h.OpenWindow = [this](const std::string& name, bool, std::function<void()> onOpen) {
+      calls.push_back("open " + name);
+      if (onOpen) onOpen();
+    };
+    h.CloseWindow = [this](const std::string& name, bool) { calls.push_back("close " + name); };
+    h.CallWindowFunction = [this](const std::string& w, const std::string& f, std::vector<ScriptArg> args) {
+      std::string line = "call " + w + "." + f;
+      for (const auto& a : args)
+        if (const auto* i = std::get_if<int64_t>(&a)) line += " " + std::to_string(*i);
+      calls.push_back(line);
+    };
+    h.SendPing = [this] { calls.push_back("ping"); };
+    h.SendPBAddPointRequest = [this](int32_t t, int32_t a) {
+      calls.push_back("addpoint " + std::to_string(t) + " " + std::to_string(a));
+    };
+    h.SendReloginRequest = [this] { calls.push_back("relogin"); };
+    h.SendLoginRequest = [this] { calls.push_back("login"); };
+    h.SendVersionRequest = [this](int32_t v, const std::string& p) {
+      calls.push_back("version " + std::to_string(v) + " " + p);
+    };
+    h.PlayMusic = [this](int32_t t) { calls.push_back("music " + std::to_string(t)); };
+    h.CreateCityObj = [this] { calls.push_back("city"); };
+    h.UnloadCity = [this] { calls.push_back("unloadcity"); };
+    h.RecordClear = [this] { calls.push_back("recordclear"); };
+    h.OpenRecord = [this](const std::string& n) { calls.push_back("record " + n); };
+    h.SetFightStateEnd = [this] { calls.push_back("fightend"); };
+    SetStateLoaderFactory([this] {
+      auto l = std::make_shared<ScriptedLoader>(loaderPolls);
+      loaders.push_back(l);
+      return l;
+    });
+  }
+  void TearDown() override {
+    if (root_) engine::DestroyImmediate(root_);
+    ResetGameCore();
+  }
+
+  // Adds a game manager configured by `setup` before it wakes.
+  GameManager& Start(const std::function<void(GameManager&)>& setup = {}) {
+    root_ = engine::GameObject::Create("GameManager");
+    auto gm = std::make_unique<GameManager>();
+    if (setup) setup(*gm);
+    return *static_cast<GameManager*>(root_->AddComponent(std::move(gm)));
+  }
+  // The calls recorded so far, then forgotten.
+  std::vector<std::string> Take() { return std::exchange(calls, {}); }
+  bool Called(const std::string& call) const {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  }
+  int StateIndex(GameManager& gm) const {
+    for (size_t i = 0; i < gm.States().size(); ++i)
+      if (gm.States()[i].get() == gm.CurState()) return int(i);
+    return -1;
+  }
+
+  engine::Engine engine_;
+  std::vector<std::string> calls;
+  std::vector<std::shared_ptr<ScriptedLoader>> loaders;
+  int loaderPolls = 1;
+  engine::GameObject* root_ = nullptr;
+};
+
+}  // namespace core::testing

@@ -1,0 +1,193 @@
+#include "resources/change_preload.h"
+
+#include <gtest/gtest.h>
+
+#include "../core/game_fixture.h"
+#include "../core/table_rows.h"
+#include "config/rows/hero_tables.h"
+#include "config/rows/play_tables.h"
+#include "config/rows/skill_tables.h"
+#include "config/rows/social_tables.h"
+#include "resources/game_services.h"
+
+namespace resources {
+namespace {
+
+using core::testing::ClearRows;
+using core::testing::LoadRows;
+
+class ChangeStateTest : public core::testing::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    InstallChangeState();
+    core::GameHooks& h = core::GameHooks::Instance();
+    h.ReleaseFightPrefab = [this] { calls.push_back("releasefight"); };
+    h.IsWindowReady = [](const std::string&) { return true; };
+    h.IsWindowOpen = [](const std::string&) { return true; };
+    gm = &Start();
+    // The boot settles in UPDATE (nobody answers the version request) before each case.
+    EXPECT_TRUE(engine_.RunUntil([&] { return StateIndex(*gm) == 2; }, 100, 1.0f / 30));
+    Database::OnEnterGame();
+  }
+  void TearDown() override {
+    ClearRows<DataTables::ConfigNpc>();
+    ClearRows<DataTables::ConfigRoleResourceTable>();
+    ClearRows<DataTables::ConfigHero>();
+    ClearRows<DataTables::ConfigEffectTable>();
+    ClearRows<DataTables::ConfigDungeon>();
+    ClearRows<DataTables::ConfigMonsterGroup>();
+    ClearRows<DataTables::ConfigMonster>();
+    ClearRows<DataTables::ConfigStory>();
+    GameTest::TearDown();
+  }
+  ChangeState& Change() { return *dynamic_cast<ChangeState*>(gm->States()[6].get()); }
+  // Enters CHANGE for `next` and answers the keys its loader collected.
+  std::vector<std::string> Collect(core::GameStatus next) {
+    gm->SetChangeStateNext(next);
+    gm->ChangeState(core::GameStatus::CHANGE);
+    return loaders.back()->keys;
+  }
+  static size_t Count(const std::vector<std::string>& keys, const std::string& key) {
+    return size_t(std::count(keys.begin(), keys.end(), key));
+  }
+  static bool AnyOfKind(const std::vector<std::string>& keys, const std::string& kind) {
+    return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return k.rfind(kind + ":", 0) == 0; });
+  }
+
+  core::GameManager* gm = nullptr;
+};
+
+TEST_F(ChangeStateTest, AnEmptyTargetSwitchesOnTheFirstFrameAfterTheEleventhTick) {
+  loaderPolls = 0;
+  int progress = 0;
+  core::GameHooks::Instance().CallWindowFunction = [&](const std::string& w, const std::string& f,
+                                                       std::vector<core::ScriptArg>) {
+    if (w == "LoadingUI" && f == "SetProgress") ++progress;
+  };
+  EXPECT_TRUE(Collect(core::GameStatus::LOGIN).empty());
+  EXPECT_TRUE(Called("open LoadingUI"));
+  engine_.RunFor(0.25f);  // the deferred start
+  ChangeState& change = Change();
+  change.loadingCount = 0;
+  for (int tick = 0; tick < 10; ++tick) change.FixedUpdate();
+  change.Update();
+  EXPECT_EQ(StateIndex(*gm), 6);
+  const int told = progress;
+  change.FixedUpdate();
+  change.Update();
+  EXPECT_EQ(StateIndex(*gm), 4);
+  EXPECT_EQ(progress, told);  // not told on the frame of the switch
+  EXPECT_TRUE(Called("close LoadingUI"));
+}
+
+TEST_F(ChangeStateTest, HomeLoadsTheCitySetAndModelsOnceAndNoEffects) {
+  LoadRows<DataTables::ConfigNpc>({{{"id", {"1"}}, {"type", {"0"}}, {"resourceID", {"9"}}},
+                                   {{"id", {"2"}}, {"type", {"1"}}, {"resourceID", {"10"}}}});
+  LoadRows<DataTables::ConfigHero>({{{"id", {"20221"}}, {"resourceID", {"9"}}}});
+  LoadRows<DataTables::ConfigRoleResourceTable>(
+      {{{"id", {"9"}}, {"resourceName", {"npc9"}}, {"dieEffectID", {"77"}}},
+       {{"id", {"10"}}, {"resourceName", {"npc10"}}}});
+  LoadRows<DataTables::ConfigEffectTable>({{{"id", {"77"}}, {"name", {"die77"}}}});
+  const auto keys = Collect(core::GameStatus::HOME);
+  EXPECT_EQ(Count(keys, "8:npc9"), 1u);
+  EXPECT_EQ(Count(keys, "8:npc10"), 0u);  // not a main-city NPC
+  EXPECT_EQ(Count(keys, "9:die77"), 0u);
+  EXPECT_EQ(Count(keys, "9:#general/actor_shadow"), 1u);
+  EXPECT_EQ(Count(keys, "5:texs/d1"), 1u);
+  EXPECT_EQ(Count(keys, "5:texs/g7"), 1u);
+  EXPECT_EQ(Count(keys, "2:ModelParent"), 1u);
+  EXPECT_FALSE(Called("unloadcity"));
+}
+
+TEST_F(ChangeStateTest, NormalFightUsesTheAlternateDungeonRowButNotForStories) {
+  LoadRows<DataTables::ConfigDungeon>(
+      {{{"id", {"5"}}, {"monster", {"1"}}, {"mapName", {"m5"}}, {"sceneName", {"s5"}}, {"story", {"31", "0"}}},
+       {{"id", {"1005"}}, {"monster", {"2"}}, {"mapName", {"m1005"}}, {"sceneName", {"s1005"}}, {"story", {"0", "0"}}}},
+      {{"story", 2}});
+  LoadRows<DataTables::ConfigMonsterGroup>({{{"id", {"1"}}, {"enemy1", {"30001"}}}, {{"id", {"2"}}, {"enemy1", {"30002"}}}},
+                                           {{"scale", 0}});
+  LoadRows<DataTables::ConfigMonster>({{{"id", {"30001"}}, {"resourceID", {"50"}}}, {{"id", {"30002"}}, {"resourceID", {"51"}}}});
+  LoadRows<DataTables::ConfigRoleResourceTable>({{{"id", {"50"}}, {"resourceName", {"imp"}}},
+                                                 {{"id", {"51"}}, {"resourceName", {"ogre"}}}});
+  LoadRows<DataTables::ConfigStory>({{{"id", {"31"}}, {"type", {"1"}}, {"param", {"CG_31"}}}});
+  Database::game->CurrentFightTypeEnum = data::FightType::NORMAL;
+  Database::game->CurrentFightDungeonID = 5;
+  gm->isChangeGame = true;
+  const auto keys = Collect(core::GameStatus::BATTLE);
+  EXPECT_EQ(Count(keys, "8:ogre"), 1u);
+  EXPECT_EQ(Count(keys, "8:imp"), 0u);
+  EXPECT_EQ(Count(keys, "10:m1005"), 1u);
+  EXPECT_EQ(Count(keys, "6:s1005"), 1u);
+  EXPECT_EQ(Count(keys, "14:CG_31"), 1u);  // the story list of the row without the offset
+  EXPECT_EQ(Count(keys, "17:lvlup"), 1u);
+  EXPECT_EQ(Count(keys, "2:fightStateFont"), 1u);
+  EXPECT_TRUE(Called("unloadcity"));
+}
+
+TEST_F(ChangeStateTest, AMinesweeperGroupReadsNoThirdList) {
+  LoadRows<DataTables::ConfigMineSweeper>({{{"id", {"4"}}, {"monster", {"8", "9"}}, {"boss", {"7", "7"}}}},
+                                          {{"monster", 2}, {"boss", 2}});
+  LoadRows<DataTables::ConfigMonsterGroup>({{{"id", {"9"}}, {"enemy2", {"30002"}}, {"enemy3", {"30003"}}}},
+                                           {{"scale", 0}});
+  LoadRows<DataTables::ConfigMonster>({{{"id", {"30002"}}, {"resourceID", {"51"}}}, {{"id", {"30003"}}, {"resourceID", {"52"}}}});
+  LoadRows<DataTables::ConfigRoleResourceTable>({{{"id", {"51"}}, {"resourceName", {"ogre"}}},
+                                                 {{"id", {"52"}}, {"resourceName", {"troll"}}}});
+  Database::game->CurrentFightTypeEnum = data::FightType::MINESWEEPER;
+  Database::game->min->mid = 4;
+  Database::game->min->tier = 2;
+  const auto keys = Collect(core::GameStatus::BATTLE);
+  EXPECT_EQ(Count(keys, "8:ogre"), 1u);
+  EXPECT_EQ(Count(keys, "8:troll"), 0u);
+  EXPECT_EQ(Count(keys, "6:Scene_Hell"), 1u);
+  ClearRows<DataTables::ConfigMineSweeper>();
+}
+
+TEST_F(ChangeStateTest, AFumoFightWithoutAFloorLoadsNoMap) {
+  Database::game->CurrentFightTypeEnum = data::FightType::FUMO;
+  const auto keys = Collect(core::GameStatus::BATTLE);
+  EXPECT_FALSE(AnyOfKind(keys, "10"));
+  EXPECT_FALSE(AnyOfKind(keys, "6"));
+  EXPECT_EQ(Count(keys, "2:buffTips"), 0u);
+  EXPECT_EQ(Count(keys, "2:ModelParent"), 1u);
+}
+
+TEST_F(ChangeStateTest, FeatureScenesByKind) {
+  struct Case {
+    int32_t ui;
+    core::GameSceneType mode;
+    std::vector<std::string> keys;
+  };
+  for (const Case& c : {Case{3, core::GameSceneType::GameScene, {"6:bg_fortressB"}},
+                        Case{0, core::GameSceneType::GameScene, {"10:map_ArmygroupTower"}},
+                        Case{0, core::GameSceneType::CeHua, {}},
+                        Case{9, core::GameSceneType::GameScene, {}}}) {
+    gm->ShowType = c.mode;
+    Take();
+    gm->SetChangeStateNextByIndex(11, c.ui);
+    gm->ChangeState(core::GameStatus::CHANGE);
+    EXPECT_EQ(loaders.back()->keys, c.keys) << c.ui;
+    EXPECT_TRUE(Called("unloadcity")) << c.ui;
+  }
+}
+
+TEST_F(ChangeStateTest, LeavingAFightReleasesItsTemplatesAfterTheWait) {
+  gm->ChangeState(core::GameStatus::BATTLE);
+  Take();
+  Collect(core::GameStatus::HOME);
+  engine_.RunFor(0.1f);
+  EXPECT_FALSE(Called("releasefight"));
+  EXPECT_FALSE(loaders.back()->started);
+  engine_.RunFor(0.2f);
+  EXPECT_TRUE(Called("releasefight"));
+  EXPECT_TRUE(loaders.back()->started);
+}
+
+TEST_F(ChangeStateTest, RealPhasedLoaderWithNothingToLoadCompletes) {
+  InstallGameServices();
+  Collect(core::GameStatus::OPERA);
+  ASSERT_TRUE(engine_.RunUntil([&] { return StateIndex(*gm) == 10; }, 100, 0.05f));
+}
+
+}  // namespace
+}  // namespace resources

@@ -1,0 +1,365 @@
+// The update screen against a loopback HTTP peer that serves an update list and patch files, and
+// the whole start-up to the login screen against the login peer and the patch peer.
+#include "resources/update_ui.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "../core/game_fixture.h"
+#include "engine/builtin_resources.h"
+#include "engine/preferences.h"
+#include "net/envelope.h"
+#include "net/messages/message_codec.h"
+#include "net/testing/test_peer.h"
+#include "proto/Login.pb.h"
+#include "resources/game_services.h"
+
+namespace resources {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Serves `files` by path; "/cut/..." announces more bytes than it sends; "/flaky/..." fails once.
+class PatchPeer {
+ public:
+  PatchPeer() {
+    server_.set_keep_alive_max_count(1);
+    server_.Get(R"(/files/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mutex_);
+      const std::string path = req.matches[1];
+      ++hits_[path];
+      auto it = files.find(path);
+      if (it == files.end()) {
+        res.status = 404;
+      } else {
+        res.set_content(it->second, "application/octet-stream");
+      }
+    });
+    server_.Get(R"(/flaky/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mutex_);
+      const std::string path = req.matches[1];
+      if (++hits_["flaky/" + path] == 1) {
+        res.status = 500;
+      } else {
+        res.set_content(files[path], "application/octet-stream");
+      }
+    });
+    server_.Get(R"(/cut/(.+))", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content_provider(1000, "application/octet-stream", [](size_t offset, size_t, httplib::DataSink& sink) {
+        if (offset > 0) return false;  // the connection ends after the first bytes
+        sink.write("partial", 7);
+        return true;
+      });
+    });
+    server_.Get("/update.txt", [this](const httplib::Request&, httplib::Response& res) {
+      std::lock_guard lock(mutex_);
+      if (list.empty()) {
+        res.status = 404;
+        return;
+      }
+      res.set_content(list, "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~PatchPeer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  // A list line: version, address below the peer, save path.
+  std::string Line(int ver, const std::string& route, const std::string& save) const {
+    return std::to_string(ver) + "\t" + Url(route) + "\t" + save + "\n";
+  }
+  int Hits(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    return hits_[path];
+  }
+
+  std::map<std::string, std::string> files;
+  std::string list;
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::mutex mutex_;
+  std::map<std::string, int> hits_;
+};
+
+class UpdateUITest : public core::testing::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    engine::BuiltinResources& res = engine::BuiltinResources::Current();
+    RegisterStartScreens(res);
+    res.RegisterData("Update/updateFont",
+                     "id\ttext\n1\tchecking\n2\tfile\n3\t\"done\"\r\n7\tdropped\n8\tredown\n9\tfailed\n10\tversion\n11\toffline\n");
+    core::GameHooks::Instance().AddUpdatedFile = [this](const std::string& p) { marked.push_back(p); };
+    core::GameHooks::Instance().ClearBundleCache = [this] { ++cacheClears; };
+    core::GameHooks::Instance().LoadScene = [this](const std::string& s) { calls.push_back("scene " + s); };
+  }
+  void TearDown() override {
+    UpdateUI::maxFileBytes = size_t{64} << 20;
+    GameTest::TearDown();
+  }
+  UpdateUI& Screen() { return *UpdateUI::Instance(); }
+  fs::path Data() const { return engine::Application::Current().persistentDataDir(); }
+  std::string ReadData(const std::string& rel) const {
+    std::ifstream in(Data() / rel, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  // A patch pass from stored version `stored` to `target`.
+  void Patch(int stored, int target) {
+    engine::Preferences::Current().SetInt("Version", stored);
+    gm = &Start();
+    core::CommonFunManager::Instance().minVersion = target;
+    Screen().downloadUpdateUrl = peer.Url("/update.txt");
+    Screen().OpenUpdate(core::UpdateType::Update, {});
+    // Frames with real time between them, until the pass has ended either way.
+    for (int i = 0; i < 5000 && Screen().updateType == core::UpdateType::Update && StateIndex(*gm) != 3; ++i) {
+      engine_.StepFrame(1.0f / 30);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  int Stored() const { return engine::Preferences::Current().GetInt("Version"); }
+
+  PatchPeer peer;
+  core::GameManager* gm = nullptr;
+  std::vector<std::string> marked;
+  int cacheClears = 0;
+};
+
+TEST_F(UpdateUITest, NothingToDownloadStoresTheTargetAndGoesOn) {
+  peer.list = "header\n" + peer.Line(2, "/files/a", "GUI/a.bytes") + peer.Line(3, "/files/b", "GUI/b.bytes");
+  Patch(3, 5);
+  EXPECT_EQ(StateIndex(*gm), 3);
+  EXPECT_EQ(Stored(), 5);
+  EXPECT_EQ(core::GameManager::NewVersion, 5);
+  EXPECT_EQ(cacheClears, 1);
+  EXPECT_EQ(marked, (std::vector<std::string>{"GUI/a.bytes", "GUI/b.bytes"}));
+  EXPECT_EQ(peer.Hits("a") + peer.Hits("b"), 0);
+  EXPECT_EQ(ReadData("update.txt"), peer.list);
+  EXPECT_FALSE(Screen().gameObject().activeSelf());
+  EXPECT_EQ(Screen().updateLab, "done");
+}
+
+TEST_F(UpdateUITest, DownloadsTheApplicableFilesInVersionOrder) {
+  peer.files = {{"x1", "first"}, {"x2", "second"}, {"y", "why"}, {"z", "too new"}};
+  peer.list = "header\n" + peer.Line(5, "/files/x2", "lua/x.lua.txt") + peer.Line(4, "/files/x1", "lua/x.lua.txt") +
+              peer.Line(5, "/files/y", "y.txt") + peer.Line(6, "/files/z", "Role/z.bytes") + "short\tline\n";
+  Patch(3, 5);
+  ASSERT_EQ(StateIndex(*gm), 3);
+  EXPECT_EQ(ReadData("lua/x.lua.txt"), "second");  // the newer copy remains
+  EXPECT_EQ(ReadData("y.txt"), "why");            // no folder: straight into the data folder
+  EXPECT_FALSE(fs::exists(Data() / "Role/z.bytes"));
+  EXPECT_EQ(peer.Hits("z"), 0);
+  EXPECT_NE(std::find(marked.begin(), marked.end(), "Role/z.bytes"), marked.end());
+  EXPECT_EQ(Stored(), 5);
+  for (const std::string& folder : UpdateUI::updateFile) EXPECT_TRUE(fs::is_directory(Data().string() + folder));
+}
+
+TEST_F(UpdateUITest, AFileThatFailsTwiceStopsThePassAndKeepsTheVersion) {
+  peer.files = {{"ok", "fine"}, {"retry", "second time"}};
+  peer.list = "header\n" + peer.Line(4, "/files/ok", "GUI/ok.bytes") + peer.Line(4, "/flaky/retry", "GUI/r.bytes") +
+              peer.Line(5, "/files/missing", "GUI/m.bytes");
+  Patch(3, 5);
+  EXPECT_EQ(Screen().updateType, core::UpdateType::UpdateFail);
+  EXPECT_EQ(Screen().failTipsLab, "failed");
+  EXPECT_EQ(Stored(), 3);
+  EXPECT_EQ(ReadData("GUI/ok.bytes"), "fine");
+  EXPECT_EQ(ReadData("GUI/r.bytes"), "second time");  // one retry is enough
+  EXPECT_EQ(peer.Hits("missing"), 2);
+  EXPECT_NE(StateIndex(*gm), 3);  // LOADING is not entered
+}
+
+TEST_F(UpdateUITest, AnInterruptedOrOversizedDownloadLeavesNoFile) {
+  peer.files = {{"big", std::string(100, 'b')}};
+  peer.list = "header\n" + peer.Line(4, "/cut/a", "GUI/cut.bytes");
+  Patch(3, 5);
+  EXPECT_EQ(Screen().updateType, core::UpdateType::UpdateFail);
+  EXPECT_FALSE(fs::exists(Data() / "GUI/cut.bytes"));
+  EXPECT_FALSE(fs::exists(Data() / "GUI/cut.bytes.part"));
+
+  UpdateUI::maxFileBytes = 8;
+  peer.list = "header\n" + peer.Line(4, "/files/big", "GUI/big.bytes");
+  Screen().OpenUpdate(core::UpdateType::Update, {});
+  for (int i = 0; i < 5000 && Screen().updateType == core::UpdateType::Update; ++i) {
+    engine_.StepFrame(1.0f / 30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(Screen().updateType, core::UpdateType::UpdateFail);
+  EXPECT_FALSE(fs::exists(Data() / "GUI/big.bytes"));
+  EXPECT_EQ(Stored(), 3);
+}
+
+TEST_F(UpdateUITest, UnsafeSavePathsAreRefused) {
+  for (const char* bad : {"../evil.txt", "/abs.txt", "GUI/../../x", "GUI/", "", "C:/x", "a\\b"})
+    EXPECT_FALSE(UpdateUI::SafeSavePath(bad)) << bad;
+  for (const char* good : {"y.txt", "GUI/DataTable/ConfigHero.bytes", "lua/a..b.txt"})
+    EXPECT_TRUE(UpdateUI::SafeSavePath(good)) << good;
+  peer.files = {{"e", "evil"}};
+  peer.list = "header\n" + peer.Line(4, "/files/e", "../evil.txt") + peer.Line(4, "/files/e", "/tmp/abs-evil.txt");
+  Patch(3, 5);
+  EXPECT_EQ(peer.Hits("e"), 0);
+  EXPECT_TRUE(marked.empty());
+  EXPECT_EQ(Stored(), 5);
+}
+
+TEST_F(UpdateUITest, AFailedListKeepsTheOldCopyAndAVersionCanBeLowered) {
+  std::ofstream(Data() / "update.txt") << "kept";
+  Patch(3, 5);  // the list route answers 404
+  EXPECT_EQ(Screen().updateType, core::UpdateType::UpdateFail);
+  EXPECT_EQ(ReadData("update.txt"), "kept");
+
+  peer.list = "header\n";
+  Screen().OpenUpdate(core::UpdateType::Update, {});  // the OK button's retry does the same
+  engine::Preferences::Current().SetInt("Version", 9);
+  core::CommonFunManager::Instance().minVersion = 5;
+  for (int i = 0; i < 5000 && StateIndex(*gm) != 3; ++i) {
+    engine_.StepFrame(1.0f / 30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(Stored(), 5);
+}
+
+TEST_F(UpdateUITest, VersionReplyModes) {
+  gm = &Start();
+  auto reply = [](int result, int little, const std::string& download = "") {
+    protobuf::PBVersionResponse r;
+    r.set_result(result);
+    r.set_littlegameopen(little);
+    r.set_download(download);
+    r.set_announce("http://notes");
+    r.set_key("k\x01");
+    r.set_minver(4);
+    return r;
+  };
+  Screen().VersionResponse(reply(-1, 1));
+  EXPECT_TRUE(Called("scene MiniGame"));
+  EXPECT_EQ(Screen().updateType, core::UpdateType::None);
+  EXPECT_EQ(core::CommonFunManager::Instance().announceUrl, "http://notes");
+  EXPECT_EQ(core::CommonFunManager::Instance().minVersion, 4);
+  EXPECT_EQ(core::CommonFunManager::Instance().adeKey, (std::vector<uint8_t>{'k', 1}));
+
+  Screen().VersionResponse(reply(-2, 0, "http://full"));
+  EXPECT_EQ(Screen().updateType, core::UpdateType::ReDown);
+  EXPECT_EQ(Screen().failTipsLab, "redown");
+  Screen().VersionResponse(reply(7, 0));
+  EXPECT_EQ(Screen().updateType, core::UpdateType::VerFail);
+  EXPECT_EQ(Screen().failTipsLab, "version");
+  EXPECT_FALSE(gm->isChangeGame);
+  Screen().VersionResponse(reply(0, 2));
+  EXPECT_TRUE(gm->isChangeGame);
+  EXPECT_EQ(StateIndex(*gm), 3);
+}
+
+TEST_F(UpdateUITest, OfflineWaitsForTheNetworkOnEveryTenthTick) {
+  engine::Application& app = engine::Application::Current();
+  app.SetInternetReachability(engine::NetworkReachability::NotReachable);
+  gm = &Start();
+  EXPECT_EQ(Screen().updateType, core::UpdateType::Offline);
+  EXPECT_EQ(Screen().offlineText, "offline");
+  EXPECT_TRUE(gm->States().empty());
+  for (int i = 0; i < 10; ++i) Screen().FixedUpdate();  // the 10th tick finds no network
+  app.SetInternetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+  for (int i = 0; i < 9; ++i) Screen().FixedUpdate();
+  EXPECT_TRUE(gm->States().empty());  // asked only on every 10th tick
+  Screen().FixedUpdate();
+  EXPECT_EQ(gm->States().size(), 13u);
+  EXPECT_EQ(Screen().updateType, core::UpdateType::None);
+  EXPECT_FALSE(Screen().gameObject().activeSelf());
+}
+
+TEST_F(UpdateUITest, ButtonsByMode) {
+  gm = &Start();
+  engine::GameObject* ok = &Screen().gameObject().transform().Find("failObj/OKBtn")->gameObject();
+  engine::GameObject* cancel = &Screen().gameObject().transform().Find("failObj/CanelBtn")->gameObject();
+  Screen().downUrl = "http://full";
+  Screen().OpenUpdate(core::UpdateType::ReDown, {});
+  Screen().OnClick(ok);
+  EXPECT_EQ(engine::Application::Current().lastOpenedUrl(), "http://full");
+  EXPECT_FALSE(engine::Application::Current().quitRequested());
+  Screen().updateFailInfo = "bad version";
+  Screen().OpenUpdate(core::UpdateType::VerFail, {});
+  EXPECT_EQ(Screen().failTipsLab, "bad version");
+  Screen().OnClick(cancel);
+  EXPECT_TRUE(engine::Application::Current().quitRequested());
+}
+
+TEST(StartLoadingTest, BarAndMarkerFollowTheProgress) {
+  engine::Engine e;
+  RegisterStartScreens(e.resources());
+  engine::GameObject* screen = engine::Instantiate(*e.resources().LoadTemplate("Prefabs/StartLoading"));
+  auto* bar = screen->GetComponent<StartLoading>();
+  bar->SetProgress(0.42f);
+  EXPECT_EQ(bar->progressLab, "42%");
+  EXPECT_FLOAT_EQ(screen->transform().Find("tra")->localPosition().x, 0.42f * 939 - 468);
+  EXPECT_FLOAT_EQ(screen->transform().Find("progressSpr")->localScale().x, 0.42f);
+  EXPECT_FLOAT_EQ(screen->transform().Find("tra")->localPosition().y, -315);
+}
+
+TEST_F(UpdateUITest, BootsThroughUpdateAndLoadingToLogin) {
+  peer.files = {{"note", "return 1"}};
+  peer.list = "header\n" + peer.Line(2, "/files/note", "lua/note.lua.txt");
+  net::testing::TestPeer login;
+  login.On(protobuf::__PBVersionRequest, [this](net::testing::TestPeer& p, const net::Envelope& e) {
+    auto request = net::GetInfo<protobuf::PBVersionRequest>(e.content);
+    calls.push_back("asked version " + std::to_string(request.version()) + " " + request.platform());
+    protobuf::PBVersionResponse r;
+    r.set_result(-1);
+    r.set_download(peer.Url("/update.txt"));
+    r.set_minver(2);
+    p.Reply(protobuf::__PBVersionResponse, net::Serialize(r));
+  });
+
+  engine::EngineOptions options;
+  options.packageFolder = std::string(RPG_SOURCE_DIR) + "/samples/package";
+  engine::Engine e(options);
+  RegisterStartScreens(e.resources());
+  e.resources().RegisterData("Update/updateFont", "id\ttext\n3\tdone\n");
+  InstallGameServices();
+  // The version request over the connection and its reply to the screen, as the senders and
+  // handlers do.
+  core::GameHooks::Instance().SendVersionRequest = [](int32_t version, const std::string& platform) {
+    net::ConnectLoginServer(core::GameManager::Instance()->LoginUrl, [version, platform] {
+      protobuf::PBVersionRequest q;
+      q.set_version(version);
+      q.set_platform(platform);
+      net::TcpConnect::Instance().SendToServer(net::EncodeEnvelope(protobuf::__PBVersionRequest, net::Serialize(q)));
+    });
+  };
+  net::MessageDispatcher::Instance().Register(protobuf::__PBVersionResponse, [](const net::NetMessage& m) {
+    UpdateUI::Instance()->VersionResponse(*m.To<protobuf::PBVersionResponse>());
+  });
+  core::GameManager& manager = Start([&](core::GameManager& g) { g.LoginUrl = "127.0.0.1:" + std::to_string(login.Port()); });
+
+  std::vector<int> visited;
+  for (int i = 0; i < 3000 && StateIndex(manager) != 4; ++i) {
+    e.StepFrame(1.0f / 30);
+    login.Serve(0);
+    const int s = StateIndex(manager);
+    if (s >= 0 && (visited.empty() || visited.back() != s)) visited.push_back(s);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(visited, (std::vector<int>{0, 2, 3, 4}));
+  EXPECT_TRUE(Called("asked version 1 TestPF"));
+  EXPECT_EQ(engine::Preferences::Current().GetInt("Version"), 2);
+  std::ifstream note(e.application().persistentDataDir() / "lua/note.lua.txt");
+  EXPECT_TRUE(note.good());
+  EXPECT_TRUE(Called("open MessageBoxUI"));
+  EXPECT_TRUE(Called("open LoginbgUI"));
+  EXPECT_FALSE(Database::tables().empty());
+  engine::DestroyImmediate(root_);
+  root_ = nullptr;
+}
+
+}  // namespace
+}  // namespace resources
