@@ -35,6 +35,8 @@ struct GameHooks {
   // `MainCityObj` exists, and its CreateHero.
   std::function<bool()> mainCityExists;
   std::function<void()> mainCityCreateHero;
+  // FTMainCity.ChangePlayerTitle: the worn title over the player's model.
+  std::function<void()> mainCityChangePlayerTitle;
   // GameManager.isMob: a mobile build, where purchases go through the channel SDK.
   std::function<bool()> isMob;
   // GameManager.SendBuyProduct: the channel SDK purchase of an order.

@@ -177,5 +177,6 @@ std::vector<HandlerEntry> PetHandlers();
 std::vector<HandlerEntry> ShopHandlers();
 std::vector<HandlerEntry> BoxHandlers();
 std::vector<HandlerEntry> VipHandlers();
+std::vector<HandlerEntry> SpellTitleHandlers();
 
 }  // namespace handlers
