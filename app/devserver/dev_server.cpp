@@ -20,6 +20,7 @@ DevServer::DevServer(Options options)
   if (!options_.packageFolder.empty()) LoadPackageTable(options_.packageFolder, "ConfigLevelUp");
   AddLoginAnswers();
   AddGameAnswers();
+  AddFeatureAnswers();
 }
 
 int DevServer::Serve(int timeoutMs) { return login_.Serve(timeoutMs) + game_.Serve(timeoutMs); }

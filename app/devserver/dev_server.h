@@ -89,6 +89,8 @@ class DevServer {
 
   void AddLoginAnswers();
   void AddGameAnswers();
+  // Bag, item use, sales, shops and box draws (feature_answers.cpp).
+  void AddFeatureAnswers();
   // The session of a game token, else the current connection's.
   Session* SessionOf(const std::string& token);
 

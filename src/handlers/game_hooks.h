@@ -12,7 +12,9 @@
 #include "core/game_status.h"
 
 namespace protobuf {
+class PBEquipInfo;
 class PBVersionResponse;
+class PBVIPOrderResponse;
 }
 
 namespace handlers {
@@ -33,6 +35,16 @@ struct GameHooks {
   // `MainCityObj` exists, and its CreateHero.
   std::function<bool()> mainCityExists;
   std::function<void()> mainCityCreateHero;
+  // FTMainCity.ChangePlayerTitle: the worn title over the player's model.
+  std::function<void()> mainCityChangePlayerTitle;
+  // GameManager.isMob: a mobile build, where purchases go through the channel SDK.
+  std::function<bool()> isMob;
+  // GameManager.SendBuyProduct: the channel SDK purchase of an order.
+  std::function<void(const std::shared_ptr<protobuf::PBVIPOrderResponse>&)> sendBuyProduct;
+  // GameManager.LoginUrl, "host:port".
+  std::function<std::string()> loginUrl;
+  // GameManager.startEnum: a web GET whose answer (or error text) reaches `done`.
+  std::function<void(const std::string& url, std::function<void(const std::string& text)> done)> startEnum;
 
   // ---- update screen: UpdateUI.Instance.VersionResponse ----
   std::function<void(const std::shared_ptr<protobuf::PBVersionResponse>&)> versionResponse;
@@ -44,6 +56,16 @@ struct GameHooks {
   // ---- red-point queries: Database.RefreshRedStateDic, Database.ReceiveEventsHomeRequest ----
   std::function<void()> refreshRedStateDic;
   std::function<void()> receiveEventsHomeRequest;
+  // Database.CheckJeweladdstar(uid): sets red point 30 for a worn jewel that can level up.
+  std::function<bool(int32_t jewelUid)> checkJeweladdstar;
+  // Database.CheckteamEquipsPutGem: red point 9, a gem fits a piece worn by the first team.
+  std::function<bool()> checkteamEquipsPutGem;
+  // Database.CheckShortcutEquip: offers the main screen's shortcut to wear a new piece.
+  std::function<void(const std::shared_ptr<protobuf::PBEquipInfo>&)> checkShortcutEquip;
+  // Database.CheckConstellationUp: the next constellation step is allowed and affordable.
+  std::function<bool()> checkConstellationUp;
+  // Database.CheckVipScoreGet: red point 13, a VIP task or score reward can be taken.
+  std::function<bool()> checkVipScoreGet;
 
   static GameHooks& Instance();
 };

@@ -12,19 +12,6 @@
 #include "net/tcp_connect.h"
 
 namespace handlers {
-namespace {
-
-// Runs an installed hook, or says that nobody installed it.
-template <class Hook, class... A>
-void RunHook(const Hook& hook, const char* what, A&&... args) {
-  if (hook)
-    hook(std::forward<A>(args)...);
-  else
-    engine::log::Debug("{}: no hook installed", what);
-}
-
-}  // namespace
-
 data::GameData* Session(std::string_view handler) {
   if (!Database::game) engine::log::Warn("{}: reply skipped, no session", handler);
   return Database::game.get();
@@ -49,6 +36,15 @@ std::string TextOf(int32_t textId) {
     return {};
   }
   return core::ChangeGameFlag() && !row->Changetip.empty() ? row->Changetip : row->text;
+}
+
+int32_t GlobalParam(int32_t id) {
+  auto row = config::CSVTable<int32_t, DataTables::ConfigGlobal>::Instance().getDataById(id);
+  if (!row) {
+    engine::log::Warn("ConfigGlobal has no row {}", id);
+    return 0;
+  }
+  return row->param;
 }
 
 void ShowTextNote(int32_t textId) {
@@ -129,6 +125,11 @@ void DisconnectServer() {
     hook();
   else
     net::TcpConnect::Instance().DropConnect();
+}
+
+void RebuildCityHeroes() {
+  auto& hooks = GameHooks::Instance();
+  if (hooks.mainCityExists && hooks.mainCityExists() && hooks.mainCityCreateHero) hooks.mainCityCreateHero();
 }
 
 }  // namespace handlers

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/game_status.h"
 #include "engine/log.h"
@@ -25,6 +26,15 @@ class IntIntEntry;
 }
 
 namespace handlers {
+
+// Runs an installed hook (game_hooks.h), or says that nobody installed it.
+template <class Hook, class... A>
+void RunHook(const Hook& hook, const char* what, A&&... args) {
+  if (hook)
+    hook(std::forward<A>(args)...);
+  else
+    engine::log::Debug("{}: no hook installed", what);
+}
 
 // 1. The body decoded as M, or nothing (logged) when it is not an M: the handler then stops
 // before touching any state.
@@ -49,6 +59,8 @@ bool FailedInBox(const std::string& result);
 // The text of a ConfigText row (its `Changetip` while the alternate look is on), or nothing
 // (logged) without such a row.
 std::string TextOf(int32_t textId);
+// The `param` of a ConfigGlobal row, 0 (logged) without such a row.
+int32_t GlobalParam(int32_t id);
 // A toast with the text of a ConfigText row.
 void ShowTextNote(int32_t textId);
 
@@ -82,5 +94,7 @@ void SendEnterGame(const std::string& type);
 void ChangeThroughChange(core::GameStatus next);
 // GameManager.DisconnectServer.
 void DisconnectServer();
+// FTMainCity.CreateHero when the main city exists: its line-up models follow the current team.
+void RebuildCityHeroes();
 
 }  // namespace handlers

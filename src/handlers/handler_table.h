@@ -1,7 +1,7 @@
 // The registration table of the response handlers and the form of a handler given as data: a row
 // names its response id, message class and handler, and lists the steps it takes (the result
-// rule, one state write, window calls in order, one closing step). Handlers that decide
-// something are written out and entered with Entry.
+// rule, a window that must be open, one state write, window calls in order, a sound, one
+// closing step). Handlers that decide something are written out and entered with Entry.
 #pragma once
 
 #include <google/protobuf/descriptor.h>
@@ -39,7 +39,14 @@ enum class OnResult {
 };
 
 // How a row reaches a window.
-enum class Reach { Open, Found, Opened };
+enum class Reach {
+  Open,    // calls the function while the window is open
+  Found,   // calls it on the window found by name
+  Opened,  // opens the window with a callback that makes the call
+  Close,   // closes and unloads the window while it is open
+  Sound,   // only the step's sound
+  Awards,  // only the common award show of the step's list
+};
 
 template <class M>
 using ArgOf = std::function<ScriptArg(const std::shared_ptr<M>&)>;
@@ -51,20 +58,52 @@ ArgOf<M> Reply() {
 }
 
 template <class M>
+using AwardsOf = const google::protobuf::RepeatedPtrField<protobuf::IntIntEntry>& (M::*)() const;
+
+template <class M>
 struct WindowStep {
+  // A constructor rather than member defaults: rows leave out the trailing parts.
+  WindowStep(Reach reach, std::string window = {}, std::string function = {}, std::vector<ArgOf<M>> args = {},
+             std::string sound = {}, AwardsOf<M> awards = nullptr)
+      : reach(reach),
+        window(std::move(window)),
+        function(std::move(function)),
+        args(std::move(args)),
+        sound(std::move(sound)),
+        awards(awards) {}
+
   Reach reach;
   std::string window;
   std::string function;
   std::vector<ArgOf<M>> args;
+  // Played once the step has reached its window (for Sound, always).
+  std::string sound;
+  AwardsOf<M> awards;
 };
+
+// A sound of its own, and an award show of a reply's list, as steps.
+template <class M>
+WindowStep<M> PlayStep(std::string key) {
+  return {Reach::Sound, {}, {}, {}, std::move(key)};
+}
+template <class M>
+WindowStep<M> AwardStep(AwardsOf<M> list) {
+  return {Reach::Awards, {}, {}, {}, {}, list};
+}
 
 template <class M>
 struct Uniform {
   OnResult result = OnResult::Toast;
+  // Runs after the toast of a failed reply.
+  void (*onFailure)() = nullptr;
+  // When named, the reply does nothing at all unless this window is open.
+  std::string gate = {};
   // The state written, into the session's GameData (a reply without a session is skipped).
   void (*write)(data::GameData&, const std::shared_ptr<M>&) = nullptr;
   std::vector<WindowStep<M>> windows = {};
-  // What follows the window calls (an SDK report, a rebuild of the city).
+  // The UI sound played after the window calls.
+  std::string sound = {};
+  // What follows (an SDK report, a rebuild of the city).
   void (*then)(const std::shared_ptr<M>&) = nullptr;
 };
 
@@ -78,28 +117,45 @@ void RunUniform(const Uniform<M>& row, const std::string& name, const net::NetMe
   auto reply = Decode<M>(msg, name);
   if (!reply) return;
   if constexpr (HasResultText<M>) {
-    if (row.result == OnResult::Toast && Failed(reply->result())) return;
+    if (row.result == OnResult::Toast && Failed(reply->result())) {
+      if (row.onFailure) row.onFailure();
+      return;
+    }
   }
+  if (!row.gate.empty() && !WindowCalls::Instance().IsWindowOpen(row.gate)) return;
   if (row.write) {
     data::GameData* game = Session(name);
     if (!game) return;
     row.write(*game, reply);
   }
+  auto& windows = WindowCalls::Instance();
   for (const auto& step : row.windows) {
     ScriptArgs args;
     for (const auto& arg : step.args) args.push_back(arg(reply));
+    bool reached = true;
     switch (step.reach) {
       case Reach::Open:
-        CallOpen(step.window, step.function, std::move(args));
+        reached = windows.IsWindowOpen(step.window) && windows.CallFound(step.window, step.function, args);
         break;
       case Reach::Found:
-        CallFound(step.window, step.function, std::move(args));
+        reached = windows.CallFound(step.window, step.function, args);
         break;
       case Reach::Opened:
         OpenWithCall(step.window, step.function, std::move(args));
         break;
+      case Reach::Close:
+        reached = windows.IsWindowOpen(step.window);
+        if (reached) Close(step.window);
+        break;
+      case Reach::Sound:
+        break;
+      case Reach::Awards:
+        if (step.awards) ShowAwards(((*reply).*step.awards)());
+        break;
     }
+    if (reached && !step.sound.empty()) Sound(step.sound);
   }
+  if (!row.sound.empty()) Sound(row.sound);
   if (row.then) row.then(reply);
 }
 
@@ -113,5 +169,14 @@ HandlerEntry Row(int32_t cmd, std::string name, Uniform<M> row) {
 // The handlers of each feature area, in registration order.
 std::vector<HandlerEntry> LoginChainHandlers();
 std::vector<HandlerEntry> PlayerStateHandlers();
+std::vector<HandlerEntry> BagHandlers();
+std::vector<HandlerEntry> HeroHandlers();
+std::vector<HandlerEntry> TeamHandlers();
+std::vector<HandlerEntry> EquipmentHandlers();
+std::vector<HandlerEntry> PetHandlers();
+std::vector<HandlerEntry> ShopHandlers();
+std::vector<HandlerEntry> BoxHandlers();
+std::vector<HandlerEntry> VipHandlers();
+std::vector<HandlerEntry> SpellTitleHandlers();
 
 }  // namespace handlers

@@ -15,7 +15,9 @@ MessageReceive& MessageReceive::Instance() { return engine::SingleInstance<Messa
 
 std::vector<HandlerEntry> MessageReceive::Handlers() {
   std::vector<HandlerEntry> all = LoginChainHandlers();
-  for (auto& entry : PlayerStateHandlers()) all.push_back(std::move(entry));
+  for (auto part : {PlayerStateHandlers, BagHandlers, HeroHandlers, TeamHandlers, EquipmentHandlers, PetHandlers,
+                    SpellTitleHandlers, ShopHandlers, BoxHandlers, VipHandlers})
+    for (auto& entry : part()) all.push_back(std::move(entry));
   return all;
 }
 

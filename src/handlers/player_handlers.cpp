@@ -147,8 +147,7 @@ void ReceivePBPlayerFashionResponse(const NetMessage& msg) {
     return;
   }
   attrs.Set(9, reply->fashion());
-  auto& hooks = GameHooks::Instance();
-  if (hooks.mainCityExists && hooks.mainCityExists() && hooks.mainCityCreateHero) hooks.mainCityCreateHero();
+  RebuildCityHeroes();
   CallOpen("FashionUI", "ReceivePBPlayerFashionResponse", {MessagePtr(reply)});
 }
 
@@ -221,10 +220,7 @@ std::vector<HandlerEntry> PlayerStateHandlers() {
             std::stable_sort(g.ScenePlayershows.begin(), g.ScenePlayershows.end(),
                              [](const auto& a, const auto& b) { return a->pid < b->pid; });
           },
-          .then = [](const MainCity&) {
-            auto& hooks = GameHooks::Instance();
-            if (hooks.mainCityExists && hooks.mainCityExists() && hooks.mainCityCreateHero) hooks.mainCityCreateHero();
-          }}),
+          .then = [](const MainCity&) { RebuildCityHeroes(); }}),
       Row<pb::PBAddPointResponse>       (pb::__PBAddPointResponse,      "ReceivePBAddPointResponse", {
           .write = [](data::GameData& g, const AddPoint& m) {
             auto& info = g.pointinfos[m->type()];

@@ -20,6 +20,7 @@ class NoWindows final : public WindowCalls {
   void OpenWindow(const std::string& name) override { engine::log::Debug("no window manager: {} not opened", name); }
   void OpenWithCall(const std::string& window, const std::string&, ArgsAtLoad) override { OpenWindow(window); }
   void CloseWindow(const std::string&) override {}
+  void ClosePickerOver(const std::string&, const std::string&, bool) override {}
   void ShowNote(const std::string& text) override { engine::log::Debug("no window manager: note {}", text); }
   void MessageBox(MsgBoxStyle, const std::string& content, const std::string&,
                   std::function<void(int32_t)>) override {
@@ -59,6 +60,12 @@ std::vector<script::Ref> ToScriptRefs(lua_State* L, const ScriptArgs& args) {
               script::PushMessageTable(L, v.message);  // stack: +1 table of its fields
             else
               lua_createtable(L, 0, 0);  // stack: +1 empty table
+          } else if constexpr (std::is_same_v<V, Messages>) {
+            lua_createtable(L, int(v.size()), 0);  // stack: +1 array
+            for (size_t i = 0; i < v.size(); ++i) {
+              script::PushMessage(L, v[i]);            // stack: +2
+              lua_rawseti(L, -2, lua_Integer(i + 1));  // stack: +1
+            }
           } else {
             script::Push(L, v);  // stack: +1 plain value
           }

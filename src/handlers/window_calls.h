@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include "config/cells.h"
+
 struct lua_State;
 
 namespace script {
@@ -30,8 +32,19 @@ struct TableOf {
   MessagePtr message;
 };
 
+// A list of (item id, count) pairs, as a script array of IntIntTerm objects.
+using Terms = std::vector<DataTables::IntIntTerm>;
+
+// A wire list of numbers, as a script array of copies (as every wire list reaches scripts).
+using Ints = std::vector<int32_t>;
+using Longs = std::vector<int64_t>;
+
+// A wire list of records, as a script array of message objects shared with the reply.
+using Messages = std::vector<MessagePtr>;
+
 // One argument of a window's script function, after the script object itself.
-using ScriptArg = std::variant<int32_t, int64_t, bool, std::string, MessagePtr, TableOf>;
+using ScriptArg =
+    std::variant<int32_t, int64_t, bool, std::string, MessagePtr, TableOf, Terms, Ints, Longs, Messages>;
 using ScriptArgs = std::vector<ScriptArg>;
 
 // The arguments as script values, in order (messages as message objects, TableOf as tables).
@@ -58,6 +71,11 @@ class WindowCalls {
   virtual void OpenWithCall(const std::string& window, const std::string& function, ArgsAtLoad args) = 0;
   // Closes and unloads it; nothing when there is none.
   virtual void CloseWindow(const std::string& name) = 0;
+  // Closes a picker opened over an information window: when the back-navigation list holds
+  // more than one record and the one before the newest is `info`, that record is dropped (and,
+  // with `showAll`, every open window is shown again); then back navigation runs from `picker`,
+  // and `picker` is closed and unloaded.
+  virtual void ClosePickerOver(const std::string& picker, const std::string& info, bool showAll = false) = 0;
   virtual void ShowNote(const std::string& text) = 0;
   // The callback gets the pressed button when the box closes; it may be empty.
   virtual void MessageBox(MsgBoxStyle style, const std::string& content, const std::string& title,

@@ -11,7 +11,10 @@
 #include "net/envelope.h"
 #include "net/senders/message_send.h"
 #include "net/messages/message_registry.h"
+#include "proto/Box.pb.h"
+#include "proto/Item.pb.h"
 #include "proto/Login.pb.h"
+#include "proto/Shop.pb.h"
 #include "proto/Pve.pb.h"
 
 namespace handlers::testing {
@@ -221,6 +224,33 @@ TEST_F(LoginChain, DroppedConnectionRelogsInWithANewToken) {
   core::CommonFunManager::Instance().mSysTime = 0;
   send().SendPing();
   ASSERT_TRUE(Run([] { return core::CommonFunManager::Instance().mSysTime > 0; }));
+}
+
+TEST_F(LoginChain, BagItemUseShopAndDrawRepliesFromTheDevserver) {
+  AddCharacter("ann", "pw1");
+  EnterCity("ann", "pw1");
+  ASSERT_TRUE(Run([&] { return game().bagInfo->PropCount(10001) == 5; }));
+  EXPECT_EQ(game().bagInfo->runemax, 30);
+
+  pb::PBItemUseRequest use;
+  use.set_iid(10001);
+  use.set_num(1);
+  send().SendMessageFun(use, use.cmd());
+  ASSERT_TRUE(Run([&] { return !windows->awards.empty(); }));
+  EXPECT_EQ(windows->awards.back(), (std::vector<std::pair<int32_t, int32_t>>{{501, 100}}));
+
+  pb::PBShopHomeRequest shop;
+  shop.set_shop(1);
+  send().SendMessageFun(shop, shop.cmd());
+  ASSERT_TRUE(Run([&] { return game().shopinfo->shopid == 1; }));
+  EXPECT_EQ(game().shopinfo->items.size(), 1u);
+
+  pb::PBBoxOpenRequest draw;
+  draw.set_type(1);
+  draw.set_num(10);
+  send().SendMessageFun(draw, draw.cmd());
+  ASSERT_TRUE(Run([&] { return game().CurGetCardState == 1; }));
+  EXPECT_EQ(windows->opened.back(), "ShowBoxModelUI");
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ class RecordingWindows : public WindowCalls {
     windows.erase(name);
     pending.erase(name);
   }
+  void ClosePickerOver(const std::string& picker, const std::string& info, bool showAll) override {
+    CloseWindow(picker);
+    closed.back() += " over " + info + (showAll ? " showing all" : "");
+  }
   void ShowNote(const std::string& text) override { notes.push_back(text); }
   void MessageBox(MsgBoxStyle style, const std::string& content, const std::string& title,
                   std::function<void(int32_t)> callback) override {
@@ -68,7 +72,8 @@ class RecordingWindows : public WindowCalls {
   void ShowAward(const std::vector<std::pair<int32_t, int32_t>>& list) override { awards.push_back(list); }
   void PlaySound(const std::string& key) override { sounds.push_back(key); }
 
-  // "Window.Function(a, b)"; messages as <Type>, tables of them as {Type}, 64-bit values with L.
+  // "Window.Function(a, b)"; messages as <Type>, tables of them as {Type}, 64-bit values with L,
+  // pair lists as [501:10 10001:2], number lists as [1 2], message lists as [<A> <B>].
   static std::string Text(const std::string& window, const std::string& function, const ScriptArgs& args) {
     std::string out = window + "." + function + "(";
     for (size_t i = 0; i < args.size(); ++i) {
@@ -81,7 +86,21 @@ class RecordingWindows : public WindowCalls {
             else if constexpr (std::is_same_v<V, bool>) out += v ? "true" : "false";
             else if constexpr (std::is_same_v<V, std::string>) out += "\"" + v + "\"";
             else if constexpr (std::is_same_v<V, MessagePtr>) out += "<" + v->GetDescriptor()->name() + ">";
-            else out += "{" + v.message->GetDescriptor()->name() + "}";
+            else if constexpr (std::is_same_v<V, TableOf>) out += "{" + v.message->GetDescriptor()->name() + "}";
+            else if constexpr (std::is_same_v<V, Messages>) {
+              out += "[";
+              for (size_t k = 0; k < v.size(); ++k) out += (k ? " " : "") + ("<" + v[k]->GetDescriptor()->name() + ">");
+              out += "]";
+            } else if constexpr (std::is_same_v<V, Ints> || std::is_same_v<V, Longs>) {
+              out += "[";
+              for (size_t k = 0; k < v.size(); ++k) out += (k ? " " : "") + std::to_string(v[k]);
+              out += "]";
+            } else {
+              out += "[";
+              for (size_t k = 0; k < v.size(); ++k)
+                out += (k ? " " : "") + std::to_string(v[k].key) + ":" + std::to_string(v[k].value);
+              out += "]";
+            }
           },
           args[i]);
     }

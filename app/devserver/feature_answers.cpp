@@ -1,0 +1,93 @@
+// The game port's answers for the bag, item use, sales, shops and box draws: small well-formed
+// replies built from the package's tables, enough for the client to exercise each family.
+#include <algorithm>
+
+#include "answers.h"
+#include "config/csv_table.h"
+#include "config/rows/text_tables.h"
+#include "proto/Box.pb.h"
+#include "proto/Item.pb.h"
+#include "proto/Shop.pb.h"
+
+namespace devserver {
+namespace {
+
+namespace pb = ::protobuf;
+using net::Envelope;
+using net::testing::TestPeer;
+
+constexpr int32_t kSampleProp = 10001;
+constexpr int32_t kGold = 1;
+constexpr int32_t kFirstHero = 20001;
+
+// The bag capacities: props from the package's bag-page setting, the others fixed.
+int32_t PropCapacity() {
+  auto row = config::CSVTable<int32_t, DataTables::ConfigGlobal>::Instance().getDataById(1);
+  return row ? row->param * 6 : 60;
+}
+
+void Entry(google::protobuf::RepeatedPtrField<pb::IntIntEntry>* list, int32_t key, int32_t value) {
+  auto* e = list->Add();
+  e->set_key(key);
+  e->set_value(value);
+}
+
+}  // namespace
+
+void DevServer::AddFeatureAnswers() {
+  game_.On(pb::__PBBagRequest, [this](TestPeer& peer, const Envelope&) {
+    pb::PBBagResponse reply;
+    auto* item = reply.add_items();
+    item->set_bid(kSampleProp);
+    item->set_num(5);
+    for (int32_t c : {PropCapacity(), 40, 50, 30}) reply.add_capacity(c);
+    Send(peer, reply);
+  });
+
+  game_.On(pb::__PBItemUseRequest, [this](TestPeer& peer, const Envelope& env) {
+    auto request = Read<pb::PBItemUseRequest>(env);
+    if (!request) return;
+    pb::PBItemUseResponse reply;
+    reply.set_iid(request->iid());
+    reply.set_num(request->num());
+    Entry(reply.mutable_receive(), kGold, 100 * std::max(request->num(), 1));
+    Send(peer, reply);
+  });
+
+  game_.On(pb::__PBSellRequest, [this](TestPeer& peer, const Envelope& env) {
+    auto request = Read<pb::PBSellRequest>(env);
+    if (!request) return;
+    pb::PBSellResponse reply;
+    reply.set_type(request->type());
+    int32_t count = 0;
+    for (const auto& e : request->items()) count += std::max(e.value(), 0);
+    if (count > 0) Entry(reply.mutable_money(), kGold, 10 * count);
+    Send(peer, reply);
+  });
+
+  game_.On(pb::__PBShopHomeRequest, [this](TestPeer& peer, const Envelope& env) {
+    auto request = Read<pb::PBShopHomeRequest>(env);
+    if (!request) return;
+    pb::PBShopHomeResponse reply;
+    reply.set_shop(request->shop());
+    auto* goods = reply.add_items();
+    goods->set_index(0);
+    goods->set_iid(kSampleProp);
+    goods->set_num(1);
+    reply.set_unlocknum(6);
+    Send(peer, reply);
+  });
+
+  game_.On(pb::__PBBoxOpenRequest, [this](TestPeer& peer, const Envelope& env) {
+    auto request = Read<pb::PBBoxOpenRequest>(env);
+    if (!request) return;
+    pb::PBBoxOpenResponse reply;
+    reply.set_type(request->type());
+    const int heroes = request->num() >= 10 ? 10 : 1;
+    for (int i = 0; i < heroes; ++i) Entry(reply.mutable_heros(), kFirstHero + i % 2, 1);
+    reply.mutable_boxinfo()->set_allcount(1);
+    Send(peer, reply);
+  });
+}
+
+}  // namespace devserver

@@ -1,0 +1,104 @@
+// Teams: the team list and its spells, the team push, teaming and intensify replies, the
+// formation, and the constellation.
+#include <string>
+
+#include "data/database.h"
+#include "data/game_data.h"
+#include "handlers/game_hooks.h"
+#include "handlers/handler_table.h"
+#include "proto/Box.pb.h"
+#include "proto/Hero.pb.h"
+
+namespace handlers {
+namespace {
+
+namespace pb = ::protobuf;
+using net::NetMessage;
+using data::Share;
+
+void ReceivePBTeamListResponse(const NetMessage& msg) {
+  auto reply = Decode<pb::PBTeamListResponse>(msg, "ReceivePBTeamListResponse");
+  if (!reply || Failed(reply->result())) return;
+  data::GameData* game = Session("ReceivePBTeamListResponse");
+  if (!game) return;
+  auto& teams = game->teamListInfo;
+  // By position, whatever the team ids; teams past the records there are have no place.
+  if (size_t(reply->teams_size()) > teams.size())
+    engine::log::Warn("ReceivePBTeamListResponse: {} teams for {} records, the rest ignored", reply->teams_size(),
+                      teams.size());
+  for (size_t i = 0; i < teams.size() && i < size_t(reply->teams_size()); ++i) {
+    if (teams[i]) teams[i]->SetTeamInfo(Share(reply, reply->mutable_teams(int(i))));
+  }
+  for (auto& spell : *reply->mutable_spells())
+    game->SpellListInfo[spell.id()] = std::make_shared<data::SpellInfo>(Share(reply, &spell));
+  game->spellreset = reply->reset();
+}
+
+void ReceivePBRefreshTeamList(const NetMessage& msg) {
+  auto push = Decode<pb::PBRefreshTeamList>(msg, "ReceivePBRefreshTeamList");
+  if (!push) return;
+  data::GameData* game = Session("ReceivePBRefreshTeamList");
+  if (!game) return;
+  for (auto& team : game->teamListInfo) {
+    if (!team || team->tid != push->tid()) continue;
+    team->list = Share(push, push->mutable_list());
+    team->spells = Share(push, push->mutable_spells());
+    return;
+  }
+}
+
+void SetConstellation(data::GameData& game, const pb::Constellation& info) {
+  auto record = std::make_shared<pb::PBConstellationHomeResponse>();
+  *record->mutable_info() = info;
+  game.constellation = std::move(record);
+}
+
+using Formation = std::shared_ptr<pb::PBFormationResponse>;
+using Teaming = std::shared_ptr<pb::PBHeroTeamingResponse>;
+using ConsHome = std::shared_ptr<pb::PBConstellationHomeResponse>;
+using ConsUp = std::shared_ptr<pb::PBConstellationUpResponse>;
+
+}  // namespace
+
+std::vector<HandlerEntry> TeamHandlers() {
+  // clang-format off
+  return {
+      Entry<pb::PBTeamListResponse>(pb::__PBTeamListResponse, "ReceivePBTeamListResponse", ReceivePBTeamListResponse),
+      Entry<pb::PBRefreshTeamList> (pb::__PBRefreshTeamList,  "ReceivePBRefreshTeamList",  ReceivePBRefreshTeamList),
+      Row<pb::PBHeroTeamingResponse>(pb::__PBHeroTeamingResponse, "ReceivePBHeroTeamingResponse", {
+          .windows = {{Reach::Open, "SelectTeamheroUI", "ReceiveHeroTeamingResponse",
+                       {[](const Teaming& m) -> ScriptArg { return m->hid(); }}}},
+          .then = [](const Teaming&) { RebuildCityHeroes(); }}),
+      Row<pb::PBTeamIntensifyResponse>(pb::__PBTeamIntensifyResponse, "ReceivePBTeamIntensifyResponse", {
+          .windows = {{Reach::Open, "TeamInfoUI", "ReceivePBTeamIntensify", {}}}}),
+      Row<pb::PBFormationResponse>(pb::__PBFormationResponse, "ReceivePBFormationResponse", {
+          .write = [](data::GameData& g, const Formation& m) {
+            // Record 0 whichever team is current.
+            if (!g.teamListInfo.empty() && g.teamListInfo[0])
+              g.teamListInfo[0]->formation = Share(m, m->mutable_formation());
+          }}),
+      Row<pb::PBConstellationHomeResponse>(pb::__PBConstellationHomeResponse, "ReceivePBConstellationHomeResponse", {
+          .write = [](data::GameData& g, const ConsHome& m) { SetConstellation(g, m->info()); },
+          .windows = {{Reach::Open, "ConstellationUI", "Receivehomeinfo", {}}},
+          .then = [](const ConsHome&) {
+            const auto& check = GameHooks::Instance().checkConstellationUp;
+            if (!check) {
+              engine::log::Debug("CheckConstellationUp: no hook installed");
+              return;
+            }
+            const bool up = check();
+            if (Database::game) Database::game->RedStateDic[3] = up;
+          }}),
+      Row<pb::PBConstellationUpResponse>(pb::__PBConstellationUpResponse, "ReceivePBConstellationUpResponse", {
+          .write = [](data::GameData& g, const ConsUp& m) { SetConstellation(g, m->info()); },
+          .windows = {{Reach::Found, "ConstellationUI", "Refreshinfo",
+                       {[](const ConsUp& m) -> ScriptArg { return m->info().level(); }}}},
+          .then = [](const ConsUp&) {
+            RebuildCityHeroes();
+            Sound("constellation");
+          }}),
+  };
+  // clang-format on
+}
+
+}  // namespace handlers

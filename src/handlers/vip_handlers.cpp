@@ -1,0 +1,194 @@
+// VIP and recharge: payment confirmations, the VIP state, orders, VIP gifts and tasks, the
+// gold pot, the first-purchase offer, the double-pay activity and the limited gifts.
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "config/csv_table.h"
+#include "config/rows/shop_tables.h"
+#include "data/database.h"
+#include "data/game_data.h"
+#include "handlers/game_hooks.h"
+#include "handlers/handler_table.h"
+#include "handlers/requests.h"
+#include "proto/Activity.pb.h"
+#include "proto/Vip.pb.h"
+
+namespace handlers {
+namespace {
+
+namespace pb = ::protobuf;
+using net::NetMessage;
+using data::Share;
+
+void ReceivePBVIPPaymentResponse(const NetMessage& msg) {
+  auto reply = Decode<pb::PBVIPPaymentResponse>(msg, "ReceivePBVIPPaymentResponse");
+  if (!reply || Failed(reply->result())) return;
+  auto& windows = WindowCalls::Instance();
+  for (const char* card : {"VIPUI_rechargecardinfoUI", "VIPUI_monthcardupUI"}) {
+    if (!windows.IsWindowOpen(card)) continue;
+    CallFound(card, "OnPaymentResponse");
+    Close(card);
+  }
+  CallOpen("VIPUI", "OnPaymentResponse");
+  Requests::Instance().SendPBVIPHomeRequest(0);  // the sender sets the build's platform
+  CallOpen("BoundsBuyUI", "ReceivePBVIPPaymentResponse", {MessagePtr(reply)});
+  CallOpen("ActivitiesEverydayPurchasing", "Resfresh");
+}
+
+// The order id as a query value: outside text never changes the URL's shape.
+std::string QueryEscaped(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += char(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+// The analytics event of a pay card, or nothing.
+const char* OrderEvent(int32_t card) {
+  if ((card >= 301 && card <= 303) || (card >= 305 && card <= 309)) return "gc_active1";
+  switch (card) {
+    case 322:
+      return "gc_pay150";
+    case 323:
+      return "gc_pay300";
+    case 324:
+      return "gc_pay590";
+    default:
+      return nullptr;
+  }
+}
+
+void ReceivePBVIPOrderResponse(const NetMessage& msg) {
+  auto reply = Decode<pb::PBVIPOrderResponse>(msg, "ReceivePBVIPOrderResponse");
+  if (!reply || Failed(reply->result())) return;
+  auto& hooks = GameHooks::Instance();
+  if (hooks.isMob && hooks.isMob()) {
+    RunHook(hooks.sendBuyProduct, "SendBuyProduct", reply);
+  } else {
+    // Development builds complete the order on the login server's test endpoint.
+    const std::string login = hooks.loginUrl ? hooks.loginUrl() : std::string();
+    const std::string url = "http://" + login.substr(0, login.find(':')) + ":9098/test?order=" + QueryEscaped(reply->order());
+    RunHook(hooks.startEnum, "startEnum", url, [](const std::string& text) {
+      WindowCalls::Instance().MessageBox(MsgBoxStyle::OK, text, "", {});
+    });
+  }
+  if (const char* event = OrderEvent(reply->card())) SendSDKEvent(event);
+}
+
+void ReceivePBMoneyPotHomeResponse(const NetMessage& msg) {
+  auto reply = Decode<pb::PBMoneyPotHomeResponse>(msg, "ReceivePBMoneyPotHomeResponse");
+  if (!reply || Failed(reply->result())) return;
+  data::GameData* game = Session("ReceivePBMoneyPotHomeResponse");
+  if (!game) return;
+  game->much = reply->much();
+  game->BuyCoinBoomNum = reply->much();
+  game->moneyNum = reply->moneynum();
+  game->BuyCoinlevel = reply->levle();
+  game->BuyCoinexp = reply->exp();
+  game->BuyCoinNum = reply->todaynum();
+  SetEventBook(*game, 9, game->BuyCoinNum == 0 ? 1 : 0, true);
+  if (!WindowCalls::Instance().IsWindowOpen("BuyCoinUI")) return;
+  if (reply->operation() == 0) {
+    CallFound("BuyCoinUI", "ShowHomeInfo", {reply->needyb()});
+  } else if (reply->operation() == 1) {
+    Sound("buygold");
+    auto row = config::CSVTable<int32_t, DataTables::ConfigMoneyPot>::Instance().getDataById(reply->levle());
+    if (!row) engine::log::Warn("ReceivePBMoneyPotHomeResponse: ConfigMoneyPot has no row {}", reply->levle());
+    const bool boom = row && reply->moneynum() > row->baseCoin;
+    CallFound("BuyCoinUI", "BuyCoinResponse", {reply->moneynum(), boom});
+    WindowCalls::Instance().ShowAward({{1002, reply->moneynum()}});
+    for (auto [window, function] : {std::pair{"PackUI", "RefreshMoney"},
+                                    {"JewelInformationUI", "Refreshmoney"},
+                                    {"JewelAddStarTabUI", "RefreshMoney"},
+                                    {"EquipInfomationUI", "RefreshMoney"}})
+      CallOpen(window, function);
+  }
+}
+
+void ReceivePBFirstPayResponse(const NetMessage& msg) {
+  auto reply = Decode<pb::PBFirstPayResponse>(msg, "ReceivePBFirstPayResponse");
+  if (!reply || Failed(reply->result())) return;
+  data::GameData* game = Session("ReceivePBFirstPayResponse");
+  if (!game) return;
+  if (reply->awards_size() > 0) {
+    SendSDKEvent("gc_active3");
+    ShowAwards(reply->awards());
+  }
+  if (reply->type() == 0) {
+    game->firstpay->SetFirstPay(reply);
+    CallOpen("FirstPayUI", "ShowAward");
+  } else if (reply->type() == 1) {
+    CallOpen("FirstPayUI", "GetAward", {reply->which()});
+  }
+  CallOpen("MainBtnUI", "ShowFirstPay");
+}
+
+using VipHome = std::shared_ptr<pb::PBVIPHomeResponse>;
+using VipGift = std::shared_ptr<pb::PBVipGiftResponse>;
+using VipTask = std::shared_ptr<pb::PBVipTaskSubmitResponse>;
+using VipRefresh = std::shared_ptr<pb::PBVipRelateRefresh>;
+using FixedActivity = std::shared_ptr<pb::PBFixedActivityResponse>;
+
+}  // namespace
+
+std::vector<HandlerEntry> VipHandlers() {
+  // clang-format off
+  return {
+      Entry<pb::PBVIPPaymentResponse>(pb::__PBVIPPaymentResponse, "ReceivePBVIPPaymentResponse", ReceivePBVIPPaymentResponse),
+      Row<pb::PBVIPHomeResponse>(pb::__PBVIPHomeResponse, "ReceivePBVIPHomeResponse", {
+          .write = [](data::GameData& g, const VipHome& m) {
+            g.VipInfo->pbvip = m;
+            g.VipInfo->addparameter();
+            RunHook(GameHooks::Instance().checkVipScoreGet, "CheckVipScoreGet");
+          },
+          .windows = {{Reach::Open, "VIPUI", "Loadinfo"},
+                      {Reach::Open, "ShopUI", "SetVipFlag"},
+                      {Reach::Open, "DaidlyTaskUI", "VipResponse"},
+                      {Reach::Open, "BuyItemUI", "VipResponse"}},
+          .then = [](const VipHome&) {
+            if (Database::game) Database::game->IsJudgeVipRed = false;
+          }}),
+      Entry<pb::PBVIPOrderResponse>(pb::__PBVIPOrderResponse, "ReceivePBVIPOrderResponse", ReceivePBVIPOrderResponse),
+      Row<pb::PBVipGiftResponse>(pb::__PBVipGiftResponse, "ReceivePBVipGiftResponse", {
+          .write = [](data::GameData& g, const VipGift& m) {
+            if (g.player->vip != m->vip()) g.player->vip = m->vip();
+            g.VipInfo->reward = Share(m, m->mutable_reward());
+          },
+          .windows = {{Reach::Open, "VIPUI", "ReceiveGetgift",
+                       {[](const VipGift& m) -> ScriptArg { return m->gift(); }}}}}),
+      Row<pb::PBVipTaskSubmitResponse>(pb::__PBVipTaskSubmitResponse, "ReceivePBVipTaskSubmitResponse", {
+          .write = [](data::GameData& g, const VipTask& m) {
+            auto& task = *g.VipInfo->task;
+            if (m->task() >= 0 && m->task() < task.size())
+              task.Set(m->task(), -1);
+            else
+              engine::log::Warn("ReceivePBVipTaskSubmitResponse: no VIP task at {}", m->task());
+          },
+          .windows = {{Reach::Open, "VIPUI", "PBVipTaskSubmitResponse",
+                       {[](const VipTask& m) -> ScriptArg { return m->task(); }}}}}),
+      Row<pb::PBVipRelateRefresh>(pb::__PBVipRelateRefresh, "ReceivePBVipRelateRefresh", {
+          .result = OnResult::Push,
+          .write = [](data::GameData& g, const VipRefresh& m) {
+            g.VipInfo->endtime = m->endtime();
+            if (m->taskdaily_size() == 4) g.VipInfo->task = Share(m, m->mutable_taskdaily());
+          }}),
+      Entry<pb::PBMoneyPotHomeResponse>(pb::__PBMoneyPotHomeResponse, "ReceivePBMoneyPotHomeResponse", ReceivePBMoneyPotHomeResponse),
+      Entry<pb::PBFirstPayResponse>(pb::__PBFirstPayResponse, "ReceivePBFirstPayResponse", ReceivePBFirstPayResponse),
+      Row<pb::PBFixedActivityResponse>(pb::__PBFixedActivityResponse, "ReceivePBFixedActivityResponse", {
+          .windows = {{Reach::Open, "PayDoubleUI", "ShowDoubleLevel",
+                       {[](const FixedActivity& m) -> ScriptArg { return Longs(m->value().begin(), m->value().end()); }}}}}),
+      Row<pb::PBLimitGiftResponse>(pb::__PBLimitGiftResponse, "ReceivePBLimitGiftResponse", {
+          .windows = {{Reach::Open, "BoundsBuyUI", "ReceivePBLimitGiftResponse", {Reply<pb::PBLimitGiftResponse>()}}}}),
+  };
+  // clang-format on
+}
+
+}  // namespace handlers
