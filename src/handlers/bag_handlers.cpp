@@ -7,6 +7,7 @@
 #include "config/rows/item_tables.h"
 #include "data/database.h"
 #include "data/game_data.h"
+#include "engine/fixed_math.h"
 #include "data/hero_info.h"
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
@@ -158,7 +159,7 @@ Terms MergeUseAwards(google::protobuf::RepeatedPtrField<pb::IntIntEntry>& receiv
     }
     auto same = std::find_if(awards.begin(), awards.end(), [&](const auto& t) { return t.key == e.key(); });
     if (same != awards.end())
-      same->value = data::Wrap32(int64_t{same->value} + e.value());
+      same->value = engine::fixed::WrapAdd32(same->value, e.value());
     else
       awards.emplace_back(e.key(), e.value());
   }

@@ -4,6 +4,7 @@
 
 #include "data/database.h"
 #include "data/game_data.h"
+#include "engine/fixed_math.h"
 #include "handlers/handler_table.h"
 #include "proto/Shop.pb.h"
 
@@ -109,7 +110,7 @@ void ReceivePBBuyItemResponse(const NetMessage& msg) {
   auto& items = (hidden ? game->hideshopinfo : game->shopinfo)->items;
   auto it = items.find(reply->index());
   if (it != items.end() && it->second)
-    it->second->buyNum = data::Wrap32(int64_t{it->second->buyNum} + reply->buynum());
+    it->second->buyNum = engine::fixed::WrapAdd32(it->second->buyNum, reply->buynum());
   else
     engine::log::Warn("ReceivePBBuyItemResponse: shop {} has no goods {}", reply->shop(), reply->index());
   CallOpen("ShopUI", hidden ? "SetCoininfo" : "RefreshShopinfo");
@@ -135,7 +136,7 @@ std::vector<HandlerEntry> ShopHandlers() {
       Entry<pb::PBShopHomeResponse>(pb::__PBShopHomeResponse, "ReceivePBShopHomeResponse", ReceivePBShopHomeResponse),
       Entry<pb::PBBuyItemResponse> (pb::__PBBuyItemResponse,  "ReceivePBBuyItemResponse",  ReceivePBBuyItemResponse),
       Row<pb::PBOpenCellResponse>  (pb::__PBOpenCellResponse, "ReceivePBOpenCellResponse", {
-          .write = [](data::GameData& g, const OpenCell&) { g.shopinfo->lockNum = data::Wrap32(int64_t{g.shopinfo->lockNum} + 1); },
+          .write = [](data::GameData& g, const OpenCell&) { g.shopinfo->lockNum = engine::fixed::WrapAdd32(g.shopinfo->lockNum, 1); },
           .windows = {{Reach::Found, "ShopUI", "RefreshShopinfo"}}}),
   };
   // clang-format on

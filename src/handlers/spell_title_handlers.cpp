@@ -6,6 +6,7 @@
 #include "config/rows/hero_growth_tables.h"
 #include "data/database.h"
 #include "data/game_data.h"
+#include "engine/fixed_math.h"
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "proto/Box.pb.h"
@@ -112,7 +113,7 @@ std::vector<HandlerEntry> SpellTitleHandlers() {
           .write = [](data::GameData& g, const SpellReset&) {
             g.SpellListInfo.clear();
             if (auto team = g.Team(g.player->team)) team->spells = data::NewInts();
-            g.spellreset = data::Wrap32(int64_t{g.spellreset} + 1);
+            g.spellreset = engine::fixed::WrapAdd32(g.spellreset, 1);
           }}),
       Row<pb::PBRefreshSpell>(pb::__PBRefreshSpell, "ReceivePBRefreshSpell", {
           .write = [](data::GameData& g, const RefreshSpell& m) {
