@@ -143,7 +143,7 @@ void DescribeHub() {
       .method("SetAutoFightState", &H::SetAutoFightState).method("ChangeGameSpeed", &H::ChangeGameSpeed);
 
   c.method("GetConfigLoadingTipsByID", &H::GetConfigLoadingTipsByID);
-  c.method("DropConnect", Nullary<H, &H::DropConnect>());
+  c.method("DropConnect", &H::DropConnect);
 }
 
 template <class E>
