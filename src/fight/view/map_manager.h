@@ -1,0 +1,109 @@
+// The anchors of a fight map: per wave the own and enemy positions, camera points, team centres
+// and front lines; the start area, the transitions, the elevators and the parallax layers.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace core {
+class SceneLoad;
+}
+
+namespace fightview {
+
+enum class TransType : int { PlayAnim = 0, ElevatorMoveBridge = 1, ElevatorMoveTogether = 2, NotMove = 3, AutoMove = 4 };
+enum class ElevatorIndex : int { None = -1, Elevator0 = 0, Elevator1 = 1, Elevator2 = 2 };
+enum class RunIntoSceneType : int { RunIntoScene = 0, LocalBorn = 1, ElevatorBorn = 2, RunIntoScenePlayAnim = 3 };
+
+using Anchors6 = std::array<engine::Transform*, 6>;
+
+struct MapManagerTransInfo {
+  RunIntoSceneType _0_runIntoSceneType = RunIntoSceneType::RunIntoScene;
+  ElevatorIndex elevator0 = ElevatorIndex::None;
+  engine::Transform* ElevatorObj0 = nullptr;
+  std::string TransAnimClip0;
+  TransType _1_TransType1 = TransType::AutoMove;
+  ElevatorIndex elevator1 = ElevatorIndex::None;
+  engine::Transform* ElevatorObj1 = nullptr;
+  std::string TransAnimClip1;
+  TransType _2_TransType2 = TransType::AutoMove;
+  ElevatorIndex elevator2 = ElevatorIndex::None;
+  engine::Transform* ElevatorObj2 = nullptr;
+  std::string TransAnimClip2;
+};
+
+// The scene's extra-scene switcher; the director resets it when a fight's show ends.
+class SetExScene : public engine::Cloneable<SetExScene> {
+ public:
+  std::function<void()> onReset;
+  int resetCount = 0;
+  void ResetScene() {
+    ++resetCount;
+    if (onReset) onReset();
+  }
+  std::string TypeName() const override { return "SetExScene"; }
+};
+
+struct SceneMoveInfo {
+  engine::GameObject* Obj = nullptr;
+  float moveSpeed = 0;
+};
+
+// Parallax layers: each "Layer_<n>_<speed>" child follows the main camera's x at its speed.
+class MapMove : public engine::Cloneable<MapMove> {
+ public:
+  std::vector<SceneMoveInfo> MoveObjList;
+  void SetMapMove();
+  void Update() override;
+  std::string TypeName() const override { return "MapMove"; }
+};
+
+class MapManager : public engine::Cloneable<MapManager> {
+ public:
+  // Where the "rolePos" and "startPos" layouts come from; the map cache unless replaced.
+  static std::function<const engine::GameObject*(std::string_view)>& TemplateSource();
+  static MapManager* Instance() { return instance_.Get(); }
+
+  std::vector<Anchors6> MyposTransformList;
+  std::vector<Anchors6> EnemyposTransformList;
+  Anchors6 StartPos{};
+  std::vector<engine::Transform*> CameraPosArr;
+  Anchors6 TranslatePos0{}, TranslatePos1{}, TranslatePos2{};
+  engine::Transform* CameraTransPos0 = nullptr;
+  engine::Transform* CameraTransPos1 = nullptr;
+  engine::Transform* CameraTransPos2 = nullptr;
+  engine::Transform* TransPoint1 = nullptr;
+  engine::Transform* TransPoint2 = nullptr;
+  std::vector<engine::Transform*> MyTeamCenterArr;
+  std::vector<engine::Transform*> EnmemyTeamCenterArr;
+  std::vector<engine::Transform*> MyteamFont;
+  std::vector<engine::Transform*> EnemyteamFont;
+  engine::Transform* RoleManagerMoveRootStartPos = nullptr;
+  bool resetCameraRotation = false;
+  bool lockCameraRotation = false;
+  MapManagerTransInfo mapManagerTransInfo;
+  engine::GameObject* SceneObj = nullptr;
+  core::SceneLoad* sceneLoad = nullptr;
+  SetExScene* setExScene = nullptr;
+  engine::Transform* root = nullptr;
+  engine::Transform* RolePosPrefab = nullptr;
+
+  void Awake() override;
+  engine::Transform* Root();
+  // False when the map has no anchor root and cannot hold a fight.
+  bool startLoad();
+  bool FindGameObject();
+  void FindElevatorObj();
+  void CheckScene();
+  std::string TypeName() const override { return "MapManager"; }
+
+ private:
+  void ReadSet(engine::Transform& set, int index);
+  static engine::Handle<MapManager> instance_;
+};
+
+}  // namespace fightview
