@@ -1,0 +1,183 @@
+// Turning a wave's record roles into shown combatants on the map's anchors.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "config/rows/hero_tables.h"
+#include "config/rows/skill_tables.h"
+#include "core/game_manager.h"
+#include "engine/log.h"
+#include "fight/fight_tables.h"
+#include "fight/view/fight_renderer.h"
+#include "resources/game_asset_services.h"
+#include "resources/prefabs_factory.h"
+
+namespace fightview {
+
+namespace {
+
+const engine::GameObject* DefaultModel(int resourceId, int roleId) {
+  if (resourceId >= 1) return resources::GameAssetServices::GetModelResource(resourceId);
+  return FightRenderer::CheckHeroOrMonster(roleId) ? resources::GameAssetServices::GetModelPrefab(roleId)
+                                                   : resources::GameAssetServices::GetMonsterPrefab(roleId);
+}
+
+void SetLayerIncludeChildren(engine::GameObject& g, engine::Layer layer) {
+  g.SetLayer(layer);
+  for (int i = 0; i < g.transform().childCount(); ++i)
+    SetLayerIncludeChildren(g.transform().GetChild(i)->gameObject(), layer);
+}
+
+void PlaceAt(engine::GameObject& g, const engine::Transform* anchor) {
+  if (anchor == nullptr) return;
+  g.transform().SetPosition(anchor->position());
+  g.transform().SetRotation(anchor->rotation());
+}
+
+const engine::Transform* Slot(const std::vector<Anchors6>& sets, size_t set, int p) {
+  if (sets.empty() || p < 0 || p > 5) return nullptr;
+  return sets[std::min(set, sets.size() - 1)][static_cast<size_t>(p)];
+}
+
+}  // namespace
+
+void FightRenderer::CreateStageRoots() {
+  RoleManager = engine::GameObject::Create("RoleManager");
+  RoleManagerMoveRoot = RoleManager->CreateChild("RoleManagerMoveRoot");
+  myTeamFrontRoot = RoleManagerMoveRoot->CreateChild("myTeamFrontRoot");
+  myTeamBackRoot = RoleManagerMoveRoot->CreateChild("myTeamBackRoot");
+  HpBarRoot = engine::GameObject::Create("HpBarManager");
+}
+
+const fight::RecordRole* FightRenderer::GetRecordRoleInfo(bool mine, int tmpid) const {
+  if (!recordTurn) return nullptr;
+  const std::vector<fight::RecordRole>& list = mine ? recordTurn->attacker : recordTurn->defender;
+  for (const fight::RecordRole& r : list)
+    if (r.position == tmpid) return &r;
+  return list.empty() ? nullptr : &list.front();
+}
+
+ShowActor* FightRenderer::AddActorNew(const fight::RecordRole& role, bool mine) {
+  MapManager* map = MapManager::Instance();
+  if (map == nullptr || RoleManager == nullptr) {
+    engine::log::Error("Fight show: no map or stage for role {}", role.roleId);
+    return nullptr;
+  }
+  std::function<const engine::GameObject*(int, int)> templateOf = DefaultModel;
+  if (hooks.modelTemplate) templateOf = hooks.modelTemplate;
+  const size_t set = enemyIndex < 0 ? 0 : static_cast<size_t>(enemyIndex);
+  int resourceId = 0;
+  const engine::GameObject* tpl = nullptr;
+  if (role.resourceID >= 1) {
+    tpl = templateOf(role.resourceID, role.roleId);
+    resourceId = role.resourceID;
+  } else {
+    tpl = templateOf(0, role.roleId);
+  }
+  if (tpl == nullptr) {
+    core::GameManager* gm = core::GameManager::Instance();
+    resourceId = gm != nullptr ? gm->defaultHeroID : 20221;
+    tpl = templateOf(resourceId, role.roleId);
+  }
+  if (resourceId < 1) {
+    if (CheckHeroOrMonster(role.roleId)) {
+      if (auto h = fight::tables::Row<DataTables::ConfigHero>(role.roleId)) resourceId = h->resourceID;
+    } else if (auto m = fight::tables::Row<DataTables::ConfigMonster>(role.roleId)) {
+      resourceId = m->resourceID;
+    }
+  }
+  engine::GameObject* obj = engine::GameObject::Create("Player" + std::to_string(role.roleId), RoleManager);
+  ShowActor* sa = obj->AddComponent<ShowActor>();
+  sa->TmpID = role.position;
+  sa->roleID = role.roleId;
+  const float scale = static_cast<float>(role.scale) / 10000.0f;
+  sa->modelScale = glm::vec3(scale);
+  obj->transform().SetLocalScale(sa->modelScale);
+  engine::GameObject* parent = engine::GameObject::Create("ModelParent", obj);
+  sa->ModelParent = parent;
+  sa->isMine = mine;
+  sa->resourceID = resourceId;
+  auto res = fight::tables::Row<DataTables::ConfigRoleResourceTable>(resourceId);
+  sa->SetHeroHideTimeCount(res ? res->die : 0);
+  engine::GameObject* model = nullptr;
+  if (tpl != nullptr) {
+    model = engine::Instantiate(*tpl, parent);
+    model->transform().SetLocalPosition(glm::vec3(0));
+  } else {
+    engine::log::Warn("Fight show: no model for role {}", role.roleId);
+  }
+
+  const int p = role.position < 6 ? role.position : role.position - 6;
+  if (mine) {
+    const engine::Transform* home = Slot(map->MyposTransformList, set, p);
+    const engine::Transform* start = (p >= 0 && p < 6) ? map->StartPos[static_cast<size_t>(p)] : nullptr;
+    if (home != nullptr) sa->HomePos = home->position();
+    sa->moveEnd = false;
+    if (curFightState != CurrentFightState::RunIntoScene) {
+      PlaceAt(*obj, home);
+    } else if (runIntoSceneType == RunIntoSceneType::ElevatorBorn) {
+      ActorDoAnim(*sa, "stand");
+      PlaceAt(*obj, start);
+    } else if (runIntoSceneType == RunIntoSceneType::LocalBorn) {
+      PlaceAt(*obj, home);
+    } else {
+      PlaceAt(*obj, start);
+      ActorDoAnim(*sa, "runF");
+    }
+    if (runIntoSceneType == RunIntoSceneType::RunIntoScene && StartRunintoScene) {
+      PlaceAt(*obj, start);
+      ActorDoAnim(*sa, "runF");
+    }
+    obj->transform().SetParent(&(p <= 2 ? myTeamFrontRoot : myTeamBackRoot)->transform(), true);
+    attackActors.push_back(sa);
+  } else {
+    const engine::Transform* home = Slot(map->EnemyposTransformList, set, p);
+    if (home != nullptr) sa->HomePos = home->position();
+    PlaceAt(*obj, home);
+    sa->modelScale.x = -sa->modelScale.x;
+    defendActors.push_back(sa);
+  }
+  allActorDic[role.position] = sa;
+  if (model != nullptr) CreateHeroHpBarObj(*model, *sa, mine);
+  SetLayerIncludeChildren(*obj, engine::Layer::PLAYER);
+  return sa;
+}
+
+HpBarManager* FightRenderer::CreateHeroHpBarObj(engine::GameObject& model, ShowActor& sa, bool mine) {
+  if (model.transform().FindChild("HpPos") == nullptr) return nullptr;
+  auto bar = std::make_unique<HpBarManager>();
+  if (const fight::RecordRole* r = GetRecordRoleInfo(mine, sa.TmpID)) {
+    bar->SetHP(r->initHP, r->fullHP);
+    bar->SetPower(r->initRage);
+  }
+  HpBarManager* raw = bar.get();
+  AllHpBarInfoDic[sa.TmpID] = std::move(bar);
+  return raw;
+}
+
+ShowActor* FightRenderer::AddActor(int actorId, bool mine, int tmpid) {
+  if (tmpid < 100 || RoleManager == nullptr) return nullptr;
+  const std::string name = "zhengfa" + std::to_string(actorId);
+  engine::GameObject* obj = engine::GameObject::Create(name, mine ? RoleManagerMoveRoot : RoleManager);
+  ShowActor* sa = obj->AddComponent<ShowActor>();
+  sa->TmpID = tmpid;
+  sa->roleID = actorId;
+  engine::GameObject* parent = engine::GameObject::Create("ModelParent", obj);
+  engine::GameObject::Create(name, parent);
+  sa->ModelParent = parent;
+  sa->isMine = mine;
+  sa->HomePos = obj->transform().position();
+  allActorDic[tmpid] = sa;
+  return sa;
+}
+
+void FightRenderer::ActorDoAnim(const std::string& animName) {
+  for (ShowActor* sa : attackActors)
+    if (sa != nullptr) ActorDoAnim(*sa, animName);
+}
+
+void FightRenderer::ActorDoAnim(ShowActor& sa, const std::string& animName) {
+  if (!sa.isDie) sa.PlayAnim(animName);
+}
+
+}  // namespace fightview

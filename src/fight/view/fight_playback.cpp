@@ -1,0 +1,156 @@
+// Event playback by record type, and the end-fight records of what was shown.
+#include <cstdlib>
+#include <string>
+
+#include "fight/fight_tables.h"
+#include "fight/fight_types.h"
+#include "fight/view/fight_renderer.h"
+#include "engine/log.h"
+#include "proto/Common.pb.h"
+
+namespace fightview {
+
+using fight::RecordAttack;
+using fight::RecordType;
+
+namespace {
+enum SkillType { AWAKE = 0, NORMAL = 1, RAGESKILL = 2, JEWELTIAN = 3, JEWELDI = 4, JEWELHUANG = 6, FORMATION = 7 };
+}
+
+ShowActor* FightRenderer::GetActorById(int id) const {
+  auto it = allActorDic.find(id);
+  return it == allActorDic.end() ? nullptr : it->second;
+}
+
+void FightRenderer::StartAttack(int skillId, ShowActor* actor, std::vector<ShowActor*> targets) {
+  if (showAnim.over) {
+    showAnim.InitInfo(skillId, actor, std::move(targets), [this] { CheckNextRecordAttackCallBack(); });
+  } else {
+    nextRecordInfo = NextRecordInfo{skillId, actor, std::move(targets)};
+  }
+  curFightState = CurrentFightState::Fight;
+}
+
+void FightRenderer::StartParked() {
+  if (!nextRecordInfo) return;
+  NextRecordInfo n = std::move(*nextRecordInfo);
+  nextRecordInfo.reset();
+  showAnim.InitInfo(n.configskill, n.showactor, std::move(n.defactors), [this] { CheckNextRecordAttackCallBack(); });
+}
+
+void FightRenderer::PlayCurRecordAttack(const RecordAttack& a) {
+  const auto type = static_cast<RecordType>(a.type);
+  ShowActor* actor = type == RecordType::ROUND_CHANGE ? nullptr : GetActorById(a.position);
+  std::vector<ShowActor*> targets;
+  if (type != RecordType::ROUND_CHANGE)
+    for (uint8_t d : a.defender) targets.push_back(GetActorById(d));
+  // Events for a position that holds nobody are skipped, except those the window takes.
+  auto skip = [&](const char* why) {
+    engine::log::Warn("Fight show: {} event of position {} skipped: {}", fight::RecordTypeName(a.type), a.position, why);
+    CheckNextRecordAttackCallBack();
+  };
+  switch (type) {
+    case RecordType::ATK: {
+      auto s = fight::tables::Skill(static_cast<int32_t>(a.delta));
+      if (!s) return skip("no such skill");
+      if (actor == nullptr) return skip("nobody there");
+      Log("ATK type " + std::to_string(s->type) + " skill " + std::to_string(s->id) + " pos " + std::to_string(a.position));
+      if (s->type >= JEWELDI && s->type <= JEWELHUANG) {
+        auto it = AllHpBarInfoDic.find(a.position);
+        if (it != AllHpBarInfoDic.end()) it->second->ShowJewelSkill(s->id);
+        return CheckNextRecordAttackCallBack();
+      }
+      if (s->type == AWAKE || s->type > FORMATION || s->type < 0) return CheckNextRecordAttackCallBack();
+      const int skillId = s->id;
+      if (s->type == RAGESKILL && !s->showTex.empty()) {
+        ShowCallBack = [this, skillId, actor, targets] { StartAttack(skillId, actor, targets); };
+        UseSkill(skillId, actor->isMine);
+        return;
+      }
+      return StartAttack(skillId, actor, std::move(targets));
+    }
+    case RecordType::ADD_BUFF:
+    case RecordType::DEL_BUFF: {
+      auto b = fight::tables::Buff(static_cast<int32_t>(a.delta));
+      if (!b) return skip("no such buff");
+      if (actor == nullptr) return skip("nobody there");
+      const bool add = type == RecordType::ADD_BUFF;
+      if (add && !b->name.empty()) actor->AddRecordAttack(a);
+      int frozen = 0;
+      if (b->effect > 0)
+        if (auto e = fight::tables::Row<DataTables::ConfigEffectTable>(b->effect)) frozen = e->isFrozen;
+      if (add && b->effect > 0) {
+        if (frozen == 2) actor->PlayAnim("stun"), actor->isSwim = true, actor->isForzen = false;
+        else if (frozen == 1) actor->PlayAnim(""), actor->isForzen = true, actor->isSwim = false;
+        actor->SetBuff(true, static_cast<int>(a.delta));
+      } else if (!add) {
+        if (b->effect > 0 && frozen == 1) actor->PlayAnim("stand"), actor->isForzen = false;
+        if (b->effect > 0 && frozen == 2) actor->PlayAnim("stand"), actor->isSwim = false;
+        actor->SetBuff(false, static_cast<int>(a.delta));
+      }
+      return CheckNextRecordAttackCallBack();
+    }
+    case RecordType::HP_CHANGE:
+    case RecordType::HP_CRICHANGE:
+    case RecordType::ATKSTATE:
+      if (actor == nullptr) return skip("nobody there");
+      actor->AddRecordAttack(a);
+      return CheckNextRecordAttackCallBack();
+    case RecordType::RAGE_CHANGE: {
+      auto it = AllHpBarInfoDic.find(a.position);
+      if (it != AllHpBarInfoDic.end()) {
+        it->second->UpdatePower(a.delta, a.last);
+        if (std::llabs(a.delta) < 100 && actor != nullptr) actor->AddRecordAttack(a);
+      } else if (a.position == myTeamFazhenSkillPosition && hooks.setTeamRange) {
+        hooks.setTeamRange(a.last);
+      }
+      return CheckNextRecordAttackCallBack();
+    }
+    case RecordType::ROUND_CHANGE:
+      if (hooks.setRoundNum) hooks.setRoundNum(a.delta);
+      return CheckNextRecordAttackCallBack();
+    case RecordType::CD_CHANGE:
+      if (a.position == myTeamFazhenSkillPosition && hooks.updateGoldSkillInfo) hooks.updateGoldSkillInfo(a);
+      return CheckNextRecordAttackCallBack();
+  }
+  skip("unknown type");
+}
+
+void FightRenderer::GetSendRecord(protobuf::PBRecordInfo& out) const {
+  out.Clear();
+  for (const auto& t : sendRecordTurn) {
+    protobuf::PBRecordTurn* pt = out.add_turnlist();
+    for (const auto& r : t->rounds) {
+      protobuf::PBRecordRound* pr = pt->add_rounds();
+      for (const auto& a : r->attacks)
+        if (a) fight::ToProto(*a, *pr->add_attacks());
+    }
+  }
+}
+
+void FightRenderer::GetSkillRecord(std::vector<protobuf::PBUseSkillInfo>& out) const {
+  out.clear();
+  for (const fight::UseSkillInfo& u : sendSkillRecord) fight::ToProto(u, out.emplace_back());
+}
+
+void FightRenderer::GetSendRecordCreatePlayerFight(protobuf::PBRecordInfo& out) const {
+  GetSendRecord(out);
+  for (size_t i = 0; i < sendRecordTurn.size(); ++i) {
+    protobuf::PBRecordTurn* pt = out.mutable_turnlist(static_cast<int>(i));
+    auto add = [](const std::vector<fight::RecordRole>& roles, auto* list) {
+      for (const fight::RecordRole& r : roles) {
+        if (r.position > 99) continue;
+        protobuf::PBRecordRole* pr = list->Add();
+        pr->set_roleid(r.roleId);
+        pr->set_position(r.position);
+        pr->set_initrage(r.initRage);
+        pr->set_inithp(r.initHP);
+        pr->set_fullhp(r.fullHP);
+      }
+    };
+    add(sendRecordTurn[i]->attacker, pt->mutable_attacker());
+    add(sendRecordTurn[i]->defender, pt->mutable_defender());
+  }
+}
+
+}  // namespace fightview

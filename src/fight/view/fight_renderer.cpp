@@ -1,0 +1,303 @@
+#include "fight/view/fight_renderer.h"
+
+#include <cstdlib>
+
+#include "core/game_manager.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/single_instance.h"
+#include "engine/time.h"
+#include "fight/fight_tables.h"
+#include "fight/fight_types.h"
+
+namespace fightview {
+
+using data::FightType;
+using fight::RecordAttack;
+using fight::RecordType;
+
+FightRenderer& FightRenderer::Instance() { return engine::SingleInstance<FightRenderer>::Get(); }
+
+FightRenderer::FightRenderer() {
+  showAnim.onIdle = [this] { StartParked(); };
+}
+
+void FightRenderer::Log(const std::string& line) const {
+  core::GameManager* gm = core::GameManager::Instance();
+  if (gm != nullptr && (gm->ShowFightData || gm->ShowErrorData)) engine::log::Info("{}", line);
+}
+
+bool FightRenderer::MultiTeam() const {
+  return curFightType == FightType::FUMO || curFightType == FightType::XIANLU ||
+         curFightType == FightType::KILLSTAR || curFightType == FightType::TEAMTOWER;
+}
+
+bool FightRenderer::Update() {
+  switch (curFightState) {
+    case CurrentFightState::RunIntoScene:
+      // The entrance walk is not shown yet: the team is there at once.
+      curFightState = CurrentFightState::End;
+      CurrentRoundEnd = true;
+      return false;
+    case CurrentFightState::Waiting:
+      if (WaitCallBack) {
+        WaitingDoSomeThing cb = WaitCallBack;
+        cb();
+      }
+      return false;
+    case CurrentFightState::RunNextPos:
+    case CurrentFightState::MoveToTargetPos:
+      // Timed stage move: the next wave is ready after waitingTimeCount seconds of fight time.
+      curWaitingTime += engine::Engine::Current().time().deltaTime();
+      if (curWaitingTime >= waitingTimeCount) {
+        curWaitingTime = 0;
+        curFightState = CurrentFightState::End;
+        CurrentRoundEnd = true;
+      }
+      return false;
+    case CurrentFightState::Fight: {
+      bool shown = false;
+      StepFight(shown);
+      return shown;
+    }
+    case CurrentFightState::Jump:
+      DestroyFightResource();
+      if (hooks.arenaJumpFight) hooks.arenaJumpFight();
+      else SetFightStateEnd();
+      return false;
+    case CurrentFightState::End:
+      if (curFightEnd) {
+        nextRecordInfo.reset();
+        return false;
+      }
+      return CurrentRoundEnd;
+    case CurrentFightState::Pause:
+    case CurrentFightState::Show:
+      return false;
+  }
+  return false;
+}
+
+void FightRenderer::StepFight(bool& shown) {
+  if (!showAnim.over) return;  // the stand-in show advances on the fixed step
+  if (curFightEnd || !CurRecordTurnEnd) {
+    shown = true;
+    return;
+  }
+  CurRecordTurnEnd = false;
+  SetRoleMoveTarget();
+  curFightState = CurrentFightState::RunNextPos;
+  curWaitingTime = 0;
+  if (MultiTeam()) {
+    const int win = CheckMyteamWin();
+    Log("CheckMyteamWin " + std::to_string(win));
+    if (win == 1 && (enemyteamCount == 3 || enemyteamCount == 2)) {
+      enemyIndex = (enemyteamCount == 2 && curFightType == FightType::FUMO) ? 2 : 1;
+      --enemyteamCount;
+      if (hooks.showFumoTeamInfo) hooks.showFumoTeamInfo();
+      SetRoleMoveTarget();
+    }
+  }
+  if (areanState) {
+    if (hooks.arenaInitRage) hooks.arenaInitRage();
+    if ((curFightType == FightType::FUMO || curFightType == FightType::XIANLU) && hooks.arenaUpdateNewTurnInfo)
+      hooks.arenaUpdateNewTurnInfo();
+  }
+  ClearAllBuffObj();
+}
+
+void FightRenderer::SetRoleMoveTarget() {
+  MapManager* map = MapManager::Instance();
+  if (map == nullptr || map->CameraPosArr.empty()) return;
+  if (curFightState == CurrentFightState::RunIntoScene &&
+      (runIntoSceneType == RunIntoSceneType::LocalBorn || static_cast<int>(runIntoSceneType) > 3))
+    return;
+  size_t i = enemyIndex < 0 ? 0 : static_cast<size_t>(enemyIndex);
+  if (i >= map->CameraPosArr.size()) i = map->CameraPosArr.size() - 1;
+  RoleManagerMoveTarget = map->CameraPosArr[i];
+}
+
+bool FightRenderer::FixedUpdate() {
+  showAnim.FixedUpdate();
+  return true;
+}
+
+bool FightRenderer::LateUpdate() { return true; }
+
+void FightRenderer::BeginTurn(int turnIndex) {
+  if (hooks.setTurnNum) hooks.setTurnNum(turnIndex);
+  turn = turnIndex;
+  if (curFightType == FightType::FUMO || curFightType == FightType::KILLSTAR || curFightType == FightType::TEAMTOWER)
+    return;
+  enemyIndex = curFightType == FightType::ORE ? 0 : turnIndex - 1;
+}
+
+void FightRenderer::SetBeginTurnInfo() {
+  if (curFightType == FightType::ORE) enemyIndex = 0;
+}
+
+void FightRenderer::BeginRound(std::shared_ptr<fight::RecordRound> round) {
+  if (!round) return;
+  if (curSendRecordTurn) {
+    auto copy = std::make_shared<fight::RecordRound>();
+    copy->attacks = round->attacks;
+    curSendRecordTurn->rounds.push_back(copy);
+  }
+  CurrentRoundEnd = false;
+  curRound = std::move(round);
+  currentRecordAttackList = &curRound->attacks;
+  if (curFightState == CurrentFightState::Pause) {
+    PauseCallBack = [this] { CheckNextRecordAttack(); };
+  } else {
+    CheckNextRecordAttack();
+  }
+}
+
+void FightRenderer::CheckNextRecordAttack() {
+  if (curFightState == CurrentFightState::Pause) return;
+  if (currentRecordAttackList != nullptr && !currentRecordAttackList->empty()) {
+    // Keep the event alive: playback may remove it from the list while it runs.
+    std::shared_ptr<RecordAttack> a = currentRecordAttackList->front();
+    if (a) PlayCurRecordAttack(*a);
+    else CheckNextRecordAttackCallBack();
+  } else if (showAnim.over) {
+    CurrentRoundEnd = true;
+  }
+}
+
+void FightRenderer::CheckNextRecordAttackCallBack() {
+  if (currentRecordAttackList != nullptr && !currentRecordAttackList->empty())
+    currentRecordAttackList->erase(currentRecordAttackList->begin());
+  CheckNextRecordAttack();
+}
+
+void FightRenderer::SetState(bool state, CurrentFightState to, WaitingDoSomeThing& cb) {
+  if (state == pauseState) return;
+  pauseState = state;
+  if (state) {
+    saveFightState = curFightState;
+    curFightState = to;
+    return;
+  }
+  curFightState = saveFightState;
+  if (cb) {
+    WaitingDoSomeThing run = std::move(cb);
+    cb = nullptr;
+    run();
+  }
+}
+
+void FightRenderer::SetFightStatePause(bool state) { SetState(state, CurrentFightState::Pause, PauseCallBack); }
+void FightRenderer::SetFightShowState(bool state) { SetState(state, CurrentFightState::Show, ShowCallBack); }
+
+void FightRenderer::SetFightStateEnd() {
+  engine::Engine::Current().time().SetTimeScale(1);
+  curFightState = CurrentFightState::End;
+  curFightEnd = true;
+  showAnim.ExitFight();
+  if (MapManager* map = MapManager::Instance(); map != nullptr && map->setExScene != nullptr)
+    map->setExScene->ResetScene();
+}
+
+void FightRenderer::JumpFight() {
+  if (areanState) curFightState = CurrentFightState::Jump;
+}
+
+int FightRenderer::CheckMyteamWin() const {
+  auto anyAlive = [](const std::vector<ShowActor*>& l) {
+    for (const ShowActor* a : l)
+      if (a != nullptr && !a->isDie) return true;
+    return false;
+  };
+  const bool mine = anyAlive(attackActors), other = anyAlive(defendActors);
+  if (mine && !other) return 1;
+  if (!mine && other) return 2;
+  return 0;
+}
+
+void FightRenderer::ClearAllBuffObj() {
+  for (ShowActor* a : attackActors)
+    if (a != nullptr) a->ClearAllBuff();
+  for (ShowActor* a : defendActors)
+    if (a != nullptr) a->ClearAllBuff();
+}
+
+void FightRenderer::DestroyFightResource() {
+  auto destroy = [](engine::GameObject*& g) {
+    if (g != nullptr) engine::DestroyImmediate(g);
+    g = nullptr;
+  };
+  destroy(RoleManager);
+  destroy(HpBarRoot);
+  RoleManagerMoveRoot = myTeamFrontRoot = myTeamBackRoot = nullptr;
+  AllHpBarInfoDic.clear();
+  allActorDic.clear();
+  // The side lists point into the destroyed stage.
+  attackActors.clear();
+  defendActors.clear();
+}
+
+void FightRenderer::StartPveFight(FightType type) {
+  curFightType = type;
+  sendRecordTurn.clear();
+  sendSkillRecord.clear();
+  curSendRecordTurn.reset();
+  nextRecordInfo.reset();
+  turn = 1;
+  enemyIndex = 0;
+  curFightEnd = false;
+  CurRecordTurnEnd = false;
+  CurrentRoundEnd = true;
+  pauseState = false;
+  WaitCallBack = PauseCallBack = ShowCallBack = nullptr;
+  HeroRangeFullValue = fight::tables::Global(11008);
+  if (MapManager* map = MapManager::Instance()) runIntoSceneType = map->mapManagerTransInfo._0_runIntoSceneType;
+  // Until the start sequence is shown the director is ready for the first round at once.
+  curFightState = CurrentFightState::End;
+}
+
+void FightRenderer::InitializePveInfo(std::shared_ptr<fight::RecordTurn> wave) {
+  if (!wave) return;
+  recordTurn = wave;
+  auto copy = std::make_shared<fight::RecordTurn>();
+  copy->attacker = wave->attacker;
+  copy->atkFormation = wave->atkFormation;
+  copy->defender = wave->defender;
+  copy->defFormation = wave->defFormation;
+  copy->rounds = wave->rounds;
+  sendRecordTurn.push_back(copy);
+  curSendRecordTurn = copy;
+  if (RoleManager == nullptr) return;
+  attackActors.clear();
+  defendActors.clear();
+  for (const fight::RecordRole& r : wave->attacker)
+    if (r.roleId != 0 && r.position < 100) AddActorNew(r, true);
+  for (const fight::RecordRole& r : wave->defender)
+    if (r.roleId != 0 && r.position < 100) AddActorNew(r, false);
+  AddActor(myTeamFazhenSkillPosition, true, myTeamFazhenSkillPosition);
+  const int other = myTeamFazhenSkillPosition == 100 ? 101 : 100;
+  AddActor(other, false, other);
+}
+
+void FightRenderer::UseSkill(int skillId, bool isMine) {
+  engine::Time& t = engine::Engine::Current().time();
+  fightTimeScale = t.timeScale();
+  t.SetTimeScale(1);
+  SetFightShowState(true);
+  if (hooks.openBanner) hooks.openBanner("UseSkillUI", "ShowSkillUse", skillId, isMine);
+}
+
+void FightRenderer::ShowBoss(int showId) {
+  engine::Time& t = engine::Engine::Current().time();
+  fightTimeScale = t.timeScale();
+  t.SetTimeScale(1);
+  SetFightShowState(true);
+  if (hooks.openBanner) hooks.openBanner("ShowBossUI", "ShowBoss", showId, false);
+}
+
+void FightRenderer::UseSkillOver() {
+  engine::Engine::Current().time().SetTimeScale(fightTimeScale);
+  SetFightShowState(false);
+}
+
+}  // namespace fightview

@@ -1,0 +1,183 @@
+// The director of the fight screen: takes each round from the fight state, shows its events one
+// at a time, answers when the round has been shown, pauses for stories and banners, skips, ends,
+// and keeps what it showed for the end-fight request.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "data/fight_state.h"
+#include "fight/record.h"
+#include "fight/view/map_manager.h"
+#include "fight/view/show_stand_ins.h"
+
+namespace protobuf {
+class PBRecordInfo;
+class PBUseSkillInfo;
+}  // namespace protobuf
+
+namespace fightview {
+
+enum class CurrentFightState : int {
+  RunIntoScene = 0, Waiting = 1, RunNextPos = 2, Fight = 3, Pause = 4, MoveToTargetPos = 5,
+  Jump = 6, Show = 7, End = 10,
+};
+
+// What the director calls outside the fight view: the fight window's bridge, the banner windows,
+// the replay state and the template caches. Unset hooks do nothing.
+struct FightViewHooks {
+  std::function<void(int)> setTurnNum;
+  std::function<void(int64_t)> setRoundNum;
+  std::function<void(int64_t)> setTeamRange;
+  std::function<void(const fight::RecordAttack&)> updateGoldSkillInfo;
+  std::function<void()> showFumoTeamInfo;
+  // Opens a banner window and, once open, calls its script function with (id, isMine).
+  std::function<void(const std::string& window, const std::string& function, int id, bool isMine)> openBanner;
+  std::function<void()> arenaInitRage;
+  std::function<void()> arenaUpdateNewTurnInfo;
+  // Drops the remaining recorded rounds and finishes the replay (it ends the show itself).
+  std::function<void()> arenaJumpFight;
+  // Model templates: by resource row when resourceId >= 1, else by role id; null when absent.
+  std::function<const engine::GameObject*(int resourceId, int roleId)> modelTemplate;
+  // Ordinary templates ("ModelParent", "HpPowerPrefabs").
+  std::function<const engine::GameObject*(std::string_view)> normalTemplate;
+};
+
+// An attack that came up while the previous show was still closing; started when it is idle.
+struct NextRecordInfo {
+  int configskill = 0;
+  ShowActor* showactor = nullptr;
+  std::vector<ShowActor*> defactors;
+};
+
+class FightRenderer {
+ public:
+  using WaitingDoSomeThing = std::function<void()>;
+
+  static FightRenderer& Instance();
+  FightRenderer();
+
+  FightViewHooks hooks;
+
+  // Stage roots.
+  engine::GameObject* RoleManager = nullptr;
+  engine::GameObject* RoleManagerMoveRoot = nullptr;
+  engine::GameObject* myTeamFrontRoot = nullptr;
+  engine::GameObject* myTeamBackRoot = nullptr;
+  engine::GameObject* HpBarRoot = nullptr;
+  const engine::GameObject* ModelParent = nullptr;
+  engine::Transform* RoleManagerMoveTarget = nullptr;
+
+  ShowAnim showAnim;
+  std::optional<NextRecordInfo> nextRecordInfo;
+
+  bool StartRunintoScene = true;
+  bool CurRecordTurnEnd = true;
+  bool curFightEnd = false;
+  bool CurrentRoundEnd = true;
+  bool pauseState = false;
+  bool MoveEndBool = false;
+  int turn = 1;
+  int enemyIndex = 0;
+  CurrentFightState saveFightState = CurrentFightState::Pause;
+  CurrentFightState curFightState = CurrentFightState::Waiting;
+  data::FightType curFightType = data::FightType::NORMAL;
+  RunIntoSceneType runIntoSceneType = RunIntoSceneType::RunIntoScene;
+  float CrossFadeTime = 0.001f;
+  int HeroRangeFullValue = 100;
+  float waitingTimeCount = 2;
+  float curWaitingTime = 0;
+  int enemyteamCount = 0;  // the fight window's count of enemy teams left (multi-team fights)
+  float fightTimeScale = 1;
+  int myTeamFazhenSkillPosition = 100;
+
+  std::vector<std::shared_ptr<fight::RecordAttack>>* currentRecordAttackList = nullptr;
+  std::shared_ptr<fight::RecordTurn> recordTurn;
+  std::shared_ptr<fight::RecordTurn> curSendRecordTurn;
+  std::shared_ptr<fight::RecordRound> curRound;
+  std::vector<ShowActor*> attackActors;
+  std::vector<ShowActor*> defendActors;
+  std::map<int, ShowActor*> allActorDic;
+  std::map<int, std::unique_ptr<HpBarManager>> AllHpBarInfoDic;
+  std::vector<std::shared_ptr<fight::RecordTurn>> sendRecordTurn;
+  std::vector<fight::UseSkillInfo> sendSkillRecord;
+  bool areanState = false;
+
+  WaitingDoSomeThing WaitCallBack;
+  WaitingDoSomeThing PauseCallBack;
+  WaitingDoSomeThing ShowCallBack;
+
+  // Driving, once a frame / fixed step / late.
+  bool Update();
+  bool FixedUpdate();
+  bool LateUpdate();
+  void BeginTurn(int turnIndex);
+  void EndTurn() {}
+  void SetBeginTurnInfo();
+  void BeginRound(std::shared_ptr<fight::RecordRound> round);
+  void EndRound() {}
+  int Turn() const { return turn; }
+  int EnemyIndex() const { return enemyIndex; }
+  void SetAreanState(bool replay) { areanState = replay; }
+
+  // Fight start: resets the per-fight fields and empties the records.
+  void StartPveFight(data::FightType type);
+  // A new wave: its record becomes the shown one and gets its copy for the server.
+  void InitializePveInfo(std::shared_ptr<fight::RecordTurn> wave);
+
+  // Control.
+  void SetFightStatePause(bool state);
+  void SetFightShowState(bool state);
+  void SetFightStateEnd();
+  void JumpFight();
+  void CheckNextRecordAttack();
+  void CheckNextRecordAttackCallBack();
+  int CheckMyteamWin() const;
+  void ClearAllBuffObj();
+  void DestroyFightResource();
+
+  // Full-screen banners: the show state and time scale 1 while the window runs.
+  void UseSkill(int skillId, bool isMine);
+  void UseSkillOver();
+  void ShowBoss(int showId);
+  void ShowBossOver() { UseSkillOver(); }
+
+  // Event playback.
+  void PlayCurRecordAttack(const fight::RecordAttack& a);
+  ShowActor* GetActorById(int id) const;
+  std::vector<ShowActor*>& GetShowActorList(bool isMine) { return isMine ? attackActors : defendActors; }
+
+  // End-fight records.
+  void GetSendRecord(protobuf::PBRecordInfo& out) const;
+  void GetSkillRecord(std::vector<protobuf::PBUseSkillInfo>& out) const;
+  void GetSendRecordCreatePlayerFight(protobuf::PBRecordInfo& out) const;
+
+  // Actor creation.
+  static bool CheckHeroOrMonster(int roleId) { return roleId >= 20000 && roleId <= 20999; }
+  ShowActor* AddActorNew(const fight::RecordRole& role, bool mine);
+  ShowActor* AddActor(int actorId, bool mine, int tmpid);
+  const fight::RecordRole* GetRecordRoleInfo(bool mine, int tmpid) const;
+  void ActorDoAnim(const std::string& animName);
+  void ActorDoAnim(ShowActor& sa, const std::string& animName);
+  // Builds the stage roots the actors hang under (a part of the fight start).
+  void CreateStageRoots();
+
+ private:
+  void StepFight(bool& shown);
+  void SetRoleMoveTarget();
+  void StartAttack(int skillId, ShowActor* actor, std::vector<ShowActor*> targets);
+  void StartParked();
+  bool MultiTeam() const;
+  void Log(const std::string& line) const;
+  void SetState(bool state, CurrentFightState to, WaitingDoSomeThing& cb);
+  HpBarManager* CreateHeroHpBarObj(engine::GameObject& model, ShowActor& sa, bool mine);
+};
+
+}  // namespace fightview

@@ -1,0 +1,105 @@
+// A small computed fight shown round by round the way the client-computed fight state drives
+// it: every event is shown in the engine's order and the records equal the engine's rounds.
+#include "data/data_manager.h"
+#include "fight/fight_designer.h"
+#include "proto/Common.pb.h"
+#include "view_fixture.h"
+
+namespace fightview::testing {
+namespace {
+
+using namespace DataTables;
+using fight::FightManager;
+using fight::FightResult;
+using fight::testing::LoadTableRows;
+
+TEST_F(ViewTest, ComputedFightIsShownInOrderAndRecordedAsComputed) {
+  fight::testing::ClearTables();
+  data::DataManager::ResetForTests();
+  FightManager::ResetForTests();
+  core::CommonFunManager::ResetForTests();
+  fight::testing::LoadFixture(fight::testing::DataPath("two_heroes_one_monster.txt"));
+  LoadTableRows<ConfigHero>({"id=20001 attrId=1 maxRage=100", "id=20002 attrId=2 maxRage=100"});
+  LoadTableRows<ConfigHeroAttr>({"id=1 health=1000 attck=300", "id=2 health=800 attck=200"});
+  LoadTableRows<ConfigMonster>({"id=300 attrID=3 maxRage=100"});
+  LoadTableRows<ConfigMonsterAttr>({"id=3 health=1200 attck=400 pDefend=100"});
+  auto fighter = [](int32_t pos, int32_t id) {
+    fight::TestRoleInfo r(pos, id);
+    r.atkid = 100;
+    r.skillid = 101;
+    r.tianid = 0;
+    return r;
+  };
+  fight::DesignerTeams lists;
+  lists.ShowType = core::GameSceneType::CeHua;
+  lists.Attacks = {fighter(0, 20001), fighter(1, 20002)};
+  lists.AFormation = {500};
+  lists.Defenders1 = {fighter(0, 300)};
+  FightManager& fm = FightManager::Instance();
+  ASSERT_TRUE(fm.Initialize(lists));
+  fm.random.SetSeed32(-123456);
+  fm.fightInfo->fightTypeIndex = 1;
+  fight::testing::StoreAutoFight(true);
+
+  MakeMap(1);
+  fr().CreateStageRoots();
+  fr().StartPveFight(data::FightType::NORMAL);
+  auto wave = std::make_shared<fight::RecordTurn>();
+  wave->attacker = {Role(0, 20001), Role(1, 20002)};
+  wave->defender = {Role(6, 300, 1200)};
+  fr().InitializePveInfo(wave);
+  engine.time().SetTimeScale(2);
+
+  std::vector<std::vector<fight::RecordAttack>> computed;
+  auto hand = [&](const std::shared_ptr<fight::RecordRound>& r) {
+    if (!r || r->attacks.empty()) return;
+    computed.emplace_back();
+    for (const auto& a : r->attacks) computed.back().push_back(*a);
+    fr().BeginRound(r);
+  };
+  fm.StartFight();
+  hand(fm.recordRound);
+  FightResult result = FightResult::NONE;
+  for (int frame = 0; frame < 20000 && !fr().curFightEnd; ++frame) {
+    driver->shown = 0;
+    engine.StepFrame(1.0f / 30);
+    if (driver->shown == 0) continue;
+    if (result != FightResult::NONE) {
+      fr().SetFightStateEnd();
+      break;
+    }
+    auto round = fm.GetNormailFightRecordRound(0);
+    result = fm.CheckEnd();
+    ASSERT_NE(result, FightResult::NEXT);
+    hand(round);
+  }
+  ASSERT_TRUE(fr().curFightEnd);
+  EXPECT_NE(result, FightResult::NONE);
+  ASSERT_FALSE(computed.empty());
+
+  protobuf::PBRecordInfo info;
+  fr().GetSendRecord(info);
+  ASSERT_EQ(info.turnlist_size(), 1);
+  ASSERT_EQ(info.turnlist(0).rounds_size(), static_cast<int>(computed.size()));
+  std::map<int, std::vector<fight::RecordAttack>> queued;  // what each combatant was handed
+  for (size_t r = 0; r < computed.size(); ++r) {
+    const auto& pr = info.turnlist(0).rounds(static_cast<int>(r));
+    ASSERT_EQ(pr.attacks_size(), static_cast<int>(computed[r].size()));
+    for (size_t i = 0; i < computed[r].size(); ++i) {
+      const fight::RecordAttack& a = computed[r][i];
+      EXPECT_EQ(fight::FromProto(pr.attacks(static_cast<int>(i))), a) << r << ":" << i;
+      const auto t = static_cast<fight::RecordType>(a.type);
+      if (t == fight::RecordType::HP_CHANGE || t == fight::RecordType::HP_CRICHANGE || t == fight::RecordType::ATKSTATE)
+        queued[a.position].push_back(a);
+    }
+  }
+  for (const auto& [pos, events] : queued) {
+    std::vector<fight::RecordAttack> hits;
+    for (const fight::RecordAttack& a : fr().allActorDic.at(pos)->played)
+      if (a.type == 3 || a.type == 7 || a.type == 8) hits.push_back(a);
+    EXPECT_EQ(hits, events) << pos;
+  }
+}
+
+}  // namespace
+}  // namespace fightview::testing

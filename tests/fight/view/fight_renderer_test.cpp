@@ -1,0 +1,180 @@
+// The director's state machine on the simulated clock: pause and show with their pending
+// callbacks, round flow, fight speed, skip and end.
+#include "view_fixture.h"
+
+namespace fightview::testing {
+namespace {
+
+using fight::RecordType;
+using fight::testing::LoadTableRows;
+using S = CurrentFightState;
+
+class DirectorTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    LoadTableRows<DataTables::ConfigSkill>({"id=100 type=1", "id=101 type=2 showTex=splash", "id=102 type=2"});
+    MakeStage();
+  }
+};
+
+// Pause and show share one flag: each row is a sequence of calls and what it leaves.
+TEST_F(DirectorTest, PauseAndShowShareOneFlagAndRunTheCallbackOfTheCallThatEnds) {
+  struct Call { char op; bool on; };  // 'p' pause, 's' show
+  struct Case {
+    const char* name;
+    std::vector<Call> calls;
+    S state;
+    int pauseRuns, showRuns;
+  };
+  const Case cases[] = {
+      {"pause on and off", {{'p', true}, {'p', false}}, S::End, 1, 0},
+      {"show on and off", {{'s', true}, {'s', false}}, S::End, 0, 1},
+      {"same value twice is ignored", {{'p', true}, {'p', true}, {'p', false}, {'p', false}}, S::End, 1, 0},
+      {"pause during show is ignored", {{'s', true}, {'p', true}}, S::Show, 0, 0},
+      {"pause off during show ends show, runs pause callback", {{'s', true}, {'p', false}}, S::End, 1, 0},
+      {"off without on does nothing", {{'p', false}, {'s', false}}, S::End, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fr().curFightState = S::End;
+    fr().pauseState = false;
+    int pauseRuns = 0, showRuns = 0;
+    fr().PauseCallBack = [&] { ++pauseRuns; };
+    fr().ShowCallBack = [&] { ++showRuns; };
+    for (const Call& k : c.calls) k.op == 'p' ? fr().SetFightStatePause(k.on) : fr().SetFightShowState(k.on);
+    EXPECT_EQ(fr().curFightState, c.state);
+    EXPECT_EQ(pauseRuns, c.pauseRuns);
+    EXPECT_EQ(showRuns, c.showRuns);
+    // A callback that ran is cleared first, so it runs once.
+    if (c.pauseRuns > 0) {
+      EXPECT_FALSE(fr().PauseCallBack);
+    }
+    if (c.showRuns > 0) {
+      EXPECT_FALSE(fr().ShowCallBack);
+    }
+  }
+}
+
+// Each waiting step replaces the pending one; only the last set runs, every frame.
+TEST_F(DirectorTest, PendingWaitCallbackIsReplacedNotQueued) {
+  std::string ran;
+  fr().curFightState = S::Waiting;
+  fr().WaitCallBack = [&] { ran += "a"; };
+  fr().WaitCallBack = [&] {
+    ran += "b";
+    fr().WaitCallBack = [&] { ran += "c"; };
+  };
+  engine.RunFrames(3, 1.0f / 30);
+  EXPECT_EQ(ran, "bcc");
+  EXPECT_EQ(driver->shown, 0);
+}
+
+TEST_F(DirectorTest, RoundBegunDuringPauseStartsWhenThePauseEnds) {
+  fr().SetFightStatePause(true);
+  auto round = Round({Ev(6, RecordType::HP_CHANGE, -10, 990)});
+  fr().BeginRound(round);
+  EXPECT_EQ(round->attacks.size(), 1u);
+  EXPECT_FALSE(fr().CurrentRoundEnd);
+  fr().SetFightStatePause(false);
+  EXPECT_TRUE(round->attacks.empty());
+  EXPECT_TRUE(fr().CurrentRoundEnd);
+  EXPECT_EQ(fr().curFightState, S::End);
+}
+
+// An attack round at each fight speed: the stand-in show counts fixed steps of scaled time,
+// so the frames until the round is shown shrink with the speed; speed 0 never ends it.
+TEST_F(DirectorTest, FightSpeedScalesTheShowAndZeroHoldsIt) {
+  struct Case { float speed; int minFrames, maxFrames; };
+  // 5 fixed steps of 0.05 s = 0.25 s of fight time, frames of 1/30 s.
+  const Case cases[] = {{1.0f, 7, 8}, {1.5f, 5, 6}, {2.0f, 3, 4}, {0.0f, -1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speed);
+    engine.time().SetTimeScale(c.speed);
+    fr().curFightState = S::End;
+    driver->shown = 0;
+    fr().BeginRound(Round({Ev(0, RecordType::ATK, 100, 0, {6}), Ev(6, RecordType::HP_CHANGE, -5, 995)}));
+    EXPECT_EQ(fr().curFightState, S::Fight);
+    int frames = 0;
+    while (driver->shown == 0 && frames < 60) {
+      engine.StepFrame(1.0f / 30);
+      ++frames;
+    }
+    if (c.minFrames < 0) {
+      EXPECT_EQ(driver->shown, 0);
+      EXPECT_FALSE(fr().showAnim.over);
+      fr().showAnim.ExitFight();
+    } else {
+      EXPECT_GE(frames, c.minFrames);
+      EXPECT_LE(frames, c.maxFrames);
+      // Idle and no wave move due: true every frame, not latched.
+      engine.RunFrames(3, 1.0f / 30);
+      EXPECT_EQ(driver->shown, 4);
+    }
+  }
+}
+
+TEST_F(DirectorTest, WaveEndStartsTheStageMoveAndTheNextWaveIsReadyAfterTheWait) {
+  fr().curFightState = S::Fight;
+  fr().CurRecordTurnEnd = true;
+  fr().BeginTurn(2);
+  EXPECT_EQ(fr().enemyIndex, 1);
+  EXPECT_FALSE(fr().Update());
+  EXPECT_EQ(fr().curFightState, S::RunNextPos);
+  EXPECT_FALSE(fr().CurRecordTurnEnd);
+  EXPECT_EQ(fr().RoleManagerMoveTarget, MapManager::Instance()->CameraPosArr[1]);
+  engine.RunFor(1.9f);
+  EXPECT_EQ(driver->shown, 0);
+  engine.RunFor(0.2f);
+  EXPECT_GT(driver->shown, 0);
+  EXPECT_EQ(fr().curFightState, S::End);
+}
+
+TEST_F(DirectorTest, MoveTargetBeyondTheMapsCameraPointsUsesTheLast) {
+  MapManager::Instance()->CameraPosArr.resize(2);
+  fr().enemyIndex = 4;
+  fr().curFightState = S::Fight;
+  fr().CurRecordTurnEnd = true;
+  fr().Update();
+  EXPECT_EQ(fr().RoleManagerMoveTarget, MapManager::Instance()->CameraPosArr[1]);
+}
+
+TEST_F(DirectorTest, WinCheckReadsTheSides) {
+  EXPECT_EQ(fr().CheckMyteamWin(), 0);
+  fr().defendActors[0]->isDie = true;
+  EXPECT_EQ(fr().CheckMyteamWin(), 1);
+  for (ShowActor* a : fr().attackActors) a->isDie = true;
+  EXPECT_EQ(fr().CheckMyteamWin(), 0);
+  fr().defendActors[0]->isDie = false;
+  EXPECT_EQ(fr().CheckMyteamWin(), 2);
+  fr().attackActors.clear();
+  fr().defendActors.clear();
+  EXPECT_EQ(fr().CheckMyteamWin(), 0);
+}
+
+TEST_F(DirectorTest, SkipOnlyInReplaysAndEndDropsTheParkedAttack) {
+  fr().JumpFight();
+  EXPECT_EQ(fr().curFightState, S::End);
+  int jumped = 0;
+  fr().hooks.arenaJumpFight = [&] {
+    ++jumped;
+    fr().SetFightStateEnd();
+  };
+  fr().SetAreanState(true);
+  fr().JumpFight();
+  EXPECT_EQ(fr().curFightState, S::Jump);
+  engine.StepFrame(1.0f / 30);
+  EXPECT_EQ(jumped, 1);
+  EXPECT_TRUE(fr().curFightEnd);
+  EXPECT_EQ(fr().RoleManager, nullptr);
+  EXPECT_TRUE(fr().allActorDic.empty());
+  fr().nextRecordInfo = NextRecordInfo{};
+  engine.StepFrame(1.0f / 30);
+  EXPECT_FALSE(fr().nextRecordInfo.has_value());
+  EXPECT_EQ(driver->shown, 0);
+  fr().SetFightStateEnd();  // twice is harmless
+  EXPECT_EQ(engine.time().timeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace fightview::testing

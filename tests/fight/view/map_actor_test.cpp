@@ -1,0 +1,169 @@
+// Map anchors by child names, parallax layers, and the combatants placed on them.
+#include "engine/camera.h"
+#include "view_fixture.h"
+
+namespace fightview::testing {
+namespace {
+
+using fight::testing::LoadTableRows;
+using S = CurrentFightState;
+
+using MapTest = ViewTest;
+
+TEST_F(MapTest, AnchorsAreReadByChildName) {
+  engine::GameObject* map = engine::GameObject::Create("map");
+  engine::GameObject* anchors = map->CreateChild("RolePosPrefab");
+  engine::GameObject* set1 = anchors->CreateChild("rolePos_1");
+  set1->CreateChild("myFront");
+  set1->CreateChild("myPos_1");
+  engine::GameObject* set2 = anchors->CreateChild("rolePos_2");
+  for (int k = 1; k <= 6; ++k) {
+    set2->CreateChild("myPos_" + std::to_string(k));
+    set2->CreateChild("enemyPos_" + std::to_string(k));
+  }
+  engine::GameObject* center = set2->CreateChild("myTeamCenter");
+  engine::GameObject* cam = set2->CreateChild("cameraPos_2");
+  engine::GameObject* front2 = set2->CreateChild("myFront");
+  engine::GameObject* start = anchors->CreateChild("StartPos");
+  start->CreateChild("startPos_1");  // its own children do not count
+  engine::GameObject* t1 = anchors->CreateChild("TransPos1");
+  engine::GameObject* tp3 = t1->CreateChild("translatePos_3");
+  engine::GameObject* tcam = t1->CreateChild("CameraTransPos1");
+  engine::GameObject* tpt = t1->CreateChild("TransPoint1");
+  engine::GameObject* t0 = anchors->CreateChild("TransPos0");
+  t0->CreateChild("TransPoint0");
+  anchors->CreateChild("TransPos7")->CreateChild("translatePos_1");
+  anchors->CreateChild("somethingElse");
+
+  MapManager* mm = map->AddComponent<MapManager>();
+  ASSERT_TRUE(mm->startLoad());
+  EXPECT_EQ(MapManager::Instance(), mm);
+  ASSERT_EQ(mm->MyposTransformList.size(), 2u);
+  EXPECT_EQ(mm->MyposTransformList[1][5]->gameObject().name(), "myPos_6");
+  EXPECT_EQ(mm->MyposTransformList[1][5]->parent(), &set2->transform());
+  EXPECT_EQ(mm->EnemyposTransformList[1][0]->gameObject().name(), "enemyPos_1");
+  EXPECT_EQ(mm->EnemyposTransformList[0][0], nullptr);
+  EXPECT_EQ(mm->MyTeamCenterArr[1], &center->transform());
+  EXPECT_EQ(mm->CameraPosArr[1], &cam->transform());
+  ASSERT_EQ(mm->MyteamFont.size(), 2u);
+  EXPECT_EQ(mm->MyteamFont[1], &front2->transform());
+  // The start area takes the layout's anchors, not its own child.
+  ASSERT_NE(mm->StartPos[0], nullptr);
+  EXPECT_NE(mm->StartPos[0], start->transform().GetChild(0));
+  EXPECT_EQ(mm->StartPos[0]->parent()->parent(), &start->transform());
+  EXPECT_NE(mm->StartPos[5], nullptr);
+  EXPECT_NE(mm->RoleManagerMoveRootStartPos, nullptr);
+  EXPECT_EQ(mm->TranslatePos1[2], &tp3->transform());
+  EXPECT_EQ(mm->CameraTransPos1, &tcam->transform());
+  EXPECT_EQ(mm->TransPoint1, &tpt->transform());
+  EXPECT_EQ(mm->TransPoint2, nullptr);
+  EXPECT_FALSE(anchors->activeSelf());
+
+  EXPECT_FALSE(engine::GameObject::Create("bare")->AddComponent<MapManager>()->startLoad());
+}
+
+TEST_F(MapTest, LayersFollowTheCameraAtTheirSpeed) {
+  engine::GameObject* camObj = engine::GameObject::Create("MainCamera");
+  camObj->SetTag("MainCamera");
+  camObj->AddComponent<engine::Camera>();
+  engine::GameObject* map = engine::GameObject::Create("map");
+  engine::GameObject* layers = map->CreateChild("layers");
+  engine::GameObject* l = layers->CreateChild("Layer_1_0.5");
+  l->transform().SetPosition({0, 3, 4});
+  layers->CreateChild("Layer_bad");
+  MapMove* move = layers->AddComponent<MapMove>();
+  map->AddComponent<MapManager>()->CheckScene();
+  ASSERT_EQ(move->MoveObjList.size(), 1u);
+  camObj->transform().SetPosition({10, 0, 0});
+  engine.StepFrame(1.0f / 30);
+  EXPECT_FLOAT_EQ(l->transform().position().x, 5);
+  EXPECT_FLOAT_EQ(l->transform().position().y, 3);
+}
+
+class ActorTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    LoadTableRows<DataTables::ConfigHero>({"id=20101 resourceID=7"});
+    LoadTableRows<DataTables::ConfigMonster>({"id=21000 resourceID=8", "id=19999 resourceID=9"});
+    LoadTableRows<DataTables::ConfigRoleResourceTable>({"id=7 die=12", "id=8 die=0"});
+    MakeMap(2);
+    fr().CreateStageRoots();
+    fr().StartPveFight(data::FightType::NORMAL);
+    fr().recordTurn = std::make_shared<fight::RecordTurn>();
+  }
+};
+
+TEST_F(ActorTest, ModelResourceAndPlacementFollowTheRecord) {
+  struct Case {
+    int pos, id;
+    bool mine;
+    int resource, hide;
+  };
+  const Case cases[] = {{0, 20101, true, 7, 12}, {3, 21000, true, 8, 30}, {2, 19999, true, 9, 30}, {8, 20101, false, 7, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pos);
+    ShowActor* sa = fr().AddActorNew(Role(c.pos, c.id), c.mine);
+    ASSERT_NE(sa, nullptr);
+    EXPECT_EQ(sa->resourceID, c.resource);
+    EXPECT_EQ(sa->HeroHideTimeCount(), c.hide);
+    EXPECT_EQ(fr().allActorDic.at(c.pos), sa);
+    EXPECT_EQ(sa->gameObject().layer(), 12);
+  }
+  MapManager* mm = MapManager::Instance();
+  // Position 3 under the back root, 2 under the front root; defender 8 on enemy anchor 2.
+  EXPECT_EQ(fr().allActorDic.at(3)->transform().parent(), &fr().myTeamBackRoot->transform());
+  EXPECT_EQ(fr().allActorDic.at(2)->transform().parent(), &fr().myTeamFrontRoot->transform());
+  EXPECT_EQ(fr().allActorDic.at(8)->HomePos, mm->EnemyposTransformList[0][2]->position());
+  EXPECT_EQ(fr().allActorDic.at(8)->transform().position(), mm->EnemyposTransformList[0][2]->position());
+  EXPECT_EQ(fr().attackActors.size(), 3u);
+  EXPECT_EQ(fr().defendActors.size(), 1u);
+}
+
+TEST_F(ActorTest, ScaleMirrorsDefendersAndLateSetsUseTheLast) {
+  fr().enemyIndex = 4;
+  ShowActor* d = fr().AddActorNew(Role(6, 300, 1000, 15000), false);
+  EXPECT_EQ(d->transform().localScale(), glm::vec3(1.5f));
+  EXPECT_EQ(d->modelScale, glm::vec3(-1.5f, 1.5f, 1.5f));
+  ShowActor* m = fr().AddActorNew(Role(1, 20101), true);
+  EXPECT_EQ(m->HomePos, MapManager::Instance()->MyposTransformList[1][1]->position());
+}
+
+TEST_F(ActorTest, EntryTypesPlaceOwnSideOnStartOrHome) {
+  MapManager* mm = MapManager::Instance();
+  fr().curFightState = S::RunIntoScene;
+  fr().runIntoSceneType = RunIntoSceneType::ElevatorBorn;
+  ShowActor* a = fr().AddActorNew(Role(0, 20101), true);
+  EXPECT_EQ(a->lastAnim, "stand");
+  EXPECT_EQ(a->transform().position(), mm->StartPos[0]->position());
+  fr().runIntoSceneType = RunIntoSceneType::LocalBorn;
+  ShowActor* b = fr().AddActorNew(Role(1, 20101), true);
+  EXPECT_EQ(b->transform().position(), mm->MyposTransformList[0][1]->position());
+  fr().runIntoSceneType = RunIntoSceneType::RunIntoScene;
+  ShowActor* c = fr().AddActorNew(Role(2, 20101), true);
+  EXPECT_EQ(c->lastAnim, "runF");
+  EXPECT_EQ(c->transform().position(), mm->StartPos[2]->position());
+}
+
+TEST_F(ActorTest, PlaceholdersBarsAndRecordRoleLookup) {
+  EXPECT_EQ(fr().AddActor(5, true, 5), nullptr);
+  ShowActor* p = fr().AddActor(100, true, 100);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->gameObject().name(), "zhengfa100");
+  EXPECT_EQ(p->transform().parent(), &fr().RoleManagerMoveRoot->transform());
+  EXPECT_TRUE(fr().attackActors.empty());
+  fr().recordTurn->attacker = {Role(0, 20101, 500), Role(2, 20101, 700)};
+  fr().recordTurn->attacker[1].initHP = 300;
+  EXPECT_EQ(fr().GetRecordRoleInfo(true, 2)->fullHP, 700);
+  EXPECT_EQ(fr().GetRecordRoleInfo(true, 4)->fullHP, 500);  // absent: the first
+  EXPECT_EQ(fr().GetRecordRoleInfo(false, 6), nullptr);
+  fr().AddActorNew(fr().recordTurn->attacker[1], true);
+  EXPECT_EQ(fr().AllHpBarInfoDic.at(2)->hp, 300);
+  EXPECT_EQ(fr().AllHpBarInfoDic.at(2)->fullHp, 700);
+  modelTpl = engine::GameObject::CreateTemplate("noBar");
+  fr().AddActorNew(Role(3, 20101), true);
+  EXPECT_EQ(fr().AllHpBarInfoDic.count(3), 0u);
+}
+
+}  // namespace
+}  // namespace fightview::testing

@@ -1,0 +1,168 @@
+// Event playback by record type, the parked attack, the banners, and the records kept for the
+// end-fight request.
+#include "proto/Common.pb.h"
+#include "view_fixture.h"
+
+namespace fightview::testing {
+namespace {
+
+using fight::RecordType;
+using fight::testing::LoadTableRows;
+using S = CurrentFightState;
+
+class PlaybackTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    LoadTableRows<DataTables::ConfigSkill>(
+        {"id=100 type=1", "id=101 type=2 showTex=splash", "id=102 type=2", "id=103 type=5", "id=104 type=0"});
+    LoadTableRows<DataTables::ConfigBuff>({"id=1 name=stun effect=9", "id=2 effect=0", "id=3 name=mark effect=0"});
+    fight::testing::LoadRows<DataTables::ConfigEffectTable>({"id=9 isFrozen=2"});
+    MakeStage();
+  }
+  ShowActor& A(int pos) { return *fr().allActorDic.at(pos); }
+};
+
+TEST_F(PlaybackTest, InstantEventsPlayThroughInOneCall) {
+  std::vector<int64_t> rounds, energy;
+  std::vector<int> cds;
+  fr().hooks.setRoundNum = [&](int64_t r) { rounds.push_back(r); };
+  fr().hooks.setTeamRange = [&](int64_t e) { energy.push_back(e); };
+  fr().hooks.updateGoldSkillInfo = [&](const fight::RecordAttack& a) { cds.push_back(a.position); };
+  auto round = Round({
+      Ev(0, RecordType::ROUND_CHANGE, 3, 3),
+      Ev(6, RecordType::HP_CHANGE, -200, 800),
+      Ev(0, RecordType::RAGE_CHANGE, 50, 50),     // small: bar and queue
+      Ev(1, RecordType::RAGE_CHANGE, -100, 0),    // 100 or more: bar only
+      Ev(100, RecordType::RAGE_CHANGE, 20, 25),   // own placeholder: team energy
+      Ev(101, RecordType::RAGE_CHANGE, 20, 40),   // other placeholder: nothing
+      Ev(100, RecordType::CD_CHANGE, 500, 2),
+      Ev(101, RecordType::CD_CHANGE, 500, 2),     // not ours: ignored
+      Ev(6, RecordType::ADD_BUFF, 1, 1),          // name and freezing effect: queued, stunned, set
+      Ev(6, RecordType::ADD_BUFF, 2, 1),          // no name, no effect: neither
+      Ev(6, RecordType::DEL_BUFF, 2, 0),          // removal always reaches the buff store
+      Ev(0, RecordType::ATK, 104, 0, {6}),        // awake skill: nothing shown
+      Ev(1, RecordType::ATK, 103, 0, {6}),        // jewel skill: the bar's pop-up
+  });
+  fr().curFightState = S::End;
+  fr().BeginRound(round);
+  EXPECT_TRUE(round->attacks.empty());
+  EXPECT_TRUE(fr().CurrentRoundEnd);
+  EXPECT_EQ(fr().curFightState, S::End);
+  EXPECT_TRUE(fr().Update());
+  EXPECT_EQ(rounds, std::vector<int64_t>{3});
+  EXPECT_EQ(energy, std::vector<int64_t>{25});
+  EXPECT_EQ(cds, std::vector<int>{100});
+  EXPECT_EQ(fr().AllHpBarInfoDic.at(0)->power, 50);
+  EXPECT_EQ(fr().AllHpBarInfoDic.at(1)->power, 0);
+  EXPECT_EQ(fr().AllHpBarInfoDic.at(1)->jewelSkillShown, 1);
+  EXPECT_EQ(A(0).played.size(), 1u);
+  EXPECT_TRUE(A(1).played.empty());
+  ASSERT_EQ(A(6).played.size(), 2u);  // the HP change and the named buff
+  EXPECT_TRUE(A(6).isSwim);
+  EXPECT_EQ(A(6).lastAnim, "stun");
+  EXPECT_EQ(A(6).buffs, std::set<int>{1});
+}
+
+TEST_F(PlaybackTest, BadEventsAreSkippedAndTheRoundGoesOn) {
+  fr().curFightState = S::End;
+  auto round = Round({
+      Ev(0, RecordType::ATK, 999, 0, {6}),  // no such skill
+      Ev(5, RecordType::ATK, 100, 0, {6}),  // nobody on 5
+      Ev(9, RecordType::HP_CHANGE, -1, 1),  // nobody on 9
+      Ev(6, RecordType::ADD_BUFF, 77, 1),   // no such buff
+      Ev(6, static_cast<RecordType>(200), 0, 0),                   // not an event type
+      Ev(6, RecordType::HP_CHANGE, -5, 995),
+  });
+  round->attacks.insert(round->attacks.begin() + 2, nullptr);
+  fr().BeginRound(round);
+  EXPECT_TRUE(round->attacks.empty());
+  EXPECT_TRUE(fr().CurrentRoundEnd);
+  EXPECT_EQ(A(6).played.size(), 1u);
+}
+
+TEST_F(PlaybackTest, AttackDuringTheClosingStepIsParkedAndStartedWhenTheShowIsIdle) {
+  fr().curFightState = S::End;
+  auto round = Round({Ev(0, RecordType::ATK, 100, 0, {6}), Ev(1, RecordType::ATK, 102, 0, {6}),
+                      Ev(6, RecordType::HP_CHANGE, -5, 995)});
+  fr().BeginRound(round);
+  EXPECT_EQ(fr().curFightState, S::Fight);
+  for (int i = 0; i < ShowAnim::kActionSteps; ++i) fr().FixedUpdate();
+  // The first show's action is done: the second attack is parked behind its closing step.
+  ASSERT_TRUE(fr().nextRecordInfo.has_value());
+  EXPECT_EQ(fr().nextRecordInfo->configskill, 102);
+  EXPECT_FALSE(fr().Update());
+  fr().FixedUpdate();
+  EXPECT_FALSE(fr().nextRecordInfo.has_value());
+  EXPECT_EQ(fr().showAnim.skillId, 102);
+  EXPECT_FALSE(fr().showAnim.over);
+  for (int i = 0; i < ShowAnim::kActionSteps + ShowAnim::kClosingSteps; ++i) fr().FixedUpdate();
+  EXPECT_TRUE(round->attacks.empty());
+  EXPECT_TRUE(fr().Update());
+}
+
+TEST_F(PlaybackTest, RageSkillWithSplashWaitsForItsBannerAtSpeedOne) {
+  std::vector<std::string> opened;
+  fr().hooks.openBanner = [&](const std::string& w, const std::string& f, int id, bool mine) {
+    opened.push_back(w + "." + f + " " + std::to_string(id) + (mine ? " mine" : ""));
+  };
+  engine.time().SetTimeScale(1.5f);
+  fr().curFightState = S::End;
+  fr().BeginRound(Round({Ev(0, RecordType::ATK, 101, 0, {6})}));
+  EXPECT_EQ(opened, std::vector<std::string>{"UseSkillUI.ShowSkillUse 101 mine"});
+  EXPECT_EQ(fr().curFightState, S::Show);
+  EXPECT_EQ(engine.time().timeScale(), 1.0f);
+  EXPECT_TRUE(fr().showAnim.over);
+  EXPECT_FALSE(fr().Update());
+  fr().UseSkillOver();
+  EXPECT_EQ(engine.time().timeScale(), 1.5f);
+  EXPECT_EQ(fr().curFightState, S::Fight);
+  EXPECT_EQ(fr().showAnim.skillId, 101);
+  EXPECT_FALSE(fr().showAnim.over);
+}
+
+TEST_F(PlaybackTest, RecordsKeepEveryHandedEventPerWaveAndRound) {
+  const int64_t big = int64_t{1} << 40;
+  for (int wave = 0; wave < 2; ++wave) {
+    if (wave == 1) {
+      auto w = std::make_shared<fight::RecordTurn>();
+      w->attacker = {Role(0, 20001), Role(100, 100)};
+      w->defender = {Role(6, 300)};
+      fr().InitializePveInfo(w);
+    }
+    for (int r = 0; r < 3; ++r) {
+      fr().curFightState = S::End;
+      fr().BeginRound(Round({Ev(6, RecordType::HP_CHANGE, -big, big + r), Ev(0, RecordType::RAGE_CHANGE, 5, 5)}));
+    }
+  }
+  fr().sendSkillRecord.push_back({500, 1, 2, 3});
+  protobuf::PBRecordInfo info;
+  fr().GetSendRecord(info);
+  ASSERT_EQ(info.turnlist_size(), 2);
+  for (const auto& t : info.turnlist()) {
+    ASSERT_EQ(t.rounds_size(), 3);
+    EXPECT_EQ(t.attacker_size(), 0);
+    const auto& a = t.rounds(2).attacks(0);
+    EXPECT_EQ(a.delta(), -big);
+    EXPECT_EQ(a.last(), big + 2);
+    EXPECT_EQ(a.position(), 6);
+    EXPECT_EQ(a.defender_size(), 0);
+    EXPECT_EQ(t.rounds(2).attacks(1).type(), 4);
+  }
+  std::vector<protobuf::PBUseSkillInfo> skills;
+  fr().GetSkillRecord(skills);
+  ASSERT_EQ(skills.size(), 1u);
+  EXPECT_EQ(skills[0].skillid(), 500);
+  EXPECT_EQ(skills[0].count(), 3);
+  fr().GetSendRecordCreatePlayerFight(info);
+  ASSERT_EQ(info.turnlist_size(), 2);
+  ASSERT_EQ(info.turnlist(1).attacker_size(), 1);  // the placeholder 100 left out
+  EXPECT_EQ(info.turnlist(1).attacker(0).roleid(), 20001);
+  EXPECT_EQ(info.turnlist(1).defender(0).position(), 6);
+  fr().StartPveFight(data::FightType::NORMAL);
+  fr().GetSendRecord(info);
+  EXPECT_EQ(info.turnlist_size(), 0);
+}
+
+}  // namespace
+}  // namespace fightview::testing

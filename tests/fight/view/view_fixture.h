@@ -1,0 +1,102 @@
+// A fresh engine, empty tables and a fresh director per test; a driver component steps the
+// director from the engine's frames the way the fight states do.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/single_instance.h"
+#include "fight/view/fight_renderer.h"
+#include "fight_fixture.h"
+
+namespace fightview::testing {
+
+class Driver : public engine::Component {
+ public:
+  int shown = 0;  // frames whose step answered that the round was shown
+  void Update() override { shown += FightRenderer::Instance().Update() ? 1 : 0; }
+  void FixedUpdate() override { FightRenderer::Instance().FixedUpdate(); }
+  void LateUpdate() override { FightRenderer::Instance().LateUpdate(); }
+};
+
+inline std::shared_ptr<fight::RecordAttack> Ev(int pos, fight::RecordType t, int64_t d, int64_t l,
+                                              std::vector<uint8_t> def = {}) {
+  auto a = std::make_shared<fight::RecordAttack>(pos, t, d, l);
+  a->defender = std::move(def);
+  return a;
+}
+
+inline std::shared_ptr<fight::RecordRound> Round(std::vector<std::shared_ptr<fight::RecordAttack>> evs) {
+  auto r = std::make_shared<fight::RecordRound>();
+  r->attacks = std::move(evs);
+  return r;
+}
+
+inline fight::RecordRole Role(int pos, int id, int64_t hp = 1000, int scale = 10000) {
+  fight::RecordRole r;
+  r.position = static_cast<uint8_t>(pos);
+  r.roleId = id;
+  r.fullHP = r.initHP = hp;
+  r.scale = scale;
+  return r;
+}
+
+// A map with `sets` anchor sets, a start area and a transition, from small layouts.
+class ViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ResetAllInstancesForTests();
+    fight::testing::ClearTables();
+    config::CSVTable<int, DataTables::ConfigEffectTable>::Instance().ResetForTests();
+    startTpl = engine::GameObject::CreateTemplate("startPos");
+    for (int k = 1; k <= 6; ++k)
+      startTpl->CreateChild("startPos_" + std::to_string(k))->transform().SetLocalPosition({-10.0f, 0, float(k)});
+    startTpl->CreateChild("RoleManagerMoveRootStartPos");
+    modelTpl = engine::GameObject::CreateTemplate("model");
+    modelTpl->CreateChild("HpPos");
+    MapManager::TemplateSource() = [this](std::string_view n) -> const engine::GameObject* {
+      return n == "startPos" ? startTpl.get() : nullptr;
+    };
+    fr().hooks.modelTemplate = [this](int, int) -> const engine::GameObject* { return modelTpl.get(); };
+    driver = engine::GameObject::Create("driver")->AddComponent<Driver>();
+  }
+  void TearDown() override {
+    fight::testing::ClearTables();
+    engine::ResetAllInstancesForTests();
+  }
+  static FightRenderer& fr() { return FightRenderer::Instance(); }
+
+  MapManager* MakeMap(int sets) {
+    engine::GameObject* map = engine::GameObject::Create("map");
+    engine::GameObject* anchors = map->CreateChild("RolePosPrefab");
+    for (int n = 1; n <= sets; ++n) {
+      engine::GameObject* set = anchors->CreateChild("rolePos_" + std::to_string(n));
+      for (int k = 1; k <= 6; ++k) {
+        set->CreateChild("myPos_" + std::to_string(k))->transform().SetLocalPosition({float(n * 100), 0, float(k)});
+        set->CreateChild("enemyPos_" + std::to_string(k))->transform().SetLocalPosition({float(n * 100 + 50), 0, float(k)});
+      }
+      set->CreateChild("cameraPos" + std::to_string(n));
+    }
+    anchors->CreateChild("StartPos");
+    MapManager* mm = map->AddComponent<MapManager>();
+    EXPECT_TRUE(mm->startLoad());
+    return mm;
+  }
+
+  // A stage with two own combatants (0, 1), one other (6) and the placeholders.
+  void MakeStage() {
+    MakeMap(2);
+    fr().CreateStageRoots();
+    fr().StartPveFight(data::FightType::NORMAL);
+    auto wave = std::make_shared<fight::RecordTurn>();
+    wave->attacker = {Role(0, 20001), Role(1, 20002)};
+    wave->defender = {Role(6, 300)};
+    fr().InitializePveInfo(wave);
+  }
+
+  engine::Engine engine;
+  std::unique_ptr<engine::GameObject> startTpl, modelTpl;
+  Driver* driver = nullptr;
+};
+
+}  // namespace fightview::testing
