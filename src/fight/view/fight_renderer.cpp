@@ -35,9 +35,10 @@ bool FightRenderer::MultiTeam() const {
 bool FightRenderer::Update() {
   switch (curFightState) {
     case CurrentFightState::RunIntoScene:
-      // The entrance walk is not shown yet: the team is there at once.
-      curFightState = CurrentFightState::End;
-      CurrentRoundEnd = true;
+      // The entrance walk is shown with the stage moves; until then the team arrives at once.
+      if (RoleManagerMoveTarget != nullptr && RoleManagerMoveRoot != nullptr)
+        RoleManagerMoveRoot->transform().SetPosition(RoleManagerMoveTarget->position());
+      RunIntoSceneArrived();
       return false;
     case CurrentFightState::Waiting:
       if (WaitCallBack) {
@@ -239,21 +240,18 @@ void FightRenderer::DestroyFightResource() {
 
 void FightRenderer::StartPveFight(FightType type) {
   curFightType = type;
+  HeroRangeFullValue = fight::tables::Global(11008);
+  if (MapManager* map = MapManager::Instance()) runIntoSceneType = map->mapManagerTransInfo._0_runIntoSceneType;
+  CurRecordTurnEnd = false;
+  curFightEnd = false;
+  CurrentRoundEnd = true;
+  showAnim.ExitFight();
+  curStageIndex = 0;
+  turn = 1;
+  enemyIndex = 0;
   sendRecordTurn.clear();
   sendSkillRecord.clear();
   curSendRecordTurn.reset();
-  nextRecordInfo.reset();
-  turn = 1;
-  enemyIndex = 0;
-  curFightEnd = false;
-  CurRecordTurnEnd = false;
-  CurrentRoundEnd = true;
-  pauseState = false;
-  WaitCallBack = PauseCallBack = ShowCallBack = nullptr;
-  HeroRangeFullValue = fight::tables::Global(11008);
-  if (MapManager* map = MapManager::Instance()) runIntoSceneType = map->mapManagerTransInfo._0_runIntoSceneType;
-  // Until the start sequence is shown the director is ready for the first round at once.
-  curFightState = CurrentFightState::End;
 }
 
 void FightRenderer::InitializePveInfo(std::shared_ptr<fight::RecordTurn> wave) {
@@ -267,16 +265,7 @@ void FightRenderer::InitializePveInfo(std::shared_ptr<fight::RecordTurn> wave) {
   copy->rounds = wave->rounds;
   sendRecordTurn.push_back(copy);
   curSendRecordTurn = copy;
-  if (RoleManager == nullptr) return;
-  attackActors.clear();
-  defendActors.clear();
-  for (const fight::RecordRole& r : wave->attacker)
-    if (r.roleId != 0 && r.position < 100) AddActorNew(r, true);
-  for (const fight::RecordRole& r : wave->defender)
-    if (r.roleId != 0 && r.position < 100) AddActorNew(r, false);
-  AddActor(myTeamFazhenSkillPosition, true, myTeamFazhenSkillPosition);
-  const int other = myTeamFazhenSkillPosition == 100 ? 101 : 100;
-  AddActor(other, false, other);
+  InitRota = SaveCameraRota;
 }
 
 void FightRenderer::UseSkill(int skillId, bool isMine) {

@@ -46,8 +46,13 @@ struct FightViewHooks {
   std::function<void()> arenaJumpFight;
   // Model templates: by resource row when resourceId >= 1, else by role id; null when absent.
   std::function<const engine::GameObject*(int resourceId, int roleId)> modelTemplate;
-  // Ordinary templates ("ModelParent", "HpPowerPrefabs").
-  std::function<const engine::GameObject*(std::string_view)> normalTemplate;
+  // The story list of the current fight's dungeon (empty when the fight type has none).
+  std::function<std::vector<int>()> dungeonStories;
+  // The boss banner show id of a wave (below 1: none).
+  std::function<int(int turn)> bossShowId;
+  // Opens a story; the show is paused while it plays and resumed when its window closes.
+  std::function<void(int storyId)> openStory;
+  std::function<void(int turn)> showTurnNum;
 };
 
 // An attack that came up while the previous show was still closing; started when it is idle.
@@ -131,6 +136,29 @@ class FightRenderer {
   void StartPveFight(data::FightType type);
   // A new wave: its record becomes the shown one and gets its copy for the server.
   void InitializePveInfo(std::shared_ptr<fight::RecordTurn> wave);
+  // Builds the stage and camera rig on the map and starts the entrance.
+  void StartFight();
+  bool CheckStory();
+  void CreateRole(bool attack);
+  void FightStartCallBack();
+  void WaitMyheroBorn();
+  void WaitRunIntoSceneAnim();
+  void CreateRoleEnemy();
+  void ShowFirstFightInfo();
+  void ShowStartFightUI();
+  void WaitFunShowFight();
+  // Arrival of the entrance walk (the walk itself is shown with the stage moves).
+  void RunIntoSceneArrived();
+
+  engine::GameObject* MainCameraRoot = nullptr;
+  engine::GameObject* MainCameraRotate = nullptr;
+  engine::GameObject* MainCameraShake = nullptr;
+  glm::vec3 SaveCameraRota{22.6f, -31.8f, 0.0f};
+  glm::vec3 InitRota{0.0f};
+  glm::vec3 MainCameraOffset{-0.5f, -0.5f, -12.0f};
+  float waitingHeroBornTimeCount = 2;
+  int curStageIndex = 0;
+  std::vector<std::shared_ptr<fight::RecordAttack>> firstRecordAttackList;
 
   // Control.
   void SetFightStatePause(bool state);

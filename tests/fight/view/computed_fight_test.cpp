@@ -42,12 +42,13 @@ TEST_F(ViewTest, ComputedFightIsShownInOrderAndRecordedAsComputed) {
   fight::testing::StoreAutoFight(true);
 
   MakeMap(1);
-  fr().CreateStageRoots();
   fr().StartPveFight(data::FightType::NORMAL);
   auto wave = std::make_shared<fight::RecordTurn>();
   wave->attacker = {Role(0, 20001), Role(1, 20002)};
   wave->defender = {Role(6, 300, 1200)};
   fr().InitializePveInfo(wave);
+  fm.StartFight();
+  fr().StartFight();  // entrance, other side, wave banner, then ready
   engine.time().SetTimeScale(2);
 
   std::vector<std::vector<fight::RecordAttack>> computed;
@@ -57,9 +58,8 @@ TEST_F(ViewTest, ComputedFightIsShownInOrderAndRecordedAsComputed) {
     for (const auto& a : r->attacks) computed.back().push_back(*a);
     fr().BeginRound(r);
   };
-  fm.StartFight();
-  hand(fm.recordRound);
   FightResult result = FightResult::NONE;
+  bool first = true;
   for (int frame = 0; frame < 20000 && !fr().curFightEnd; ++frame) {
     driver->shown = 0;
     engine.StepFrame(1.0f / 30);
@@ -67,6 +67,12 @@ TEST_F(ViewTest, ComputedFightIsShownInOrderAndRecordedAsComputed) {
     if (result != FightResult::NONE) {
       fr().SetFightStateEnd();
       break;
+    }
+    if (first) {
+      first = false;
+      EXPECT_EQ(fr().defendActors.size(), 1u);
+      hand(fm.recordRound);
+      continue;
     }
     auto round = fm.GetNormailFightRecordRound(0);
     result = fm.CheckEnd();

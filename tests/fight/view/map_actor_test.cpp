@@ -167,3 +167,75 @@ TEST_F(ActorTest, PlaceholdersBarsAndRecordRoleLookup) {
 
 }  // namespace
 }  // namespace fightview::testing
+
+namespace fightview::testing {
+namespace {
+
+// The start of a LocalBorn fight on the simulated clock, with an opening story and a boss.
+class StartTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    MakeMap(2)->mapManagerTransInfo._0_runIntoSceneType = RunIntoSceneType::LocalBorn;
+    fr().StartPveFight(data::FightType::NORMAL);
+    auto wave = std::make_shared<fight::RecordTurn>();
+    wave->attacker = {Role(0, 20101), Role(4, 20101)};
+    wave->defender = {Role(6, 300)};
+    fr().InitializePveInfo(wave);
+    fr().hooks.openStory = [this](int id) { stories.push_back(id); };
+    fr().hooks.bossShowId = [](int turn) { return turn == 1 ? 7 : 0; };
+    fr().hooks.openBanner = [this](const std::string& w, const std::string&, int id, bool) {
+      banners.push_back(w + " " + std::to_string(id));
+    };
+  }
+  std::vector<int> stories;
+  std::vector<std::string> banners;
+};
+
+TEST_F(StartTest, LocalBornStartWaitsForStoryBossAndBannerThenIsReady) {
+  // Hooks: start (no story), after the other side (story 9), at later hooks none.
+  fr().hooks.dungeonStories = [] { return std::vector<int>{0, 9}; };
+  fr().StartFight();
+  MapManager* mm = MapManager::Instance();
+  EXPECT_EQ(fr().RoleManagerMoveRoot->transform().position(), mm->CameraPosArr[0]->position());
+  EXPECT_EQ(fr().myTeamFrontRoot->transform().position(), mm->MyposTransformList[0][1]->position());
+  EXPECT_EQ(fr().curStageIndex, 1);
+  EXPECT_EQ(fr().attackActors.size(), 2u);
+  EXPECT_EQ(fr().allActorDic.at(0)->transform().position(), mm->MyposTransformList[0][0]->position());
+  EXPECT_TRUE(fr().defendActors.empty());
+  engine.RunFor(1.9f);
+  EXPECT_TRUE(banners.empty());
+  engine.RunFor(0.2f);
+  // At 2 s the boss banner holds the show; the other side comes when it ends.
+  EXPECT_EQ(banners, std::vector<std::string>{"ShowBossUI 7"});
+  EXPECT_EQ(fr().curFightState, CurrentFightState::Show);
+  engine.RunFor(1.0f);
+  EXPECT_TRUE(fr().defendActors.empty());
+  fr().ShowBossOver();
+  EXPECT_EQ(fr().defendActors.size(), 1u);
+  EXPECT_EQ(stories, std::vector<int>{9});
+  EXPECT_EQ(fr().curFightState, CurrentFightState::Pause);
+  engine.RunFor(5.0f);
+  EXPECT_EQ(driver->shown, 0);
+  fr().SetFightStatePause(false);  // the story's window closes
+  engine.RunFor(1.9f);
+  EXPECT_EQ(driver->shown, 0);
+  engine.RunFor(0.3f);
+  EXPECT_GT(driver->shown, 0);
+  EXPECT_EQ(fr().curFightState, CurrentFightState::End);
+  EXPECT_TRUE(fr().CurrentRoundEnd);
+  EXPECT_EQ(fr().myTeamFazhenSkillPosition, 100);
+  EXPECT_NE(fr().GetActorById(101), nullptr);
+}
+
+TEST_F(StartTest, OpeningStoryDelaysTheTeamsUntilItEnds) {
+  fr().hooks.dungeonStories = [] { return std::vector<int>{5}; };
+  fr().StartFight();
+  EXPECT_EQ(stories, std::vector<int>{5});
+  EXPECT_TRUE(fr().attackActors.empty());
+  fr().SetFightStatePause(false);
+  EXPECT_EQ(fr().attackActors.size(), 2u);
+}
+
+}  // namespace
+}  // namespace fightview::testing

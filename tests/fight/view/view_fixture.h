@@ -92,6 +92,9 @@ class ViewTest : public ::testing::Test {
     wave->attacker = {Role(0, 20001), Role(1, 20002)};
     wave->defender = {Role(6, 300)};
     fr().InitializePveInfo(wave);
+    fr().CreateRole(true);
+    fr().CreateRole(false);
+    fr().curFightState = CurrentFightState::End;
   }
 
   engine::Engine engine;

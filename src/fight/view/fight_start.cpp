@@ -1,0 +1,193 @@
+// The first stretch of a fight's show: camera rig and stage on the map, opening story, the own
+// team's entrance, the other side (after a boss banner), the wave banner and the ready state.
+#include "engine/camera.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "fight/fight_manager.h"
+#include "fight/view/fight_renderer.h"
+
+namespace fightview {
+
+using data::FightType;
+
+namespace {
+
+engine::GameObject* ChildOrNew(engine::GameObject* parent, const char* name) {
+  if (engine::Transform* t = parent->transform().FindChild(name)) return &t->gameObject();
+  return engine::GameObject::Create(name, parent);
+}
+
+void PlaceAt(engine::GameObject* g, const engine::Transform* anchor) {
+  if (g != nullptr && anchor != nullptr) g->transform().SetPosition(anchor->position());
+}
+
+}  // namespace
+
+void FightRenderer::StartFight() {
+  MapManager* map = MapManager::Instance();
+  if (map == nullptr) {
+    engine::log::Error("Fight show: no fight map");
+    return;
+  }
+  nextRecordInfo.reset();
+  StartRunintoScene = true;
+  pauseState = false;
+
+  // Camera rig; the camera itself survives the stage and is re-hung here.
+  if (MainCameraRoot == nullptr) MainCameraRoot = engine::GameObject::Create("MainCameraRoot");
+  MainCameraRoot->transform().SetParent(nullptr);
+  MainCameraRoot->transform().SetPosition(glm::vec3(0));
+  MainCameraRoot->transform().SetLocalEulerAngles(glm::vec3(0));
+  MainCameraRotate = ChildOrNew(MainCameraRoot, "MainCameraRotate");
+  MainCameraShake = ChildOrNew(MainCameraRotate, "MainCameraShake");
+  MainCameraShake->transform().SetLocalPosition(glm::vec3(0));
+  MainCameraShake->transform().SetLocalEulerAngles(glm::vec3(0));
+  if (engine::Camera* cam = engine::Camera::main()) {
+    cam->transform().SetParent(&MainCameraShake->transform(), false);
+    cam->transform().SetLocalPosition(MainCameraOffset);
+    cam->transform().SetLocalEulerAngles(glm::vec3(0));
+  }
+  MainCameraRotate->transform().SetLocalEulerAngles(InitRota);
+  MainCameraRotate->transform().SetLocalPosition(glm::vec3(0));
+  if (!map->CameraPosArr.empty()) PlaceAt(MainCameraRoot, map->CameraPosArr[0]);
+  if (map->resetCameraRotation) MainCameraRotate->transform().SetLocalEulerAngles(glm::vec3(0));
+
+  CreateStageRoots();
+  SetRoleMoveTarget();
+  const auto* first = map->MyposTransformList.empty() ? nullptr : &map->MyposTransformList[0];
+  if (runIntoSceneType == RunIntoSceneType::LocalBorn || static_cast<int>(runIntoSceneType) > 3) {
+    if (!map->CameraPosArr.empty()) PlaceAt(RoleManagerMoveRoot, map->CameraPosArr[0]);
+    if (first != nullptr) PlaceAt(myTeamFrontRoot, (*first)[1]), PlaceAt(myTeamBackRoot, (*first)[4]);
+  } else {
+    PlaceAt(RoleManagerMoveRoot, map->RoleManagerMoveRootStartPos);
+    PlaceAt(myTeamFrontRoot, map->StartPos[1]);
+    PlaceAt(myTeamBackRoot, map->StartPos[4]);
+    if (runIntoSceneType == RunIntoSceneType::ElevatorBorn) {
+      MainCameraRoot->transform().SetParent(&RoleManagerMoveRoot->transform(), false);
+      MainCameraRoot->transform().SetLocalPosition(glm::vec3(0));
+    }
+  }
+
+  if (CheckStory()) PauseCallBack = [this] { FightStartCallBack(); };
+  else FightStartCallBack();
+}
+
+bool FightRenderer::CheckStory() {
+  const std::vector<int> stories = hooks.dungeonStories ? hooks.dungeonStories() : std::vector<int>{};
+  const int index = curStageIndex++;
+  if (stories.empty()) return false;
+  // A list shorter than the fight's hooks means no story at the missing ones.
+  const int entry = index < static_cast<int>(stories.size()) ? stories[static_cast<size_t>(index)] : 0;
+  if (entry < 1) return false;
+  if (hooks.openStory) hooks.openStory(entry);
+  SetFightStatePause(true);
+  return true;
+}
+
+void FightRenderer::CreateRole(bool attack) {
+  StartRunintoScene = false;
+  if (!recordTurn) {
+    engine::log::Error("回合信息错误！");
+    return;
+  }
+  (attack ? attackActors : defendActors).clear();
+  const std::vector<fight::RecordRole>& roles = attack ? recordTurn->attacker : recordTurn->defender;
+  for (const fight::RecordRole& r : roles)
+    if (r.roleId != 0) AddActorNew(r, attack);
+  if (attack) {
+    myTeamFazhenSkillPosition = (roles.empty() || roles.front().position < 6) ? 100 : 101;
+    AddActor(myTeamFazhenSkillPosition, true, myTeamFazhenSkillPosition);
+  } else {
+    const int p = myTeamFazhenSkillPosition == 100 ? 101 : 100;
+    AddActor(p, false, p);
+  }
+}
+
+void FightRenderer::FightStartCallBack() {
+  curFightState = CurrentFightState::RunIntoScene;
+  if (runIntoSceneType != RunIntoSceneType::RunIntoScene) {
+    curFightState = CurrentFightState::Waiting;
+    curWaitingTime = 0;
+    WaitCallBack = [this] { WaitMyheroBorn(); };
+  }
+  CreateRole(true);
+}
+
+void FightRenderer::RunIntoSceneArrived() {
+  ActorDoAnim("stand");
+  curFightState = CurrentFightState::Waiting;
+  WaitCallBack = [this] { CreateRoleEnemy(); };
+}
+
+void FightRenderer::WaitMyheroBorn() {
+  curWaitingTime += engine::Engine::Current().time().deltaTime();
+  if (curWaitingTime < waitingHeroBornTimeCount) return;
+  curWaitingTime = 0;
+  WaitCallBack = nullptr;
+  if (runIntoSceneType == RunIntoSceneType::RunIntoScenePlayAnim) {
+    ActorDoAnim("runF");
+    WaitCallBack = [this] { WaitRunIntoSceneAnim(); };
+  } else {
+    // The elevator ride is shown with the stage moves; until then the team is there at once.
+    ActorDoAnim("stand");
+    curFightState = CurrentFightState::Waiting;
+    WaitCallBack = [this] { CreateRoleEnemy(); };
+  }
+}
+
+void FightRenderer::WaitRunIntoSceneAnim() {
+  curWaitingTime += engine::Engine::Current().time().deltaTime();
+  if (curWaitingTime < 2) return;
+  curWaitingTime = 0;
+  ActorDoAnim("stand");
+  CurrentRoundEnd = true;
+  if (RoleManagerMoveTarget != nullptr && RoleManagerMoveRoot != nullptr)
+    RoleManagerMoveRoot->transform().SetPosition(RoleManagerMoveTarget->position());
+  if (MainCameraRoot != nullptr) MainCameraRoot->transform().SetParent(nullptr);
+  curFightState = CurrentFightState::Waiting;
+  WaitCallBack = [this] { CreateRoleEnemy(); };
+  CheckStory();
+}
+
+void FightRenderer::CreateRoleEnemy() {
+  auto next = [this] {
+    WaitCallBack = nullptr;
+    CreateRole(false);
+    CheckStory();
+    WaitCallBack = [this] { ShowFirstFightInfo(); };
+  };
+  const int boss = curFightType == FightType::NORMAL && hooks.bossShowId ? hooks.bossShowId(turn) : 0;
+  if (boss >= 1) {
+    WaitCallBack = nullptr;
+    ShowCallBack = next;
+    ShowBoss(boss);
+  } else {
+    next();
+  }
+}
+
+void FightRenderer::ShowFirstFightInfo() {
+  const auto& pending = fight::FightManager::Instance().recordRound;
+  if (pending) firstRecordAttackList = pending->attacks;
+  WaitCallBack = [this] { ShowStartFightUI(); };
+}
+
+void FightRenderer::ShowStartFightUI() {
+  waitingTimeCount = 2;
+  if (hooks.showTurnNum) hooks.showTurnNum(turn);
+  curFightState = CurrentFightState::Waiting;
+  curWaitingTime = 0;
+  WaitCallBack = [this] { WaitFunShowFight(); };
+}
+
+void FightRenderer::WaitFunShowFight() {
+  curWaitingTime += engine::Engine::Current().time().deltaTime();
+  if (curWaitingTime < waitingTimeCount) return;
+  curWaitingTime = 0;
+  curFightState = CurrentFightState::End;
+  WaitCallBack = nullptr;
+  MoveEndBool = true;
+  CurrentRoundEnd = true;
+}
+
+}  // namespace fightview
