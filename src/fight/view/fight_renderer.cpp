@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/game_manager.h"
+#include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/single_instance.h"
@@ -228,6 +229,12 @@ void FightRenderer::DestroyFightResource() {
     if (g != nullptr) engine::DestroyImmediate(g);
     g = nullptr;
   };
+  // The main camera outlives the rig it hangs in.
+  if (engine::Camera* cam = engine::Camera::main(); cam != nullptr && MainCameraRoot != nullptr &&
+                                                    cam->transform().IsChildOf(MainCameraRoot->transform()))
+    cam->transform().SetParent(nullptr);
+  destroy(MainCameraRoot);
+  MainCameraRotate = MainCameraShake = nullptr;
   destroy(RoleManager);
   destroy(HpBarRoot);
   RoleManagerMoveRoot = myTeamFrontRoot = myTeamBackRoot = nullptr;

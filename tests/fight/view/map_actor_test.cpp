@@ -235,6 +235,16 @@ TEST_F(StartTest, OpeningStoryDelaysTheTeamsUntilItEnds) {
   EXPECT_TRUE(fr().attackActors.empty());
   fr().SetFightStatePause(false);
   EXPECT_EQ(fr().attackActors.size(), 2u);
+  // Leaving the fight destroys the stage and the rig but keeps the camera.
+  engine::GameObject* cam = engine::GameObject::Create("cam");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<engine::Camera>();
+  fr().StartFight();
+  EXPECT_EQ(cam->transform().parent(), &fr().MainCameraShake->transform());
+  fr().DestroyFightResource();
+  EXPECT_EQ(fr().MainCameraRoot, nullptr);
+  EXPECT_EQ(cam->transform().parent(), nullptr);
+  EXPECT_FALSE(cam->destroyPending());
 }
 
 }  // namespace
