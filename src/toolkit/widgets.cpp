@@ -70,6 +70,15 @@ glm::vec4 Widget::LocalRect() const {
   return {x0, y0, x0 + s.x, y0 + s.y};
 }
 
+void Widget::SetPivotKeepingRect(Pivot p) {
+  glm::vec4 before = LocalRect();
+  pivot = p;
+  glm::vec4 after = LocalRect();
+  glm::vec3 scale = transform().localScale();
+  glm::vec3 shift{(before.x - after.x) * scale.x, (before.y - after.y) * scale.y, 0};
+  transform().SetLocalPosition(transform().localPosition() + transform().localRotation() * shift);
+}
+
 std::string Label::StripMarkup(std::string_view text) {
   std::string out;
   for (const Run& r : Runs(text)) out += r.text;
@@ -278,6 +287,99 @@ void Anchor::Apply(float w, float h) {
   }
   glm::vec3 p = transform().localPosition();
   transform().SetLocalPosition({x + relativeOffset.x * w, y + relativeOffset.y * h, p.z});
+}
+
+}  // namespace toolkit
+
+namespace toolkit {
+
+std::function<engine::GameObject*(const engine::GameObject&)>& ItemPool::Take() {
+  static std::function<engine::GameObject*(const engine::GameObject&)> hook;
+  return hook;
+}
+std::function<void(engine::GameObject&)>& ItemPool::Give() {
+  static std::function<void(engine::GameObject&)> hook;
+  return hook;
+}
+std::function<bool(const engine::GameObject&)>& Grid::IsControl() {
+  static std::function<bool(const engine::GameObject&)> hook;
+  return hook;
+}
+
+engine::GameObject* ListItems::Adopt(engine::GameObject* copy, engine::GameObject& parent, const std::string& name) {
+  if (!copy) return nullptr;
+  copy->SetActive(true);
+  if (!name.empty()) copy->SetName(name);
+  copy->transform().SetParent(&parent.transform(), false);
+  copy->transform().SetLocalPosition({0, 0, 0});
+  copy->transform().SetLocalScale({1, 1, 1});
+  mChildren.emplace_back(copy);
+  return copy;
+}
+
+void ListItems::Drop(engine::GameObject& item) {
+  item.transform().SetParent(nullptr, true);
+  item.SetActive(false);
+  engine::Destroy(&item);
+}
+
+engine::GameObject* Grid::AddChildFromTemplatePool(const engine::GameObject& tmpl, const std::string& name) {
+  auto& take = ItemPool::Take();
+  return Adopt(take ? take(tmpl) : engine::Instantiate(tmpl), gameObject(), name);
+}
+
+namespace {
+void Release(engine::GameObject& item, bool intoPool) {
+  if (intoPool) {
+    if (auto& give = ItemPool::Give()) return give(item);
+    return ListItems::Drop(item);
+  }
+  auto& isControl = Grid::IsControl();
+  if (!(isControl && isControl(item))) ListItems::Drop(item);
+}
+}  // namespace
+
+void Grid::ClearActivedChild(bool intoPool) {
+  auto items = std::move(mChildren);
+  mChildren.clear();
+  for (auto& h : items)
+    if (engine::GameObject* item = h.Get()) Release(*item, intoPool);
+}
+
+void Grid::RemoveChild(const std::string& name, bool intoPool) {
+  for (auto it = mChildren.begin(); it != mChildren.end(); ++it) {
+    engine::GameObject* item = it->Get();
+    if (!item || item->name() != name) continue;
+    mChildren.erase(it);
+    Release(*item, intoPool);
+    return;
+  }
+}
+
+engine::GameObject* Table::AddChildFromTemplatePool(const engine::GameObject& tmpl, const std::string& name) {
+  return Adopt(engine::Instantiate(tmpl), gameObject(), name);
+}
+
+void Table::ClearActivedChild() {
+  auto items = std::move(mChildren);
+  mChildren.clear();
+  for (auto& h : items)
+    if (engine::GameObject* item = h.Get()) Release(*item, false);
+}
+
+void Table::ClearChild() {
+  auto items = std::move(mChildren);
+  mChildren.clear();
+  for (auto& h : items)
+    if (engine::GameObject* item = h.Get()) Drop(*item);
+}
+
+bool Table::RemoveChild(int index) {
+  if (index < 0 || index >= GetChildnum()) return false;
+  engine::Handle<engine::GameObject> h = mChildren[static_cast<size_t>(index)];
+  mChildren.erase(mChildren.begin() + index);
+  if (engine::GameObject* item = h.Get()) Drop(*item);
+  return true;
 }
 
 }  // namespace toolkit

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/object.h"
 
@@ -48,6 +49,8 @@ class Widget : public engine::Cloneable<Widget> {
 
   // Only stores the pivot: the widget keeps its place (the rect moves around the position).
   void SetPivot(Pivot p) { pivot = p; }
+  // The ordinary setter: the rectangle stays where it was, the object moves under it.
+  void SetPivotKeepingRect(Pivot p);
   float alpha() const { return color.a; }
   void SetAlpha(float a) { color.a = a; }
   // The widget's rectangle in its object's local space: x min, y min, x max, y max.
@@ -70,14 +73,25 @@ class Sprite : public engine::Cloneable<Sprite, Widget> {
   std::string atlasName;
   std::string spriteName;
   Type type = Type::Simple;
+  enum class FillDirection { Horizontal = 0, Vertical, Radial90, Radial180, Radial360 };
   float fillAmount = 1;
   bool invert = false;
+  FillDirection fillDirection = FillDirection::Horizontal;
+  bool applyGradient = false;
+  Color gradientTop, gradientBottom;
+  // Hidden while its atlas loads; the atlas and sprite to take once it is there.
+  bool asyncHide = false;
+  std::string loadAtlasName;
+  std::string loadSpriteName;
+  bool autoResizeBoxCollider = false;  // the hit area follows the widget's size
 };
 
 class Texture : public engine::Cloneable<Texture, Widget> {
  public:
   std::string TypeName() const override { return "UITexture"; }
   std::string mainTexture;
+  std::string material;  // a packed texture's material, by name
+  std::string shader;
   glm::vec4 uvRect{0, 0, 1, 1};  // x, y, width, height in texture units
 };
 
@@ -109,14 +123,40 @@ class Label : public engine::Cloneable<Label, Widget> {
   bool gradient = false;
   Color gradientTop, gradientBottom;
   int maxWidth = 0;  // 0: no bound when resizing freely
+  int spacingX = 0;
+  int styleIndex = 0;  // the label style last applied (1-based; 0 none)
+};
+
+// Where list widgets take item copies from and give them back to (the window manager's list-item
+// pool); unset: a fresh copy, and destruction.
+struct ItemPool {
+  static std::function<engine::GameObject*(const engine::GameObject& tmpl)>& Take();
+  static std::function<void(engine::GameObject& item)>& Give();
+};
+
+// The items a list widget made from templates, in the order added.
+class ListItems {
+ public:
+  // Activates the copy, names it (unless `name` is empty), puts it under `parent` at the origin.
+  engine::GameObject* Adopt(engine::GameObject* copy, engine::GameObject& parent, const std::string& name);
+  // Detaches, deactivates and destroys an item.
+  static void Drop(engine::GameObject& item);
+  std::vector<engine::Handle<engine::GameObject>> mChildren;
 };
 
 // Lays its active children out in cells, row by row (or column by column).
-class Grid : public engine::Cloneable<Grid> {
+class Grid : public engine::Cloneable<Grid>, public ListItems {
  public:
-  enum class Arrangement { Horizontal = 0, Vertical = 1 };
+  enum class Arrangement { Horizontal = 0, Vertical = 1, CellSnap = 2 };
   std::string TypeName() const override { return "UIGrid"; }
   void Reposition();
+  engine::GameObject* AddChildFromTemplatePool(const engine::GameObject& tmpl, const std::string& name);
+  // Items back to the pool, or (not into the pool) destroyed unless they carry a control.
+  void ClearActivedChild(bool intoPool);
+  void RemoveChild(const std::string& name, bool intoPool);
+  // Whether an object carries a window control (those stay where they are).
+  static std::function<bool(const engine::GameObject&)>& IsControl();
+  Pivot pivot = Pivot::TopLeft;
   Arrangement arrangement = Arrangement::Horizontal;
   float cellWidth = 200;
   float cellHeight = 200;
@@ -125,10 +165,19 @@ class Grid : public engine::Cloneable<Grid> {
 };
 
 // Lays its active children out in columns sized by their widgets.
-class Table : public engine::Cloneable<Table> {
+class Table : public engine::Cloneable<Table>, public ListItems {
  public:
+  enum class Direction { Down = 0, Up = 1 };
   std::string TypeName() const override { return "UITable"; }
   void Reposition();
+  engine::GameObject* AddChildFromTemplatePool(const engine::GameObject& tmpl, const std::string& name);
+  void ClearActivedChild();
+  void ClearChild();
+  // False for an index outside the items (nothing removed).
+  bool RemoveChild(int index);
+  int GetChildnum() const { return static_cast<int>(mChildren.size()); }
+  Pivot pivot = Pivot::TopLeft;
+  Direction direction = Direction::Down;
   int columns = 0;  // 0: a single row
   glm::vec2 padding{0, 0};
   Pivot cellAlignment = Pivot::TopLeft;
@@ -187,6 +236,9 @@ class Input : public engine::Cloneable<Input> {
     if (onSubmit) onSubmit(value);
   }
   std::string value;
+  std::string defaultText;  // shown while the value is empty
+  int inputType = 0;        // 0 standard, 1 auto-correct, 2 password
+  int onReturnKey = 0;      // 0 default, 1 submit, 2 new line
   int characterLimit = 0;
   std::function<void(const std::string&)> onChange;
   std::function<void(const std::string&)> onSubmit;
@@ -201,6 +253,7 @@ class Anchor : public engine::Cloneable<Anchor> {
   void Apply(float screenWidth, float screenHeight);
   Side side = Side::Center;
   glm::vec2 relativeOffset{0, 0};
+  engine::Handle<engine::GameObject> uiCamera;
 };
 
 }  // namespace toolkit
