@@ -219,6 +219,8 @@ void ScrollView::MoveRelative(const glm::vec2& delta) {
   if (movement == Movement::Vertical) d.x = 0;
   gliding_ = false;
   Apply(offset_ + d);
+  if (onDragBottom && contentLength > 0 && (movement == Movement::Horizontal ? -offset_.x : offset_.y) > contentLength)
+    onDragBottom();
 }
 
 void ScrollView::Release() {
@@ -248,6 +250,66 @@ void ScrollView::Update() {
     return;
   }
   Apply(offset_ + rest * k);
+}
+
+void ScrollView::Shift(const glm::vec2& d) {
+  transform().SetLocalPosition(transform().localPosition() + glm::vec3(d, 0));
+  if (Panel* p = GetComponent<Panel>()) p->clipOffset -= d;
+}
+
+void ScrollView::MoveToPosition(const glm::vec3& v) {
+  transform().SetLocalPosition(v);
+  if (Panel* p = GetComponent<Panel>()) p->clipOffset = {-v.x, -v.y};
+}
+
+void ScrollView::MoveRelativeLerp(const glm::vec3& initVes, const glm::vec3& targetVes, int manyZhen) {
+  Shift(glm::vec2(initVes));
+  MoveRelativeLerp_MoveTarget(initVes, targetVes, manyZhen);
+}
+
+void ScrollView::MoveRelativeLerp_MoveTarget(const glm::vec3& currVes, const glm::vec3& targetVes, int manyZhen) {
+  if (manyZhen < 1) {  // no steps to glide over: the rest at once
+    Shift(glm::vec2(targetVes - currVes));
+    isMove = false;
+    return;
+  }
+  moveDis = glm::vec2(targetVes - currVes) / static_cast<float>(manyZhen);
+  zhenCount = manyZhen;
+  moveCount = 0;
+  isMove = true;
+}
+
+void ScrollView::FixedUpdate() {
+  if (!isMove) return;
+  Shift(moveDis);
+  if (++moveCount >= zhenCount) isMove = false;
+}
+
+float ScrollView::getpos() const {
+  const Panel* p = GetComponent<Panel>();
+  if (!p) return 0;
+  float top = 0, bottom = 0;
+  bool any = false;
+  const engine::Transform& self = transform();
+  for (const Widget* w : gameObject().GetComponentsInChildren<Widget>(true)) {
+    if (&w->gameObject() == &gameObject()) continue;
+    glm::vec4 r = w->LocalRect();
+    glm::vec3 lo = self.InverseTransformPoint(w->transform().TransformPoint({r.x, r.y, 0}));
+    glm::vec3 hi = self.InverseTransformPoint(w->transform().TransformPoint({r.z, r.w, 0}));
+    float t = std::max(lo.y, hi.y), b = std::min(lo.y, hi.y);
+    top = any ? std::max(top, t) : t;
+    bottom = any ? std::min(bottom, b) : b;
+    any = true;
+  }
+  int h = static_cast<int>(std::lround(p->clipRegion.w));
+  if (h % 2) --h;
+  float half = h / 2.0f;
+  if (p->clipping == Panel::Clipping::SoftClip) half -= p->clipSoftness.y;
+  float cy = p->clipRegion.y + p->clipOffset.y;
+  float above = top - (cy + half);
+  float below = (cy - half) - bottom;
+  float sum = std::abs(above) + std::abs(below);
+  return sum > 0 ? above / sum : 0;
 }
 
 float ScrollView::ScrollFraction() const {

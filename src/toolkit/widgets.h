@@ -187,7 +187,7 @@ class Table : public engine::Cloneable<Table>, public ListItems {
 // Moves its content (the children of its object) by drags and programmatic moves.
 class ScrollView : public engine::Cloneable<ScrollView> {
  public:
-  enum class Movement { Horizontal = 0, Vertical, Unrestricted };
+  enum class Movement { Horizontal = 0, Vertical, Unrestricted, Custom };
   std::string TypeName() const override { return "UIScrollView"; }
   void Update() override;
 
@@ -197,6 +197,7 @@ class ScrollView : public engine::Cloneable<ScrollView> {
   // Glides to a local offset at `stepsPerSecond` of the remaining distance, or jumps (0).
   void MoveTo(const glm::vec2& offset, float stepsPerSecond = 0);
   void Stop() { gliding_ = false; }
+  void Shift(const glm::vec2& d);
   bool isGliding() const { return gliding_; }
   glm::vec2 offset() const { return offset_; }
   // 0 at the start of the content, 1 at its end, along the movement axis.
@@ -208,12 +209,49 @@ class ScrollView : public engine::Cloneable<ScrollView> {
   std::function<void()> onDragFinished;
   std::function<void()> onBottomDrag;  // a drag ending at or past the end of the content
 
+  // Window-scroll members: the object itself moves and its panel's clip offset follows.
+  std::function<void()> onDragBottom;  // a drag step that pulled the content past its lower edge
+  bool isStopMove = false;             // for scripts; the view does not act on it
+  bool IsStopMove() const { return isStopMove; }
+  void SetIsStopMove(bool v) { isStopMove = v; }
+  void MoveToPosition(const glm::vec3& v);
+  // Moves by initVes at once, then glides the rest of targetVes over manyZhen fixed steps.
+  void MoveRelativeLerp(const glm::vec3& initVes, const glm::vec3& targetVes, int manyZhen);
+  void MoveRelativeLerp_MoveTarget(const glm::vec3& currVes, const glm::vec3& targetVes, int manyZhen);
+  void FixedUpdate() override;
+  // The vertical position as a fraction: 0 showing the content's top, 1 its bottom.
+  float getpos() const;
+  Pivot contentPivot = Pivot::TopLeft;
+  int dragEffect = 2;  // 0 none, 1 momentum, 2 momentum and spring
+  bool isMove = false;
+  glm::vec2 moveDis{0, 0};
+  int zhenCount = 0;
+  int moveCount = 0;
+
  private:
   void Apply(const glm::vec2& offset);
   glm::vec2 offset_{0, 0};
   glm::vec2 target_{0, 0};
   float glideRate_ = 0;
   bool gliding_ = false;
+};
+
+// An item the player drags and drops; subclasses replace the three steps.
+class DragDropItem : public engine::Cloneable<DragDropItem> {
+ public:
+  enum class Restriction { None = 0, Horizontal, Vertical, PressAndHold };
+  std::string TypeName() const override { return "UIDragDropItem"; }
+  virtual void StartDragging() { dragging = true; }
+  // `surface`: the object under the finger, or nullptr.
+  virtual void OnDragDropRelease(engine::GameObject* surface) {
+    (void)surface;
+    OnDragDropEnd();
+  }
+  virtual void OnDragDropEnd() { dragging = false; }
+  bool cloneOnDrag = false;
+  Restriction restriction = Restriction::None;
+  float pressAndHoldDelay = 1;
+  bool dragging = false;
 };
 
 // Forwards drags on an item to a scroll view.

@@ -8,6 +8,7 @@
 #include "ui/controls/control_keys.h"
 #include "ui/controls/images.h"
 #include "ui/controls/lists.h"
+#include "ui/controls/scrolls.h"
 #include "ui/gui_manager.h"
 #include "ui/controls/texts.h"
 #include "ui/lua/lua_serial.h"
@@ -359,6 +360,64 @@ void ListClasses() {
   LuaSerial::RegisterComponentKind<GUITable>(static_cast<int32_t>(LuaValType::GUITABLE));
 }
 
+void ScrollTemplates() {
+  {
+    Template t = Make<GUIScrollView>("GUIScrollView");
+    t->AddComponent<toolkit::Panel>()->clipping = toolkit::Panel::Clipping::SoftClip;
+    t->AddComponent<toolkit::ScrollView>();
+    Register("GUIScrollView", std::move(t));
+  }
+  {
+    Template t = Make<GUIDragScrollView>("GUIDragScrollView");
+    t->AddComponent<toolkit::BoxCollider>();
+    t->AddComponent<toolkit::Widget>();
+    t->AddComponent<toolkit::DragScrollView>();
+    Register("GUIDragScrollView", std::move(t));
+  }
+  {
+    Template t = Make<GUIDragDropItem>("GUIDragDropItem");
+    t->AddComponent<toolkit::BoxCollider>();
+    auto* info = t->AddComponent<UIDragDropInfo>();
+    auto* w = Child<toolkit::Sprite>(*t, "icon");
+    auto* item = t->GetComponent<GUIDragDropItem>();
+    item->uiDragDropInfo = H<UIDragDropInfo>(info);
+    item->uiwidget = H<toolkit::Widget>(w);
+    Register("GUIDragDropItem", std::move(t));
+  }
+}
+
+void ScrollClasses() {
+  script::Class<toolkit::ScrollView>("UIScrollView")
+      .base<engine::Component>()
+      .field("onDragBottom", &toolkit::ScrollView::onDragBottom)
+      .field("isStopMove", &toolkit::ScrollView::isStopMove)
+      .property("IsStopMove", &toolkit::ScrollView::IsStopMove, &toolkit::ScrollView::SetIsStopMove)
+      .method("MoveToPosition", &toolkit::ScrollView::MoveToPosition)
+      .method("MoveRelativeLerp", &toolkit::ScrollView::MoveRelativeLerp)
+      .method("MoveRelativeLerp_MoveTarget", &toolkit::ScrollView::MoveRelativeLerp_MoveTarget)
+      .method("getpos", &toolkit::ScrollView::getpos);
+  script::Class<GUIScrollView>("GUIScrollView")
+      .base<GUIControl>()
+      .field("scrollView", &GUIScrollView::scrollView)
+      .field("uiPanel", &GUIScrollView::uiPanel)
+      .method("SetScrollViewPivot", &GUIScrollView::SetScrollViewPivot)
+      .method("SetScrollViewSize", &GUIScrollView::SetScrollViewSize)
+      .method("OnClear", [](GUIScrollView& c) { c.OnClear(); });
+  script::Class<UIDragDropInfo>("UIDragDropInfo").base<engine::Component>().field("messageHandler", &UIDragDropInfo::messageHandler);
+  script::Class<GUIDragDropItem>("GUIDragDropItem")
+      .base<GUIControl>()
+      .field("uiDragDropInfo", &GUIDragDropItem::uiDragDropInfo)
+      .field("boxCollider", &GUIDragDropItem::boxCollider)
+      .field("uiwidget", &GUIDragDropItem::uiwidget)
+      .field("dropHandler", &GUIDragDropItem::dropHandler)
+      .method("OnDragDropReleaseToLua", [](GUIDragDropItem& c, H<engine::GameObject> o) { c.OnDragDropReleaseToLua(o.Get()); })
+      .method("StartDrag", &GUIDragDropItem::StartDrag)
+      .method("DragDropEnd", &GUIDragDropItem::DragDropEnd)
+      .method("OnClear", [](GUIDragDropItem& c) { c.OnClear(); });
+  LuaSerial::RegisterComponentKind<GUIScrollView>(static_cast<int32_t>(LuaValType::GUISCROLLVIEW));
+  LuaSerial::RegisterComponentKind<GUIDragDropItem>(static_cast<int32_t>(LuaValType::GUIDRAGDROPITEM));
+}
+
 void Widgets() {
   script::Class<toolkit::BoxCollider>("BoxCollider").base<engine::Component>();
   script::Class<toolkit::PlaySound>("UIPlaySound").base<engine::Component>().field("clip", &toolkit::PlaySound::clip);
@@ -372,11 +431,12 @@ void RegisterControlTemplates() {
   TextTemplates();
   ImageTemplates();
   ListTemplates();
+  ScrollTemplates();
 }
 
 void AddControlScripting() {
   // Class metadata and bound-value kinds are process-wide: a state made earlier sees them too.
-  static const bool classes = (Widgets(), ButtonClasses(), TextClasses(), ImageClasses(), ListClasses(), true);
+  static const bool classes = (Widgets(), ButtonClasses(), TextClasses(), ImageClasses(), ListClasses(), ScrollClasses(), true);
   (void)classes;
 }
 

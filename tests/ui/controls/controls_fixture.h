@@ -20,6 +20,7 @@ inline std::string ControlScript() {
 local function name(o) return o and o.name or "nil" end
 function Win:OnPress(obj) note(self, "OnPress " .. name(obj)) end
 function Win:OnTab(obj) note(self, "OnTab " .. name(obj)) end
+function Win:OnDrop(a, b) note(self, "OnDrop " .. name(a) .. " " .. name(b)) end
 )");
   return s;
 }
