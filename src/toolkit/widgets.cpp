@@ -70,6 +70,17 @@ glm::vec4 Widget::LocalRect() const {
   return {x0, y0, x0 + s.x, y0 + s.y};
 }
 
+bool Panel::IsVisible(const Widget& w) const {
+  if (clipping == Clipping::None) return true;
+  glm::vec4 r = w.LocalRect();
+  glm::vec3 a = transform().InverseTransformPoint(w.transform().TransformPoint({r.x, r.y, 0}));
+  glm::vec3 b = transform().InverseTransformPoint(w.transform().TransformPoint({r.z, r.w, 0}));
+  float cx = clipRegion.x + clipOffset.x, cy = clipRegion.y + clipOffset.y;
+  float hw = clipRegion.z / 2, hh = clipRegion.w / 2;
+  return std::max(a.x, b.x) >= cx - hw && std::min(a.x, b.x) <= cx + hw && std::max(a.y, b.y) >= cy - hh &&
+         std::min(a.y, b.y) <= cy + hh;
+}
+
 void Widget::SetPivotKeepingRect(Pivot p) {
   glm::vec4 before = LocalRect();
   pivot = p;

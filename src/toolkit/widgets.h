@@ -36,6 +36,8 @@ class Panel : public engine::Cloneable<Panel> {
   glm::vec4 clipRegion{0, 0, 0, 0};  // centre x, y, width, height
   glm::vec2 clipOffset{0, 0};
   glm::vec2 clipSoftness{4, 4};
+  // Whether any of the widget's rectangle lies inside the clip region (always without clipping).
+  bool IsVisible(const class Widget& w) const;
 };
 
 class Widget : public engine::Cloneable<Widget> {

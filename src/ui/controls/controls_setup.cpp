@@ -9,6 +9,7 @@
 #include "ui/controls/images.h"
 #include "ui/controls/lists.h"
 #include "ui/controls/scrolls.h"
+#include "ui/controls/touch_buttons.h"
 #include "ui/gui_manager.h"
 #include "ui/controls/texts.h"
 #include "ui/lua/lua_serial.h"
@@ -418,6 +419,26 @@ void ScrollClasses() {
   LuaSerial::RegisterComponentKind<GUIDragDropItem>(static_cast<int32_t>(LuaValType::GUIDRAGDROPITEM));
 }
 
+void TouchClasses() {
+  script::Class<ClickButtonBase>("ClickButtonBase", false)
+      .base<engine::Component>()
+      .field("sendMessageObj", &ClickButtonBase::sendMessageObj)
+      .field("messageHandler", &ClickButtonBase::messageHandler)
+      .field("clickEnabled", &ClickButtonBase::clickEnabled)
+      .field("boxCollider", &ClickButtonBase::boxCollider)
+      .property("ClickEnabled", &ClickButtonBase::ClickEnabled, &ClickButtonBase::SetClickEnabled)
+      .property("BoxColloderenabled", &ClickButtonBase::BoxColloderenabled, &ClickButtonBase::SetBoxColloderenabled)
+      .property("SendMessageObj", [](const ClickButtonBase& b) { return b.sendMessageObj; },
+                [](ClickButtonBase& b, H<engine::GameObject> o) { b.SetSendMessageObj(o.Get()); })
+      .method("SetBttonColor", [](ClickButtonBase& b, bool v) { b.SetBttonColor(v); });
+  script::Class<MobUIClickButton>("MobUIClickButton")
+      .base<ClickButtonBase>()
+      .field("maxtime", &MobUIClickButton::maxtime)
+      .method("ReloadClick", &MobUIClickButton::ReloadClick)
+      .method("SetBoxSize", &MobUIClickButton::SetBoxSize);
+  LuaSerial::RegisterComponentKind<MobUIClickButton>(static_cast<int32_t>(LuaValType::MOBUICLICKBUTTON));
+}
+
 void Widgets() {
   script::Class<toolkit::BoxCollider>("BoxCollider").base<engine::Component>();
   script::Class<toolkit::PlaySound>("UIPlaySound").base<engine::Component>().field("clip", &toolkit::PlaySound::clip);
@@ -436,7 +457,7 @@ void RegisterControlTemplates() {
 
 void AddControlScripting() {
   // Class metadata and bound-value kinds are process-wide: a state made earlier sees them too.
-  static const bool classes = (Widgets(), ButtonClasses(), TextClasses(), ImageClasses(), ListClasses(), ScrollClasses(), true);
+  static const bool classes = (Widgets(), ButtonClasses(), TextClasses(), ImageClasses(), ListClasses(), ScrollClasses(), TouchClasses(), true);
   (void)classes;
 }
 
