@@ -38,13 +38,13 @@ struct Fixture {
     ui::LuaPlusManager::ResetForTests();
     engine::ResetAllInstancesForTests();
   }
-  // 30 groups of 9 leaves: 300 controls below the form.
+  // Groups of a control and 9 leaves: kControls controls below the form.
   void LayoutFile() {
     ui::LayoutFile f;
     f.root.name = "Big";
     f.root.type = static_cast<int32_t>(ui::GUIType::GUI_FORM);
     f.root.Put(ui::KeyType::LEVEL, 1);
-    for (int g = 0; g < 30; ++g) {
+    for (int g = 0; g < kControls / 10; ++g) {
       ui::CtrlInfo group;
       group.name = "g" + std::to_string(g);
       for (int i = 0; i < 9; ++i) {
@@ -65,7 +65,7 @@ struct Fixture {
 
 void Direct(const Fixture& f) {
   engine::GameObject* root = engine::GameObject::Create("Big");
-  for (int g = 0; g < 30; ++g) {
+  for (int g = 0; g < kControls / 10; ++g) {
     engine::GameObject* group = engine::Instantiate(*f.tmpl, root);
     for (int i = 0; i < 9; ++i) engine::Instantiate(*f.tmpl, group);
   }

@@ -29,7 +29,7 @@ void WireLowerLayers() {
   core::CommonFunManager::WindowHooks& hooks = core::CommonFunManager::Instance().windowHooks;
   hooks.messageBox = [](int style, const std::string& content, const std::string& title,
                         const std::function<void(int)>& answer) {
-    if (MessageBoxUI* box = MessageBoxUI::Instance()) box->Show(style, content, title, answer);
+    if (GUIManager* m = GUIManager::Instance()) m->MessageBox(style, content, title, answer);
   };
   hooks.dropConnection = [] { net::TcpConnect::Instance().DropConnect(); };
 }

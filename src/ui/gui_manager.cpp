@@ -372,6 +372,24 @@ void GUIManager::AddRollingText(std::string text) {
   if (RollingInfo* r = rollingInfo.Get()) r->AddText(text);
 }
 
+void GUIManager::MessageBox(int style, const std::string& content, const std::string& title) {
+  if (MessageBoxUI* b = MessageBoxUI::Instance()) b->Show(style, content, title);
+}
+void GUIManager::MessageBox(int style, const std::string& content, const std::string& title,
+                            std::function<void(int)> callback) {
+  if (MessageBoxUI* b = MessageBoxUI::Instance()) b->Show(style, content, title, std::move(callback));
+}
+void GUIManager::MessageBox(int style, const std::string& content, std::function<void(int)> callback) {
+  if (MessageBoxUI* b = MessageBoxUI::Instance()) b->Show(style, content, std::move(callback));
+}
+void GUIManager::MessageBox(int style, const std::string& content, const script::Function& fn) {
+  if (MessageBoxUI* b = MessageBoxUI::Instance()) b->Show(style, content, fn);
+}
+void GUIManager::MessageBox(int style, const std::string& content, const std::string& title,
+                            const script::Function& fn) {
+  if (MessageBoxUI* b = MessageBoxUI::Instance()) b->Show(style, content, title, fn);
+}
+
 // ---- list items ----
 
 engine::GameObject* GUIManager::GetGridObj(const engine::GameObject& tmpl) {

@@ -91,6 +91,14 @@ class GUIManager : public engine::Component {
   void ShowAwardUseIntIntEntry(std::vector<Entry>& awards);
   void AddRollingText(std::string text);
   bool WaitBox(const std::string&) { return false; }
+  // The message box's show forms, forwarded unchanged to the one box (nothing before it exists).
+  void MessageBox(int style, const std::string& content, const std::string& title);
+  void MessageBox(int style, const std::string& content, const std::string& title,
+                  std::function<void(int)> callback);
+  void MessageBox(int style, const std::string& content, std::function<void(int)> callback);
+  void MessageBox(int style, const std::string& content, const script::Function& fn);
+  void MessageBox(int style, const std::string& content, const std::string& title,
+                  const script::Function& fn);
 
   // List-item pool.
   engine::GameObject* GetGridObj(const engine::GameObject& tmpl);

@@ -128,15 +128,15 @@ void RegisterClasses() {
       .method("OpenRecord", &GUIManager::OpenRecord)
       .method("RecordClear", &GUIManager::RecordClear)
       .method("WaitBox", &GUIManager::WaitBox)
-      .method("MessageBox", [](GUIManager&, int style, std::string content, std::string title) {
-        if (MessageBoxUI* b = MessageBoxUI::Instance()) b->Show(style, content, title);
+      .method("MessageBox", [](GUIManager& m, int style, std::string content, std::string title) {
+        m.MessageBox(style, content, title);
       })
-      .method("MessageBox", [](GUIManager&, int style, std::string content, script::Function fn) {
-        if (MessageBoxUI* b = MessageBoxUI::Instance()) b->Show(style, content, fn);
+      .method("MessageBox", [](GUIManager& m, int style, std::string content, script::Function fn) {
+        m.MessageBox(style, content, fn);
       })
       .method("MessageBox",
-              [](GUIManager&, int style, std::string content, std::string title, script::Function fn) {
-                if (MessageBoxUI* b = MessageBoxUI::Instance()) b->Show(style, content, title, fn);
+              [](GUIManager& m, int style, std::string content, std::string title, script::Function fn) {
+                m.MessageBox(style, content, title, fn);
               });
   script::Class<MessageBoxUI>("MessageBoxUI")
       .base<GUIControl>()

@@ -261,3 +261,31 @@ TEST_F(GUIManagerTest, InAdvanceBuildsStayHiddenUntilOpened) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST_F(GUIManagerTest, FormClipsDelayTheirSteps) {
+  AddLayout("A", 0);
+  AddLayout("B", 0);
+  for (const char* n : {"A", "B"}) {
+    auto w = manager_->OpenWindow(n);
+    auto* anim = w->formObj->AddComponent<FormAnimation>();
+    if (std::string(n) == "A") anim->clips = {{"ui_close", 0.5f}};
+    w->form()->formAnim = engine::Handle<FormAnimation>(anim);
+    w->form()->useCloseAnimation = true;
+  }
+  Calls();
+  // Hiding ends the routine of a waiting clip; this window is kept, so close without hiding.
+  manager_->FindWindow("A")->form()->Close();
+  manager_->FindWindow("B")->form()->Close();
+  EXPECT_EQ(Calls(), "B:OnClose");  // no clip: at once
+  engine_->RunFor(0.4f);
+  EXPECT_EQ(Calls(), "");
+  engine_->RunFor(0.2f);
+  EXPECT_EQ(Calls(), "A:OnClose");
+  EXPECT_FALSE(manager_->FindWindow("A")->form()->enabled());
+}
+
+}  // namespace
+}  // namespace ui
