@@ -34,6 +34,8 @@ struct ControlServices {
   // The alternate look's icon names (hero and equipment icons).
   std::function<std::string(const std::string&)> iconToChange;
   std::function<engine::GameObject*()> guiCamera;
+  // The UI sounds of the game manager ("buttonClick").
+  std::function<void(const std::string&)> playUiSound;
   // Built-in sound clips ("Sound/" + name); unset: every clip exists.
   std::function<bool(const std::string& path)> builtinClip;
 };

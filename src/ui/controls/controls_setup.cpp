@@ -9,6 +9,7 @@
 #include "ui/controls/images.h"
 #include "ui/controls/lists.h"
 #include "ui/controls/scrolls.h"
+#include "ui/controls/spin.h"
 #include "ui/controls/touch_buttons.h"
 #include "ui/gui_manager.h"
 #include "ui/controls/texts.h"
@@ -439,6 +440,47 @@ void TouchClasses() {
   LuaSerial::RegisterComponentKind<MobUIClickButton>(static_cast<int32_t>(LuaValType::MOBUICLICKBUTTON));
 }
 
+void SpinTemplate() {
+  Template t = Make<GUISpin>("GUISpin");
+  Child<toolkit::Sprite>(*t, "bg");
+  for (const char* b : {"addOne", "addTen", "subOne", "subTen"}) {
+    engine::GameObject* button = t->CreateChild(b);
+    button->AddComponent<toolkit::Sprite>()->depth = 1;
+    button->AddComponent<toolkit::BoxCollider>();
+    button->AddComponent<MobUIPress>();
+    Child<toolkit::Label>(*button, (std::string(b) + "label").c_str())->depth = 2;
+  }
+  auto* num = Child<toolkit::Label>(*t, "num");
+  auto* spin = t->GetComponent<GUISpin>();
+  spin->numLabel = H<toolkit::Label>(num);
+  for (const char* b : {"addOne", "addTen", "subOne", "subTen"})
+    t->transform().FindChild(b)->gameObject().GetComponent<MobUIPress>()->sendMessageObj = H<engine::GameObject>(t.get());
+  spin->addTenLb = H<toolkit::Label>(t->transform().Find("addTen/addTenlabel")->gameObject().GetComponent<toolkit::Label>());
+  spin->addTenLb->text = "+10";
+  spin->subTenLb = H<toolkit::Label>(t->transform().Find("subTen/subTenlabel")->gameObject().GetComponent<toolkit::Label>());
+  spin->subTenLb->text = "-10";
+  Register("GUISpin", std::move(t));
+}
+
+void SpinClasses() {
+  script::Class<GUISpin>("GUISpin")
+      .base<GUIControl>()
+      .field("bgSprite", &GUISpin::bgSprite)
+      .field("addOneSp", &GUISpin::addOneSp)
+      .field("addTenSp", &GUISpin::addTenSp)
+      .field("subOneSp", &GUISpin::subOneSp)
+      .field("subTenSp", &GUISpin::subTenSp)
+      .field("numLabel", &GUISpin::numLabel)
+      .field("addOneLb", &GUISpin::addOneLb)
+      .field("addTenLb", &GUISpin::addTenLb)
+      .field("subOneLb", &GUISpin::subOneLb)
+      .field("subTenLb", &GUISpin::subTenLb)
+      .field("count", &GUISpin::count)
+      .method("OnPress", [](GUISpin& s, H<engine::GameObject> o) { s.OnPress(o.Get()); })
+      .method("OnPressOver", [](GUISpin& s, H<engine::GameObject> o) { s.OnPressOver(o.Get()); });
+  LuaSerial::RegisterComponentKind<GUISpin>(static_cast<int32_t>(LuaValType::GUISPIN));
+}
+
 void Widgets() {
   script::Class<toolkit::BoxCollider>("BoxCollider").base<engine::Component>();
   script::Class<toolkit::PlaySound>("UIPlaySound").base<engine::Component>().field("clip", &toolkit::PlaySound::clip);
@@ -453,11 +495,12 @@ void RegisterControlTemplates() {
   ImageTemplates();
   ListTemplates();
   ScrollTemplates();
+  SpinTemplate();
 }
 
 void AddControlScripting() {
   // Class metadata and bound-value kinds are process-wide: a state made earlier sees them too.
-  static const bool classes = (Widgets(), ButtonClasses(), TextClasses(), ImageClasses(), ListClasses(), ScrollClasses(), TouchClasses(), true);
+  static const bool classes = (Widgets(), ButtonClasses(), TextClasses(), ImageClasses(), ListClasses(), ScrollClasses(), TouchClasses(), SpinClasses(), true);
   (void)classes;
 }
 

@@ -82,6 +82,7 @@ class MobUIPress : public engine::Cloneable<MobUIPress> {
  public:
   MobUIPress();
   std::string TypeName() const override { return "MobUIPress"; }
+  void OnCloned(const engine::CloneMap& map) override { sendMessageObj = map(sendMessageObj); }
   void FixedUpdate() override;
   void OnPress(bool isPressed);
 
