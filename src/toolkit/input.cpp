@@ -40,6 +40,7 @@ void Touches::Click(engine::GameObject& target) {
 }
 
 engine::GameObject* Touches::Tap(engine::GameObject& root, const glm::vec3& p) {
+  lastPosition = p;
   engine::GameObject* hit = Hit(root, p);
   if (!hit) return nullptr;
   engine::Handle<engine::GameObject> keep(hit);

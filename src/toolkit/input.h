@@ -36,6 +36,8 @@ class Touches {
   // object that got the click.
   static engine::GameObject* Tap(engine::GameObject& root, const glm::vec3& worldPoint);
   static void Press(engine::GameObject& target, bool pressed);
+  // The world position of the last touch (set by Tap, or by a test before a direct Click).
+  static inline glm::vec3 lastPosition{0, 0, 0};
   static void Click(engine::GameObject& target);
 };
 

@@ -88,6 +88,26 @@ glm::vec4 Widget::LocalRect() const {
   return {x0, y0, x0 + s.x, y0 + s.y};
 }
 
+bool Panel::IsVisible(const Widget& w) const {
+  if (clipping == Clipping::None) return true;
+  glm::vec4 r = w.LocalRect();
+  glm::vec3 a = transform().InverseTransformPoint(w.transform().TransformPoint({r.x, r.y, 0}));
+  glm::vec3 b = transform().InverseTransformPoint(w.transform().TransformPoint({r.z, r.w, 0}));
+  float cx = clipRegion.x + clipOffset.x, cy = clipRegion.y + clipOffset.y;
+  float hw = clipRegion.z / 2, hh = clipRegion.w / 2;
+  return std::max(a.x, b.x) >= cx - hw && std::min(a.x, b.x) <= cx + hw && std::max(a.y, b.y) >= cy - hh &&
+         std::min(a.y, b.y) <= cy + hh;
+}
+
+void Widget::SetPivotKeepingRect(Pivot p) {
+  glm::vec4 before = LocalRect();
+  pivot = p;
+  glm::vec4 after = LocalRect();
+  glm::vec3 scale = transform().localScale();
+  glm::vec3 shift{(before.x - after.x) * scale.x, (before.y - after.y) * scale.y, 0};
+  transform().SetLocalPosition(transform().localPosition() + transform().localRotation() * shift);
+}
+
 std::string Label::StripMarkup(std::string_view text) {
   std::string out;
   for (const Run& r : Runs(text)) out += r.text;
@@ -228,6 +248,8 @@ void ScrollView::MoveRelative(const glm::vec2& delta) {
   if (movement == Movement::Vertical) d.x = 0;
   gliding_ = false;
   Apply(offset_ + d);
+  if (onDragBottom && contentLength > 0 && (movement == Movement::Horizontal ? -offset_.x : offset_.y) > contentLength)
+    onDragBottom();
 }
 
 void ScrollView::Release() {
@@ -257,6 +279,66 @@ void ScrollView::Update() {
     return;
   }
   Apply(offset_ + rest * k);
+}
+
+void ScrollView::Shift(const glm::vec2& d) {
+  transform().SetLocalPosition(transform().localPosition() + glm::vec3(d, 0));
+  if (Panel* p = GetComponent<Panel>()) p->clipOffset -= d;
+}
+
+void ScrollView::MoveToPosition(const glm::vec3& v) {
+  transform().SetLocalPosition(v);
+  if (Panel* p = GetComponent<Panel>()) p->clipOffset = {-v.x, -v.y};
+}
+
+void ScrollView::MoveRelativeLerp(const glm::vec3& initVes, const glm::vec3& targetVes, int manyZhen) {
+  Shift(glm::vec2(initVes));
+  MoveRelativeLerp_MoveTarget(initVes, targetVes, manyZhen);
+}
+
+void ScrollView::MoveRelativeLerp_MoveTarget(const glm::vec3& currVes, const glm::vec3& targetVes, int manyZhen) {
+  if (manyZhen < 1) {  // no steps to glide over: the rest at once
+    Shift(glm::vec2(targetVes - currVes));
+    isMove = false;
+    return;
+  }
+  moveDis = glm::vec2(targetVes - currVes) / static_cast<float>(manyZhen);
+  zhenCount = manyZhen;
+  moveCount = 0;
+  isMove = true;
+}
+
+void ScrollView::FixedUpdate() {
+  if (!isMove) return;
+  Shift(moveDis);
+  if (++moveCount >= zhenCount) isMove = false;
+}
+
+float ScrollView::getpos() const {
+  const Panel* p = GetComponent<Panel>();
+  if (!p) return 0;
+  float top = 0, bottom = 0;
+  bool any = false;
+  const engine::Transform& self = transform();
+  for (const Widget* w : gameObject().GetComponentsInChildren<Widget>(true)) {
+    if (&w->gameObject() == &gameObject()) continue;
+    glm::vec4 r = w->LocalRect();
+    glm::vec3 lo = self.InverseTransformPoint(w->transform().TransformPoint({r.x, r.y, 0}));
+    glm::vec3 hi = self.InverseTransformPoint(w->transform().TransformPoint({r.z, r.w, 0}));
+    float t = std::max(lo.y, hi.y), b = std::min(lo.y, hi.y);
+    top = any ? std::max(top, t) : t;
+    bottom = any ? std::min(bottom, b) : b;
+    any = true;
+  }
+  int h = static_cast<int>(std::lround(p->clipRegion.w));
+  if (h % 2) --h;
+  float half = h / 2.0f;
+  if (p->clipping == Panel::Clipping::SoftClip) half -= p->clipSoftness.y;
+  float cy = p->clipRegion.y + p->clipOffset.y;
+  float above = top - (cy + half);
+  float below = (cy - half) - bottom;
+  float sum = std::abs(above) + std::abs(below);
+  return sum > 0 ? above / sum : 0;
 }
 
 float ScrollView::ScrollFraction() const {
@@ -296,6 +378,99 @@ void Anchor::Apply(float w, float h) {
   }
   glm::vec3 p = transform().localPosition();
   transform().SetLocalPosition({x + relativeOffset.x * w, y + relativeOffset.y * h, p.z});
+}
+
+}  // namespace toolkit
+
+namespace toolkit {
+
+std::function<engine::GameObject*(const engine::GameObject&)>& ItemPool::Take() {
+  static std::function<engine::GameObject*(const engine::GameObject&)> hook;
+  return hook;
+}
+std::function<void(engine::GameObject&)>& ItemPool::Give() {
+  static std::function<void(engine::GameObject&)> hook;
+  return hook;
+}
+std::function<bool(const engine::GameObject&)>& Grid::IsControl() {
+  static std::function<bool(const engine::GameObject&)> hook;
+  return hook;
+}
+
+engine::GameObject* ListItems::Adopt(engine::GameObject* copy, engine::GameObject& parent, const std::string& name) {
+  if (!copy) return nullptr;
+  copy->SetActive(true);
+  if (!name.empty()) copy->SetName(name);
+  copy->transform().SetParent(&parent.transform(), false);
+  copy->transform().SetLocalPosition({0, 0, 0});
+  copy->transform().SetLocalScale({1, 1, 1});
+  mChildren.emplace_back(copy);
+  return copy;
+}
+
+void ListItems::Drop(engine::GameObject& item) {
+  item.transform().SetParent(nullptr, true);
+  item.SetActive(false);
+  engine::Destroy(&item);
+}
+
+engine::GameObject* Grid::AddChildFromTemplatePool(const engine::GameObject& tmpl, const std::string& name) {
+  auto& take = ItemPool::Take();
+  return Adopt(take ? take(tmpl) : engine::Instantiate(tmpl), gameObject(), name);
+}
+
+namespace {
+void Release(engine::GameObject& item, bool intoPool) {
+  if (intoPool) {
+    if (auto& give = ItemPool::Give()) return give(item);
+    return ListItems::Drop(item);
+  }
+  auto& isControl = Grid::IsControl();
+  if (!(isControl && isControl(item))) ListItems::Drop(item);
+}
+}  // namespace
+
+void Grid::ClearActivedChild(bool intoPool) {
+  auto items = std::move(mChildren);
+  mChildren.clear();
+  for (auto& h : items)
+    if (engine::GameObject* item = h.Get()) Release(*item, intoPool);
+}
+
+void Grid::RemoveChild(const std::string& name, bool intoPool) {
+  for (auto it = mChildren.begin(); it != mChildren.end(); ++it) {
+    engine::GameObject* item = it->Get();
+    if (!item || item->name() != name) continue;
+    mChildren.erase(it);
+    Release(*item, intoPool);
+    return;
+  }
+}
+
+engine::GameObject* Table::AddChildFromTemplatePool(const engine::GameObject& tmpl, const std::string& name) {
+  return Adopt(engine::Instantiate(tmpl), gameObject(), name);
+}
+
+void Table::ClearActivedChild() {
+  auto items = std::move(mChildren);
+  mChildren.clear();
+  for (auto& h : items)
+    if (engine::GameObject* item = h.Get()) Release(*item, false);
+}
+
+void Table::ClearChild() {
+  auto items = std::move(mChildren);
+  mChildren.clear();
+  for (auto& h : items)
+    if (engine::GameObject* item = h.Get()) Drop(*item);
+}
+
+bool Table::RemoveChild(int index) {
+  if (index < 0 || index >= GetChildnum()) return false;
+  engine::Handle<engine::GameObject> h = mChildren[static_cast<size_t>(index)];
+  mChildren.erase(mChildren.begin() + index);
+  if (engine::GameObject* item = h.Get()) Drop(*item);
+  return true;
 }
 
 }  // namespace toolkit

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/widget_slots.h"
@@ -36,6 +37,8 @@ class Panel : public engine::Cloneable<Panel> {
   glm::vec4 clipRegion{0, 0, 0, 0};  // centre x, y, width, height
   glm::vec2 clipOffset{0, 0};
   glm::vec2 clipSoftness{4, 4};
+  // Whether any of the widget's rectangle lies inside the clip region (always without clipping).
+  bool IsVisible(const class Widget& w) const;
 };
 
 class Widget : public engine::Cloneable<Widget> {
@@ -49,6 +52,8 @@ class Widget : public engine::Cloneable<Widget> {
 
   // Only stores the pivot: the widget keeps its place (the rect moves around the position).
   void SetPivot(Pivot p) { pivot = p; }
+  // The ordinary setter: the rectangle stays where it was, the object moves under it.
+  void SetPivotKeepingRect(Pivot p);
   float alpha() const { return color.a; }
   void SetAlpha(float a) { color.a = a; }
   // The widget's rectangle in its object's local space: x min, y min, x max, y max.
@@ -70,8 +75,8 @@ class Sprite : public engine::Cloneable<Sprite, Widget>, public engine::ISpriteS
   enum class Type { Simple = 0, Sliced, Tiled, Filled, Advanced };
   std::string TypeName() const override { return "UISprite"; }
 
-  const std::string& loadAtlasName() const override { return atlasName; }
-  const std::string& loadSpriteName() const override { return spriteName; }
+  const std::string& loadAtlasName() const override { return loadAtlas.empty() ? atlasName : loadAtlas; }
+  const std::string& loadSpriteName() const override { return loadSprite.empty() ? spriteName : loadSprite; }
   void SetAsyncHide(bool hide) override { asyncHide = hide; }
   void SetAtlas(std::shared_ptr<engine::TemplateAsset> a) override;
   void SetSpriteName(const std::string& sprite) override { spriteName = sprite; }
@@ -85,8 +90,16 @@ class Sprite : public engine::Cloneable<Sprite, Widget>, public engine::ISpriteS
   std::shared_ptr<engine::TemplateAsset> atlas;
   bool asyncHide = false;
   Type type = Type::Simple;
+  enum class FillDirection { Horizontal = 0, Vertical, Radial90, Radial180, Radial360 };
   float fillAmount = 1;
   bool invert = false;
+  FillDirection fillDirection = FillDirection::Horizontal;
+  bool applyGradient = false;
+  Color gradientTop, gradientBottom;
+  // The atlas and sprite to take once the atlas has loaded (the current ones when unset).
+  std::string loadAtlas;
+  std::string loadSprite;
+  bool autoResizeBoxCollider = false;  // the hit area follows the widget's size
 };
 
 class Texture : public engine::Cloneable<Texture, Widget>, public engine::ITextureSlot {
@@ -100,6 +113,8 @@ class Texture : public engine::Cloneable<Texture, Widget>, public engine::ITextu
   std::string mainTexture;  // the picture's name
   std::shared_ptr<engine::Texture> texture;
   std::shared_ptr<engine::Material> mat;
+  std::string materialName;  // a packed texture's material, by name
+  std::string shader;
   glm::vec4 uvRect{0, 0, 1, 1};  // x, y, width, height in texture units
 };
 
@@ -132,14 +147,40 @@ class Label : public engine::Cloneable<Label, Widget>, public engine::ILabelSlot
   bool gradient = false;
   Color gradientTop, gradientBottom;
   int maxWidth = 0;  // 0: no bound when resizing freely
+  int spacingX = 0;
+  int styleIndex = 0;  // the label style last applied (1-based; 0 none)
+};
+
+// Where list widgets take item copies from and give them back to (the window manager's list-item
+// pool); unset: a fresh copy, and destruction.
+struct ItemPool {
+  static std::function<engine::GameObject*(const engine::GameObject& tmpl)>& Take();
+  static std::function<void(engine::GameObject& item)>& Give();
+};
+
+// The items a list widget made from templates, in the order added.
+class ListItems {
+ public:
+  // Activates the copy, names it (unless `name` is empty), puts it under `parent` at the origin.
+  engine::GameObject* Adopt(engine::GameObject* copy, engine::GameObject& parent, const std::string& name);
+  // Detaches, deactivates and destroys an item.
+  static void Drop(engine::GameObject& item);
+  std::vector<engine::Handle<engine::GameObject>> mChildren;
 };
 
 // Lays its active children out in cells, row by row (or column by column).
-class Grid : public engine::Cloneable<Grid> {
+class Grid : public engine::Cloneable<Grid>, public ListItems {
  public:
-  enum class Arrangement { Horizontal = 0, Vertical = 1 };
+  enum class Arrangement { Horizontal = 0, Vertical = 1, CellSnap = 2 };
   std::string TypeName() const override { return "UIGrid"; }
   void Reposition();
+  engine::GameObject* AddChildFromTemplatePool(const engine::GameObject& tmpl, const std::string& name);
+  // Items back to the pool, or (not into the pool) destroyed unless they carry a control.
+  void ClearActivedChild(bool intoPool);
+  void RemoveChild(const std::string& name, bool intoPool);
+  // Whether an object carries a window control (those stay where they are).
+  static std::function<bool(const engine::GameObject&)>& IsControl();
+  Pivot pivot = Pivot::TopLeft;
   Arrangement arrangement = Arrangement::Horizontal;
   float cellWidth = 200;
   float cellHeight = 200;
@@ -148,10 +189,19 @@ class Grid : public engine::Cloneable<Grid> {
 };
 
 // Lays its active children out in columns sized by their widgets.
-class Table : public engine::Cloneable<Table> {
+class Table : public engine::Cloneable<Table>, public ListItems {
  public:
+  enum class Direction { Down = 0, Up = 1 };
   std::string TypeName() const override { return "UITable"; }
   void Reposition();
+  engine::GameObject* AddChildFromTemplatePool(const engine::GameObject& tmpl, const std::string& name);
+  void ClearActivedChild();
+  void ClearChild();
+  // False for an index outside the items (nothing removed).
+  bool RemoveChild(int index);
+  int GetChildnum() const { return static_cast<int>(mChildren.size()); }
+  Pivot pivot = Pivot::TopLeft;
+  Direction direction = Direction::Down;
   int columns = 0;  // 0: a single row
   glm::vec2 padding{0, 0};
   Pivot cellAlignment = Pivot::TopLeft;
@@ -161,7 +211,7 @@ class Table : public engine::Cloneable<Table> {
 // Moves its content (the children of its object) by drags and programmatic moves.
 class ScrollView : public engine::Cloneable<ScrollView> {
  public:
-  enum class Movement { Horizontal = 0, Vertical, Unrestricted };
+  enum class Movement { Horizontal = 0, Vertical, Unrestricted, Custom };
   std::string TypeName() const override { return "UIScrollView"; }
   void Update() override;
 
@@ -171,6 +221,7 @@ class ScrollView : public engine::Cloneable<ScrollView> {
   // Glides to a local offset at `stepsPerSecond` of the remaining distance, or jumps (0).
   void MoveTo(const glm::vec2& offset, float stepsPerSecond = 0);
   void Stop() { gliding_ = false; }
+  void Shift(const glm::vec2& d);
   bool isGliding() const { return gliding_; }
   glm::vec2 offset() const { return offset_; }
   // 0 at the start of the content, 1 at its end, along the movement axis.
@@ -182,12 +233,49 @@ class ScrollView : public engine::Cloneable<ScrollView> {
   std::function<void()> onDragFinished;
   std::function<void()> onBottomDrag;  // a drag ending at or past the end of the content
 
+  // Window-scroll members: the object itself moves and its panel's clip offset follows.
+  std::function<void()> onDragBottom;  // a drag step that pulled the content past its lower edge
+  bool isStopMove = false;             // for scripts; the view does not act on it
+  bool IsStopMove() const { return isStopMove; }
+  void SetIsStopMove(bool v) { isStopMove = v; }
+  void MoveToPosition(const glm::vec3& v);
+  // Moves by initVes at once, then glides the rest of targetVes over manyZhen fixed steps.
+  void MoveRelativeLerp(const glm::vec3& initVes, const glm::vec3& targetVes, int manyZhen);
+  void MoveRelativeLerp_MoveTarget(const glm::vec3& currVes, const glm::vec3& targetVes, int manyZhen);
+  void FixedUpdate() override;
+  // The vertical position as a fraction: 0 showing the content's top, 1 its bottom.
+  float getpos() const;
+  Pivot contentPivot = Pivot::TopLeft;
+  int dragEffect = 2;  // 0 none, 1 momentum, 2 momentum and spring
+  bool isMove = false;
+  glm::vec2 moveDis{0, 0};
+  int zhenCount = 0;
+  int moveCount = 0;
+
  private:
   void Apply(const glm::vec2& offset);
   glm::vec2 offset_{0, 0};
   glm::vec2 target_{0, 0};
   float glideRate_ = 0;
   bool gliding_ = false;
+};
+
+// An item the player drags and drops; subclasses replace the three steps.
+class DragDropItem : public engine::Cloneable<DragDropItem> {
+ public:
+  enum class Restriction { None = 0, Horizontal, Vertical, PressAndHold };
+  std::string TypeName() const override { return "UIDragDropItem"; }
+  virtual void StartDragging() { dragging = true; }
+  // `surface`: the object under the finger, or nullptr.
+  virtual void OnDragDropRelease(engine::GameObject* surface) {
+    (void)surface;
+    OnDragDropEnd();
+  }
+  virtual void OnDragDropEnd() { dragging = false; }
+  bool cloneOnDrag = false;
+  Restriction restriction = Restriction::None;
+  float pressAndHoldDelay = 1;
+  bool dragging = false;
 };
 
 // Forwards drags on an item to a scroll view.
@@ -210,6 +298,9 @@ class Input : public engine::Cloneable<Input> {
     if (onSubmit) onSubmit(value);
   }
   std::string value;
+  std::string defaultText;  // shown while the value is empty
+  int inputType = 0;        // 0 standard, 1 auto-correct, 2 password
+  int onReturnKey = 0;      // 0 default, 1 submit, 2 new line
   int characterLimit = 0;
   std::function<void(const std::string&)> onChange;
   std::function<void(const std::string&)> onSubmit;
@@ -224,6 +315,7 @@ class Anchor : public engine::Cloneable<Anchor> {
   void Apply(float screenWidth, float screenHeight);
   Side side = Side::Center;
   glm::vec2 relativeOffset{0, 0};
+  engine::Handle<engine::GameObject> uiCamera;
 };
 
 }  // namespace toolkit

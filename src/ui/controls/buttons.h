@@ -1,0 +1,201 @@
+// The clickable controls: the caption button, the icon button and its press-reporting form, the
+// check box, the radio and its group, and the script-driven radio button group of templates.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/audio.h"
+#include "toolkit/input.h"
+#include "toolkit/widgets.h"
+#include "ui/gui_control.h"
+
+namespace ui {
+
+template <class T>
+using H = engine::Handle<T>;
+
+// The look of enabled and disabled clicks, shared by the three buttons.
+class ClickableControl : public GUIControl {
+ public:
+  bool ClickEnabled() const { return clickEnabled; }
+  void SetClickEnabled(bool v);
+  // Looks the click sound up again from the node's SOUND key (default "buttonClick").
+  void LoadClickSound(const CtrlInfo& info);
+  void SaveClickSound(CtrlInfo& info) const;
+  void MapHandles(const engine::CloneMap& map);
+
+  H<toolkit::Sprite> sprite;
+  H<toolkit::BoxCollider> boxCollider;
+  toolkit::Color unEnableColor{0, 0, 0, 1};
+  toolkit::Color unEnableLabColor{0.5f, 0.5f, 0.5f, 1};
+  bool clickEnabled = true;
+  H<toolkit::PlaySound> playsound;
+  toolkit::Color orgColor;
+
+ protected:
+  void OwnColliderOn(bool on);
+};
+
+class GUIButton : public engine::Cloneable<GUIButton, ClickableControl> {
+ public:
+  GUIButton() { type = GUIType::GUI_BUTTON; }
+  std::string TypeName() const override { return "GUIButton"; }
+  void Awake() override;
+  void Start() override;
+  void OnCloned(const engine::CloneMap& map) override;
+  void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
+  CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
+  void OnClear() override;
+  virtual void OnAwake();
+  void AutoAdjust();
+  void Lookup();
+
+  H<toolkit::Label> label;
+  int labBContent = 0;
+  toolkit::Color labColor;
+};
+
+class IconButtonBase : public ClickableControl {
+ public:
+  void Lookup();
+  void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
+  CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
+  void MapIconHandles(const engine::CloneMap& map);
+  bool BoxColliderOn() const { return clickEnabled; }
+  void SetBoxCollider(bool on) { OwnColliderOn(on); }
+
+  H<toolkit::ButtonScale> buttnScale;
+  H<toolkit::DragScrollView> dragscrollview;
+  bool dragEnabled = false;
+
+ protected:
+  bool scaleFirst_ = false;  // the press form reads SHOW1 right after VECTOR3_1
+};
+
+class GUI_IconBtn : public engine::Cloneable<GUI_IconBtn, IconButtonBase> {
+ public:
+  GUI_IconBtn() { type = GUIType::GUI_ICONBTN; }
+  std::string TypeName() const override { return "GUI_IconBtn"; }
+  void Awake() override;
+  void OnCloned(const engine::CloneMap& map) override { GUIControl::OnCloned(map), MapIconHandles(map); }
+  void OnClear() override;
+};
+
+class GUIPress : public engine::Cloneable<GUIPress, IconButtonBase> {
+ public:
+  GUIPress();
+  std::string TypeName() const override { return "GUIPress"; }
+  void Awake() override;
+  void OnCloned(const engine::CloneMap& map) override { GUIControl::OnCloned(map), MapIconHandles(map); }
+  // The finger went down (true) or up (false).
+  void OnPress(bool isPressed);
+
+  std::string message = "OnPress";
+  LuaPlusDelegate onpress;
+};
+
+// The check box and the radio: a state shown by the check sprite's object.
+class StateControl : public GUIControl {
+ public:
+  bool CurrState() const { return currState; }
+  void SetCurrState(bool v);
+  void LookupState(bool all);
+  void MapStateHandles(const engine::CloneMap& map);
+
+  H<toolkit::Sprite> bgSprite;
+  H<toolkit::Sprite> checkSprite;
+  H<toolkit::Label> label;
+  H<toolkit::BoxCollider> boxCollider;
+  int labBContent = 0;
+  bool currState = false;
+};
+
+class GUICheckBox : public engine::Cloneable<GUICheckBox, StateControl> {
+ public:
+  GUICheckBox() { type = GUIType::GUI_CHECKBOX; }
+  std::string TypeName() const override { return "GUICheckBox"; }
+  void Awake() override;
+  void OnCloned(const engine::CloneMap& map) override { GUIControl::OnCloned(map), MapStateHandles(map); }
+  void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
+  CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
+  void OnInit(engine::GameObject* root) override;
+  void OnClear() override { GUIControl::OnClear(), Clear(); }
+  void SetState() { SetCurrState(!currState); }
+  void Clear();
+  bool clickEnabled = true;
+};
+
+class GUIRadio : public engine::Cloneable<GUIRadio, StateControl> {
+ public:
+  GUIRadio() { type = GUIType::GUI_RADIO; }
+  std::string TypeName() const override { return "GUIRadio"; }
+  void Awake() override;
+  void OnCloned(const engine::CloneMap& map) override { GUIControl::OnCloned(map), MapStateHandles(map); }
+  void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
+  CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
+  void OnInit(engine::GameObject* root) override;
+};
+
+class GUIRadioGroup : public engine::Cloneable<GUIRadioGroup, GUIControl> {
+ public:
+  GUIRadioGroup();
+  std::string TypeName() const override { return "GUIRadioGroup"; }
+  void Awake() override;
+  void OnCloned(const engine::CloneMap& map) override;
+  void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
+  CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
+  void OnInit(engine::GameObject* root) override;
+  void SetIndex(int index);
+  int RadioIndex() const { return radioIndex; }
+  void SetRadioIndexValue(int v) { radioIndex = v, SetIndex(v); }
+  // The members' click handler: the index from the clicked radio's name.
+  void SetRadioIndex(engine::GameObject* obj);
+
+  std::vector<H<GUIRadio>> radioGroup;
+  H<toolkit::Grid> grid;
+  int radioIndex = 0;
+
+ private:
+  void OnRadioMessage(const engine::MessageArg& arg);
+};
+
+class RadioButton : public engine::Cloneable<RadioButton> {
+ public:
+  std::string TypeName() const override { return "RadioButton"; }
+  void Start() override { Selected(false, false); }
+  void OnCloned(const engine::CloneMap& map) override;
+  void Selected(bool selectState, bool playAnimation);
+
+  H<engine::GameObject> selectedGo;
+  H<engine::GameObject> defultGo;
+  bool hasAnimation = false;  // the selection animation, counted when played
+  int animationPlays = 0;
+  int index = 0;
+};
+
+class RadioButtonGroup : public engine::Cloneable<RadioButtonGroup> {
+ public:
+  std::string TypeName() const override { return "RadioButtonGroup"; }
+  void Start() override;
+  void OnCloned(const engine::CloneMap& map) override;
+  void Select(engine::GameObject* go);
+  void SelectIndex(int index);
+  void ClearSelect();
+  void Add(RadioButton* rd);
+  void AddUseObj(engine::GameObject* obj, int index);
+  void ClearRadioButtonList() { radioButtonList.clear(); }
+  RadioButton* GetRadioButtonByIndex(int index) const;
+  void SelectRadioByList(int index);
+
+  std::vector<H<RadioButton>> radioButtonGroup;
+  int selectIndex = 0;
+  bool isAuto = true;
+  int amount = 0;
+  std::vector<H<RadioButton>> radioButtonList;
+
+ private:
+  void UnselectAll();
+};
+
+}  // namespace ui

@@ -1,0 +1,83 @@
+// Shared steps of the controls' layout keys: typed reads of a node's values, the UI text of an id,
+// atlases by name, and the fill of sprites and labels from the keys every control family uses.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/async_operation.h"
+
+#include "toolkit/widgets.h"
+#include "ui/fast_gui.h"
+
+namespace ui::controls {
+
+// What the controls need of the texture cache; both default to "not held".
+// Unset hooks mean "not held", no shader, no camera and unchanged icon names.
+struct ControlServices {
+  static ControlServices& Instance();
+  std::function<bool(const std::string& atlas)> atlasHeld;
+  // Atlas check (counts a reference when held) and load.
+  std::function<bool(const std::string& atlas)> checkAtlas;
+  std::function<std::shared_ptr<engine::AsyncOperation>(const std::string& atlas)> loadAtlas;
+  // Texture cache lookups that load nothing.
+  std::function<bool(const std::string&)> textureHeld;
+  std::function<bool(const std::string&)> packedHeld;
+  std::function<bool(const std::string&)> audioClipHeld;
+  // Check (counts a reference when held; true for an empty name) and load of pictures.
+  std::function<bool(const std::string&)> checkImage;
+  std::function<std::shared_ptr<engine::AsyncOperation>(const std::string&)> loadTexture;
+  std::function<bool(const std::string&)> checkPackedTex;
+  std::function<std::shared_ptr<engine::AsyncOperation>(const std::string&)> loadPackedTex;
+  std::function<bool(const std::string&)> shaderExists;
+  // The alternate look's icon names (hero and equipment icons).
+  std::function<std::string(const std::string&)> iconToChange;
+  std::function<engine::GameObject*()> guiCamera;
+  // The UI sounds of the game manager ("buttonClick").
+  std::function<void(const std::string&)> playUiSound;
+  // Built-in sound clips ("Sound/" + name); unset: every clip exists.
+  std::function<bool(const std::string& path)> builtinClip;
+};
+
+// Calls a hook, or gives the fallback when it is unset.
+template <class R, class... A>
+R Ask(const std::function<R(A...)>& hook, R fallback, const std::decay_t<A>&... args) {
+  return hook ? hook(args...) : fallback;
+}
+
+inline const Value* Key(const CtrlInfo& info, KeyType k) { return info.Find(static_cast<int32_t>(k)); }
+
+// The text of a UI-text row (its Changetip in the alternate look), "NULL" without a row.
+std::string UiTextOrNull(int id);
+// The atlas name when the cache holds that atlas, else none.
+std::string AtlasByName(const std::string& name);
+
+// Sizes from a vector go to whole units, the fraction dropped.
+inline void SetSize(toolkit::Widget& w, const glm::vec2& v) {
+  w.width = static_cast<int>(v.x);
+  w.height = static_cast<int>(v.y);
+}
+inline glm::vec2 LocalSize(const toolkit::Widget& w) {
+  return {static_cast<float>(w.width), static_cast<float>(w.height)};
+}
+inline glm::vec4 ToVec(const toolkit::Color& c) { return {c.r, c.g, c.b, c.a}; }
+inline toolkit::Color ToColor(const glm::vec4& v) { return {v.x, v.y, v.z, v.w}; }
+bool ValidPivot(int p);
+// Copies the look of label style `index` (1-based) and remembers the index; 0 or less does nothing.
+void SetLabelStyle(toolkit::Label& label, int index);
+
+// Lookups among the objects below (all: inactive included).
+template <class T>
+T* Below(engine::GameObject& obj, bool all) {
+  return obj.GetComponentInChildren<T>(all);
+}
+// The first T below whose object has this name.
+template <class T>
+T* BelowNamed(engine::GameObject& obj, std::string_view name, bool all) {
+  for (T* c : obj.GetComponentsInChildren<T>(all))
+    if (c->gameObject().name() == name) return c;
+  return nullptr;
+}
+
+}  // namespace ui::controls

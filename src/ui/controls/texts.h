@@ -1,0 +1,81 @@
+// The text controls: the label with a UI-text id, the text entry, the link label that opens the
+// link under the finger, and the title over a sprite backdrop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/input.h"
+#include "toolkit/widgets.h"
+#include "ui/gui_control.h"
+
+namespace ui {
+
+class GUILabel : public engine::Cloneable<GUILabel, GUIControl> {
+ public:
+  GUILabel() { type = GUIType::GUI_STATIC; }
+  std::string TypeName() const override { return "GUILabel"; }
+  void Awake() override;
+  void OnCloned(const engine::CloneMap& map) override;
+  void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
+  CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
+  void Lookup();
+
+  engine::Handle<toolkit::Label> label;
+  int labBContent = 0;
+};
+
+class GUIUrlLabel : public engine::Cloneable<GUIUrlLabel, GUIControl> {
+ public:
+  GUIUrlLabel() { type = GUIType::GUI_URLLABEL; }
+  std::string TypeName() const override { return "GUIUrlLabel"; }
+  void Awake() override;
+  void OnCloned(const engine::CloneMap& map) override;
+  void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
+  CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
+  // Opens the link under the last touch; no script handler, message or tutorial step.
+  void OnClick() override;
+  void setText(const std::string& text);
+  void ChangeColliderSize();
+  void Lookup();
+
+  engine::Handle<toolkit::Label> label;
+  int labBContent = 0;
+  engine::Handle<toolkit::BoxCollider> collider;
+};
+
+class GUIInput : public engine::Cloneable<GUIInput, GUIControl> {
+ public:
+  GUIInput() { type = GUIType::GUI_INPUT; }
+  std::string TypeName() const override { return "GUIInput"; }
+  void Awake() override;
+  void OnCloned(const engine::CloneMap& map) override;
+  void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
+  CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
+  void OnInit(engine::GameObject* root) override;
+  void OnClear() override;
+  void Lookup();
+
+  engine::Handle<toolkit::Sprite> sprite;
+  engine::Handle<toolkit::Label> label;
+  engine::Handle<toolkit::Input> input;
+  engine::Handle<toolkit::BoxCollider> boxCollider;
+};
+
+class GUITittle : public engine::Cloneable<GUITittle, GUIControl> {
+ public:
+  GUITittle() { type = GUIType::GUI_TITTLE; }
+  std::string TypeName() const override { return "GUITittle"; }
+  void Awake() override;
+  void OnCloned(const engine::CloneMap& map) override;
+  void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
+  CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
+  void OnClear() override;
+  void Lookup();
+
+  engine::Handle<toolkit::Label> label;
+  int labBContent = 0;
+  engine::Handle<toolkit::Sprite> sprite;
+};
+
+}  // namespace ui

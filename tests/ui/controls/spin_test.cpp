@@ -1,0 +1,63 @@
+#include "ui/controls/spin.h"
+#include "ui/controls/touch_buttons.h"
+
+#include "controls_fixture.h"
+
+namespace ui {
+namespace {
+
+class SpinTest : public testing::ControlFixture {};
+
+TEST_F(SpinTest, StepsClampAndReportBeforeClamping) {
+  CtrlInfo spin = Node("Spin", GUIType::GUI_SPIN);
+  spin.Put(KeyType::BIND, "/");
+  spin.Put(KeyType::CALL, "OnTab");  // a noting handler: "OnTab <obj>"
+  spin.Put(KeyType::MOVE1, glm::vec2(9, 9));  // without UIATLASNAME1: ignored
+  // The script notes the count it sees at each report.
+  scripts_["lua/win.lua"] = testing::ControlScript();
+  scripts_["lua/win.lua"].insert(scripts_["lua/win.lua"].rfind("return Win"),
+                                 "function Win:OnTab(obj) calls[#calls + 1] = 'count ' .. self.spin.count end\n");
+  GUIForm* form = Open({spin}, [](CtrlInfo& f) { Bind(f, "spin", LuaValType::GUISPIN, "Spin"); });
+  auto* s = Find<GUISpin>(form, "Spin");
+  ASSERT_TRUE(s);
+  EXPECT_NE(s->addOneSp->width, 9);
+  struct Case {
+    int from;
+    const char* button;
+    std::string caption;
+    std::string seen;
+    int to;
+  };
+  const Case cases[] = {
+      {1, "subOne", "", "count 0", 0},  {3, "subTen", "-10", "count -7", 0}, {5, "addTen", "+10", "count 15", 15},
+      {5, "addTen", "+5", "count 10", 10}, {4, "other", "", "count 4", 4},  {4, "addTen", "x", "count 4", 4},
+  };
+  for (const Case& c : cases) {
+    s->count = c.from;
+    if (!c.caption.empty()) (c.caption[0] == '-' ? s->subTenLb : s->addTenLb)->text = c.caption;
+    engine::GameObject* button = form->gameObject().CreateChild(c.button);
+    s->OnPressOver(button);
+    engine::DestroyImmediate(button);
+    EXPECT_EQ(Calls(), c.seen) << c.button << c.caption;
+    EXPECT_EQ(s->count, c.to);
+    EXPECT_EQ(s->numLabel->text, std::to_string(c.to));
+  }
+
+  // Held: the repeats of the press component step silently, the release steps once more.
+  s->count = 0;
+  s->addTenLb->text = "+10";
+  auto* plus = s->transform().FindChild("addOne");
+  auto* press = plus->gameObject().GetComponent<MobUIPress>();
+  toolkit::Touches::Press(plus->gameObject(), true);
+  for (int i = 0; i < 12; ++i) press->FixedUpdate();
+  toolkit::Touches::Press(plus->gameObject(), false);
+  EXPECT_EQ(s->count, 3);
+
+  s->OnClear();
+  EXPECT_EQ(s->count, 0);
+  for (auto* l : {s->numLabel.Get(), s->addOneLb.Get(), s->addTenLb.Get(), s->subOneLb.Get(), s->subTenLb.Get()})
+    EXPECT_EQ(l->text, "");
+}
+
+}  // namespace
+}  // namespace ui
