@@ -2,7 +2,7 @@
 // list-to-map fill, message (de)serialisation and a few plain records.
 #pragma once
 
-#include <google/protobuf/message_lite.h>
+#include <google/protobuf/message.h>
 
 #include <array>
 #include <cstdint>
@@ -43,7 +43,8 @@ class Global {
 // Message (de)serialisation.
 class Program {
  public:
-  static std::vector<uint8_t> SetInfo(const google::protobuf::MessageLite& instance);
+  // The wire form: values equal to their default are left out even when set.
+  static std::vector<uint8_t> SetInfo(const google::protobuf::Message& instance);
   // The whole array parsed as a T; nothing when the bytes are not one.
   template <class T>
   static std::shared_ptr<T> GetInfo(std::span<const uint8_t> protocol) {
