@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "net/messages/message_codec.h"
 
 namespace core {
 
@@ -49,8 +50,9 @@ class Program {
   template <class T>
   static std::shared_ptr<T> GetInfo(std::span<const uint8_t> protocol) {
     auto msg = std::make_shared<T>();
-    if (protocol.size() > size_t(INT32_MAX) ||
-        !msg->ParseFromArray(protocol.data(), static_cast<int>(protocol.size()))) {
+    try {
+      net::Deserialize(protocol.data(), protocol.size(), *msg);
+    } catch (const net::MessageDecodeError&) {
       engine::log::Warn("Program.GetInfo: {} bytes are not a {}", protocol.size(), msg->GetTypeName());
       return nullptr;
     }

@@ -7,12 +7,13 @@
 #include <stdexcept>
 
 #include "net/bytes.h"
+#include "net/messages/net_error.h"
 
 namespace net {
 
-class UnpackError : public std::runtime_error {
+class UnpackError : public NetError {
  public:
-  using std::runtime_error::runtime_error;
+  using NetError::NetError;
 };
 
 class GeneratedMessage {

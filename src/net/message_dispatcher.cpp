@@ -13,7 +13,7 @@ std::unique_ptr<MessageDispatcher>& Slot() {
 }  // namespace
 
 DuplicateIdError::DuplicateIdError(int32_t id)
-    : std::runtime_error("message id " + std::to_string(id) + " already has a handler"), cmd(id) {}
+    : NetError("message id " + std::to_string(id) + " already has a handler"), cmd(id) {}
 
 MessageDispatcher& MessageDispatcher::Instance() {
   auto& slot = Slot();
