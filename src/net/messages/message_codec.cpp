@@ -1,10 +1,15 @@
 #include "net/messages/message_codec.h"
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/wire_format.h>
 
+#include <algorithm>
+#include <bit>
 #include <climits>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace net {
 
@@ -110,14 +115,187 @@ Bytes WriteAsIs(const gp::Message& m) {
   const size_t size = m.ByteSizeLong();
   if (size > static_cast<size_t>(INT_MAX)) throw std::length_error("message too large to serialise");
   Bytes out(size);
-  if (size > 0) m.SerializePartialToArray(out.data(), static_cast<int>(size));
+  if (size > 0) m.SerializeWithCachedSizesToArray(out.data());
   return out;
+}
+
+// What the wire check must know of one field number, worked out once per message type.
+struct FieldCheck {
+  enum Kind : uint8_t { kSkip, kInt32, kInt64, kUInt32, kUInt64, kSInt32, kSInt64, kBool, kFloat, kDouble,
+                        kString, kMessage };
+  Kind kind = kSkip;
+  int8_t required = -1;  // bit of the required-field mask, or -1
+  uint8_t wireType = 0;   // what the field's own encoding uses; others are unknown fields
+  uint64_t bits = 0;     // the default of a number field, as the decoded wire value would hold it
+  const gp::FieldDescriptor* field = nullptr;
+  const struct TypePlan* nested = nullptr;
+};
+
+struct TypePlan {
+  std::vector<FieldCheck> byNumber;  // indexed by field number; numbers past the end are unknown
+  uint64_t requiredMask = 0;
+  bool exact = true;  // false: a field the wire check cannot judge (groups, > 64 required)
+};
+
+uint64_t DoubleBits(double v) { return std::bit_cast<uint64_t>(v); }
+
+FieldCheck CheckOf(const gp::FieldDescriptor& f) {
+  using FD = gp::FieldDescriptor;
+  FieldCheck c;
+  c.field = &f;
+  c.wireType = uint8_t(gp::internal::WireFormat::WireTypeForFieldType(f.type()));
+  if (f.is_repeated() && f.cpp_type() != FD::CPPTYPE_MESSAGE) return c;  // never holds a default
+  // A required field is written whatever it holds; only its presence is checked.
+  const bool judge = !f.is_repeated() && !f.is_required();
+  switch (f.type()) {
+    case FD::TYPE_INT32: c.kind = FieldCheck::kInt32; c.bits = uint64_t(int64_t(f.default_value_int32())); break;
+    case FD::TYPE_SFIXED32: c.kind = FieldCheck::kInt32; c.bits = uint64_t(int64_t(f.default_value_int32())); break;
+    case FD::TYPE_SINT32: c.kind = FieldCheck::kSInt32; c.bits = uint64_t(int64_t(f.default_value_int32())); break;
+    case FD::TYPE_INT64: case FD::TYPE_SFIXED64: c.kind = FieldCheck::kInt64; c.bits = uint64_t(f.default_value_int64()); break;
+    case FD::TYPE_SINT64: c.kind = FieldCheck::kSInt64; c.bits = uint64_t(f.default_value_int64()); break;
+    case FD::TYPE_UINT32: case FD::TYPE_FIXED32: c.kind = FieldCheck::kUInt32; c.bits = f.default_value_uint32(); break;
+    case FD::TYPE_UINT64: case FD::TYPE_FIXED64: c.kind = FieldCheck::kUInt64; c.bits = f.default_value_uint64(); break;
+    case FD::TYPE_BOOL: c.kind = FieldCheck::kBool; c.bits = f.default_value_bool(); break;
+    case FD::TYPE_ENUM: c.kind = FieldCheck::kInt32; c.bits = uint64_t(int64_t(f.default_value_enum()->number())); break;
+    case FD::TYPE_FLOAT: c.kind = FieldCheck::kFloat; c.bits = DoubleBits(f.default_value_float()); break;
+    case FD::TYPE_DOUBLE: c.kind = FieldCheck::kDouble; c.bits = DoubleBits(f.default_value_double()); break;
+    case FD::TYPE_STRING: c.kind = FieldCheck::kString; break;
+    case FD::TYPE_BYTES: c.kind = FieldCheck::kSkip; break;
+    case FD::TYPE_MESSAGE: c.kind = FieldCheck::kMessage; break;
+    case FD::TYPE_GROUP: c.kind = FieldCheck::kSkip; break;
+  }
+  if (!judge && c.kind != FieldCheck::kMessage) c.kind = FieldCheck::kSkip;
+  return c;
+}
+
+// One plan per message type, made on first use and kept for the run.
+const TypePlan& PlanOf(const gp::Descriptor* d) {
+  static std::unordered_map<const gp::Descriptor*, std::unique_ptr<TypePlan>> plans;
+  auto [it, fresh] = plans.try_emplace(d);
+  if (!fresh) return *it->second;
+  it->second = std::make_unique<TypePlan>();
+  TypePlan& plan = *it->second;  // entered before its nested types, so recursive types end
+  int maxNumber = 0;
+  for (int i = 0; i < d->field_count(); ++i) maxNumber = std::max(maxNumber, d->field(i)->number());
+  if (maxNumber > 4096 || d->extension_range_count() > 0) {
+    plan.exact = false;
+    return plan;
+  }
+  plan.byNumber.resize(size_t(maxNumber) + 1);
+  int required = 0;
+  for (int i = 0; i < d->field_count(); ++i) {
+    const gp::FieldDescriptor& f = *d->field(i);
+    FieldCheck c = CheckOf(f);
+    if (f.type() == gp::FieldDescriptor::TYPE_GROUP) plan.exact = false;
+    if (f.is_required()) {
+      if (required == 64) {
+        plan.exact = false;
+      } else {
+        c.required = int8_t(required);
+        plan.requiredMask |= uint64_t(1) << required++;
+      }
+    }
+    plan.byNumber[size_t(f.number())] = c;
+  }
+  for (FieldCheck& c : plan.byNumber) {
+    if (c.kind == FieldCheck::kMessage) c.nested = &PlanOf(c.field->message_type());
+  }
+  return plan;
+}
+
+bool ReadVarint(const uint8_t*& p, const uint8_t* end, uint64_t& v) {
+  v = 0;
+  for (int shift = 0; shift < 70 && p < end; shift += 7) {
+    const uint8_t b = *p++;
+    v |= uint64_t(b & 0x7F) << shift;
+    if ((b & 0x80) == 0) return true;
+  }
+  return false;
+}
+
+uint64_t Fixed(const uint8_t* p, int n) {
+  uint64_t v = 0;
+  for (int i = 0; i < n; ++i) v |= uint64_t(p[i]) << (8 * i);
+  return v;
+}
+
+int64_t ZigZag(uint64_t v) { return int64_t(v >> 1) ^ -int64_t(v & 1); }
+
+// Reads the bare encoding of one message of `plan`'s type and tells whether writing it as it is
+// would break the rules: a set value equal to its default or a required field missing, here or
+// nested. Anything it cannot judge counts as breaking them, so the careful path decides.
+bool WireNeedsNormalising(const uint8_t* p, const uint8_t* end, const TypePlan& plan) {
+  if (!plan.exact) return true;
+  uint64_t seen = 0;
+  while (p < end) {
+    uint64_t tag;
+    if (!ReadVarint(p, end, tag)) return true;
+    const uint64_t number = tag >> 3;
+    const FieldCheck* c = number < plan.byNumber.size() ? &plan.byNumber[number] : nullptr;
+    if (c && (c->field == nullptr || c->wireType != (tag & 7))) c = nullptr;
+    if (c && c->required >= 0) seen |= uint64_t(1) << c->required;
+    const FieldCheck::Kind kind = c ? c->kind : FieldCheck::kSkip;
+    switch (tag & 7) {
+      case 0: {
+        uint64_t v;
+        if (!ReadVarint(p, end, v)) return true;
+        switch (kind) {
+          case FieldCheck::kInt32: if (int32_t(v) == int32_t(c->bits)) return true; break;
+          case FieldCheck::kUInt32: if (uint32_t(v) == uint32_t(c->bits)) return true; break;
+          case FieldCheck::kInt64: case FieldCheck::kUInt64: if (v == c->bits) return true; break;
+          case FieldCheck::kSInt32: if (int32_t(ZigZag(v)) == int32_t(c->bits)) return true; break;
+          case FieldCheck::kSInt64: if (ZigZag(v) == int64_t(c->bits)) return true; break;
+          case FieldCheck::kBool: if ((v != 0) == (c->bits != 0)) return true; break;
+          default: break;
+        }
+        break;
+      }
+      case 1: {
+        if (end - p < 8) return true;
+        const uint64_t v = Fixed(p, 8);
+        p += 8;
+        if (kind == FieldCheck::kDouble && std::bit_cast<double>(v) == std::bit_cast<double>(c->bits)) return true;
+        if ((kind == FieldCheck::kInt64 || kind == FieldCheck::kUInt64) && v == c->bits) return true;
+        break;
+      }
+      case 5: {
+        if (end - p < 4) return true;
+        const uint32_t v = uint32_t(Fixed(p, 4));
+        p += 4;
+        if (kind == FieldCheck::kFloat &&
+            double(std::bit_cast<float>(v)) == std::bit_cast<double>(c->bits)) return true;
+        if (kind == FieldCheck::kInt32 && int32_t(v) == int32_t(c->bits)) return true;
+        if (kind == FieldCheck::kUInt32 && v == uint32_t(c->bits)) return true;
+        break;
+      }
+      case 2: {
+        uint64_t n;
+        if (!ReadVarint(p, end, n) || n > uint64_t(end - p)) return true;
+        if (kind == FieldCheck::kString) {
+          const std::string& def = c->field->default_value_string();
+          if (n == def.size() && std::equal(def.begin(), def.end(), p)) return true;
+        } else if (kind == FieldCheck::kMessage) {
+          if (WireNeedsNormalising(p, p + n, *c->nested)) return true;
+        }
+        p += n;
+        break;
+      }
+      default:
+        return true;  // groups
+    }
+  }
+  return seen != plan.requiredMask;
 }
 
 }  // namespace
 
+// The common case costs one bare write and one read of its bytes; only a message that breaks the
+// rules is copied and normalised.
 Bytes Serialize(const gp::Message& message) {
-  if (!NeedsNormalising(message)) return WriteAsIs(message);
+  Bytes bare = WriteAsIs(message);
+  const TypePlan& plan = PlanOf(message.GetDescriptor());
+  if (!WireNeedsNormalising(bare.data(), bare.data() + bare.size(), plan)) return bare;
+  if (!NeedsNormalising(message)) return bare;
   std::unique_ptr<gp::Message> copy(message.New());
   copy->CopyFrom(message);
   Normalise(*copy);
