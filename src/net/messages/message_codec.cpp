@@ -4,7 +4,9 @@
 #include <google/protobuf/wire_format.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 #include <climits>
 #include <memory>
 #include <string>
@@ -119,53 +121,83 @@ Bytes WriteAsIs(const gp::Message& m) {
   return out;
 }
 
-// What the wire check must know of one field number, worked out once per message type.
+// What the wire check must know of one field number, worked out once per message type. The bare
+// encoding is protobuf's own, so a number holds its default exactly when its bytes are the
+// default's encoding; floating-point values are compared as numbers (-0 equals 0).
 struct FieldCheck {
-  enum Kind : uint8_t { kSkip, kInt32, kInt64, kUInt32, kUInt64, kSInt32, kSInt64, kBool, kFloat, kDouble,
-                        kString, kMessage };
-  Kind kind = kSkip;
-  int8_t required = -1;  // bit of the required-field mask, or -1
-  uint8_t wireType = 0;   // what the field's own encoding uses; others are unknown fields
-  uint64_t bits = 0;     // the default of a number field, as the decoded wire value would hold it
-  const gp::FieldDescriptor* field = nullptr;
+  enum Action : uint8_t { kNone, kEncoded, kFloat, kDouble, kString, kMessage };
+  Action action = kNone;
+  uint8_t wireType = 0xFF;  // what the field's own encoding uses; others are unknown fields
+  int8_t required = -1;     // bit of the required-field mask, or -1
+  uint8_t encodedSize = 0;
+  std::array<uint8_t, 10> encoded{};  // kEncoded: the default's bytes
+  double number = 0;                  // kFloat, kDouble: the default
+  const std::string* text = nullptr;  // kString: the default
   const struct TypePlan* nested = nullptr;
 };
 
 struct TypePlan {
   std::vector<FieldCheck> byNumber;  // indexed by field number; numbers past the end are unknown
+  std::array<const FieldCheck*, 128> byTag{};  // one-byte tags straight to their check
   uint64_t requiredMask = 0;
   bool exact = true;  // false: a field the wire check cannot judge (groups, > 64 required)
 };
 
-uint64_t DoubleBits(double v) { return std::bit_cast<uint64_t>(v); }
+void EncodeVarint(FieldCheck& c, uint64_t v) {
+  c.encodedSize = 0;
+  do {
+    c.encoded[c.encodedSize++] = uint8_t((v & 0x7F) | (v >= 0x80 ? 0x80 : 0));
+    v >>= 7;
+  } while (v != 0);
+}
+
+void EncodeFixed(FieldCheck& c, uint64_t v, int size) {
+  c.encodedSize = uint8_t(size);
+  for (int i = 0; i < size; ++i) c.encoded[size_t(i)] = uint8_t(v >> (8 * i));
+}
+
+uint64_t ZigZagOf(int64_t v) { return (uint64_t(v) << 1) ^ uint64_t(v >> 63); }
 
 FieldCheck CheckOf(const gp::FieldDescriptor& f) {
   using FD = gp::FieldDescriptor;
   FieldCheck c;
-  c.field = &f;
   c.wireType = uint8_t(gp::internal::WireFormat::WireTypeForFieldType(f.type()));
-  if (f.is_repeated() && f.cpp_type() != FD::CPPTYPE_MESSAGE) return c;  // never holds a default
-  // A required field is written whatever it holds; only its presence is checked.
-  const bool judge = !f.is_repeated() && !f.is_required();
-  switch (f.type()) {
-    case FD::TYPE_INT32: c.kind = FieldCheck::kInt32; c.bits = uint64_t(int64_t(f.default_value_int32())); break;
-    case FD::TYPE_SFIXED32: c.kind = FieldCheck::kInt32; c.bits = uint64_t(int64_t(f.default_value_int32())); break;
-    case FD::TYPE_SINT32: c.kind = FieldCheck::kSInt32; c.bits = uint64_t(int64_t(f.default_value_int32())); break;
-    case FD::TYPE_INT64: case FD::TYPE_SFIXED64: c.kind = FieldCheck::kInt64; c.bits = uint64_t(f.default_value_int64()); break;
-    case FD::TYPE_SINT64: c.kind = FieldCheck::kSInt64; c.bits = uint64_t(f.default_value_int64()); break;
-    case FD::TYPE_UINT32: case FD::TYPE_FIXED32: c.kind = FieldCheck::kUInt32; c.bits = f.default_value_uint32(); break;
-    case FD::TYPE_UINT64: case FD::TYPE_FIXED64: c.kind = FieldCheck::kUInt64; c.bits = f.default_value_uint64(); break;
-    case FD::TYPE_BOOL: c.kind = FieldCheck::kBool; c.bits = f.default_value_bool(); break;
-    case FD::TYPE_ENUM: c.kind = FieldCheck::kInt32; c.bits = uint64_t(int64_t(f.default_value_enum()->number())); break;
-    case FD::TYPE_FLOAT: c.kind = FieldCheck::kFloat; c.bits = DoubleBits(f.default_value_float()); break;
-    case FD::TYPE_DOUBLE: c.kind = FieldCheck::kDouble; c.bits = DoubleBits(f.default_value_double()); break;
-    case FD::TYPE_STRING: c.kind = FieldCheck::kString; break;
-    case FD::TYPE_BYTES: c.kind = FieldCheck::kSkip; break;
-    case FD::TYPE_MESSAGE: c.kind = FieldCheck::kMessage; break;
-    case FD::TYPE_GROUP: c.kind = FieldCheck::kSkip; break;
+  if (f.cpp_type() == FD::CPPTYPE_MESSAGE) {
+    c.action = FieldCheck::kMessage;
+    return c;
   }
-  if (!judge && c.kind != FieldCheck::kMessage) c.kind = FieldCheck::kSkip;
+  // Repeated values never count as defaults; a required field is written whatever it holds.
+  if (f.is_repeated() || f.is_required()) return c;
+  c.action = FieldCheck::kEncoded;
+  switch (f.type()) {
+    case FD::TYPE_INT32: EncodeVarint(c, uint64_t(int64_t(f.default_value_int32()))); break;
+    case FD::TYPE_ENUM: EncodeVarint(c, uint64_t(int64_t(f.default_value_enum()->number()))); break;
+    case FD::TYPE_SINT32: EncodeVarint(c, ZigZagOf(f.default_value_int32())); break;
+    case FD::TYPE_INT64: EncodeVarint(c, uint64_t(f.default_value_int64())); break;
+    case FD::TYPE_SINT64: EncodeVarint(c, ZigZagOf(f.default_value_int64())); break;
+    case FD::TYPE_UINT32: EncodeVarint(c, f.default_value_uint32()); break;
+    case FD::TYPE_UINT64: EncodeVarint(c, f.default_value_uint64()); break;
+    case FD::TYPE_BOOL: EncodeVarint(c, f.default_value_bool() ? 1 : 0); break;
+    case FD::TYPE_SFIXED32: EncodeFixed(c, uint32_t(f.default_value_int32()), 4); break;
+    case FD::TYPE_FIXED32: EncodeFixed(c, f.default_value_uint32(), 4); break;
+    case FD::TYPE_SFIXED64: EncodeFixed(c, uint64_t(f.default_value_int64()), 8); break;
+    case FD::TYPE_FIXED64: EncodeFixed(c, f.default_value_uint64(), 8); break;
+    case FD::TYPE_FLOAT: c.action = FieldCheck::kFloat; c.number = f.default_value_float(); break;
+    case FD::TYPE_DOUBLE: c.action = FieldCheck::kDouble; c.number = f.default_value_double(); break;
+    case FD::TYPE_STRING: c.action = FieldCheck::kString; c.text = &f.default_value_string(); break;
+    default: c.action = FieldCheck::kNone; break;  // bytes: present differs from absent
+  }
   return c;
+}
+
+const FieldCheck kUnknownField;
+
+// The check of a field tag: unknown numbers and foreign wire types are unknown fields.
+const FieldCheck& CheckOfTag(const TypePlan& plan, uint64_t tag) {
+  const uint64_t number = tag >> 3;
+  if (number >= plan.byNumber.size()) return kUnknownField;
+  const FieldCheck& c = plan.byNumber[number];
+  return c.wireType == (tag & 7) ? c : kUnknownField;
 }
 
 // One plan per message type, made on first use and kept for the run.
@@ -197,13 +229,19 @@ const TypePlan& PlanOf(const gp::Descriptor* d) {
     }
     plan.byNumber[size_t(f.number())] = c;
   }
-  for (FieldCheck& c : plan.byNumber) {
-    if (c.kind == FieldCheck::kMessage) c.nested = &PlanOf(c.field->message_type());
+  for (int i = 0; i < d->field_count(); ++i) {
+    FieldCheck& c = plan.byNumber[size_t(d->field(i)->number())];
+    if (c.action == FieldCheck::kMessage) c.nested = &PlanOf(d->field(i)->message_type());
   }
+  for (size_t tag = 0; tag < plan.byTag.size(); ++tag) plan.byTag[tag] = &CheckOfTag(plan, tag);
   return plan;
 }
 
-bool ReadVarint(const uint8_t*& p, const uint8_t* end, uint64_t& v) {
+inline bool ReadVarint(const uint8_t*& p, const uint8_t* end, uint64_t& v) {
+  if (p < end && *p < 0x80) {  // most tags and lengths
+    v = *p++;
+    return true;
+  }
   v = 0;
   for (int shift = 0; shift < 70 && p < end; shift += 7) {
     const uint8_t b = *p++;
@@ -213,75 +251,77 @@ bool ReadVarint(const uint8_t*& p, const uint8_t* end, uint64_t& v) {
   return false;
 }
 
-uint64_t Fixed(const uint8_t* p, int n) {
-  uint64_t v = 0;
-  for (int i = 0; i < n; ++i) v |= uint64_t(p[i]) << (8 * i);
-  return v;
-}
-
-int64_t ZigZag(uint64_t v) { return int64_t(v >> 1) ^ -int64_t(v & 1); }
+// The plan of the last type asked for, so a burst of one message type skips the map.
+struct LastPlan {
+  const gp::Descriptor* type = nullptr;
+  const TypePlan* plan = nullptr;
+};
 
 // Reads the bare encoding of one message of `plan`'s type and tells whether writing it as it is
 // would break the rules: a set value equal to its default or a required field missing, here or
 // nested. Anything it cannot judge counts as breaking them, so the careful path decides.
-bool WireNeedsNormalising(const uint8_t* p, const uint8_t* end, const TypePlan& plan) {
+bool WireNeedsNormalising(const uint8_t* p, const uint8_t* const end, const TypePlan& plan) {
   if (!plan.exact) return true;
   uint64_t seen = 0;
   while (p < end) {
-    uint64_t tag;
-    if (!ReadVarint(p, end, tag)) return true;
-    const uint64_t number = tag >> 3;
-    const FieldCheck* c = number < plan.byNumber.size() ? &plan.byNumber[number] : nullptr;
-    if (c && (c->field == nullptr || c->wireType != (tag & 7))) c = nullptr;
-    if (c && c->required >= 0) seen |= uint64_t(1) << c->required;
-    const FieldCheck::Kind kind = c ? c->kind : FieldCheck::kSkip;
-    switch (tag & 7) {
-      case 0: {
-        uint64_t v;
-        if (!ReadVarint(p, end, v)) return true;
-        switch (kind) {
-          case FieldCheck::kInt32: if (int32_t(v) == int32_t(c->bits)) return true; break;
-          case FieldCheck::kUInt32: if (uint32_t(v) == uint32_t(c->bits)) return true; break;
-          case FieldCheck::kInt64: case FieldCheck::kUInt64: if (v == c->bits) return true; break;
-          case FieldCheck::kSInt32: if (int32_t(ZigZag(v)) == int32_t(c->bits)) return true; break;
-          case FieldCheck::kSInt64: if (ZigZag(v) == int64_t(c->bits)) return true; break;
-          case FieldCheck::kBool: if ((v != 0) == (c->bits != 0)) return true; break;
-          default: break;
+    const FieldCheck* c;
+    uint64_t tag = *p;
+    if (tag < 0x80) [[likely]] {
+      ++p;
+      c = plan.byTag[tag];
+    } else {
+      if (!ReadVarint(p, end, tag)) return true;
+      c = &CheckOfTag(plan, tag);
+    }
+    const uint8_t wireType = uint8_t(tag & 7);
+    const size_t left = size_t(end - p);
+    if (left == 0) return true;  // a tag without its value
+    if (c->required >= 0) seen |= uint64_t(1) << c->required;
+    // The first byte rules out almost every non-default value without a branch on the action.
+    if ((c->action == FieldCheck::kEncoded) & (p[0] == c->encoded[0])) {
+      if (left >= c->encodedSize && std::equal(p, p + c->encodedSize, c->encoded.data())) return true;
+    }
+    if (wireType == 0) {
+      if (left >= 8) {
+        // The length of a varint from its continuation bits, without a loop.
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        const uint64_t stops = ~w & 0x8080808080808080ull;
+        if (stops != 0) {
+          p += (std::countr_zero(stops) >> 3) + 1;
+          continue;
         }
-        break;
       }
-      case 1: {
-        if (end - p < 8) return true;
-        const uint64_t v = Fixed(p, 8);
-        p += 8;
-        if (kind == FieldCheck::kDouble && std::bit_cast<double>(v) == std::bit_cast<double>(c->bits)) return true;
-        if ((kind == FieldCheck::kInt64 || kind == FieldCheck::kUInt64) && v == c->bits) return true;
-        break;
+      while (p < end && (*p & 0x80)) ++p;
+      if (p == end) return true;
+      ++p;
+    } else if (wireType == 2) {
+      uint64_t n;
+      if (!ReadVarint(p, end, n) || n > uint64_t(end - p)) return true;
+      if (c->action == FieldCheck::kMessage) {
+        if (WireNeedsNormalising(p, p + n, *c->nested)) return true;
+      } else if (c->action == FieldCheck::kString) {
+        if (n == c->text->size() && std::equal(c->text->begin(), c->text->end(), p)) return true;
       }
-      case 5: {
-        if (end - p < 4) return true;
-        const uint32_t v = uint32_t(Fixed(p, 4));
-        p += 4;
-        if (kind == FieldCheck::kFloat &&
-            double(std::bit_cast<float>(v)) == std::bit_cast<double>(c->bits)) return true;
-        if (kind == FieldCheck::kInt32 && int32_t(v) == int32_t(c->bits)) return true;
-        if (kind == FieldCheck::kUInt32 && v == uint32_t(c->bits)) return true;
-        break;
+      p += n;
+    } else if (wireType == 1) {
+      if (left < 8) return true;
+      if (c->action == FieldCheck::kDouble) {
+        uint64_t bits;
+        std::memcpy(&bits, p, 8);
+        if (std::bit_cast<double>(bits) == c->number) return true;
       }
-      case 2: {
-        uint64_t n;
-        if (!ReadVarint(p, end, n) || n > uint64_t(end - p)) return true;
-        if (kind == FieldCheck::kString) {
-          const std::string& def = c->field->default_value_string();
-          if (n == def.size() && std::equal(def.begin(), def.end(), p)) return true;
-        } else if (kind == FieldCheck::kMessage) {
-          if (WireNeedsNormalising(p, p + n, *c->nested)) return true;
-        }
-        p += n;
-        break;
+      p += 8;
+    } else if (wireType == 5) {
+      if (left < 4) return true;
+      if (c->action == FieldCheck::kFloat) {
+        uint32_t bits;
+        std::memcpy(&bits, p, 4);
+        if (double(std::bit_cast<float>(bits)) == c->number) return true;
       }
-      default:
-        return true;  // groups
+      p += 4;
+    } else {
+      return true;  // groups
     }
   }
   return seen != plan.requiredMask;
@@ -293,7 +333,10 @@ bool WireNeedsNormalising(const uint8_t* p, const uint8_t* end, const TypePlan& 
 // rules is copied and normalised.
 Bytes Serialize(const gp::Message& message) {
   Bytes bare = WriteAsIs(message);
-  const TypePlan& plan = PlanOf(message.GetDescriptor());
+  static LastPlan last;
+  const gp::Descriptor* type = message.GetDescriptor();
+  if (last.type != type) last = {type, &PlanOf(type)};
+  const TypePlan& plan = *last.plan;
   if (!WireNeedsNormalising(bare.data(), bare.data() + bare.size(), plan)) return bare;
   if (!NeedsNormalising(message)) return bare;
   std::unique_ptr<gp::Message> copy(message.New());
