@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "net/message_dispatcher.h"
+#include "engine/single_instance.h"
 #include "script/bit.h"
 #include "script/values.h"
 #include "ui/lua/lua_bindings.h"
@@ -14,11 +15,6 @@
 
 namespace ui {
 namespace {
-
-std::unique_ptr<LuaPlusManager>& Slot() {
-  static std::unique_ptr<LuaPlusManager> instance;
-  return instance;
-}
 
 // Script files larger than this are refused rather than read whole.
 constexpr size_t kMaxScriptBytes = 32u << 20;
@@ -34,12 +30,13 @@ script::Function LookUpGlobalFunction(script::State& lua, const char* name) {
 
 }  // namespace
 
-LuaPlusManager& LuaPlusManager::Instance() {
-  if (!Slot()) Slot().reset(new LuaPlusManager());
-  return *Slot();
+LuaPlusManager& LuaPlusManager::Instance() { return engine::SingleInstance<LuaPlusManager>::Get(); }
+
+std::shared_ptr<LuaPlusManager> LuaPlusManager::MakeInstance() {
+  return std::shared_ptr<LuaPlusManager>(new LuaPlusManager());
 }
 
-void LuaPlusManager::ResetForTests() { Slot().reset(); }
+void LuaPlusManager::ResetForTests() { engine::SingleInstance<LuaPlusManager>::Reset(); }
 
 LuaPlusManager::LuaPlusManager() {
   lua_.SetReader(&loader_);
