@@ -132,7 +132,7 @@ class AttributeSourcesTest : public testing::HeroTest {
     int id = 1;
     for (auto [group, count] : std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {3, 2}}) {
       for (int s = 1; s <= count; ++s) {
-        stages.push_back(Make<ConfigConsStage>([&](ConfigConsStage& r) {
+        stages.push_back(Make<ConfigConsStage>([&, group = group](ConfigConsStage& r) {
           r.id = id++; r.group = group; r.stage = s; r.attr = {1, 0, 0, 0};
         }));
       }
