@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "data/hero_info.h"
+#include "engine/single_instance.h"
 #include "hero_fixture.h"
 
 namespace data {
@@ -226,6 +227,7 @@ TEST_F(AttributeSourcesTest, EachSourceAloneForALeadHeroOfTheTeam) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
     TearDown();
+    engine::ResetAllInstancesForTests();  // each case starts from empty tables, like a test
     SetUp();
     auto hero = MakeHero(20050);
     Position(20050);

@@ -19,15 +19,12 @@ namespace data::testing {
 class TablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DataManager::ResetForTests();
     ResetServicesForTests();
     Database::game = std::make_shared<GameData>();
     Database::game->OnEnter();
     SynNowTimeHook() = [] { return int64_t(1'000'000); };
   }
   void TearDown() override {
-    for (auto& reset : resets_) reset();
-    DataManager::ResetForTests();
     ResetServicesForTests();
     Database::game.reset();
     SynNowTimeHook() = nullptr;
@@ -39,7 +36,6 @@ class TablesTest : public ::testing::Test {
     auto& table = config::CSVTable<int, Row>::Instance();
     ASSERT_TRUE(LoadTableRows(rows, key));
     ASSERT_EQ(table.getDataCount(), int(rows.size())) << "duplicate keys in a fixture";
-    resets_.push_back([&table] { table.ResetForTests(); });
   }
   template <class Row>
   void Load(const std::vector<Row>& rows) {
@@ -49,7 +45,6 @@ class TablesTest : public ::testing::Test {
   GameData& game() { return *Database::game; }
 
  private:
-  std::vector<std::function<void()>> resets_;
 };
 
 }  // namespace data::testing

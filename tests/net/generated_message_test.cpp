@@ -17,10 +17,7 @@ namespace {
 
 class Packing : public testing::Test {
  protected:
-  void TearDown() override {
-    GeneratedMessage::ResetForTests();
-    ResetSettings();
-  }
+  void TearDown() override { ResetSettings(); }
   // A key array whose derived key is 00 01 .. 0f under the current key text.
   static Bytes KeyArrayFor0To15() {
     Bytes key(31, 0xee);

@@ -25,18 +25,12 @@ constexpr int32_t kB = 200006;
 class Connection : public ::testing::Test {
  protected:
   void SetUp() override {
-    TcpConnect::ResetForTests();
-    MessageDispatcher::ResetForTests();
     engine::log::SetLevel(engine::log::Level::Debug);
     peer = std::make_unique<TestPeer>();
     for (int32_t cmd : {kA, kB})
       MessageDispatcher::Instance().Register(cmd, [this, cmd](const NetMessage& m) { handled.push_back({cmd, m.data}); });
   }
-  void TearDown() override {
-    TcpConnect::ResetForTests();
-    MessageDispatcher::ResetForTests();
-    ResetSettings();
-  }
+  void TearDown() override { ResetSettings(); }
 
   static TcpConnect& Tcp() { return TcpConnect::Instance(); }
   void Connect() {

@@ -113,8 +113,6 @@ TEST_F(LuaPlusManagerTest, GetGuidById) {
     assert(GetGuidById(7) == nil)
   )");
   EXPECT_THROW(Run("GetGuidById('two')"), script::ScriptError);
-  config::CSVTable<int32_t, DataTables::ConfigGuidInfo>::Instance().ResetForTests();
-  data::DataManager::ResetForTests();
 }
 
 class Takeover : public LuaFixture {

@@ -22,13 +22,11 @@ class TableViewsTest : public testing::LuaFixture {
     LuaFixture::SetUp();
     savedKey_ = config::TableKey();
     config::TableKey() = {0x5a, 0x17, 0xc3};
-    Database::ResetForTests();
     config::RegisterTables(config::LoadingTables(),
                            [](config::IBaseTable& t) { Database::AddTable(t); });
     lua();  // the manager exists before any file is read, as in the client
   }
   void TearDown() override {
-    Database::ResetForTests();
     config::TableKey() = savedKey_;
     LuaFixture::TearDown();
   }
