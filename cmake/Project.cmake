@@ -59,6 +59,8 @@ function(rpg_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE rpg_options ${ARG_DEPS} rpg_test_main)
   target_compile_definitions(${name} PRIVATE RPG_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # Helpers shared by the test folders: "testing/..."
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 

@@ -8,6 +8,7 @@
 #include "config/table_registry.h"
 #include "data/database.h"
 #include "lua_fixture.h"
+#include "testing/table_text.h"
 
 namespace ui {
 namespace {
@@ -40,28 +41,21 @@ class TableViewsTest : public testing::LuaFixture {
     auto cellsOf = [](const config::ColumnInfo& c) {
       return config::IsList(c.kind) ? kListWidth * config::CellsPerElement(c.kind) : 1;
     };
-    std::string text = "generated\n";
-    for (const auto& c : table->Columns()) {
-      for (int k = 0; k < cellsOf(c); ++k) {
-        text += config::IsList(c.kind) ? "h:" + std::string(c.name) + "." + std::to_string(k)
-                                       : std::string(c.name);
-        text += "\t";
-      }
-    }
-    text += "\n";
+    // A given value holds all the column's cells, TAB-separated.
+    std::vector<config::testing::NamedCells> named;
     for (const Cells& row : rows) {
-      for (const auto& c : table->Columns()) {
-        auto given = row.find(std::string(c.name));
-        for (int k = 0; k < cellsOf(c); ++k) {
-          if (given == row.end()) text += fill + "\t";
+      config::testing::NamedCells& out = named.emplace_back();
+      for (const auto& [column, value] : row) {
+        auto& list = out[column];
+        for (size_t from = 0;;) {
+          const size_t tab = value.find('\t', from);
+          list.push_back(value.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+          if (tab == std::string::npos) break;
+          from = tab + 1;
         }
-        if (given != row.end()) text += given->second + "\t";
       }
-      text += "\n";
     }
-    std::vector<uint8_t> bytes(text.begin(), text.end());
-    const auto& key = config::TableKey();
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= key[i % key.size()];
+    std::vector<uint8_t> bytes = config::testing::Scrambled(config::testing::TableFileText(table->Columns(), named, cellsOf, fill));
     Database::LoadTable(name, bytes);
   }
 
