@@ -35,10 +35,10 @@ struct Lookup {
 };
 
 // Lookups given up at their deadline; the resolver thread still writes into them, so they are
-// freed only once finished.
+// freed only once finished (and never at exit, when one may still be running).
 std::vector<std::unique_ptr<Lookup>>& Abandoned() {
-  static std::vector<std::unique_ptr<Lookup>> list;
-  return list;
+  static auto* list = new std::vector<std::unique_ptr<Lookup>>();
+  return *list;
 }
 
 void FreeRequest(gaicb& request) {
