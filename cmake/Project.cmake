@@ -58,6 +58,11 @@ function(rpg_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE rpg_options ${ARG_DEPS} rpg_test_main)
+  if(RPG_FUZZ)
+    # Tests keep ASan and UBSan but need no fuzzer coverage, which clang 14 cannot emit for
+    # coroutines under UBSan. Source options come after the libraries' ones, so this one holds.
+    set_source_files_properties(${ARG_SOURCES} PROPERTIES COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
+  endif()
   target_compile_definitions(${name} PRIVATE RPG_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # Helpers shared by the test folders: "testing/..."
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -70,4 +75,5 @@ function(rpg_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE rpg_options ${ARG_DEPS} benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE RPG_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 endfunction()
