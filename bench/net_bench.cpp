@@ -1,9 +1,11 @@
 // Receive-path costs: a mix of server frames through envelope decoding, unpacking and dispatch
 // to handlers that decode their message, against a bare protocol-buffers parse of the same
-// bytes; and QuickLZ against memcpy of the same data.
+// bytes; and QuickLZ against memcpy of the same data and against a plain bounded decoder.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstring>
+#include <stdexcept>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -136,8 +138,24 @@ net::Bytes ReadVector(const std::string& name) {
   return net::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The raw inputs: 0 text_4k, 1 records_40000, 2 mixed_300k, 3 the frame mix's contents.
+// Log lines with JSON payloads, about 256 KB: the text-like traffic the decoder mostly sees.
+net::Bytes LogLines() {
+  std::mt19937 rng(11);
+  std::string text;
+  const char* const events[] = {"login", "enter_dungeon", "end_fight", "buy_item", "chat"};
+  while (text.size() < (256u << 10)) {
+    text += "2026-12-28 21:" + std::to_string(10 + rng() % 50) + ":" + std::to_string(10 + rng() % 50) +
+            " INFO [game] {\"event\":\"" + events[rng() % 5] + "\",\"pid\":" + std::to_string(100000 + rng() % 900) +
+            ",\"level\":" + std::to_string(rng() % 90) + ",\"items\":[" + std::to_string(rng() % 5000) + "," +
+            std::to_string(rng() % 5000) + "],\"ok\":true}\n";
+  }
+  return net::Bytes(text.begin(), text.end());
+}
+
+// The raw inputs: 0 text_4k, 1 records_40000, 2 mixed_300k, 3 the frame mix's contents, 4 log
+// lines with JSON.
 net::Bytes Input(int64_t which) {
+  if (which == 4) return LogLines();
   if (which == 0) return ReadVector("text_4k.raw");
   if (which == 1) return ReadVector("records_40000.raw");
   if (which == 2) return ReadVector("mixed_300k.raw");
@@ -146,12 +164,79 @@ net::Bytes Input(int64_t which) {
   return all;
 }
 
+// The baseline decoder: the plain bounded form, one item at a time with byte copies, on the
+// same blocks (header checks left out: the blocks are our own).
+net::Bytes PlainDecompress(const net::Bytes& block) {
+  const size_t hs = (block[0] & 2) ? 9 : 3;
+  auto read4 = [](const uint8_t* b) { return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24; };
+  const size_t total = hs == 9 ? read4(block.data() + 1) : block[1];
+  const size_t n = hs == 9 ? read4(block.data() + 5) : block[2];
+  if ((block[0] & 1) == 0) return net::Bytes(block.begin() + long(hs), block.begin() + long(hs + n));
+  const uint8_t* in = block.data() + hs;
+  const size_t in_size = total - hs;
+  constexpr size_t kTableSize = 4096;
+  constexpr uint32_t kSentinel = 0x80000000u;
+  using Error = std::runtime_error;
+  auto Hash = [](uint32_t v) { return ((v >> 12) ^ v) & 0xFFF; };
+  auto Read3 = [](const uint8_t* b) { return b[0] | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16); };
+  auto Read4 = read4;
+  std::vector<uint8_t> out(n);
+  uint8_t* o = out.data();
+  std::array<uint32_t, kTableSize> slot;
+  constexpr uint32_t kEmpty = 0xFFFFFFFFu;
+  slot.fill(kEmpty);
+  size_t i = 0;       // read position in the body
+  size_t pos = 0;     // output position
+  size_t hashed = 0;  // next output position to enter into the table
+  uint32_t r = 1;
+  auto insert_to = [&](size_t last) {  // enters positions hashed..last
+    for (; hashed <= last; ++hashed) slot[Hash(Read3(o + hashed))] = uint32_t(hashed);
+  };
+  while (pos < n) {
+    if (r == 1) {
+      if (in_size - i < 4) throw Error("QuickLZ control word truncated");
+      r = Read4(in + i);
+      i += 4;
+      if ((r & kSentinel) == 0) throw Error("QuickLZ control word without sentinel");
+    }
+    const bool match = r & 1;
+    r >>= 1;
+    if (!match) {
+      if (in_size - i < 1) throw Error("QuickLZ literal truncated");
+      o[pos++] = in[i++];
+      continue;
+    }
+    if (in_size - i < 2) throw Error("QuickLZ match truncated");
+    const uint32_t w = in[i] | (uint32_t(in[i + 1]) << 8);
+    i += 2;
+    const uint32_t h = w >> 4;
+    size_t len = w & 0xF;
+    if (len == 0) {
+      if (in_size - i < 1) throw Error("QuickLZ match length truncated");
+      len = in[i++];
+      if (len < 3) throw Error("QuickLZ match too short");
+    } else {
+      len += 2;
+    }
+    // A match never reaches into the last 4 bytes of a block.
+    if (n < 4 || pos + len > n - 4) throw Error("QuickLZ match past end");
+    if (pos >= 3 && hashed + 3 <= pos) insert_to(pos - 3);
+    const uint32_t src = slot[h];
+    if (src == kEmpty || size_t(src) + 3 > pos) throw Error("QuickLZ match source invalid");
+    for (size_t k = 0; k < len; ++k) o[pos + k] = o[src + k];
+    insert_to(pos);
+    hashed = pos + len;
+    pos += len;
+  }
+  return out;
+}
+
 void BM_QuickLzCompress(benchmark::State& state) {
   const net::Bytes raw = Input(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(net::quicklz::Compress(raw));
   state.SetBytesProcessed(int64_t(state.iterations() * raw.size()));
 }
-BENCHMARK(BM_QuickLzCompress)->DenseRange(0, 3);
+BENCHMARK(BM_QuickLzCompress)->DenseRange(0, 4);
 
 void BM_QuickLzDecompress(benchmark::State& state) {
   const net::Bytes raw = Input(state.range(0));
@@ -159,7 +244,16 @@ void BM_QuickLzDecompress(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(net::quicklz::Decompress(block, raw.size()));
   state.SetBytesProcessed(int64_t(state.iterations() * raw.size()));
 }
-BENCHMARK(BM_QuickLzDecompress)->DenseRange(0, 3);
+BENCHMARK(BM_QuickLzDecompress)->DenseRange(0, 4);
+
+void BM_QuickLzDecompressPlain(benchmark::State& state) {
+  const net::Bytes raw = Input(state.range(0));
+  const net::Bytes block = net::quicklz::Compress(raw);
+  if (PlainDecompress(block) != raw) state.SkipWithError("baseline decoder disagrees");
+  for (auto _ : state) benchmark::DoNotOptimize(PlainDecompress(block));
+  state.SetBytesProcessed(int64_t(state.iterations() * raw.size()));
+}
+BENCHMARK(BM_QuickLzDecompressPlain)->DenseRange(0, 4);
 
 void BM_Memcpy(benchmark::State& state) {
   const net::Bytes raw = Input(state.range(0));
@@ -170,7 +264,7 @@ void BM_Memcpy(benchmark::State& state) {
   }
   state.SetBytesProcessed(int64_t(state.iterations() * raw.size()));
 }
-BENCHMARK(BM_Memcpy)->DenseRange(0, 3);
+BENCHMARK(BM_Memcpy)->DenseRange(0, 4);
 
 }  // namespace
 

@@ -51,9 +51,21 @@ function(rpg_test name)
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
+  if(NOT TARGET rpg_test_main)
+    # One main for every test binary: it resets every single instance before each test.
+    add_library(rpg_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/test_main.cpp)
+    target_link_libraries(rpg_test_main PUBLIC rpg_options rpg_engine GTest::gtest GTest::gmock)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE rpg_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE rpg_options ${ARG_DEPS} rpg_test_main)
+  if(RPG_FUZZ)
+    # Tests keep ASan and UBSan but need no fuzzer coverage, which clang 14 cannot emit for
+    # coroutines under UBSan. Source options come after the libraries' ones, so this one holds.
+    set_source_files_properties(${ARG_SOURCES} PROPERTIES COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
+  endif()
   target_compile_definitions(${name} PRIVATE RPG_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # Helpers shared by the test folders: "testing/..."
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
@@ -63,4 +75,5 @@ function(rpg_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE rpg_options ${ARG_DEPS} benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE RPG_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 endfunction()

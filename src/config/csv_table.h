@@ -18,6 +18,7 @@
 
 #include "config/columns.h"
 #include "config/table_text.h"
+#include "engine/single_instance.h"
 
 namespace config {
 
@@ -95,10 +96,7 @@ class CSVTable final : public IBaseTable {
 
   // The table object of row type T, made on first use.
   static CSVTable& Instance() { return *SharedInstance(); }
-  static const std::shared_ptr<CSVTable>& SharedInstance() {
-    static const std::shared_ptr<CSVTable> instance(new CSVTable());
-    return instance;
-  }
+  static const std::shared_ptr<CSVTable>& SharedInstance() { return engine::SingleInstance<CSVTable>::Shared(); }
 
   IBaseTable& Create(std::string name, GetKey getKey, bool uselua) {
     name_ = std::move(name);
@@ -162,7 +160,9 @@ class CSVTable final : public IBaseTable {
   }
 
  private:
+  friend class engine::SingleInstance<CSVTable>;
   CSVTable() : dataDict_(std::make_unique<Map>()) {}
+  static std::shared_ptr<CSVTable> MakeInstance() { return std::shared_ptr<CSVTable>(new CSVTable()); }
 
   static void AddRow(void* self, std::span<const std::string_view> cells,
                      std::span<const int32_t> widths) {

@@ -10,26 +10,17 @@
 #include "data/store_services.h"
 #include "engine/application.h"
 #include "engine/engine.h"
+#include "engine/single_instance.h"
 
 namespace core {
-namespace {
 
-std::shared_ptr<CommonFunManager>& Slot() {
-  static std::shared_ptr<CommonFunManager> instance;
-  return instance;
-}
-
-}  // namespace
-
-CommonFunManager& CommonFunManager::Instance() { return *SharedInstance(); }
+CommonFunManager& CommonFunManager::Instance() { return engine::SingleInstance<CommonFunManager>::Get(); }
 
 const std::shared_ptr<CommonFunManager>& CommonFunManager::SharedInstance() {
-  std::shared_ptr<CommonFunManager>& slot = Slot();
-  if (!slot) slot = std::make_shared<CommonFunManager>();
-  return slot;
+  return engine::SingleInstance<CommonFunManager>::Shared();
 }
 
-void CommonFunManager::ResetForTests() { Slot().reset(); }
+void CommonFunManager::ResetForTests() { engine::SingleInstance<CommonFunManager>::Reset(); }
 
 CommonFunManager::CommonFunManager() : XorKey(config::TableKey()) {
   // The player data's rules (fashion and title expiry, crop counts) read the synchronised clock.

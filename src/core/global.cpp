@@ -3,6 +3,7 @@
 #include "core/calendar.h"
 #include "core/device_clock.h"
 #include "engine/fixed_math.h"
+#include "net/messages/message_codec.h"
 
 namespace core {
 
@@ -31,10 +32,6 @@ std::string Global::GetTime(int64_t date, std::string_view format) {
   return FormatDateTime(CivilFromMs(WrapAdd64(offset1970, date)), format);
 }
 
-std::vector<uint8_t> Program::SetInfo(const google::protobuf::MessageLite& instance) {
-  std::vector<uint8_t> bytes(instance.ByteSizeLong());
-  if (!bytes.empty()) instance.SerializeToArray(bytes.data(), static_cast<int>(bytes.size()));
-  return bytes;
-}
+std::vector<uint8_t> Program::SetInfo(const google::protobuf::Message& instance) { return net::Serialize(instance); }
 
 }  // namespace core

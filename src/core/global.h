@@ -2,7 +2,7 @@
 // list-to-map fill, message (de)serialisation and a few plain records.
 #pragma once
 
-#include <google/protobuf/message_lite.h>
+#include <google/protobuf/message.h>
 
 #include <array>
 #include <cstdint>
@@ -15,6 +15,7 @@
 
 #include "data/database.h"
 #include "engine/log.h"
+#include "net/messages/message_codec.h"
 
 namespace core {
 
@@ -44,13 +45,15 @@ class Global {
 // Message (de)serialisation.
 class Program {
  public:
-  static std::vector<uint8_t> SetInfo(const google::protobuf::MessageLite& instance);
+  // The wire form: values equal to their default are left out even when set.
+  static std::vector<uint8_t> SetInfo(const google::protobuf::Message& instance);
   // The whole array parsed as a T; nothing when the bytes are not one.
   template <class T>
   static std::shared_ptr<T> GetInfo(std::span<const uint8_t> protocol) {
     auto msg = std::make_shared<T>();
-    if (protocol.size() > size_t(INT32_MAX) ||
-        !msg->ParseFromArray(protocol.data(), static_cast<int>(protocol.size()))) {
+    try {
+      net::Deserialize(protocol.data(), protocol.size(), *msg);
+    } catch (const net::MessageDecodeError&) {
       engine::log::Warn("Program.GetInfo: {} bytes are not a {}", protocol.size(), msg->GetTypeName());
       return nullptr;
     }

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "data/store_services.h"
+#include "engine/single_instance.h"
 
 namespace data {
 
@@ -52,10 +53,7 @@ struct Views {
   std::shared_ptr<tsl::ordered_map<int32_t, RowPtr<ConfigSpell>>> spellRel;
 };
 
-Views& V() {
-  static Views views;
-  return views;
-}
+Views& V() { return engine::SingleInstance<Views>::Get(); }
 
 // Builds the view on first use: every row of the table in table order under its `group`
 // column, then each group ascending by `order` (null: left in table order).
@@ -89,7 +87,7 @@ std::string NameOf(int32_t id, std::string Row::*column = &Row::name) {
 
 }  // namespace
 
-void DataManager::ResetForTests() { V() = Views{}; }
+void DataManager::ResetForTests() { engine::SingleInstance<Views>::Reset(); }
 
 DataManager::Group<ConfigSpell> DataManager::Getspell(int32_t type) {
   return Built(V().spellUps, &ConfigSpell::type, &ConfigSpell::level).Get(type);

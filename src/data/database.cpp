@@ -3,18 +3,17 @@
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "engine/single_instance.h"
 
 namespace {
 
-Database::TableMap& Registry() {
-  static Database::TableMap tables;
-  return tables;
-}
+struct Registered {
+  Database::TableMap tables;
+  Database::FileReader reader;
+};
 
-Database::FileReader& Reader() {
-  static Database::FileReader reader;
-  return reader;
-}
+Database::TableMap& Registry() { return engine::SingleInstance<Registered>::Get().tables; }
+Database::FileReader& Reader() { return engine::SingleInstance<Registered>::Get().reader; }
 
 }  // namespace
 
@@ -61,6 +60,5 @@ bool Database::LoadTableFile(const std::string& name) {
 
 void Database::ResetForTests() {
   for (auto& [name, table] : Registry()) table->ResetForTests();
-  Registry().clear();
-  Reader() = nullptr;
+  engine::SingleInstance<Registered>::Reset();
 }

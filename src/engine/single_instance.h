@@ -15,10 +15,17 @@ void ResetAllInstancesForTests();
 template <class T>
 class SingleInstance {
  public:
-  // The instance, made with T's default constructor when the slot is empty.
+  // The instance, made when the slot is empty: by T::MakeInstance() where T keeps its
+  // constructor private (and befriends this class), else by T's default constructor.
   static T& Get() {
     auto& slot = Slot();
-    if (!slot) Set(std::make_shared<T>());
+    if (!slot) {
+      if constexpr (requires { T::MakeInstance(); }) {
+        Set(T::MakeInstance());
+      } else {
+        Set(std::make_shared<T>());
+      }
+    }
     return *slot;
   }
   // Shares the instance (for holders that must keep it alive across a reset).

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "fight/fight_tables.h"
+#include "net/messages/message_codec.h"
 #include "proto/Common.pb.h"
 
 namespace fight {
@@ -97,7 +98,7 @@ std::optional<protobuf::PBRecordInfo> ReadPrologueRecord(std::span<const uint8_t
 }
 
 std::vector<uint8_t> WritePrologueRecord(const protobuf::PBRecordInfo& record) {
-  const std::string body = record.SerializeAsString();
+  const net::Bytes body = net::Serialize(record);
   const uint32_t n = uint32_t(body.size());
   std::vector<uint8_t> out(4 + body.size());
   for (int i = 0; i < 4; ++i) out[size_t(i)] = uint8_t(n >> (8 * i));

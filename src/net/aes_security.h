@@ -5,12 +5,13 @@
 #include <stdexcept>
 
 #include "net/bytes.h"
+#include "net/messages/net_error.h"
 
 namespace net {
 
-class CipherError : public std::runtime_error {
+class CipherError : public NetError {
  public:
-  using std::runtime_error::runtime_error;
+  using NetError::NetError;
 };
 
 // The key step: 16 bytes, byte i = key[15 + i] ^ text[i % 4], where text is the UTF-8 form of

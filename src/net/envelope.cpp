@@ -3,7 +3,8 @@
 namespace net {
 
 Envelope DecodeEnvelope(const Bytes& body) {
-  const auto package = GetInfo<protobuf::Package>(body);
+  protobuf::Package package;
+  Deserialize(body, package);
   Envelope out;
   out.cmd = package.cmd();
   out.content.assign(package.content().begin(), package.content().end());
@@ -16,9 +17,7 @@ Bytes EncodeEnvelope(int32_t cmd, const Bytes& content, int32_t mark) {
   package.set_cmd(cmd);
   package.set_content(content.data(), content.size());
   if (mark != 0) package.set_mark(mark);
-  Bytes out(package.ByteSizeLong());
-  package.SerializeToArray(out.data(), int(out.size()));
-  return out;
+  return Serialize(package);
 }
 
 }  // namespace net

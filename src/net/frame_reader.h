@@ -10,12 +10,13 @@
 #include <stdexcept>
 
 #include "net/bytes.h"
+#include "net/messages/net_error.h"
 
 namespace net {
 
-class FrameError : public std::runtime_error {
+class FrameError : public NetError {
  public:
-  using std::runtime_error::runtime_error;
+  using NetError::NetError;
 };
 
 // Where the reader takes its bytes from: a socket, or a buffer in tests and fuzzing. Both

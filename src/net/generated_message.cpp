@@ -2,22 +2,31 @@
 
 #include <string>
 
+#include "engine/single_instance.h"
 #include "net/aes_security.h"
 #include "net/quicklz.h"
 #include "net/settings.h"
 
 namespace net {
 
-std::optional<Bytes> GeneratedMessage::keyArray;
-
 namespace {
 
+struct CipherKey {
+  std::optional<Bytes> key;
+};
+using KeySlot = engine::SingleInstance<CipherKey>;
+
 const Bytes& InstalledKey() {
-  if (!GeneratedMessage::keyArray) throw UnpackError("no cipher key installed");
-  return *GeneratedMessage::keyArray;
+  const auto& key = GeneratedMessage::keyArray();
+  if (!key) throw UnpackError("no cipher key installed");
+  return *key;
 }
 
 }  // namespace
+
+void GeneratedMessage::InitKey(Bytes key) { KeySlot::Get().key = std::move(key); }
+void GeneratedMessage::ResetForTests() { KeySlot::Reset(); }
+const std::optional<Bytes>& GeneratedMessage::keyArray() { return KeySlot::Get().key; }
 
 Bytes GeneratedMessage::Packing(Bytes message, int32_t level, bool compress, bool encrypt) {
   if (!compress && !encrypt) return message;

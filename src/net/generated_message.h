@@ -7,12 +7,13 @@
 #include <stdexcept>
 
 #include "net/bytes.h"
+#include "net/messages/net_error.h"
 
 namespace net {
 
-class UnpackError : public std::runtime_error {
+class UnpackError : public NetError {
  public:
-  using std::runtime_error::runtime_error;
+  using NetError::NetError;
 };
 
 class GeneratedMessage {
@@ -31,11 +32,10 @@ class GeneratedMessage {
   static bool IsBitMarked(int32_t val, int32_t idx);
   static int32_t MarkupBit(int32_t val, int32_t idx);
 
-  static void InitKey(Bytes key) { keyArray = std::move(key); }
-  static void ResetForTests() { keyArray.reset(); }
-
+  static void InitKey(Bytes key);
+  static void ResetForTests();
   // Absent until InitKey; nothing in the client installs one, so encrypted bodies fail.
-  static std::optional<Bytes> keyArray;
+  static const std::optional<Bytes>& keyArray();
 };
 
 }  // namespace net

@@ -2,26 +2,16 @@
 
 #include <string>
 
+#include "engine/single_instance.h"
+
 namespace net {
-namespace {
-
-std::unique_ptr<MessageDispatcher>& Slot() {
-  static std::unique_ptr<MessageDispatcher> instance;
-  return instance;
-}
-
-}  // namespace
 
 DuplicateIdError::DuplicateIdError(int32_t id)
-    : std::runtime_error("message id " + std::to_string(id) + " already has a handler"), cmd(id) {}
+    : NetError("message id " + std::to_string(id) + " already has a handler"), cmd(id) {}
 
-MessageDispatcher& MessageDispatcher::Instance() {
-  auto& slot = Slot();
-  if (!slot) slot = std::make_unique<MessageDispatcher>();
-  return *slot;
-}
+MessageDispatcher& MessageDispatcher::Instance() { return engine::SingleInstance<MessageDispatcher>::Get(); }
 
-void MessageDispatcher::ResetForTests() { Slot().reset(); }
+void MessageDispatcher::ResetForTests() { engine::SingleInstance<MessageDispatcher>::Reset(); }
 
 void MessageDispatcher::Register(int32_t cmd, OnMessage callback) {
   if (callbacks.contains(cmd)) throw DuplicateIdError(cmd);

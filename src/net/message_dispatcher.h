@@ -9,13 +9,14 @@
 #include <stdexcept>
 
 #include "net/bytes.h"
+#include "net/messages/net_error.h"
 #include "net/messages/net_message.h"
 
 namespace net {
 
 using OnMessage = std::function<void(const NetMessage&)>;
 
-class DuplicateIdError : public std::runtime_error {
+class DuplicateIdError : public NetError {
  public:
   explicit DuplicateIdError(int32_t cmd);
   int32_t cmd;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -22,6 +24,19 @@ uint32_t Hash(uint32_t v) { return ((v >> 12) ^ v) & 0xFFF; }
 
 uint32_t Read3(const uint8_t* b) { return b[0] | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16); }
 uint32_t Read4(const uint8_t* b) { return Read3(b) | (uint32_t(b[3]) << 24); }
+// Little-endian loads in one instruction.
+uint64_t Load8(const uint8_t* b) {
+  uint64_t v;
+  std::memcpy(&v, b, 8);
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  return v;
+}
+uint32_t Load4(const uint8_t* b) {
+  uint32_t v;
+  std::memcpy(&v, b, 4);
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+  return v;
+}
 
 void Put4(std::vector<uint8_t>& out, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) out[at + i] = uint8_t(v >> (8 * i));
@@ -162,35 +177,55 @@ std::vector<uint8_t> Decompress(std::span<const uint8_t> block, size_t max_size)
   std::array<uint32_t, kTableSize> slot;
   constexpr uint32_t kEmpty = std::numeric_limits<uint32_t>::max();
   slot.fill(kEmpty);
-  size_t i = 0;       // read position in the body
+  const uint8_t* ip = in;
+  const uint8_t* const end = in + in_size;
   size_t pos = 0;     // output position
   size_t hashed = 0;  // next output position to enter into the table
   uint32_t r = 1;
-  auto insert_to = [&](size_t last) {  // enters positions hashed..last
-    for (; hashed <= last; ++hashed) slot[Hash(Read3(o + hashed))] = uint32_t(hashed);
+  // Enters positions hashed..last; callers keep last + 3 < n, so a 4-byte load stays in the block.
+  auto insert_to = [&](size_t last) {
+    // Four positions from one 8-byte load while it stays inside the block, in order so that the
+    // newest position wins a shared slot.
+    for (; hashed + 3 <= last && hashed + 8 <= n; hashed += 4) {
+      const uint64_t w = Load8(o + hashed);
+      slot[Hash(uint32_t(w) & 0xFFFFFF)] = uint32_t(hashed);
+      slot[Hash(uint32_t(w >> 8) & 0xFFFFFF)] = uint32_t(hashed + 1);
+      slot[Hash(uint32_t(w >> 16) & 0xFFFFFF)] = uint32_t(hashed + 2);
+      slot[Hash(uint32_t(w >> 24) & 0xFFFFFF)] = uint32_t(hashed + 3);
+    }
+    for (; hashed <= last; ++hashed) slot[Hash(Load4(o + hashed) & 0xFFFFFF)] = uint32_t(hashed);
   };
   while (pos < n) {
     if (r == 1) {
-      if (in_size - i < 4) throw Error("QuickLZ control word truncated");
-      r = Read4(in + i);
-      i += 4;
+      if (end - ip < 4) throw Error("QuickLZ control word truncated");
+      r = Read4(ip);
+      ip += 4;
       if ((r & kSentinel) == 0) throw Error("QuickLZ control word without sentinel");
     }
-    const bool match = r & 1;
-    r >>= 1;
-    if (!match) {
-      if (in_size - i < 1) throw Error("QuickLZ literal truncated");
-      o[pos++] = in[i++];
+    if ((r & 1) == 0) {
+      // Every literal up to the next match or the end of the word, copied at once.
+      const unsigned run = unsigned(std::countr_zero(r));
+      const size_t take = std::min<size_t>(run, n - pos);
+      if (size_t(end - ip) < take) throw Error("QuickLZ literal truncated");
+      if (n - pos >= 32 && size_t(end - ip) >= 32) {
+        std::memcpy(o + pos, ip, 32);  // a fixed-size copy; the bytes past the run are written again later
+      } else {
+        std::memcpy(o + pos, ip, take);
+      }
+      ip += take;
+      pos += take;
+      r >>= take;
       continue;
     }
-    if (in_size - i < 2) throw Error("QuickLZ match truncated");
-    const uint32_t w = in[i] | (uint32_t(in[i + 1]) << 8);
-    i += 2;
+    r >>= 1;
+    if (end - ip < 2) throw Error("QuickLZ match truncated");
+    const uint32_t w = ip[0] | (uint32_t(ip[1]) << 8);
+    ip += 2;
     const uint32_t h = w >> 4;
     size_t len = w & 0xF;
     if (len == 0) {
-      if (in_size - i < 1) throw Error("QuickLZ match length truncated");
-      len = in[i++];
+      if (end - ip < 1) throw Error("QuickLZ match length truncated");
+      len = *ip++;
       if (len < 3) throw Error("QuickLZ match too short");
     } else {
       len += 2;
@@ -200,7 +235,16 @@ std::vector<uint8_t> Decompress(std::span<const uint8_t> block, size_t max_size)
     if (pos >= 3 && hashed + 3 <= pos) insert_to(pos - 3);
     const uint32_t src = slot[h];
     if (src == kEmpty || size_t(src) + 3 > pos) throw Error("QuickLZ match source invalid");
-    for (size_t k = 0; k < len; ++k) o[pos + k] = o[src + k];
+    const size_t dist = pos - src;
+    if (dist >= 16 && n - pos >= len + 16) {
+      // 16 bytes at a time: each chunk reads only bytes that are final, and the overshoot past
+      // the match stays inside the block and is written again later.
+      for (size_t k = 0; k < len; k += 16) std::memcpy(o + pos + k, o + src + k, 16);
+    } else if (dist >= len) {
+      std::memcpy(o + pos, o + src, len);
+    } else {
+      for (size_t k = 0; k < len; ++k) o[pos + k] = o[src + k];  // overlapping: repeats the data
+    }
     insert_to(pos);
     hashed = pos + len;
     pos += len;

@@ -8,13 +8,14 @@
 #include <span>
 #include <stdexcept>
 #include <vector>
+#include "net/messages/net_error.h"
 
 namespace net::quicklz {
 
 // A block that is not valid level-1 data, or declares more output than the caller allows.
-class Error : public std::runtime_error {
+class Error : public NetError {
  public:
-  using std::runtime_error::runtime_error;
+  using NetError::NetError;
 };
 
 // One block holding `data`. An empty input has no block form: the result is empty.

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace net {
 namespace {
@@ -26,7 +27,88 @@ int RemainingMs(Clock::time_point deadline) {
 
 std::string ErrnoText(int err) { return std::strerror(err); }
 
+// One asynchronous lookup. The name, service and hints must outlive the request, abandoned or not.
+struct Lookup {
+  gaicb request{};
+  addrinfo hints{};
+  std::string name, service;
+};
+
+// Lookups given up at their deadline; the resolver thread still writes into them, so they are
+// freed only once finished (and never at exit, when one may still be running).
+std::vector<std::unique_ptr<Lookup>>& Abandoned() {
+  static auto* list = new std::vector<std::unique_ptr<Lookup>>();
+  return *list;
+}
+
+void FreeRequest(gaicb& request) {
+  if (request.ar_result) freeaddrinfo(request.ar_result);
+  request.ar_result = nullptr;
+}
+
+void ReapAbandoned() {
+  auto& list = Abandoned();
+  std::erase_if(list, [](const std::unique_ptr<Lookup>& r) {
+    if (gai_error(&r->request) == EAI_INPROGRESS) return false;
+    FreeRequest(r->request);
+    return true;
+  });
+}
+
 }  // namespace
+
+AddressList ResolveWithin(const std::string& host, int32_t port, Deadline deadline, std::string& error) {
+  ReapAbandoned();
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_protocol = IPPROTO_TCP;
+  const std::string service = std::to_string(port);
+  addrinfo* found = nullptr;
+  hints.ai_flags = AI_NUMERICHOST;
+  if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) == 0 && found) return {found, freeaddrinfo};
+  hints.ai_flags = 0;
+
+  auto lookup = std::make_unique<Lookup>();
+  lookup->hints = hints;
+  lookup->name = host;
+  lookup->service = service;
+  lookup->request.ar_name = lookup->name.c_str();
+  lookup->request.ar_service = lookup->service.c_str();
+  lookup->request.ar_request = &lookup->hints;
+  gaicb* list[1] = {&lookup->request};
+  int rc = getaddrinfo_a(GAI_NOWAIT, list, 1, nullptr);
+  if (rc != 0) {
+    error = "cannot resolve " + host + ": " + gai_strerror(rc);
+    return {nullptr, freeaddrinfo};
+  }
+  for (;;) {
+    rc = gai_error(&lookup->request);
+    if (rc != EAI_INPROGRESS) break;
+    const int left = RemainingMs(deadline);
+    if (left == 0) break;
+    const timespec wait{left / 1000, long(left % 1000) * 1000000};
+    const gaicb* waiting[1] = {&lookup->request};
+    gai_suspend(waiting, 1, &wait);
+  }
+  if (rc == EAI_INPROGRESS) {
+    const int cancelled = gai_cancel(&lookup->request);
+    if (cancelled == EAI_NOTCANCELED) {
+      error = "cannot resolve " + host + ": timed out";
+      Abandoned().push_back(std::move(lookup));
+      return {nullptr, freeaddrinfo};
+    }
+    if (cancelled == EAI_ALLDONE) rc = gai_error(&lookup->request);
+  }
+  if (rc != 0 || lookup->request.ar_result == nullptr) {
+    error = "cannot resolve " + host + ": " + (rc == EAI_INPROGRESS ? "timed out" : gai_strerror(rc));
+    FreeRequest(lookup->request);
+    return {nullptr, freeaddrinfo};
+  }
+  AddressList out(lookup->request.ar_result, freeaddrinfo);
+  lookup->request.ar_result = nullptr;
+  return out;
+}
 
 bool Socket::Connect(const std::string& host, int32_t port, int timeout_ms, std::string& error) {
   Close();
@@ -34,17 +116,10 @@ bool Socket::Connect(const std::string& host, int32_t port, int timeout_ms, std:
     error = "port " + std::to_string(port) + " out of range";
     return false;
   }
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  hints.ai_protocol = IPPROTO_TCP;
-  addrinfo* found = nullptr;
-  const int rc = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
-  if (rc != 0 || found == nullptr) {
-    error = "cannot resolve " + host + ": " + gai_strerror(rc);
-    return false;
-  }
-  std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> list(found, freeaddrinfo);
+  const Deadline deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  AddressList list = resolver_ ? resolver_(host, port, deadline, error) : ResolveWithin(host, port, deadline, error);
+  if (!list) return false;
+  const addrinfo* found = list.get();
   const addrinfo& first = *found;
   ipv6_ = first.ai_family == AF_INET6;
   fd_ = ::socket(first.ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
@@ -61,7 +136,7 @@ bool Socket::Connect(const std::string& host, int32_t port, int timeout_ms, std:
       return false;
     }
     pollfd p{fd_, POLLOUT, 0};
-    const int ready = ::poll(&p, 1, timeout_ms);
+    const int ready = ::poll(&p, 1, RemainingMs(deadline));
     if (ready <= 0) {
       error = ready == 0 ? "connect timed out" : "poll: " + ErrnoText(errno);
       Close();

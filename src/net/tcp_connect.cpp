@@ -6,27 +6,16 @@
 #include <memory>
 
 #include "engine/log.h"
+#include "engine/single_instance.h"
 #include "net/envelope.h"
 #include "net/generated_message.h"
 #include "net/message_dispatcher.h"
 
 namespace net {
-namespace {
 
-std::unique_ptr<TcpConnect>& Slot() {
-  static std::unique_ptr<TcpConnect> instance;
-  return instance;
-}
+TcpConnect& TcpConnect::Instance() { return engine::SingleInstance<TcpConnect>::Get(); }
 
-}  // namespace
-
-TcpConnect& TcpConnect::Instance() {
-  auto& slot = Slot();
-  if (!slot) slot = std::make_unique<TcpConnect>();
-  return *slot;
-}
-
-void TcpConnect::ResetForTests() { Slot().reset(); }
+void TcpConnect::ResetForTests() { engine::SingleInstance<TcpConnect>::Reset(); }
 
 void TcpConnect::StartConnect(const std::string& connectip, int32_t port, Connectcallback callback) {
   socket.Close();

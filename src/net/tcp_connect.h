@@ -49,6 +49,9 @@ class TcpConnect {
   using NetDropHandler = std::function<void(Connectcallback retry)>;
   void SetNetDropHandler(NetDropHandler handler) { netDropHandler = std::move(handler); }
 
+  // Replaces the name lookup of the connect (tests); null restores the bounded system lookup.
+  void SetResolver(Resolver resolver) { socket.SetResolver(std::move(resolver)); }
+
   size_t QueuedFrames() const { return protocolList.size(); }
   bool Connected() const { return socket.Connected(); }
   bool UsesIPv6() const { return socket.IsIPv6(); }

@@ -45,6 +45,24 @@ V ReadStored(lua_State* L, int idx) {
   return v;
 }
 
+// Aggregates are built with braces: not every compiler accepts parentheses for them yet.
+template <class T, class... A>
+T MakeValue(A&&... args) {
+  if constexpr (std::is_constructible_v<T, A&&...>) {
+    return T(std::forward<A>(args)...);
+  } else {
+    return T{std::forward<A>(args)...};
+  }
+}
+template <class T, class... A>
+std::shared_ptr<T> MakeShared(A&&... args) {
+  if constexpr (std::is_constructible_v<T, A&&...>) {
+    return std::make_shared<T>(std::forward<A>(args)...);
+  } else {
+    return std::make_shared<T>(T{std::forward<A>(args)...});
+  }
+}
+
 template <class F>
 struct Signature : Signature<decltype(&F::operator())> {};  // lambdas and functors
 template <class R, class... A>
@@ -244,9 +262,9 @@ class Class {
     o.invoke = [](lua_State* L, void*, int first) {
       auto make = [L](auto&&... args) {
         if (InfoOf<T>().isValue) {
-          script::Push(L, T{std::forward<decltype(args)>(args)...});
+          script::Push(L, detail::MakeValue<T>(std::forward<decltype(args)>(args)...));
         } else {
-          script::Push(L, std::make_shared<T>(T{std::forward<decltype(args)>(args)...}));
+          script::Push(L, detail::MakeShared<T>(std::forward<decltype(args)>(args)...));
         }
       };
       detail::InvokeArgs<void, A...>(L, first, make, std::index_sequence_for<A...>{});

@@ -37,10 +37,8 @@ constexpr std::string_view kHeader2 = "id\tcount\tname\tint:reward.0\tint:reward
 class CSVTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Table::Instance().ResetForTests();
     Table::Instance().Create("SampleRow", [](const SampleRow& r) { return r.id; }, false);
   }
-  void TearDown() override { Table::Instance().ResetForTests(); }
 
   static bool Load(std::string_view text) {
     std::vector<uint8_t> bytes = Scrambled(text);

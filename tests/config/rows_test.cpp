@@ -312,12 +312,7 @@ std::vector<IBaseTable*> AllTables() {
   return out;
 }
 
-class RowTypesTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    for (IBaseTable* t : AllTables()) t->ResetForTests();
-  }
-};
+class RowTypesTest : public ::testing::Test {};
 
 // Every registered row type, read from a header whose list i has i + 2 elements and a row
 // whose cell j holds the number j: each sampled column must read the number of the cell where

@@ -9,18 +9,9 @@
 
 #include "config/table_key.h"
 #include "config/table_text.h"
+#include "testing/table_text.h"
 
 namespace config::testing {
-
-inline std::vector<uint8_t> Bytes(std::string_view text) {
-  return std::vector<uint8_t>(text.begin(), text.end());
-}
-
-inline std::vector<uint8_t> Scrambled(std::string_view text) {
-  std::vector<uint8_t> bytes = Bytes(text);
-  XorWithKey(bytes, TableKey());
-  return bytes;
-}
 
 // Restores the table key when the test ends.
 class KeyGuard {
@@ -40,22 +31,10 @@ class KeyGuard {
 
 namespace config::testing {
 
-// A header row for `columns`: ordinary columns by name, list i as `list_cells[i]` cells
-// "x:" + name + "." + k, as a spreadsheet export would name them.
+// A header row for `columns`: list i takes `list_cells[i]` cells.
 inline std::string HeaderFor(std::span<const ColumnInfo> columns, std::span<const int> list_cells) {
-  std::string out;
   size_t list = 0;
-  for (const ColumnInfo& c : columns) {
-    if (IsList(c.kind)) {
-      const int cells = list < list_cells.size() ? list_cells[list] : 0;
-      ++list;
-      for (int k = 0; k < cells; ++k) out += std::string("x:") + std::string(c.name) + "." + std::to_string(k) + "\t";
-    } else {
-      out += std::string(c.name) + "\t";
-    }
-  }
-  if (!out.empty()) out.pop_back();
-  return out;
+  return HeaderLine(columns, [&](const ColumnInfo&) { return list < list_cells.size() ? list_cells[list++] : (++list, 0); });
 }
 
 // A row of `cells` cells, cell j holding the number j + offset.

@@ -12,13 +12,7 @@ namespace {
 
 using config::testing::Scrambled;
 
-class TableRegistryTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    for (const auto& entry : config::LoadingTables()) entry.Create().ResetForTests();
-    config::SplashTable().Create().ResetForTests();
-  }
-};
+class TableRegistryTest : public ::testing::Test {};
 
 TEST_F(TableRegistryTest, NamesOrderAndFlags) {
   const auto tables = config::LoadingTables();

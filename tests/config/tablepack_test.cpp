@@ -78,8 +78,6 @@ TEST(Tablepack, SampleTablesLoadWithTheDefaultKey) {
   ASSERT_NE(text.getDataById(2), nullptr);
   EXPECT_EQ(text.getDataById(2)->text, "体力不足");
   EXPECT_EQ(text.getDataById(2)->Changetip, "");
-  global.ResetForTests();
-  text.ResetForTests();
 }
 
 }  // namespace

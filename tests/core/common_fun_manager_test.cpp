@@ -38,7 +38,6 @@ TEST_F(HubFieldsTest, LoadingTips) {
   testing::LoadRows<DataTables::ConfigLoadingTips>({{{"id", {"3"}}, {"content", {"tip three"}}}});
   EXPECT_EQ(hub().GetConfigLoadingTipsByID(3), "tip three");
   EXPECT_EQ(hub().GetConfigLoadingTipsByID(4), "NULL");
-  testing::ClearRows<DataTables::ConfigLoadingTips>();
 }
 
 TEST_F(HubFieldsTest, ZoomFactorIsComputedOnceFromTheScreen) {

@@ -37,11 +37,6 @@ class ScheduleTest : public HubTest {
     testing::LoadRows<DataTables::ConfigGlobal>(
         {{{"id", {"30028"}}, {"param", {"8"}}}, {{"id", {"26012"}}, {"param", {"3"}}}});
   }
-  void TearDown() override {
-    testing::ClearRows<DataTables::ConfigPlay>();
-    testing::ClearRows<DataTables::ConfigGlobal>();
-    HubTest::TearDown();
-  }
   void At(int day, int h, int m = 0, int s = 0, int ms = 0) { SetNow(Utc8(2026, 12, day, h, m, s, ms)); }
 };
 

@@ -73,6 +73,10 @@ TEST(Program, MessageBytesRoundTrip) {
   EXPECT_EQ(back->key(), 10001);
   EXPECT_EQ(back->value(), -3);
   EXPECT_TRUE(Program::SetInfo(protobuf::IntIntEntry()).empty());
+  protobuf::IntIntEntry defaults;
+  defaults.set_key(0);
+  defaults.set_value(0);
+  EXPECT_TRUE(Program::SetInfo(defaults).empty()) << "values set to their default stay off the wire";
   const std::vector<uint8_t> garbage = {0xFF, 0xFF, 0xFF};
   EXPECT_EQ(Program::GetInfo<protobuf::IntIntEntry>(garbage), nullptr);
 }

@@ -19,7 +19,6 @@ class HubTest : public ::testing::Test {
   static constexpr int32_t kUtc8 = 8 * 3600;
 
   void SetUp() override {
-    CommonFunManager::ResetForTests();
     ChangeGameFlag() = false;
     LoadRows<DataTables::ConfigUIText>({
         {{"id", {"1848"}}, {"text", {"万"}}, {"Changetip", {"W"}}},
@@ -38,11 +37,7 @@ class HubTest : public ::testing::Test {
         {{"id", {"8010"}}, {"text", {"<{0}h{1}m>"}}},
     });
   }
-  void TearDown() override {
-    ClearRows<DataTables::ConfigUIText>();
-    ChangeGameFlag() = false;
-    CommonFunManager::ResetForTests();
-  }
+  void TearDown() override { ChangeGameFlag() = false; }
 
   CommonFunManager& hub() { return CommonFunManager::Instance(); }
 

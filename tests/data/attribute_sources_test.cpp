@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "data/hero_info.h"
+#include "engine/single_instance.h"
 #include "hero_fixture.h"
 
 namespace data {
@@ -132,7 +133,7 @@ class AttributeSourcesTest : public testing::HeroTest {
     int id = 1;
     for (auto [group, count] : std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {3, 2}}) {
       for (int s = 1; s <= count; ++s) {
-        stages.push_back(Make<ConfigConsStage>([&](ConfigConsStage& r) {
+        stages.push_back(Make<ConfigConsStage>([&, group = group](ConfigConsStage& r) {
           r.id = id++; r.group = group; r.stage = s; r.attr = {1, 0, 0, 0};
         }));
       }
@@ -226,6 +227,7 @@ TEST_F(AttributeSourcesTest, EachSourceAloneForALeadHeroOfTheTeam) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
     TearDown();
+    engine::ResetAllInstancesForTests();  // each case starts from empty tables, like a test
     SetUp();
     auto hero = MakeHero(20050);
     Position(20050);

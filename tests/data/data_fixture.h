@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -16,6 +17,7 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "data/store_services.h"
+#include "testing/table_text.h"
 
 namespace data::testing {
 
@@ -24,7 +26,7 @@ namespace data::testing {
 template <class T>
 class Rows {
  public:
-  using Cells = std::map<std::string, std::vector<std::string>>;
+  using Cells = config::testing::NamedCells;
 
   using Key = int32_t (*)(const T&);
   explicit Rows(Key key = [](const T& r) { return r.id; }) : key_(key) {}
@@ -38,42 +40,17 @@ class Rows {
 
  private:
   void Load() {
-    auto columns = config::ColumnsOf<T>();
-    std::map<std::string, size_t> width;
-    for (const auto& row : rows_)
-      for (const auto& c : columns)
-        if (config::IsList(c.kind())) {
-          auto it = row.find(std::string(c.name));
-          size_t n = it == row.end() ? 0 : it->second.size();
-          width[std::string(c.name)] = std::max(width[std::string(c.name)], n);
-        }
-    std::string header, lines;
-    for (const auto& c : columns) {
-      std::string name(c.name);
-      if (config::IsList(c.kind())) {
-        for (size_t k = 0; k < width[name]; ++k) header += "x:" + name + "." + std::to_string(k) + "\t";
-      } else {
-        header += name + "\t";
+    // Each list column as wide as the longest list any row gives it.
+    const auto width = [&](const config::ColumnInfo& c) {
+      size_t n = 0;
+      for (const auto& row : rows_) {
+        auto it = row.find(std::string(c.name));
+        if (it != row.end()) n = std::max(n, it->second.size());
       }
-    }
-    for (const auto& row : rows_) {
-      std::string line;
-      for (const auto& c : columns) {
-        std::string name(c.name);
-        auto it = row.find(name);
-        if (config::IsList(c.kind())) {
-          for (size_t k = 0; k < width[name]; ++k)
-            line += (it != row.end() && k < it->second.size() ? it->second[k] : "") + "\t";
-        } else {
-          line += (it != row.end() && !it->second.empty() ? it->second[0] : "") + "\t";
-        }
-      }
-      lines += line + "\n";
-    }
-    std::string text = "types\n" + header + "\n" + lines;
-    std::vector<uint8_t> bytes(text.begin(), text.end());
-    config::CSVTable<int32_t, T>::Instance().LoadTable(std::span<const uint8_t>(bytes), "test",
-                                                       key_, false);
+      return int(n);
+    };
+    config::testing::LoadTableText<T>(config::testing::TableFileText(config::ColumnInfosOf<T>(), rows_, width),
+                                      std::function<int32_t(const T&)>(key_));
   }
 
   Key key_;

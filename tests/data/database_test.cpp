@@ -24,8 +24,6 @@ std::vector<uint8_t> Scrambled(std::string_view text) {
 
 class DatabaseTest : public ::testing::Test {
  protected:
-  void SetUp() override { Database::ResetForTests(); }
-  void TearDown() override { Database::ResetForTests(); }
 
   static config::IBaseTable& CreateGlobal() {
     return GlobalTable::Instance().Create("ConfigGlobal", [](const ConfigGlobal& r) { return r.id; }, false);

@@ -112,7 +112,6 @@ TEST_F(ManorTest, CropOutputFactors) {
 }
 
 TEST_F(ManorTest, CropOutputOnTheSynchronisedClockWithTheSpecialHero) {
-  data::DataManager::ResetForTests();
   Rows<DataTables::ConfigHero> heroes;
   heroes.Add({{"id", {"20106"}}, {"specialId", {"9"}}});
   Rows<DataTables::ConfigHeroSkill> heroSkills;
@@ -132,7 +131,6 @@ TEST_F(ManorTest, CropOutputOnTheSynchronisedClockWithTheSpecialHero) {
   data::SynNowTimeHook() = [] { return int64_t(2000); };
   EXPECT_EQ(manor.GetManorCropsCount(30, 0), 17 * 60);  // the bonus is over: 17.5875
   data::SynNowTimeHook() = nullptr;
-  data::DataManager::ResetForTests();
 }
 
 TEST_F(SessionTest, ManorFriendListOrder) {

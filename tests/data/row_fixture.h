@@ -1,5 +1,5 @@
-// Test tables filled through the real reader (row_text.h). The fixture resets every table it
-// filled, the grouped views and the session when the test ends.
+// Test tables filled through the real reader (row_text.h), in a fresh session. Tables and views
+// start empty in every test (the test-wide reset).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,24 +12,20 @@
 #include "data/game_data.h"
 #include "data/hero_queries.h"
 #include "data/store_services.h"
+#include "data_fixture.h"
 #include "row_text.h"
 
 namespace data::testing {
 
-class TablesTest : public ::testing::Test {
+// A session on a fixed synchronised clock, with tables filled from typed rows.
+class TablesTest : public SessionTest {
  protected:
   void SetUp() override {
-    DataManager::ResetForTests();
-    ResetServicesForTests();
-    Database::game = std::make_shared<GameData>();
-    Database::game->OnEnter();
+    SessionTest::SetUp();
     SynNowTimeHook() = [] { return int64_t(1'000'000); };
   }
   void TearDown() override {
-    for (auto& reset : resets_) reset();
-    DataManager::ResetForTests();
-    ResetServicesForTests();
-    Database::game.reset();
+    SessionTest::TearDown();
     SynNowTimeHook() = nullptr;
   }
 
@@ -39,7 +35,6 @@ class TablesTest : public ::testing::Test {
     auto& table = config::CSVTable<int, Row>::Instance();
     ASSERT_TRUE(LoadTableRows(rows, key));
     ASSERT_EQ(table.getDataCount(), int(rows.size())) << "duplicate keys in a fixture";
-    resets_.push_back([&table] { table.ResetForTests(); });
   }
   template <class Row>
   void Load(const std::vector<Row>& rows) {
@@ -49,7 +44,6 @@ class TablesTest : public ::testing::Test {
   GameData& game() { return *Database::game; }
 
  private:
-  std::vector<std::function<void()>> resets_;
 };
 
 }  // namespace data::testing

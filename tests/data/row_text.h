@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/csv_table.h"
+#include "testing/table_text.h"
 
 namespace data::testing {
 
@@ -39,18 +40,11 @@ std::string TableText(const std::vector<Row>& rows) {
           columns[c].value(row, columns[c].field));
     }
   }
-  std::string header;
-  for (size_t c = 0; c < columns.size(); ++c) {
-    const auto kind = columns[c].kind();
-    if (!config::IsList(kind)) {
-      header += std::string(columns[c].name) + "\t";
-      continue;
-    }
-    const size_t cells = widths[c] * size_t(config::CellsPerElement(kind));
-    for (size_t k = 0; k < cells; ++k) {
-      header += "x:" + std::string(columns[c].name) + "." + std::to_string(k) + "\t";
-    }
-  }
+  const auto infos = config::ColumnInfosOf<Row>();
+  const std::string header = config::testing::HeaderLine(infos, [&](const config::ColumnInfo& c) {
+    const size_t at = size_t(&c - infos.data());
+    return int(widths[at] * size_t(config::CellsPerElement(c.kind)));
+  });
   std::string text = "generated\n" + header + "\n";
   for (const Row& row : rows) {
     std::string line;
@@ -89,10 +83,7 @@ std::string TableText(const std::vector<Row>& rows) {
 // Replaces the rows of Row's table with `rows`, keyed by `key`; false when the reader refuses.
 template <class Row, class Key>
 bool LoadTableRows(const std::vector<Row>& rows, Key key) {
-  auto& table = config::CSVTable<int, Row>::Instance();
-  const std::string text = TableText(rows);
-  std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  return table.LoadTable(bytes, "fixture", std::function<int(const Row&)>(key), false);
+  return config::testing::LoadTableText<Row, int>(TableText(rows), std::function<int(const Row&)>(key));
 }
 
 }  // namespace data::testing

@@ -271,7 +271,6 @@ TEST_F(ItemViewTest, TableByIdRange) {
   EXPECT_EQ(store::GetTable(1100).get(), &attrBase);
   EXPECT_FALSE(store::GetTable(60000));
   EXPECT_FALSE(store::GetTable(10001));  // in range, but no such table registered
-  Database::ResetForTests();
 }
 
 }  // namespace

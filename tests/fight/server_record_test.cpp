@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "fight_fixture.h"
+#include "net/messages/message_codec.h"
 #include "proto/Common.pb.h"
 
 namespace fight {
@@ -71,13 +72,18 @@ TEST_F(ServerRecordTest, PrologueFileRoundTripAndBadFiles) {
   bytes.insert(bytes.end(), {1, 2, 3});  // an older, longer file's tail is ignored
   auto back = ReadPrologueRecord(bytes);
   ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(back->SerializeAsString(), SampleRecord().SerializeAsString());
+  EXPECT_EQ(net::Serialize(*back), net::Serialize(SampleRecord()));
 
   engine::log::Capture log;
   EXPECT_FALSE(ReadPrologueRecord(std::vector<uint8_t>{1, 0}).has_value());
   EXPECT_FALSE(ReadPrologueRecord(std::vector<uint8_t>{0xFF, 0xFF, 0, 0, 1}).has_value());  // too long
   EXPECT_FALSE(ReadPrologueRecord(std::vector<uint8_t>{0, 0, 0, 0x80}).has_value());       // negative
   EXPECT_EQ(log.Lines().size(), 3u);
+
+  // Values set to their default stay off the wire, like every message the client writes.
+  protobuf::PBRecordInfo defaults;
+  defaults.add_myteam()->set_icon(0);
+  EXPECT_EQ(WritePrologueRecord(defaults), (std::vector<uint8_t>{2, 0, 0, 0, 0x12, 0x00}));
 }
 
 TEST(PrologueNameTest, LastCharacterIdDecides) {

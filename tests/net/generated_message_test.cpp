@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "net/aes_security.h"
+#include "net/envelope.h"
+#include "net/frame_reader.h"
+#include "net/message_dispatcher.h"
 #include "net/quicklz.h"
 #include "net/settings.h"
 #include "test_data.h"
@@ -12,10 +17,7 @@ namespace {
 
 class Packing : public testing::Test {
  protected:
-  void TearDown() override {
-    GeneratedMessage::ResetForTests();
-    ResetSettings();
-  }
+  void TearDown() override { ResetSettings(); }
   // A key array whose derived key is 00 01 .. 0f under the current key text.
   static Bytes KeyArrayFor0To15() {
     Bytes key(31, 0xee);
@@ -64,6 +66,38 @@ TEST_F(Packing, EncryptedBodiesNeedAnInstalledKeyOfAtLeast31Bytes) {
   EXPECT_THROW(GeneratedMessage::Packing(sixteen, 1, false, true), UnpackError);
   GeneratedMessage::InitKey(Bytes(30, 1));
   EXPECT_THROW(GeneratedMessage::Unpack(sixteen, 0x40000000), CipherError);
+}
+
+TEST_F(Packing, EveryBadInputFailsAsANetError) {
+  struct BufferSource : ByteSource {
+    Bytes bytes;
+    size_t Available() override { return bytes.size(); }
+    size_t Read(uint8_t* out, size_t size) override {
+      size = std::min(size, bytes.size());
+      std::copy_n(bytes.begin(), size, out);
+      bytes.erase(bytes.begin(), bytes.begin() + long(size));
+      return size;
+    }
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> failures = {
+      {"no key", [] { GeneratedMessage::Unpack(Bytes(16, 7), 0x40000000); }},
+      {"cipher", [] { AESSecurity::AesDecrypt(Bytes(15, 7), Bytes(16, 1)); }},
+      {"quicklz", [] { GeneratedMessage::Unpack({0x45, 0x01, 0x02}, 0x20000000); }},
+      {"envelope", [] { DecodeEnvelope({0xFF, 0xFF}); }},
+      {"frame", [] {
+         BufferSource source;
+         source.bytes = {0x80, 0, 0, 0};
+         FrameReader reader;
+         std::deque<Bytes> done;
+         reader.Step(source, done);
+       }},
+      {"dispatch", [] {
+         MessageDispatcher dispatcher;
+         dispatcher.Register(1, [](const NetMessage&) {});
+         dispatcher.Register(1, [](const NetMessage&) {});
+       }},
+  };
+  for (const auto& [what, fail] : failures) EXPECT_THROW(fail(), NetError) << what;
 }
 
 TEST_F(Packing, CipherMatchesThePublishedAesVector) {

@@ -12,8 +12,6 @@ namespace {
 
 class Dispatcher : public testing::Test {
  protected:
-  void SetUp() override { MessageDispatcher::ResetForTests(); }
-  void TearDown() override { MessageDispatcher::ResetForTests(); }
   static MessageDispatcher& D() { return MessageDispatcher::Instance(); }
   OnMessage Recorder(const std::string& name) {
     return [this, name](const NetMessage& m) { calls.push_back(name + ":" + std::to_string(m.data.size())); };

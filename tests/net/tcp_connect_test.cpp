@@ -25,18 +25,12 @@ constexpr int32_t kB = 200006;
 class Connection : public ::testing::Test {
  protected:
   void SetUp() override {
-    TcpConnect::ResetForTests();
-    MessageDispatcher::ResetForTests();
     engine::log::SetLevel(engine::log::Level::Debug);
     peer = std::make_unique<TestPeer>();
     for (int32_t cmd : {kA, kB})
       MessageDispatcher::Instance().Register(cmd, [this, cmd](const NetMessage& m) { handled.push_back({cmd, m.data}); });
   }
-  void TearDown() override {
-    TcpConnect::ResetForTests();
-    MessageDispatcher::ResetForTests();
-    ResetSettings();
-  }
+  void TearDown() override { ResetSettings(); }
 
   static TcpConnect& Tcp() { return TcpConnect::Instance(); }
   void Connect() {
@@ -298,6 +292,32 @@ TEST_F(Connection, FailedConnectDropsAndOffersTheCallbackForRetry) {
   Tcp().StartConnect("127.0.0.1", closedPort);
   EXPECT_TRUE(log.Contains("connect to 127.0.0.1:"));
   ::close(holder);
+}
+
+TEST_F(Connection, NameLookupSharesTheConnectTimeLimit) {
+  // A lookup that never answers: it is handed the connect's deadline and gives up there.
+  std::chrono::milliseconds budget{-1};
+  Tcp().SetResolver([&](const std::string&, int32_t, Deadline deadline, std::string& error) {
+    budget = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    error = "cannot resolve: timed out";
+    return AddressList(nullptr, freeaddrinfo);
+  });
+  Connectcallback offered;
+  Tcp().SetNetDropHandler([&](Connectcallback retry) { offered = std::move(retry); });
+  Tcp().StartConnect("stalled.example", 80, [] {});
+  EXPECT_EQ(Tcp().CurNetState(), NetState::DROPPED);
+  EXPECT_TRUE(offered);
+  EXPECT_GT(budget.count(), TcpConnect::kWaitMs - 1000);
+  EXPECT_LE(budget.count(), TcpConnect::kWaitMs);
+
+  // The bounded system lookup: names from the hosts file and numeric addresses, even past the
+  // deadline for the latter, which never wait.
+  std::string error;
+  const auto soon = std::chrono::steady_clock::now() + std::chrono::milliseconds(TcpConnect::kWaitMs);
+  EXPECT_TRUE(ResolveWithin("localhost", 80, soon, error)) << error;
+  AddressList numeric = ResolveWithin("127.0.0.1", 80, std::chrono::steady_clock::now(), error);
+  ASSERT_TRUE(numeric);
+  EXPECT_EQ(numeric->ai_family, AF_INET);
 }
 
 TEST_F(Connection, CallbackSendsBeforeStartConnectReturns) {

@@ -10,12 +10,13 @@
 #include <stdexcept>
 
 #include "net/bytes.h"
+#include "net/messages/net_error.h"
 
 namespace net {
 
-class MessageDecodeError : public std::runtime_error {
+class MessageDecodeError : public NetError {
  public:
-  using std::runtime_error::runtime_error;
+  using NetError::NetError;
 };
 
 // Fields in tag order, repeated scalars unpacked, defaults left out (strings included; set bytes

@@ -171,7 +171,7 @@ std::optional<Envelope> TestPeer::ReadFrame(int timeout_ms) {
   rawBodies.push_back(body);
   try {
     return DecodeEnvelope(body);
-  } catch (const DecodeError&) {
+  } catch (const MessageDecodeError&) {
     return Envelope{};
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/single_instance.h"
 #include "net/message_dispatcher.h"
 #include "net/senders/script_bindings.h"
 #include "script/bit.h"
@@ -15,11 +16,6 @@
 
 namespace ui {
 namespace {
-
-std::unique_ptr<LuaPlusManager>& Slot() {
-  static std::unique_ptr<LuaPlusManager> instance;
-  return instance;
-}
 
 // Script files larger than this are refused rather than read whole.
 constexpr size_t kMaxScriptBytes = 32u << 20;
@@ -33,9 +29,7 @@ script::Function LookUpGlobalFunction(script::State& lua, const char* name) {
   return f.AsFunction();
 }
 
-}  // namespace
 
-namespace {
 std::vector<std::function<void(LuaPlusManager&)>>& Extensions() {
   static std::vector<std::function<void(LuaPlusManager&)>> list;
   return list;
@@ -46,12 +40,13 @@ void LuaPlusManager::AddExtension(std::function<void(LuaPlusManager&)> extension
   Extensions().push_back(std::move(extension));
 }
 
-LuaPlusManager& LuaPlusManager::Instance() {
-  if (!Slot()) Slot().reset(new LuaPlusManager());
-  return *Slot();
+LuaPlusManager& LuaPlusManager::Instance() { return engine::SingleInstance<LuaPlusManager>::Get(); }
+
+std::shared_ptr<LuaPlusManager> LuaPlusManager::MakeInstance() {
+  return std::shared_ptr<LuaPlusManager>(new LuaPlusManager());
 }
 
-void LuaPlusManager::ResetForTests() { Slot().reset(); }
+void LuaPlusManager::ResetForTests() { engine::SingleInstance<LuaPlusManager>::Reset(); }
 
 LuaPlusManager::LuaPlusManager() {
   lua_.SetReader(&loader_);

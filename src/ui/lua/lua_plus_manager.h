@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/single_instance.h"
 #include "script/class.h"
 #include "script/state.h"
 #include "script/to_table.h"
@@ -66,7 +67,9 @@ class LuaPlusManager {
   }
 
  private:
+  friend class engine::SingleInstance<LuaPlusManager>;
   LuaPlusManager();
+  static std::shared_ptr<LuaPlusManager> MakeInstance();
   void OpenLibraries();
   void AddSearchLocations();
   void RegisterGlobals();

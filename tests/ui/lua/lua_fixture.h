@@ -20,10 +20,9 @@ class LuaFixture : public ::testing::Test {
     options.packageFolder = std::string(RPG_SOURCE_DIR) + "/samples/package";
     engine_ = std::make_unique<engine::Engine>(options);
     LuaPlusLoader::ResetResolver();
-    LuaPlusManager::ResetForTests();
-    net::MessageDispatcher::ResetForTests();
   }
   void TearDown() override {
+    // The state goes before the engine whose objects its scripts may still hold.
     LuaPlusManager::ResetForTests();
     net::MessageDispatcher::ResetForTests();
     LuaPlusLoader::ResetResolver();

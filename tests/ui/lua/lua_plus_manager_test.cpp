@@ -11,6 +11,7 @@
 #include "lua_fixture.h"
 #include "proto/Common.pb.h"
 #include "ui/lua/lua_plus_behaviour.h"
+#include "testing/table_text.h"
 
 namespace ui {
 namespace {
@@ -91,17 +92,10 @@ TEST_F(LuaPlusManagerTest, GetLuaObject) {
 // The tutorial table with rows given as (id, group); the other columns stay empty.
 void LoadGuideRows(std::initializer_list<std::pair<int, int>> rows) {
   using Row = DataTables::ConfigGuidInfo;
-  std::string header, lines;
-  for (const auto& c : config::ColumnInfosOf<Row>()) header += std::string(c.name) + "\t";
-  for (auto [id, group] : rows) {
-    lines += std::to_string(id) + "\t" + std::to_string(group) + "\t";
-    for (size_t i = 2; i < config::ColumnInfosOf<Row>().size(); ++i) lines += "0\t";
-    lines += "\n";
-  }
-  std::string text = "types\n" + header + "\n" + lines;
-  std::vector<uint8_t> bytes(text.begin(), text.end());
-  config::CSVTable<int32_t, Row>::Instance().LoadTable(
-      std::span<const uint8_t>(bytes), "ConfigGuidInfo", [](const Row& r) { return r.id; }, false);
+  std::vector<config::testing::NamedCells> cells;
+  for (auto [id, group] : rows) cells.push_back({{"id", {std::to_string(id)}}, {"group", {std::to_string(group)}}});
+  config::testing::LoadTableText<Row>(
+      config::testing::TableFileText(config::ColumnInfosOf<Row>(), cells, [](const config::ColumnInfo&) { return 1; }, "0"));
 }
 
 TEST_F(LuaPlusManagerTest, GetGuidById) {
@@ -113,8 +107,6 @@ TEST_F(LuaPlusManagerTest, GetGuidById) {
     assert(GetGuidById(7) == nil)
   )");
   EXPECT_THROW(Run("GetGuidById('two')"), script::ScriptError);
-  config::CSVTable<int32_t, DataTables::ConfigGuidInfo>::Instance().ResetForTests();
-  data::DataManager::ResetForTests();
 }
 
 class Takeover : public LuaFixture {

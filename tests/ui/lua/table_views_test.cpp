@@ -9,6 +9,7 @@
 #include "data/data_manager.h"
 #include "data/database.h"
 #include "lua_fixture.h"
+#include "testing/table_text.h"
 
 namespace ui {
 namespace {
@@ -23,13 +24,11 @@ class TableViewsTest : public testing::LuaFixture {
     LuaFixture::SetUp();
     savedKey_ = config::TableKey();
     config::TableKey() = {0x5a, 0x17, 0xc3};
-    Database::ResetForTests();
     config::RegisterTables(config::LoadingTables(),
                            [](config::IBaseTable& t) { Database::AddTable(t); });
     lua();  // the manager exists before any file is read, as in the client
   }
   void TearDown() override {
-    Database::ResetForTests();
     config::TableKey() = savedKey_;
     LuaFixture::TearDown();
   }
@@ -43,28 +42,21 @@ class TableViewsTest : public testing::LuaFixture {
     auto cellsOf = [](const config::ColumnInfo& c) {
       return config::IsList(c.kind) ? kListWidth * config::CellsPerElement(c.kind) : 1;
     };
-    std::string text = "generated\n";
-    for (const auto& c : table->Columns()) {
-      for (int k = 0; k < cellsOf(c); ++k) {
-        text += config::IsList(c.kind) ? "h:" + std::string(c.name) + "." + std::to_string(k)
-                                       : std::string(c.name);
-        text += "\t";
-      }
-    }
-    text += "\n";
+    // A given value holds all the column's cells, TAB-separated.
+    std::vector<config::testing::NamedCells> named;
     for (const Cells& row : rows) {
-      for (const auto& c : table->Columns()) {
-        auto given = row.find(std::string(c.name));
-        for (int k = 0; k < cellsOf(c); ++k) {
-          if (given == row.end()) text += fill + "\t";
+      config::testing::NamedCells& out = named.emplace_back();
+      for (const auto& [column, value] : row) {
+        auto& list = out[column];
+        for (size_t from = 0;;) {
+          const size_t tab = value.find('\t', from);
+          list.push_back(value.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+          if (tab == std::string::npos) break;
+          from = tab + 1;
         }
-        if (given != row.end()) text += given->second + "\t";
       }
-      text += "\n";
     }
-    std::vector<uint8_t> bytes(text.begin(), text.end());
-    const auto& key = config::TableKey();
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= key[i % key.size()];
+    std::vector<uint8_t> bytes = config::testing::Scrambled(config::testing::TableFileText(table->Columns(), named, cellsOf, fill));
     Database::LoadTable(name, bytes);
   }
 
