@@ -311,7 +311,8 @@ TEST_F(UpdateUITest, BootsThroughUpdateAndLoadingToLogin) {
   peer.list = "header\n" + peer.Line(2, "/files/note", "lua/note.lua.txt");
   net::testing::TestPeer login;
   login.On(protobuf::__PBVersionRequest, [this](net::testing::TestPeer& p, const net::Envelope& e) {
-    auto request = net::GetInfo<protobuf::PBVersionRequest>(e.content);
+    protobuf::PBVersionRequest request;
+    net::Deserialize(e.content, request);
     calls.push_back("asked version " + std::to_string(request.version()) + " " + request.platform());
     protobuf::PBVersionResponse r;
     r.set_result(-1);

@@ -6,6 +6,7 @@
 #include "engine/single_instance.h"
 #include "net/envelope.h"
 #include "net/generated_message.h"
+#include "net/messages/message_codec.h"
 #include "net/tcp_connect.h"
 
 namespace net {
@@ -14,12 +15,12 @@ MessageSend& MessageSend::Instance() { return engine::SingleInstance<MessageSend
 
 void MessageSend::SendMessageFun(const google::protobuf::Message& sendProto, int32_t cmd, bool compress,
                                  bool encrypt) {
-  Bytes body = SetInfo(sendProto);
+  Bytes body = Serialize(sendProto);
   Bytes content = GeneratedMessage::Packing(std::move(body), 1, compress, encrypt);
   m_SendPB.set_cmd(cmd);
   m_SendPB.set_content(content.data(), content.size());
   m_SendPB.set_mark(GeneratedMessage::MakeMark(encrypt, compress));
-  const Bytes frame = SetInfo(m_SendPB);
+  const Bytes frame = Serialize(m_SendPB);
   m_SendPB.set_mark(0);
 
   TcpConnect& tcp = TcpConnect::Instance();
