@@ -17,11 +17,11 @@
 namespace resources {
 namespace {
 
-// The phased loader as the game states see it; both enumerations carry the same numbers.
+// The phased loader as the game states see it.
 class PhasedLoader final : public core::StateLoader {
  public:
   void Add(core::LoadType type, const std::string& name, int32_t index) override {
-    loader_.Add(static_cast<LoadType>(type), name, index);
+    loader_.Add(type, name, index);
   }
   void Loading() override { loader_.Loading(); }
   bool IsComplete() override { return loader_.IsComplete(); }

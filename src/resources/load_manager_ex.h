@@ -9,30 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/state_loader.h"
 #include "engine/routine.h"
 
 namespace resources {
 
-enum class LoadType : int32_t {
-  TABLE = 0,
-  GUI = 1,
-  PREFAB = 2,
-  ATLAS = 3,
-  TEXTURE = 4,
-  IMAGE = 5,
-  SCENE = 6,
-  MODEL = 7,
-  ROLE = 8,
-  EFFECT = 9,
-  MAPPREFAB = 10,
-  OTHER = 11,
-  MAINCITY = 12,
-  Music = 13,
-  Movie = 14,
-  InitUI = 15,
-  InitPre = 16,
-  Animation = 17,
-};
+// The load kinds are the game states' own, so a state's loads pass through unchanged.
+using LoadType = core::LoadType;
 
 class LoadManagerEx {
  public:
