@@ -133,5 +133,26 @@ TEST_F(WindowLayerTest, PreloadedListItemsWaitInThePoolUnderTheirTemplate) {
   EXPECT_EQ(gui->gridPool[tmpl].size(), 2u);
 }
 
+TEST_F(WindowLayerTest, ClosingAPickerDropsTheInformationRecordOnlyWhenItIsJustBelow) {
+  using ui::GuiRecord;
+  using ui::GUIRecordType;
+  const GuiRecord a{"A", GUIRecordType::RECORD_MAIN}, info{"EquipInfomationUI", GUIRecordType::RECORD_NONE},
+      b{"B", GUIRecordType::RECORD_NONE}, picker{"SelectEquipUI", GUIRecordType::RECORD_SUB};
+  struct Case {
+    std::vector<GuiRecord> before, after;
+  };
+  const Case cases[] = {
+      {{a, info, picker}, {a}},           // the information window under the picker goes too
+      {{a, info, b, picker}, {a, info, b}},  // something else lies between: kept
+      {{picker}, {}},                     // a lone picker only closes itself
+  };
+  auto calls = InstallWindowCalls();
+  for (const Case& c : cases) {
+    gui->openQueue = c.before;
+    calls->ClosePickerOver(picker.uiName, info.uiName, false);
+    EXPECT_EQ(gui->openQueue, c.after) << c.before.size() << " records before";
+  }
+}
+
 }  // namespace
 }  // namespace handlers::testing
