@@ -52,8 +52,9 @@ struct WindowHost {
   std::function<engine::Routine(const std::string& name)> initUI;
   // GUIManager.catchPre: how many pooled copies of a list-item template to make.
   std::function<int(const std::string& name)> catchPreCount;
-  // GUIManager.AddGridObj: keeps an inactive copy in the list-item pool under its template.
-  std::function<void(engine::GameObject* copy)> addGridObj;
+  // GUIManager.AddGridObj: keeps an inactive copy of `tmpl` in the list-item pool under it (the
+  // pool is keyed by template, so the copy alone would not say where it belongs).
+  std::function<void(const engine::GameObject& tmpl, engine::GameObject* copy)> addGridObj;
 };
 
 }  // namespace resources

@@ -80,7 +80,7 @@ engine::Routine InitPreRoutine(std::string name, Count count) {
   if (tmpl && windows.catchPreCount && windows.addGridObj) {
     int n = windows.catchPreCount(name);
     for (int i = 0; i < n; ++i)
-      if (engine::GameObject* copy = engine::Instantiate(*tmpl)) windows.addGridObj(copy);
+      if (engine::GameObject* copy = engine::Instantiate(*tmpl)) windows.addGridObj(*tmpl, copy);
   } else if (!tmpl) {
     engine::log::Error("pooled item {} did not load", name);
   }

@@ -58,6 +58,24 @@ std::vector<Run> Runs(std::string_view text) {
 
 }  // namespace
 
+void Sprite::SetAtlas(std::shared_ptr<engine::TemplateAsset> a) {
+  atlas = std::move(a);
+  if (atlas) atlasName = atlas->name();
+}
+
+void Sprite::MakePixelPerfect() {
+  const engine::SpriteAtlas* sheet = engine::AtlasOf(atlas);
+  const engine::SpriteRect* rect = sheet ? sheet->GetSprite(spriteName) : nullptr;
+  if (!rect) return;  // nothing to size by: the widget keeps its size
+  width = rect->width;
+  height = rect->height;
+}
+
+void Texture::SetMainTexture(std::shared_ptr<engine::Texture> t) {
+  texture = std::move(t);
+  mainTexture = texture ? texture->name() : std::string();
+}
+
 long long Widget::DrawOrder() const {
   const Panel* p = panel();
   return static_cast<long long>(p ? p->depth : 0) * 100000 + depth;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/object.h"
+#include "engine/widget_slots.h"
 
 namespace toolkit {
 
@@ -62,29 +63,51 @@ class Widget : public engine::Cloneable<Widget> {
   Color color;
 };
 
-class Sprite : public engine::Cloneable<Sprite, Widget> {
+// The asset caches give sprites their atlas and textures their picture through the slot
+// interfaces; the name fields stay what scripts and layouts read.
+class Sprite : public engine::Cloneable<Sprite, Widget>, public engine::ISpriteSlot {
  public:
   enum class Type { Simple = 0, Sliced, Tiled, Filled, Advanced };
   std::string TypeName() const override { return "UISprite"; }
 
+  const std::string& loadAtlasName() const override { return atlasName; }
+  const std::string& loadSpriteName() const override { return spriteName; }
+  void SetAsyncHide(bool hide) override { asyncHide = hide; }
+  void SetAtlas(std::shared_ptr<engine::TemplateAsset> a) override;
+  void SetSpriteName(const std::string& sprite) override { spriteName = sprite; }
+  void MakePixelPerfect() override;
+  void RefreshVisibility() override {}
+  // Hidden while its atlas is loading.
+  bool visible() const { return !asyncHide; }
+
   std::string atlasName;
   std::string spriteName;
+  std::shared_ptr<engine::TemplateAsset> atlas;
+  bool asyncHide = false;
   Type type = Type::Simple;
   float fillAmount = 1;
   bool invert = false;
 };
 
-class Texture : public engine::Cloneable<Texture, Widget> {
+class Texture : public engine::Cloneable<Texture, Widget>, public engine::ITextureSlot {
  public:
   std::string TypeName() const override { return "UITexture"; }
-  std::string mainTexture;
+  void SetColor(const glm::vec4& c) override { color = {c.r, c.g, c.b, c.a}; }
+  void SetMainTexture(std::shared_ptr<engine::Texture> t) override;
+  std::shared_ptr<engine::Material> material() const override { return mat; }
+  void SetMaterial(std::shared_ptr<engine::Material> m) override { mat = std::move(m); }
+
+  std::string mainTexture;  // the picture's name
+  std::shared_ptr<engine::Texture> texture;
+  std::shared_ptr<engine::Material> mat;
   glm::vec4 uvRect{0, 0, 1, 1};  // x, y, width, height in texture units
 };
 
-class Label : public engine::Cloneable<Label, Widget> {
+class Label : public engine::Cloneable<Label, Widget>, public engine::ILabelSlot {
  public:
   enum class Overflow { ShrinkContent = 0, ClampContent, ResizeFreely, ResizeHeight };
   std::string TypeName() const override { return "UILabel"; }
+  void SetText(const std::string& t) override { text = t; }
 
   // The shown text with its link markup removed.
   static std::string StripMarkup(std::string_view text);

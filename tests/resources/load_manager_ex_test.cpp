@@ -82,7 +82,7 @@ TEST_F(LoadManagerExTest, EveryKindLoadsThroughItsCache) {
   std::vector<engine::GameObject*> pooled;
   std::vector<std::string> built;
   WindowHost::Instance().catchPreCount = [](const std::string&) { return 88; };
-  WindowHost::Instance().addGridObj = [&](engine::GameObject* g) {
+  WindowHost::Instance().addGridObj = [&](const engine::GameObject&, engine::GameObject* g) {
     g->SetActive(false);
     pooled.push_back(g);
   };

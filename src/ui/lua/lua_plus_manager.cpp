@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "net/message_dispatcher.h"
+#include "net/senders/script_bindings.h"
 #include "script/bit.h"
 #include "script/values.h"
 #include "ui/lua/lua_bindings.h"
@@ -56,9 +57,11 @@ LuaPlusManager::LuaPlusManager() {
   lua_.SetReader(&loader_);
   loader_.SetFallback(&lua_);
   script::RegisterValueTypes();
-  // Every script-facing class of the client: the game core's, the player data's, this layer's.
+  // Every script-facing class of the client: the game core's, the player data's, the senders',
+  // this layer's.
   core::RegisterScriptClasses();
   data::RegisterScriptClasses();
+  net::RegisterScriptClasses();
   RegisterScriptClasses();
   for (const auto& extension : Extensions()) extension(*this);
   lua_.BindClasses();

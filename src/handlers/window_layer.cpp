@@ -1,0 +1,253 @@
+#include "handlers/window_layer.h"
+
+#include <utility>
+
+#include "engine/async_operation.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/routine.h"
+#include "handlers/message_receive.h"
+#include "net/senders/message_send.h"
+#include "resources/async_loader.h"
+#include "resources/component_types.h"
+#include "resources/game_host.h"
+#include "resources/prefabs_factory.h"
+#include "resources/resource_factory.h"
+#include "resources/texture_factory.h"
+#include "script/error.h"
+#include "script/ref.h"
+#include "script/state.h"
+#include "ui/gui_control.h"
+#include "ui/gui_manager.h"
+#include "ui/gui_window.h"
+#include "ui/lua/lua_plus_behaviour.h"
+#include "ui/lua/lua_plus_manager.h"
+#include "ui/ui_services.h"
+
+namespace handlers {
+namespace {
+
+using resources::PrefabsFactory;
+using resources::TextureFactory;
+
+// A cache routine seen by the window code as an operation that ends with it.
+class RoutineOperation final : public engine::AsyncOperation {
+ public:
+  explicit RoutineOperation(engine::RoutineHandle handle) : handle_(std::move(handle)) {}
+  bool IsDone() const override { return handle_.IsDone(); }
+  float Progress() const override { return IsDone() ? 1.0f : 0.0f; }
+
+ private:
+  engine::RoutineHandle handle_;
+};
+
+std::shared_ptr<engine::AsyncOperation> Run(engine::Routine routine) {
+  return std::make_shared<RoutineOperation>(resources::GameHost::Instance().Start(std::move(routine)));
+}
+
+// The window kinds 1 and 8 are the cache's UI and UI effect templates; nothing else is asked.
+PrefabsFactory::CacheType CacheOf(int kind) {
+  return kind == PrefabsFactory::UIEFFECTPREFAB ? PrefabsFactory::UIEFFECTPREFAB : PrefabsFactory::UIPREFAB;
+}
+
+// Layout preload kinds share their numbers with the loaders' kinds.
+resources::GUIResType ResTypeOf(ui::GUIResType type) { return static_cast<resources::GUIResType>(type); }
+
+ui::GUIManager::WindowPtr FoundWindow(const std::string& name) {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  return gui ? gui->FindWindow(name) : nullptr;
+}
+
+// Calls `function` of the window's script object with `args`; false without a script object.
+bool CallOn(const ui::GUIManager::WindowPtr& wnd, const std::string& function, const ScriptArgs& args) {
+  if (!wnd || wnd->IsLoading()) return false;
+  ui::LuaPlusBehaviour* behaviour = wnd->GetLua();
+  if (!behaviour || !behaviour->LuaObject().Valid()) return false;
+  ui::LuaPlusDelegate fn = behaviour->GetFunction(function);
+  if (!fn.HasFunction()) {
+    engine::log::Debug("window {} has no function {}", wnd->name(), function);
+    return false;
+  }
+  try {
+    fn.Call(ToScriptRefs(ui::LuaPlusManager::Instance().GetState().L(), args));
+  } catch (const script::ScriptError& e) {
+    engine::log::Error("{}.{} failed: {}", wnd->name(), function, e.what());
+  }
+  return true;
+}
+
+}  // namespace
+
+bool GuiWindowCalls::IsWindowOpen(const std::string& name) {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  return gui && gui->IsWindowOpen(name);
+}
+
+bool GuiWindowCalls::CallFound(const std::string& window, const std::string& function, const ScriptArgs& args) {
+  return CallOn(FoundWindow(window), function, args);
+}
+
+void GuiWindowCalls::OpenWindow(const std::string& name) {
+  if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->OpenWindow(name, true, false);
+}
+
+void GuiWindowCalls::OpenWithCall(const std::string& window, const std::string& function, ArgsAtLoad args) {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  if (!gui) return;
+  ui::GUIManager::WindowPtr wnd = gui->OpenWindow(window, true, false);
+  if (!wnd) return;
+  // The window keeps its callback and runs it at every later load: this one runs once.
+  auto pending = std::make_shared<ArgsAtLoad>(std::move(args));
+  wnd->SetCallback([pending, function](const ui::GUIManager::WindowPtr& w) {
+    if (!*pending) return;
+    ArgsAtLoad take = std::move(*pending);
+    *pending = nullptr;
+    if (std::optional<ScriptArgs> a = take()) CallOn(w, function, *a);
+  });
+}
+
+void GuiWindowCalls::CloseWindow(const std::string& name) {
+  if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->CloseWindow(name, true);
+}
+
+void GuiWindowCalls::ShowNote(const std::string& text) {
+  if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->ShowNote(text);
+}
+
+void GuiWindowCalls::MessageBox(MsgBoxStyle style, const std::string& content, const std::string& title,
+                                std::function<void(int32_t)> callback) {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  if (!gui) return;
+  gui->MessageBox(static_cast<int>(style), content, title,
+                  callback ? std::function<void(int)>(std::move(callback)) : std::function<void(int)>());
+}
+
+void GuiWindowCalls::ShowAward(const std::vector<std::pair<int32_t, int32_t>>& awards) {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  if (!gui || awards.empty()) return;
+  std::vector<ui::IntIntTerm> terms;
+  terms.reserve(awards.size());
+  for (const auto& [id, count] : awards) terms.push_back({id, count});
+  gui->ShowAward(terms, false, true, nullptr);
+}
+
+void GuiWindowCalls::PlaySound(const std::string& key) {
+  if (playSound) playSound(key);
+  else engine::log::Debug("no sound player: {} not played", key);
+}
+
+void InstallUiResourceServices() {
+  ui::UiServices& s = ui::UiServices::Instance();
+  s.loadData = [](const std::string& path) {
+    auto load = std::make_shared<ui::DataLoad>();
+    // "GUI/data/DB_X.bytes": the file from the update folder once patched, else the package's.
+    std::string::size_type slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    auto loader = resources::AsyncLoader::LoadData(resources::BareName(path), dir, "");
+    if (std::shared_ptr<std::string> bytes = loader->SyncLoad()) load->bytes = std::move(*bytes);
+    load->done = true;
+    return load;
+  };
+  s.textureCheck = [](ui::GUIResType type, const std::string& name) {
+    TextureFactory& tex = TextureFactory::Instance();
+    switch (type) {
+      case ui::GUIResType::IMAGE: return tex.CheckImage(name);
+      case ui::GUIResType::ATLAS: return tex.CheckAtlas(name);
+      case ui::GUIResType::SOUND: return tex.CheckAudioClip(name);
+      case ui::GUIResType::PACKTEX: return tex.CheckPackedTex(name);
+      case ui::GUIResType::ANIMATION: return tex.CheckAnimationClip(name);
+      default: return true;  // not this cache's kind: nothing to load
+    }
+  };
+  s.loadBatch = [](const std::vector<ui::GUILoadInfo>& batch) {
+    std::vector<resources::ResInfo> list;
+    list.reserve(batch.size());
+    for (const ui::GUILoadInfo& e : batch) list.emplace_back(ResTypeOf(e.type), e.name);
+    return Run(resources::ResourceFactory::LoadAndWait(std::move(list)));
+  };
+  s.textureRelease = [](ui::GUIResType type, const std::string& name) {
+    TextureFactory& tex = TextureFactory::Instance();
+    switch (type) {
+      case ui::GUIResType::IMAGE: tex.ReleaseTexture(name); break;
+      case ui::GUIResType::ATLAS: tex.ReleaseAtlas(name); break;
+      case ui::GUIResType::SOUND: tex.ReleaseSound(name); break;
+      case ui::GUIResType::PACKTEX: tex.ReleasePackedTex(name); break;
+      default: break;
+    }
+  };
+  s.prefabCheck = [](int kind, const std::string& name) {
+    return PrefabsFactory::Instance().CheckPrefab(CacheOf(kind), name);
+  };
+  s.prefabLoad = [](int kind, const std::string& name) {
+    return Run(PrefabsFactory::Instance().LoadPrefab(CacheOf(kind), name));
+  };
+  s.prefabGet = [](int kind, const std::string& name) -> const engine::GameObject* {
+    return PrefabsFactory::Instance().GetPrefab(CacheOf(kind), name);
+  };
+  s.prefabRelease = [](int kind, const std::string& name) {
+    PrefabsFactory::Instance().ReleasePrefab(CacheOf(kind), name);
+  };
+  s.prepareGuiPrefab = [](engine::GameObject& go) {
+    return Run(PrefabsFactory::Instance().LoadGUIPrefabAssets(&go, nullptr));
+  };
+}
+
+void InstallWindowHost() {
+  resources::WindowHost& host = resources::WindowHost::Instance();
+  host.initUI = [](const std::string& name) -> engine::Routine {
+    ui::GUIManager* gui = ui::GUIManager::Instance();
+    if (!gui) return [](std::string n) -> engine::Routine {
+      engine::log::Error("window {} not built: no window manager", n);
+      co_return;
+    }(name);
+    return gui->InitUI(name);
+  };
+  host.catchPreCount = [](const std::string& name) {
+    if (ui::GUIManager* gui = ui::GUIManager::Instance())
+      for (const auto& [item, count] : gui->catchPre)
+        if (item == name) return count;
+    return 0;
+  };
+  host.addGridObj = [](const engine::GameObject& tmpl, engine::GameObject* copy) {
+    if (!copy) return;
+    ui::GUIManager* gui = ui::GUIManager::Instance();
+    if (!gui) {
+      engine::Destroy(copy);
+      return;
+    }
+    copy->AddComponent<ui::GUIPoolObj>()->keyObj = &tmpl;
+    gui->AddGridObj(*copy);
+  };
+}
+
+std::shared_ptr<GuiWindowCalls> InstallWindowCalls() {
+  auto calls = std::make_shared<GuiWindowCalls>();
+  WindowCalls::Install(calls);
+  return calls;
+}
+
+void InstallSenderWindows() {
+  net::MessageSend::Instance().services.openWindow = [](const std::string& name, bool top, bool cache) {
+    if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->OpenWindow(name, top, cache);
+  };
+}
+
+ui::GUIManager* StartWindowLayer() {
+  resources::RegisterComponentTypes();
+  resources::AsyncLoader::InitPath();
+  resources::AsyncLoader::InstallTableReader();
+  ui::RegisterUiTemplates();
+  ui::GUIManager* gui = ui::GUIManager::Create();
+  if (engine::GameObject* poolObj = gui->pool.Get() ? &gui->pool.Get()->gameObject() : nullptr) {
+    poolObj->AddComponent<TextureFactory>();
+    poolObj->AddComponent<PrefabsFactory>();
+  }
+  InstallUiResourceServices();
+  InstallWindowHost();
+  InstallWindowCalls();
+  InstallSenderWindows();
+  MessageReceive::Instance();
+  return gui;
+}
+
+}  // namespace handlers

@@ -1,0 +1,56 @@
+// Start-up of the window layer: the windows load their layouts and preloads through the resource
+// loaders and caches, the handlers reach the windows, and the senders open windows.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "handlers/window_calls.h"
+
+namespace ui {
+class GUIManager;
+}
+
+namespace handlers {
+
+// The handlers' window calls over the window manager.
+class GuiWindowCalls final : public WindowCalls {
+ public:
+  bool IsWindowOpen(const std::string& name) override;
+  bool CallFound(const std::string& window, const std::string& function, const ScriptArgs& args) override;
+  void OpenWindow(const std::string& name) override;
+  void OpenWithCall(const std::string& window, const std::string& function, ArgsAtLoad args) override;
+  void CloseWindow(const std::string& name) override;
+  void ShowNote(const std::string& text) override;
+  void MessageBox(MsgBoxStyle style, const std::string& content, const std::string& title,
+                  std::function<void(int32_t button)> callback) override;
+  void ShowAward(const std::vector<std::pair<int32_t, int32_t>>& awards) override;
+  void PlaySound(const std::string& key) override;
+
+  // CommonFunManager.AudioMusicSoud, filled by the game manager; unset, the sound is skipped with
+  // a debug line.
+  std::function<void(const std::string& key)> playSound;
+};
+
+// Fills the window layer's asset hooks from the resource loaders and caches.
+void InstallUiResourceServices();
+// Fills the loaders' window hooks (InitUI, the list-item pool) from the window manager.
+void InstallWindowHost();
+// Installs GuiWindowCalls as the handlers' window calls and returns it.
+std::shared_ptr<GuiWindowCalls> InstallWindowCalls();
+// Fills the senders' window hook from the window manager.
+void InstallSenderWindows();
+
+// Brings the window layer up, in this order (each step needs the ones before it):
+//  1. the resource component types, so templates can name them;
+//  2. the resource roots (AsyncLoader::InitPath) and the table reader over them;
+//  3. the control templates, then the window manager (its "GUIPool" object with the control
+//     pool), and the two asset caches on that object;
+//  4. the hooks above: windows to caches, loaders to windows, handlers and senders to windows;
+//  5. MessageReceive, which registers every response handler.
+// The game manager calls it once from its own start-up, after the engine exists and before the
+// first window opens; the game manager's hooks (routine host, game facts) are its own to fill.
+ui::GUIManager* StartWindowLayer();
+
+}  // namespace handlers

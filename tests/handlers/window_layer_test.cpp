@@ -1,0 +1,105 @@
+// The window layer brought up as the client does: windows read their layouts from the sample
+// package through the resource loaders, preload through the real caches, and the real handlers
+// and senders reach them.
+#include "handlers/window_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "handler_fixture.h"
+#include "net/senders/message_send.h"
+#include "proto/Game.pb.h"
+#include "resources/async_loader.h"
+#include "resources/prefabs_factory.h"
+#include "resources/texture_factory.h"
+#include "script/convert.h"
+#include "ui/gui_manager.h"
+#include "ui/gui_window.h"
+
+namespace handlers::testing {
+namespace {
+
+using resources::PrefabsFactory;
+using resources::TextureFactory;
+
+class WindowLayerTest : public HandlerTest {
+ protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    gui = StartWindowLayer();
+    ASSERT_NE(gui, nullptr);
+  }
+  void TearDown() override {
+    HandlerTest::TearDown();
+    resources::AsyncLoader::ResetForTests();
+  }
+
+  // Runs frames until `done` holds (bundle fetches and window builds take a few).
+  bool RunUntil(const std::function<bool()>& done, int frames = 120) {
+    for (int i = 0; i < frames && !done(); ++i) engine().RunFrames(1, 1.0f / 30);
+    return done();
+  }
+  bool OpenAndWait(const std::string& name) {
+    gui->OpenWindow(name);
+    return RunUntil([&] { return gui->IsWindowOpen(name); });
+  }
+  template <class Map>
+  static int Count(const Map& map, const std::string& name) {
+    auto it = map.find(name);
+    return it == map.end() ? 0 : it->second->count;
+  }
+  std::string LuaField(const std::string& window, const char* field) {
+    auto w = gui->FindWindow(window);
+    if (!w) return "<no window>";
+    script::Table obj = w->GetLuaObject();
+    return obj.Valid() ? obj.Get<std::string>(field) : "<no script object>";
+  }
+
+  ui::GUIManager* gui = nullptr;
+};
+
+TEST_F(WindowLayerTest, WindowLoadsThroughLoadersAndCachesAndReleasesOnClose) {
+  ASSERT_TRUE(OpenAndWait("LoginUI"));
+  TextureFactory& tex = TextureFactory::Instance();
+  PrefabsFactory& pre = PrefabsFactory::Instance();
+  // The caches are the ones on the window manager's pool object.
+  EXPECT_EQ(&tex.gameObject(), &gui->pool.Get()->gameObject());
+  EXPECT_EQ(Count(tex.atlases, "CommonAtlas"), 1);
+  EXPECT_EQ(Count(tex.textures, "icon_sword"), 1);
+  EXPECT_EQ(Count(tex.soundclips, "bgm_main"), 1);
+  ASSERT_NE(tex.GetUIAtlas("CommonAtlas"), nullptr);
+  // The template its script asked for at load came through the template cache.
+  EXPECT_NE(pre.GetGUIPrefab("loginui"), nullptr);
+
+  // A second window holding the same atlas would count it again; closing this one gives back
+  // exactly what it took.
+  gui->CloseWindow("LoginUI", true);
+  ASSERT_TRUE(RunUntil([&] { return gui->FindWindow("LoginUI") == nullptr; }));
+  EXPECT_EQ(Count(tex.atlases, "CommonAtlas"), 0);
+  EXPECT_EQ(Count(tex.textures, "icon_sword"), 0);
+  EXPECT_EQ(Count(tex.soundclips, "bgm_main"), 0);
+
+  // Opened again, the layout is read again and the assets are counted again.
+  ASSERT_TRUE(OpenAndWait("LoginUI"));
+  EXPECT_EQ(Count(tex.atlases, "CommonAtlas"), 1);
+}
+
+TEST_F(WindowLayerTest, HandlerRowCallsTheOpenWindowsFunction) {
+  ASSERT_TRUE(OpenAndWait("MainBtnUI"));
+  protobuf::PBEditNickNameResponse reply;
+  reply.set_nickname("Neo");
+  Receive(reply);
+  EXPECT_EQ(LuaField("MainBtnUI", "playerName"), "Neo");
+}
+
+TEST_F(WindowLayerTest, ScriptSenderOpensTheWaitingWindow) {
+  // Through the script binding, as the windows' scripts send it; no connection is needed for
+  // the wait window to open.
+  ui::LuaPlusManager::Instance().GetState().DoString(
+      "MessageSend.Instance:SendPBTaskSubmitRequest(1, 2)", "=test");
+  EXPECT_TRUE(RunUntil([&] { return gui->IsWindowOpen("WaitingUI"); }));
+}
+
+}  // namespace
+}  // namespace handlers::testing
