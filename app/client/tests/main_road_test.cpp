@@ -113,5 +113,14 @@ TEST_F(MainRoad, RegistersThenLogsInToTheSameCharacter) {
   EXPECT_EQ(pid, first);
 }
 
+// A demo account the server knows under another password: the login screen stays, with the
+// server's text in the message box, and nothing is registered over it.
+TEST_F(MainRoad, WrongPasswordStaysOnTheLoginScreen) {
+  ASSERT_TRUE(server_->accounts().Register("demo", "another-password"));
+  EXPECT_EQ(Boot(), (std::vector<std::string>{"SPLASH", "UPDATE", "LOADING", "LOGIN"}));
+  EXPECT_EQ(pid, 0);
+  EXPECT_FALSE(server_->accounts().Register("demo", "demo-pass-1"));
+}
+
 }  // namespace
 }  // namespace client
