@@ -16,6 +16,8 @@
 #include "proto/Login.pb.h"
 #include "resources/update_ui.h"
 #include "ui/gui_manager.h"
+#include "ui/gui_window.h"
+#include "ui/message_box.h"
 #include "ui/lua/lua_plus_manager.h"
 
 namespace client {
@@ -187,6 +189,22 @@ void WireWindows() {
                         std::function<void(int32_t)> pressed) {
     engine::log::Info("message box: {}", text);
     WithGui([&](ui::GUIManager& gui) { gui.MessageBox(style, text, title, std::move(pressed)); });
+  };
+  // The one message box is a component added to the "MessageBoxUI" form once that has opened.
+  h.InitMessageBox = [] {
+    ui::GUIManager* gui = ui::GUIManager::Instance();
+    ui::GUIManager::WindowPtr w = gui ? gui->FindWindow("MessageBoxUI") : nullptr;
+    engine::GameObject* form = w ? w->formObj.Get() : nullptr;
+    if (!form) {
+      engine::log::Warn("MessageBoxUI opened without a form; no message box");
+      return;
+    }
+    ui::MessageBoxUI* box = form->GetComponent<ui::MessageBoxUI>();
+    if (!box) box = form->AddComponent<ui::MessageBoxUI>();
+    box->SetInit();
+  };
+  h.HideMessageBox = [] {
+    if (ui::MessageBoxUI* box = ui::MessageBoxUI::Instance()) box->gameObject().SetActive(false);
   };
   h.ShowFloatingNote = [](const std::string& text) { WithGui([&](ui::GUIManager& gui) { gui.ShowNote(text); }); };
   h.GUIScale = [] { ui::GUIManager* gui = ui::GUIManager::Instance(); return gui ? gui->guiScale : 1.0f; };

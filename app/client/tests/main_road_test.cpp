@@ -20,6 +20,7 @@
 #include "net/tcp_connect.h"
 #include "resources/game_services.h"
 #include "resources/update_ui.h"
+#include "ui/message_box.h"
 
 namespace client {
 namespace {
@@ -84,6 +85,8 @@ class MainRoad : public ::testing::Test {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
       }
       pid = Database::game && Database::game->player ? Database::game->player->pid : 0;
+      const ui::MessageBoxUI* box = ui::MessageBoxUI::Instance();
+      boxUp = box && box->gameObject().activeSelf();
       engine::DestroyImmediate(root);
     }
     ResetAll();
@@ -100,6 +103,7 @@ class MainRoad : public ::testing::Test {
   std::unique_ptr<devserver::DevServer> server_;
   fs::path dir_;
   int32_t pid = 0;
+  bool boxUp = false;  // the message box is up at the end
 };
 
 // The first run registers the demo account and creates its character; the second, on the same
@@ -109,16 +113,18 @@ TEST_F(MainRoad, RegistersThenLogsInToTheSameCharacter) {
   EXPECT_EQ(Boot(), road);
   const int32_t first = pid;
   EXPECT_NE(first, 0);
+  EXPECT_FALSE(boxUp);
   EXPECT_EQ(Boot(), road);
   EXPECT_EQ(pid, first);
 }
 
-// A demo account the server knows under another password: the login screen stays, with the
-// server's text in the message box, and nothing is registered over it.
+// A demo account the server knows under another password: the login screen stays with the
+// message box up, and nothing is registered over it.
 TEST_F(MainRoad, WrongPasswordStaysOnTheLoginScreen) {
   ASSERT_TRUE(server_->accounts().Register("demo", "another-password"));
   EXPECT_EQ(Boot(), (std::vector<std::string>{"SPLASH", "UPDATE", "LOADING", "LOGIN"}));
   EXPECT_EQ(pid, 0);
+  EXPECT_TRUE(boxUp);
   EXPECT_FALSE(server_->accounts().Register("demo", "demo-pass-1"));
 }
 
