@@ -11,9 +11,11 @@
 #include "net/senders/message_send.h"
 #include "proto/Game.pb.h"
 #include "resources/async_loader.h"
+#include "resources/load_manager_ex.h"
 #include "resources/prefabs_factory.h"
 #include "resources/texture_factory.h"
 #include "script/convert.h"
+#include "toolkit/widgets.h"
 #include "ui/gui_manager.h"
 #include "ui/gui_window.h"
 
@@ -99,6 +101,36 @@ TEST_F(WindowLayerTest, ScriptSenderOpensTheWaitingWindow) {
   ui::LuaPlusManager::Instance().GetState().DoString(
       "MessageSend.Instance:SendPBTaskSubmitRequest(1, 2)", "=test");
   EXPECT_TRUE(RunUntil([&] { return gui->IsWindowOpen("WaitingUI"); }));
+}
+
+TEST_F(WindowLayerTest, ToolkitSpriteTakesItsAtlasFromTheCache) {
+  engine::GameObject* bg = engine::GameObject::Create("bg");
+  auto* sprite = bg->AddComponent<toolkit::Sprite>();
+  auto* load = bg->AddComponent<resources::FormBgLoad>();
+  load->NeedLoadAtlasName = "CommonAtlas";
+  load->SpriteName = "btn_ok";
+  ASSERT_TRUE(RunUntil([&] { return sprite->atlas != nullptr; }));
+  EXPECT_EQ(sprite->atlas, TextureFactory::Instance().GetUIAtlas("CommonAtlas"));
+  EXPECT_EQ(sprite->spriteName, "btn_ok");
+  // Pixel-perfect: the sprite's rectangle in the atlas, not the widget's default size.
+  EXPECT_EQ(sprite->Size(), glm::ivec2(16, 16));
+}
+
+TEST_F(WindowLayerTest, PreloadedListItemsWaitInThePoolUnderTheirTemplate) {
+  gui->catchPre.push_back({"LoginUI", 3});
+  resources::LoadManagerEx loads;
+  loads.Add(resources::LoadType::InitPre, "LoginUI", 0);
+  loads.Add(resources::LoadType::InitPre, "loginui_unknown", 0);  // fails to load: no copies
+  loads.Loading();
+  ASSERT_TRUE(RunUntil([&] { return loads.IsComplete(); }));
+  const engine::GameObject* tmpl = PrefabsFactory::Instance().GetGUIPrefab("LoginUI");
+  ASSERT_NE(tmpl, nullptr);
+  ASSERT_EQ(gui->gridPool.size(), 1u);
+  ASSERT_EQ(gui->gridPool[tmpl].size(), 3u);
+  engine::GameObject* item = gui->GetGridObj(*tmpl);
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->activeSelf());
+  EXPECT_EQ(gui->gridPool[tmpl].size(), 2u);
 }
 
 }  // namespace
