@@ -1,6 +1,6 @@
 // The headless client: boots the game manager on the real clock against a login server and
-// reports the game states it passes through. It ends when the login screen is reached (status 0),
-// when a bound is reached first (status 1), or when told to quit.
+// reports the game states, requests and replies it passes through. It ends when the main city
+// (HOME) is reached (status 0), when a bound is reached first (status 1), or when told to quit.
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -8,18 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "net/envelope.h"
-#include "net/message_dispatcher.h"
-#include "net/messages/message_codec.h"
-#include "net/tcp_connect.h"
-#include "proto/Login.pb.h"
+#include "game_wiring.h"
 #include "resources/game_services.h"
 #include "resources/update_ui.h"
-#include "ui/lua/lua_plus_manager.h"
 
 namespace {
 
@@ -40,55 +34,6 @@ bool ValidServerAddress(const std::string& address) {
   const char* last = address.data() + address.size();
   auto [end, ec] = std::from_chars(first, last, port);
   return ec == std::errc() && end == last && port >= 1 && port <= 65535;
-}
-
-// Logs every change of the current state and quits once the login screen is up.
-class StateReporter : public engine::Component {
- public:
-  void Update() override {
-    core::GameManager* gm = core::GameManager::Instance();
-    core::GameState* cur = gm ? gm->CurState() : nullptr;
-    if (cur == last_) return;
-    last_ = cur;
-    if (cur == nullptr) return;
-    const int index = StateIndex(*gm, cur);
-    engine::log::Info("state {} (type {})", index, static_cast<int>(cur->type()));
-    if (index == static_cast<int>(core::GameStatus::LOGIN)) {
-      reachedLogin = true;
-      engine::Engine::Current().Quit();
-    }
-  }
-  bool reachedLogin = false;
-
- private:
-  static int StateIndex(const core::GameManager& gm, const core::GameState* s) {
-    for (size_t i = 0; i < gm.States().size(); ++i)
-      if (gm.States()[i].get() == s) return int(i);
-    return -1;
-  }
-  const core::GameState* last_ = nullptr;
-};
-
-// The login road as far as this build has it: the version request over the connection, and the
-// version reply to the update screen. The request senders and response handlers replace these.
-void WireVersionCheck() {
-  core::GameHooks::Instance().SendVersionRequest = [](int32_t version, const std::string& platform) {
-    core::GameManager* gm = core::GameManager::Instance();
-    if (gm == nullptr) return;
-    net::ConnectLoginServer(gm->LoginUrl, [version, platform] {
-      protobuf::PBVersionRequest request;
-      request.set_version(version);
-      request.set_platform(platform);
-      net::TcpConnect::Instance().SendToServer(
-          net::EncodeEnvelope(protobuf::__PBVersionRequest, net::Serialize(request)));
-    });
-  };
-  net::MessageDispatcher::Instance().Register(protobuf::__PBVersionResponse, [](const net::NetMessage& msg) {
-    auto reply = msg.To<protobuf::PBVersionResponse>();
-    engine::log::Info("version reply: result {}, minimum version {}", reply->result(), reply->minver());
-    if (resources::UpdateUI* screen = resources::UpdateUI::Instance()) screen->VersionResponse(*reply);
-  });
-  core::GameHooks::Instance().CreateLuaBridge = [] { ui::LuaPlusManager::Instance(); };
 }
 
 }  // namespace
@@ -136,18 +81,18 @@ int main(int argc, char** argv) {
                     loginServer);
   resources::RegisterStartScreens(engine.resources());
   resources::InstallGameServices();
-  WireVersionCheck();
+  client::WireGame();
 
   // The first scene: the game manager's object and the state reporter.
   engine::GameObject* root = engine::GameObject::Create("GameManager");
-  auto* reporter = root->AddComponent<StateReporter>();
+  auto* reporter = root->AddComponent<client::StateReporter>(core::GameStatus::HOME);
   auto gm = std::make_unique<core::GameManager>();
   gm->LoginUrl = loginServer;
   root->AddComponent(std::move(gm));
 
   int64_t ran = engine.RunRealtime(frames, seconds);
-  const bool ok = reporter->reachedLogin;
+  const bool ok = reporter->reached;
   engine::log::Info("client stopped after {} frames ({:.2f} s): {}", ran, engine.time().realtimeSinceStartup(),
-                    ok ? "the login screen is up" : "the login screen was not reached");
+                    ok ? "the main city is up" : "the main city was not reached");
   return ok ? 0 : 1;
 }

@@ -1,4 +1,6 @@
--- The login backdrop.
+-- The login backdrop; the login buttons come with it.
 plus.class("LoginbgUI")
-function LoginbgUI:OnOpen() end
+function LoginbgUI:OnOpen()
+  OpenWindow("LoginBtnUI")
+end
 return LoginbgUI

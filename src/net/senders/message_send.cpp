@@ -34,6 +34,7 @@ void MessageSend::SendMessageFun(const google::protobuf::Message& sendProto, int
                       frame.size());
   }
   tcp.SendToServer(frame);
+  if (services.sent) services.sent(sendProto);
 }
 
 }  // namespace net

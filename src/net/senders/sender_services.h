@@ -12,6 +12,10 @@
 
 #include "fight/record.h"
 
+namespace google::protobuf {
+class Message;
+}
+
 namespace net {
 
 struct SenderServices {
@@ -37,6 +41,10 @@ struct SenderServices {
   // ---- common services ----
   // CommonFunManager.UseVitItem: offers the player more stamina.
   std::function<void()> useVitItem;
+
+  // ---- trace ----
+  // Sees every request as it goes onto the connection.
+  std::function<void(const google::protobuf::Message& request)> sent;
 
   // ---- fight presentation ----
   // The waves of the fight just shown, with the rounds and events as they were shown.

@@ -1,0 +1,296 @@
+#include "game_wiring.h"
+
+#include <array>
+
+#include "core/game_hooks.h"
+#include "core/game_manager.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/routine.h"
+#include "handlers/game_hooks.h"
+#include "handlers/message_receive.h"
+#include "handlers/window_layer.h"
+#include "net/message_dispatcher.h"
+#include "net/senders/message_send.h"
+#include "net/tcp_connect.h"
+#include "proto/Login.pb.h"
+#include "resources/update_ui.h"
+#include "ui/gui_manager.h"
+#include "ui/gui_window.h"
+#include "ui/message_box.h"
+#include "ui/lua/lua_plus_manager.h"
+
+namespace client {
+namespace {
+
+core::GameManager* Manager() { return core::GameManager::Instance(); }
+
+// Runs `f` on the game manager when there is one.
+template <class F>
+void WithManager(F&& f) {
+  if (core::GameManager* gm = Manager()) f(*gm);
+}
+
+// The game manager's value, or the empty one without a game manager.
+template <class F>
+std::string FromManager(F&& f) {
+  core::GameManager* gm = Manager();
+  return gm ? std::string(f(*gm)) : std::string();
+}
+
+void WireSenders() {
+  net::MessageSend& send = net::MessageSend::Instance();
+  core::GameHooks& hooks = core::GameHooks::Instance();
+  // The platform name goes out from the senders' own service, the same value the state passes.
+  hooks.SendVersionRequest = [&send](int32_t version, const std::string&) { send.SendVersionRequest(version); };
+  hooks.SendLoginRequest = [&send] { send.SendLoginRequest(); };
+  hooks.SendPing = [&send] { send.SendPing(); };
+  hooks.SendPBAddPointRequest = [&send](int32_t type, int32_t add) { send.SendPBAddPointRequest(type, add); };
+  hooks.SendReloginRequest = [&send] { send.SendReloginRequest(); };
+  hooks.SendShopHomeRequest = [&send](int32_t shop, int32_t type) { send.SendPBShopHomeRequest(shop, type); };
+  hooks.SendBoxHomeRequest = [&send](int32_t type) { send.SendPBBoxHomeRequest(type); };
+  hooks.SendSpellHitPlayRequest = [&send] { send.SendPBSpellHitPlayRequest(); };
+  hooks.SendGuildListRequest = [&send](int32_t guild, int32_t page, const std::string& name) {
+    send.SendPBGuildListRequest(guild, page, name);
+  };
+  hooks.SendPetOutputHomeRequest = [&send] { send.SendPBPetOutputHomeRequest(); };
+
+  net::SenderServices& s = send.services;
+  s.loginUrl = [] { return FromManager([](core::GameManager& gm) { return gm.LoginUrl; }); };
+  s.platFromName = [] { return FromManager([](core::GameManager& gm) { return gm.PlatFromName(); }); };
+  s.checkPlatFromName = [] { return FromManager([](core::GameManager& gm) { return gm.CheckPlatFromName(); }); };
+  s.sdkOther = [] { return FromManager([](core::GameManager& gm) { return gm.SdkOther(); }); };
+  s.sent = [](const google::protobuf::Message& request) {
+    engine::log::Info("sent {}", request.GetDescriptor()->name());
+  };
+}
+
+// The window layer's start-up made the handler object; each of its handlers gets a trace line in
+// front of it.
+std::shared_ptr<void> TraceMessageReceive() {
+  handlers::MessageReceive& receive = handlers::MessageReceive::Instance();
+  net::MessageDispatcher& dispatcher = net::MessageDispatcher::Instance();
+  for (const handlers::HandlerEntry& entry : receive.entries()) {
+    net::OnMessage run = dispatcher.GetCallback(entry.Cmd, true);
+    if (!run) continue;
+    dispatcher.Register(entry.Cmd, [name = entry.type ? entry.type->name() : entry.name,
+                                    run = std::move(run)](const net::NetMessage& msg) {
+      engine::log::Info("received {}", name);
+      run(msg);
+    });
+  }
+  return std::shared_ptr<void>(&receive, [](void*) {});
+}
+
+// The handlers' window calls with a trace line per window opened or closed.
+class TracedWindowCalls final : public handlers::WindowCalls {
+ public:
+  explicit TracedWindowCalls(std::shared_ptr<handlers::WindowCalls> inner) : inner_(std::move(inner)) {}
+  bool IsWindowOpen(const std::string& name) override { return inner_->IsWindowOpen(name); }
+  bool CallFound(const std::string& w, const std::string& f, const handlers::ScriptArgs& args) override {
+    return inner_->CallFound(w, f, args);
+  }
+  void OpenWindow(const std::string& name) override {
+    engine::log::Info("window {} opened", name);
+    inner_->OpenWindow(name);
+  }
+  void OpenWithCall(const std::string& w, const std::string& f, ArgsAtLoad args) override {
+    if (!inner_->IsWindowOpen(w)) engine::log::Info("window {} opened", w);
+    inner_->OpenWithCall(w, f, std::move(args));
+  }
+  void CloseWindow(const std::string& name) override {
+    if (inner_->IsWindowOpen(name)) engine::log::Info("window {} closed", name);
+    inner_->CloseWindow(name);
+  }
+  void ShowNote(const std::string& text) override {
+    engine::log::Info("note: {}", text);
+    inner_->ShowNote(text);
+  }
+  void MessageBox(handlers::MsgBoxStyle style, const std::string& content, const std::string& title,
+                  std::function<void(int32_t)> callback) override {
+    engine::log::Info("message box: {}", content);
+    inner_->MessageBox(style, content, title, std::move(callback));
+  }
+  void ShowAward(const std::vector<std::pair<int32_t, int32_t>>& awards) override { inner_->ShowAward(awards); }
+  void PlaySound(const std::string& key) override { inner_->PlaySound(key); }
+
+ private:
+  std::shared_ptr<handlers::WindowCalls> inner_;
+};
+
+// Calls `onOpen` once `name` has finished opening (or gives up when it is gone).
+engine::Routine WhenOpen(std::string name, std::function<void()> onOpen) {
+  while (true) {
+    ui::GUIManager* gui = ui::GUIManager::Instance();
+    if (!gui) co_return;
+    if (gui->IsWindowOpen(name) && !gui->IsWindowOpening(name)) break;
+    if (!gui->IsWindowOpening(name) && !gui->FindWindow(name)) co_return;
+    co_await engine::NextFrame{};
+  }
+  onOpen();
+}
+
+template <class F>
+void WithGui(F&& f) {
+  if (ui::GUIManager* gui = ui::GUIManager::Instance()) f(*gui);
+}
+
+void WireWindows() {
+  core::GameHooks& h = core::GameHooks::Instance();
+  // The window layer brings up its own "GUIManager" object; the game manager's empty one goes.
+  h.CreateGUIManager = [](engine::GameObject& placeholder) {
+    ui::GUIManager* gui = handlers::StartWindowLayer();
+    handlers::WindowCalls::Install(
+        std::make_shared<TracedWindowCalls>(std::make_shared<handlers::GuiWindowCalls>()));
+    if (gui && &gui->gameObject() != &placeholder) {
+      gui->gameObject().SetLayer(placeholder.layer());
+      engine::Destroy(&placeholder);
+    }
+  };
+  h.OpenWindow = [](const std::string& name, bool cached, std::function<void()> onOpen) {
+    ui::GUIManager* gui = ui::GUIManager::Instance();
+    if (!gui) return;
+    engine::log::Info("window {} opened", name);
+    gui->OpenWindow(name, true, cached);
+    if (onOpen) gui->StartCoroutine(WhenOpen(name, std::move(onOpen)));
+  };
+  h.CloseWindow = [](const std::string& name, bool unload) {
+    WithGui([&](ui::GUIManager& gui) {
+      if (gui.CloseWindow(name, unload)) engine::log::Info("window {} closed", name);
+    });
+  };
+  h.IsWindowOpen = [](const std::string& name) {
+    ui::GUIManager* gui = ui::GUIManager::Instance();
+    return gui && (gui->IsWindowOpen(name) || gui->IsWindowOpening(name));
+  };
+  h.IsWindowReady = [](const std::string& name) {
+    ui::GUIManager* gui = ui::GUIManager::Instance();
+    return gui && gui->IsWindowOpen(name) && !gui->IsWindowOpening(name);
+  };
+  h.CallWindowFunction = [](const std::string& name, const std::string& function, std::vector<core::ScriptArg> args) {
+    handlers::ScriptArgs out;
+    for (const core::ScriptArg& a : args) {
+      std::visit(
+          [&out](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, double>)
+              out.emplace_back(int64_t(v));
+            else
+              out.emplace_back(v);
+          },
+          a);
+    }
+    handlers::WindowCalls::Instance().CallFound(name, function, out);
+  };
+  h.CloseAllUI = [] { WithGui([](ui::GUIManager& gui) { gui.CloseAllUI(); }); };
+  h.RecordClear = [] { WithGui([](ui::GUIManager& gui) { gui.RecordClear(); }); };
+  h.OpenRecord = [](const std::string& self) { WithGui([&](ui::GUIManager& gui) { gui.OpenRecord(self); }); };
+  h.ShowMessageBox = [](int32_t style, const std::string& title, const std::string& text,
+                        std::function<void(int32_t)> pressed) {
+    engine::log::Info("message box: {}", text);
+    WithGui([&](ui::GUIManager& gui) { gui.MessageBox(style, text, title, std::move(pressed)); });
+  };
+  // The one message box is a component added to the "MessageBoxUI" form once that has opened.
+  h.InitMessageBox = [] {
+    ui::GUIManager* gui = ui::GUIManager::Instance();
+    ui::GUIManager::WindowPtr w = gui ? gui->FindWindow("MessageBoxUI") : nullptr;
+    engine::GameObject* form = w ? w->formObj.Get() : nullptr;
+    if (!form) {
+      engine::log::Warn("MessageBoxUI opened without a form; no message box");
+      return;
+    }
+    ui::MessageBoxUI* box = form->GetComponent<ui::MessageBoxUI>();
+    if (!box) box = form->AddComponent<ui::MessageBoxUI>();
+    box->SetInit();
+  };
+  h.HideMessageBox = [] {
+    if (ui::MessageBoxUI* box = ui::MessageBoxUI::Instance()) box->gameObject().SetActive(false);
+  };
+  h.ShowFloatingNote = [](const std::string& text) { WithGui([&](ui::GUIManager& gui) { gui.ShowNote(text); }); };
+  h.GUIScale = [] { ui::GUIManager* gui = ui::GUIManager::Instance(); return gui ? gui->guiScale : 1.0f; };
+  h.GUIWidth = [] { ui::GUIManager* gui = ui::GUIManager::Instance(); return gui ? gui->guiWidth : 0.0f; };
+  h.GUIHeight = [] { ui::GUIManager* gui = ui::GUIManager::Instance(); return gui ? gui->guiHeight : 0.0f; };
+  h.CatchUIList = [] {
+    ui::GUIManager* gui = ui::GUIManager::Instance();
+    return gui ? std::vector<std::string>(gui->catchUIList.begin(), gui->catchUIList.end())
+               : std::vector<std::string>{};
+  };
+  h.CatchPre = [] {
+    std::vector<std::string> names;
+    WithGui([&](ui::GUIManager& gui) {
+      for (const auto& [name, count] : gui.catchPre) names.push_back(name);
+    });
+    return names;
+  };
+}
+
+void WireHandlers() {
+  core::GameHooks::Instance().CreateMessageReceive = TraceMessageReceive;
+  handlers::GameHooks& h = handlers::GameHooks::Instance();
+  h.disconnectServer = [] {
+    if (core::GameManager* gm = Manager())
+      gm->DisconnectServer();
+    else
+      net::TcpConnect::Instance().DropConnect();
+  };
+  h.backToLogin = [] { WithManager([](core::GameManager& gm) { gm.backToLogin(); }); };
+  h.setChangeStateNext = [](core::GameStatus next) {
+    WithManager([next](core::GameManager& gm) { gm.SetChangeStateNext(next); });
+  };
+  h.changeState = [](core::GameStatus state) {
+    core::GameManager* gm = Manager();
+    return gm && gm->ChangeState(state);
+  };
+  h.sendSDKEvent = [](const std::string& name) {
+    WithManager([&name](core::GameManager& gm) { gm.SendSDKEvent(name); });
+  };
+  h.sendEnterGame = [](const std::string& type) {
+    WithManager([&type](core::GameManager& gm) { gm.SendEnterGame(type); });
+  };
+  h.changePlayerName = [](const std::string& name) {
+    WithManager([&name](core::GameManager& gm) { gm.ChangePlayerName(name); });
+  };
+  h.versionResponse = [](const std::shared_ptr<protobuf::PBVersionResponse>& reply) {
+    if (!reply) return;
+    engine::log::Info("version reply: result {}, minimum version {}", reply->result(), reply->minver());
+    if (resources::UpdateUI* screen = resources::UpdateUI::Instance())
+      screen->VersionResponse(*reply);
+    else
+      engine::log::Warn("version reply without an update screen");
+  };
+}
+
+}  // namespace
+
+void WireGame() {
+  WireSenders();
+  WireWindows();
+  WireHandlers();
+  core::GameHooks::Instance().CreateLuaBridge = [] { ui::LuaPlusManager::Instance(); };
+}
+
+std::string StateName(int index) {
+  static constexpr std::array<const char*, 13> kNames{"SPLASH", "PRELOAD", "UPDATE", "LOADING", "LOGIN",
+                                                      "Open",   "CHANGE",  "HOME",   "BATTLE",  "ARENA",
+                                                      "OPERA",  "SPECIALUI", "MANOR"};
+  if (index < 0 || index >= int(kNames.size())) return "state " + std::to_string(index);
+  return kNames[size_t(index)];
+}
+
+void StateReporter::Update() {
+  core::GameManager* gm = Manager();
+  core::GameState* cur = gm ? gm->CurState() : nullptr;
+  if (cur == last_) return;
+  last_ = cur;
+  if (cur == nullptr) return;
+  int index = -1;
+  for (size_t i = 0; i < gm->States().size(); ++i)
+    if (gm->States()[i].get() == cur) index = int(i);
+  engine::log::Info("state {}", StateName(index));
+  if (index == static_cast<int>(target_) && !reached) {
+    reached = true;
+    engine::Engine::Current().Quit();
+  }
+}
+
+}  // namespace client

@@ -1,0 +1,35 @@
+-- The login buttons. Sign in the demo account of a development server, registering it first
+-- when the server does not know it yet; after the login server's answer, enter the last server.
+plus.class("LoginBtnUI")
+LoginBtnUI.account = LoginBtnUI.account or "demo"
+LoginBtnUI.password = LoginBtnUI.password or "demo-pass-1"
+
+local PBPreLoginResponse = 20002
+
+-- Once per script state: an unknown account is registered instead of reported.
+if not LoginBtnUI.watching then
+  LoginBtnUI.watching = true
+  RegistMessage(PBPreLoginResponse, "protobuf.PBPreLoginResponse", function(reply)
+    if reply.result == "unknown account" then
+      MessageSend.Instance:SendRegistRequest(LoginBtnUI.account, LoginBtnUI.password, 0)
+      return false
+    end
+    return true
+  end)
+end
+
+function LoginBtnUI:OnOpen()
+  MessageSend.Instance:SendPreLoginRequest(LoginBtnUI.account, LoginBtnUI.password)
+end
+-- The answer arrives while the login server is still being left: enter on the next frame, as a
+-- tap would.
+function LoginBtnUI:ReceivePreRegistResponse(reply)
+  self.enterServer = true
+end
+function LoginBtnUI:update()
+  if not self.enterServer then return end
+  self.enterServer = false
+  MessageSend.Instance:SendSessionRequest()
+end
+function LoginBtnUI:SaveVisitorInfo(reply) end
+return LoginBtnUI
