@@ -41,6 +41,16 @@ function(rpg_library name)
   endif()
   add_library(rpg_${name} STATIC ${ARG_SOURCES})
   target_link_libraries(rpg_${name} PUBLIC rpg_options ${ARG_DEPS})
+  if(RPG_FUZZ)
+    # clang 14 cannot emit fuzzer coverage for some coroutines under UBSan ("cannot represent a
+    # difference across sections"): files with coroutines keep ASan and UBSan without coverage.
+    foreach(src IN LISTS ARG_SOURCES)
+      file(STRINGS ${src} coroutine_lines REGEX "co_await|co_return|co_yield" LIMIT_COUNT 1)
+      if(coroutine_lines)
+        set_source_files_properties(${src} PROPERTIES COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
+      endif()
+    endforeach()
+  endif()
 endfunction()
 
 # rpg_test(<name> [SOURCES ...] [DEPS ...]): one GoogleTest executable, its cases registered with
