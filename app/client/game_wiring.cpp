@@ -102,6 +102,10 @@ class TracedWindowCalls final : public handlers::WindowCalls {
     if (inner_->IsWindowOpen(name)) engine::log::Info("window {} closed", name);
     inner_->CloseWindow(name);
   }
+  void ClosePickerOver(const std::string& picker, const std::string& info, bool showAll) override {
+    if (inner_->IsWindowOpen(picker)) engine::log::Info("window {} closed", picker);
+    inner_->ClosePickerOver(picker, info, showAll);
+  }
   void ShowNote(const std::string& text) override {
     engine::log::Info("note: {}", text);
     inner_->ShowNote(text);
