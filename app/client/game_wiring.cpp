@@ -102,6 +102,8 @@ class TracedWindowCalls final : public handlers::WindowCalls {
     if (inner_->IsWindowOpen(name)) engine::log::Info("window {} closed", name);
     inner_->CloseWindow(name);
   }
+  bool GetOpenState(const std::string& name) override { return inner_->GetOpenState(name); }
+  void OpenRecord(const std::string& name) override { inner_->OpenRecord(name); }
   void ClosePickerOver(const std::string& picker, const std::string& info, bool showAll) override {
     if (inner_->IsWindowOpen(picker)) engine::log::Info("window {} closed", picker);
     inner_->ClosePickerOver(picker, info, showAll);

@@ -21,6 +21,7 @@ DevServer::DevServer(Options options)
   AddLoginAnswers();
   AddGameAnswers();
   AddFeatureAnswers();
+  AddActivityAnswers();
 }
 
 int DevServer::Serve(int timeoutMs) { return login_.Serve(timeoutMs) + game_.Serve(timeoutMs); }

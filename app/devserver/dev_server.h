@@ -91,6 +91,8 @@ class DevServer {
   void AddGameAnswers();
   // Bag, item use, sales, shops and box draws (feature_answers.cpp).
   void AddFeatureAnswers();
+  // Tasks, achievements, daily and timed activities, the server-start event (activity_answers.cpp).
+  void AddActivityAnswers();
   // The session of a game token, else the current connection's.
   Session* SessionOf(const std::string& token);
 

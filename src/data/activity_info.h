@@ -38,12 +38,19 @@ struct ActivityInfo {
   std::string mainicon;
 
   // "<aid>_<plan>", the key of the activity map.
-  std::string Key() const { return std::to_string(aid) + "_" + std::to_string(plan); }
+  std::string Key() const { return Key(aid, plan); }
+  static std::string Key(int32_t aid, int32_t plan) { return std::to_string(aid) + "_" + std::to_string(plan); }
 };
 
 struct ActivityHome {
   std::map<std::string, std::shared_ptr<ActivityInfo>> allActivityInfodic;
   int32_t startDay = 0;
+
+  // The activity of `aid` and `plan`, or nothing.
+  std::shared_ptr<ActivityInfo> Find(int32_t aid, int32_t plan) const {
+    auto it = allActivityInfodic.find(ActivityInfo::Key(aid, plan));
+    return it == allActivityInfodic.end() ? nullptr : it->second;
+  }
 
   // The activity-home reply: a new map of the listed activities; a key seen before keeps its
   // `islook`, and an activity of type 14 its `value`. A reply without activities changes nothing.

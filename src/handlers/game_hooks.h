@@ -51,6 +51,10 @@ struct GameHooks {
 
   // ---- tutorial and chat ----
   std::function<void()> setCheckGuid;
+  // GuidManager.CheckGuidStart(ex): starts the pending tutorial step when its gates are met.
+  std::function<void(int32_t ex)> checkGuidStart;
+  // The type of the current game state.
+  std::function<core::GameStatus()> currentState;
   std::function<void()> chatGetAtlas;
 
   // ---- red-point queries: Database.RefreshRedStateDic, Database.ReceiveEventsHomeRequest ----
@@ -66,6 +70,15 @@ struct GameHooks {
   std::function<bool()> checkConstellationUp;
   // Database.CheckVipScoreGet: red point 13, a VIP task or score reward can be taken.
   std::function<bool()> checkVipScoreGet;
+  // Database.GetAchieveRedPoint: IsJudgeAchieveRed and red point 16 from the achievement pages
+  // and the point rewards.
+  std::function<void()> getAchieveRedPoint;
+  // Database.ActivitylookRed: recomputes the stored activities' `state` by their type; true when
+  // a type it counts can be claimed.
+  std::function<bool()> activitylookRed;
+  // Database.CheckOpenServerRed: refills the server-start event's day flags (`tabReds`); true
+  // when a day's first flag is set.
+  std::function<bool()> checkOpenServerRed;
 
   static GameHooks& Instance();
 };

@@ -178,5 +178,10 @@ std::vector<HandlerEntry> ShopHandlers();
 std::vector<HandlerEntry> BoxHandlers();
 std::vector<HandlerEntry> VipHandlers();
 std::vector<HandlerEntry> SpellTitleHandlers();
+std::vector<HandlerEntry> TaskHandlers();
+std::vector<HandlerEntry> DailyHandlers();
+std::vector<HandlerEntry> ActivityHandlers();
+std::vector<HandlerEntry> ServerStartHandlers();
+std::vector<HandlerEntry> TimedActivityHandlers();
 
 }  // namespace handlers

@@ -35,6 +35,11 @@ class MessageSendRequests final : public Requests {
   void SendPBGuildPkHomeRequest() override { Send().SendPBGuildPkHomeRequest(); }
   void SendPBMineHomeRequest() override { Send().SendPBMineHomeRequest(); }
   void SendPBGodFightHomeRequest() override { Send().SendPBGodFightHomeRequest(); }
+  void SendPBAchieveHomeRequest() override { Send().SendPBAchieveHomeRequest(); }
+  void SendPBActDailyOperationRequest(int32_t aid) override { Send().SendPBActDailyOperationRequest(aid); }
+  void SendPBFirstPayRequest(int32_t type, int32_t aid, int32_t plan) override {
+    Send().SendPBFirstPayRequest(type, aid, plan);
+  }
 };
 
 struct Slot {

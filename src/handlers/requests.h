@@ -42,6 +42,12 @@ class Requests {
   virtual void SendPBMineHomeRequest() = 0;
   virtual void SendPBGodFightHomeRequest() = 0;
 
+  // ---- tasks and activities ----
+  virtual void SendPBAchieveHomeRequest() = 0;
+  // The daily activity operation without parameters.
+  virtual void SendPBActDailyOperationRequest(int32_t aid) = 0;
+  virtual void SendPBFirstPayRequest(int32_t type, int32_t aid, int32_t plan) = 0;
+
   // The installed senders, MessageSend's when none is installed.
   static Requests& Instance();
   static void Install(std::shared_ptr<Requests> requests);

@@ -20,6 +20,8 @@ class NoWindows final : public WindowCalls {
   void OpenWindow(const std::string& name) override { engine::log::Debug("no window manager: {} not opened", name); }
   void OpenWithCall(const std::string& window, const std::string&, ArgsAtLoad) override { OpenWindow(window); }
   void CloseWindow(const std::string&) override {}
+  bool GetOpenState(const std::string&) override { return false; }
+  void OpenRecord(const std::string&) override {}
   void ClosePickerOver(const std::string&, const std::string&, bool) override {}
   void ShowNote(const std::string& text) override { engine::log::Debug("no window manager: note {}", text); }
   void MessageBox(MsgBoxStyle, const std::string& content, const std::string&,

@@ -71,6 +71,11 @@ class WindowCalls {
   virtual void OpenWithCall(const std::string& window, const std::string& function, ArgsAtLoad args) = 0;
   // Closes and unloads it; nothing when there is none.
   virtual void CloseWindow(const std::string& name) = 0;
+  // GUIWindow.GetOpenState of the window found by name: it has been opened and not closed
+  // since; false without such a window.
+  virtual bool GetOpenState(const std::string& name) = 0;
+  // GUIManager.OpenRecord: back navigation from that window.
+  virtual void OpenRecord(const std::string& name) = 0;
   // Closes a picker opened over an information window: when the back-navigation list holds
   // more than one record and the one before the newest is `info`, that record is dropped (and,
   // with `showAll`, every open window is shown again); then back navigation runs from `picker`,

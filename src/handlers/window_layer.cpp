@@ -110,6 +110,15 @@ void GuiWindowCalls::CloseWindow(const std::string& name) {
   if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->CloseWindow(name, true);
 }
 
+bool GuiWindowCalls::GetOpenState(const std::string& name) {
+  ui::GUIManager::WindowPtr wnd = FoundWindow(name);
+  return wnd && wnd->GetOpenState();
+}
+
+void GuiWindowCalls::OpenRecord(const std::string& name) {
+  if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->OpenRecord(name);
+}
+
 void GuiWindowCalls::ClosePickerOver(const std::string& picker, const std::string& info, bool showAll) {
   ui::GUIManager* gui = ui::GUIManager::Instance();
   if (!gui) return;

@@ -22,6 +22,8 @@ class GuiWindowCalls final : public WindowCalls {
   void OpenWindow(const std::string& name) override;
   void OpenWithCall(const std::string& window, const std::string& function, ArgsAtLoad args) override;
   void CloseWindow(const std::string& name) override;
+  bool GetOpenState(const std::string& name) override;
+  void OpenRecord(const std::string& name) override;
   void ClosePickerOver(const std::string& picker, const std::string& info, bool showAll) override;
   void ShowNote(const std::string& text) override;
   void MessageBox(MsgBoxStyle style, const std::string& content, const std::string& title,

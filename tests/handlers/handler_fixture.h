@@ -64,6 +64,12 @@ class RecordingRequests : public Requests {
   void SendPBGuildPkHomeRequest() override { sent.push_back("SendPBGuildPkHomeRequest()"); }
   void SendPBMineHomeRequest() override { sent.push_back("SendPBMineHomeRequest()"); }
   void SendPBGodFightHomeRequest() override { sent.push_back("SendPBGodFightHomeRequest()"); }
+  void SendPBAchieveHomeRequest() override { sent.push_back("SendPBAchieveHomeRequest()"); }
+  void SendPBActDailyOperationRequest(int32_t aid) override { Add("SendPBActDailyOperationRequest", aid); }
+  void SendPBFirstPayRequest(int32_t t, int32_t a, int32_t p) override {
+    sent.push_back("SendPBFirstPayRequest(" + std::to_string(t) + ", " + std::to_string(a) + ", " +
+                   std::to_string(p) + ")");
+  }
 
  private:
   void Add(const char* name, int32_t v) { sent.push_back(std::string(name) + "(" + std::to_string(v) + ")"); }

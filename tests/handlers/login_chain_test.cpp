@@ -11,9 +11,11 @@
 #include "net/envelope.h"
 #include "net/senders/message_send.h"
 #include "net/messages/message_registry.h"
+#include "proto/Activity.pb.h"
 #include "proto/Box.pb.h"
 #include "proto/Item.pb.h"
 #include "proto/Login.pb.h"
+#include "proto/Mail.pb.h"
 #include "proto/Shop.pb.h"
 #include "proto/Pve.pb.h"
 
@@ -251,6 +253,67 @@ TEST_F(LoginChain, BagItemUseShopAndDrawRepliesFromTheDevserver) {
   send().SendMessageFun(draw, draw.cmd());
   ASSERT_TRUE(Run([&] { return game().CurGetCardState == 1; }));
   EXPECT_EQ(windows->opened.back(), "ShowBoxModelUI");
+}
+
+TEST_F(LoginChain, TaskAndActivityRepliesFromTheDevserver) {
+  AddCharacter("ann", "pw1");
+  EnterCity("ann", "pw1");
+  // The story tasks of the burst and the daily and activity homes of the switch.
+  ASSERT_TRUE(Run([&] {
+    return game().allTaskInfo->normalTaskInfo.size() == 2 && game().activityDailyInfo->DailyActivityInfodic.size() == 2 &&
+           game().activityinfo->allActivityInfodic.size() == 2;
+  }));
+  EXPECT_TRUE(game().RedStateDic[7]);
+  EXPECT_EQ(game().activityopenid, "1_1");
+
+  // A daily submit asks for the daily list again.
+  pb::PBTaskSubmitRequest submit;
+  submit.set_type(2);
+  submit.set_tid(5001);
+  send().SendMessageFun(submit, submit.cmd());
+  ASSERT_TRUE(Run([&] { return game().dailyTaskInfo->task->size() == 2; }));
+  EXPECT_TRUE(game().RedStateDic[8]);
+
+  pb::PBAchieveHomeRequest achievements;
+  send().SendMessageFun(achievements, achievements.cmd());
+  ASSERT_TRUE(Run([&] { return game().achieve.size() == 1; }));
+
+  auto& login = game().activityinfo->allActivityInfodic["1_1"];
+  pb::PBAchieveActivityRequest progress;
+  progress.set_aid(1);
+  progress.set_plan(1);
+  send().SendMessageFun(progress, progress.cmd());
+  ASSERT_TRUE(Run([&] { return login->achieve->size() == 7; }));
+  pb::PBActivityBuyRequest buy;
+  buy.set_aid(1);
+  buy.set_plan(1);
+  buy.set_grid(1);
+  send().SendMessageFun(buy, buy.cmd());
+  ASSERT_TRUE(Run([&] { return login->achieve->Get(0).receive() == 1; }));
+
+  pb::PBHongJunBoxRequest box;
+  box.set_aid(2);
+  box.set_plan(1);
+  box.set_type(1);
+  box.set_num(3);
+  send().SendMessageFun(box, box.cmd());
+  ASSERT_TRUE(Run([&] { return game().activityinfo->allActivityInfodic["2_1"]->value == 3; }));
+
+  pb::PBServerStartRequest event;
+  send().SendMessageFun(event, event.cmd());
+  auto& serverStart = *game().ServerStartHomeinfo;
+  ASSERT_TRUE(Run([&] { return serverStart.infosdic.size() == 2; }));
+  pb::PBServerStartRewardRequest reward;
+  reward.set_id(101);
+  send().SendMessageFun(reward, reward.cmd());
+  ASSERT_TRUE(Run([&] { return serverStart.chips == 1; }));
+  EXPECT_EQ(serverStart.infosdic[101]->state, 2);
+
+  pb::PBActDailyOperationRequest signin;
+  signin.set_aid(3);
+  signin.add_param(0);
+  send().SendMessageFun(signin, signin.cmd());
+  ASSERT_TRUE(Run([&] { return game().activityDailyInfo->DailyActivityInfodic[3]->info->size() == 1; }));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,9 @@ class RecordingWindows : public WindowCalls {
     windows.erase(name);
     pending.erase(name);
   }
+  // A window's open state is set once it exists, unless the test holds it back.
+  bool GetOpenState(const std::string& name) override { return windows.count(name) && !openStateUnset.count(name); }
+  void OpenRecord(const std::string& name) override { records.push_back(name); }
   void ClosePickerOver(const std::string& picker, const std::string& info, bool showAll) override {
     CloseWindow(picker);
     closed.back() += " over " + info + (showAll ? " showing all" : "");
@@ -115,7 +119,8 @@ class RecordingWindows : public WindowCalls {
 
   std::map<std::string, State> windows;
   std::map<std::string, std::function<void()>> pending;
-  std::vector<std::string> calls, opened, closed, notes, sounds;
+  std::set<std::string> openStateUnset;
+  std::vector<std::string> calls, opened, closed, notes, sounds, records;
   std::vector<Box> boxes;
   std::vector<std::vector<std::pair<int32_t, int32_t>>> awards;
 };

@@ -1,0 +1,107 @@
+// The server-start event: its tasks, shop and chips, the rewards and the seven-day ranking.
+#include <string>
+
+#include "core/common_fun_manager.h"
+#include "data/game_data.h"
+#include "engine/fixed_math.h"
+#include "handlers/game_hooks.h"
+#include "handlers/handler_table.h"
+#include "proto/Activity.pb.h"
+
+namespace handlers {
+namespace {
+
+namespace pb = ::protobuf;
+using net::NetMessage;
+using data::Share;
+
+constexpr int32_t kServerStartRed = 11;
+// The server-start event's chip item: each reward entry of it is one chip.
+constexpr int32_t kChipItem = 21107;
+
+// ---- server-start event ----
+
+void ReceivePBServerStartResponse(const NetMessage& msg) {
+  auto reply = Decode<pb::PBServerStartResponse>(msg, "ReceivePBServerStartResponse");
+  if (!reply || Failed(reply->result())) return;
+  data::GameData* game = Session("ReceivePBServerStartResponse");
+  if (!game) return;
+  SendSDKEvent("gc_get1");
+  game->ServerStartHomeinfo->SetServerStart(reply);
+  auto& check = GameHooks::Instance().checkOpenServerRed;
+  bool red = false;
+  if (check)
+    red = check();
+  else
+    engine::log::Debug("CheckOpenServerRed: no hook installed");
+  game->RedStateDic[kServerStartRed] = red;
+  CallOpen("OpenServerActivityUI", "ReceiveHomeinfo");
+  if (WindowCalls::Instance().IsWindowOpen("MainBtnUI")) {
+    const bool running = reply->endtime() >= core::CommonFunManager::Instance().GetSynNowTime();
+    CallFound("MainBtnUI", "ShowOpenServerBtn", {running});
+    CallFound("MainBtnUI", "ShowRedPoint");
+  }
+}
+
+const char* ServerStartEvent(int32_t id) {
+  switch (id) {
+    case 101:
+      return "gc_get1";
+    case 301:
+      return "gc_get2";
+    case 701:
+      return "gc_get3";
+    default:
+      return nullptr;
+  }
+}
+
+void PBServerStartRewardResponse(const NetMessage& msg) {
+  auto reply = Decode<pb::PBServerStartRewardResponse>(msg, "PBServerStartRewardResponse");
+  if (!reply || Failed(reply->result())) return;
+  data::GameData* game = Session("PBServerStartRewardResponse");
+  if (!game) return;
+  auto& event = *game->ServerStartHomeinfo;
+  if (reply->reward_size() > 0) {
+    if (const char* name = ServerStartEvent(reply->id())) SendSDKEvent(name);
+    for (const auto& e : reply->reward())
+      if (e.key() == kChipItem) event.chips = engine::fixed::WrapAdd32(event.chips, 1);
+    ShowAwards(reply->reward());
+  }
+  CallOpen("MainBtnUI", "receiveicon");
+  if (reply->type() == 0) {
+    auto task = event.infosdic.find(reply->id());
+    if (task != event.infosdic.end() && task->second)
+      task->second->state = 2;
+    else
+      engine::log::Warn("PBServerStartRewardResponse: no server-start task {}", reply->id());
+    CallOpen("OpenServerActivityUI", "ReceiveGetReward", {reply->id()});
+    if (WindowCalls::Instance().IsWindowOpen("Pack_ChooseOnePropUI")) Close("Pack_ChooseOnePropUI");
+  } else if (reply->type() == 1) {
+    if (event.shop)
+      for (auto& entry : *event.shop)
+        if (entry.key() == reply->id()) {
+          entry.set_value(engine::fixed::WrapAdd32(entry.value(), reply->num()));
+          break;
+        }
+    CallOpen("OpenServerActivityUI", "ReceiveBuygood", {reply->id()});
+  }
+}
+
+}  // namespace
+
+std::vector<HandlerEntry> ServerStartHandlers() {
+  // clang-format off
+  return {
+      Entry<pb::PBServerStartResponse>(pb::__PBServerStartResponse, "ReceivePBServerStartResponse", ReceivePBServerStartResponse),
+      Entry<pb::PBServerStartRewardResponse>(pb::__PBServerStartRewardResponse, "PBServerStartRewardResponse", PBServerStartRewardResponse),
+      Row<pb::PBServerStartRankHomeResponse>(pb::__PBServerStartRankHomeResponse, "ReceivePBServerStartRankHomeResponse", {
+          .windows = {{Reach::Open, "KaiFuSevenDayRankingUI", "ReceivePBServerStartRankHomeResponse", {Reply<pb::PBServerStartRankHomeResponse>()}},
+                      {Reach::Open, "MainBtnUI", "ReceivePBServerStartRankHomeResponse", {Reply<pb::PBServerStartRankHomeResponse>()}}}}),
+      Row<pb::PBServerStartRankPageResponse>(pb::__PBServerStartRankPageResponse, "ReceivePBServerStartRankPageResponse", {
+          .windows = {{Reach::Open, "KaiFuSevenDayRankingUI", "ReceivePBServerStartRankPageResponse", {Reply<pb::PBServerStartRankPageResponse>()}}}}),
+  };
+  // clang-format on
+}
+
+}  // namespace handlers
