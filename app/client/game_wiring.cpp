@@ -17,6 +17,7 @@
 #include "proto/Login.pb.h"
 #include "resources/update_ui.h"
 #include "ui/gui_manager.h"
+#include "ui/controls/buttons.h"
 #include "ui/gui_window.h"
 #include "ui/message_box.h"
 #include "ui/ui_services.h"
@@ -221,6 +222,16 @@ void WireWindows() {
     ui::GUIManager* gui = ui::GUIManager::Instance();
     return gui ? std::vector<std::string>(gui->catchUIList.begin(), gui->catchUIList.end())
                : std::vector<std::string>{};
+  };
+  h.AddRadioButton = [](engine::GameObject& group, engine::GameObject& add) {
+    ui::RadioButtonGroup* radios = group.GetComponent<ui::RadioButtonGroup>();
+    if (!radios) {
+      engine::log::Warn("{} has no radio button group; {} is not added", group.name(), add.name());
+      return;
+    }
+    ui::RadioButton* button = add.GetComponent<ui::RadioButton>();
+    if (!button) button = add.AddComponent<ui::RadioButton>();
+    radios->Add(button);
   };
   h.CatchPre = [] {
     std::vector<std::string> names;

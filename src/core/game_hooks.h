@@ -59,6 +59,8 @@ struct GameHooks {
   std::function<float()> GUIHeight;
   std::function<std::vector<std::string>()> CatchUIList;
   std::function<std::vector<std::string>()> CatchPre;
+  // Appends `button` (given a radio button when it has none) to the radio group of `group`.
+  std::function<void(engine::GameObject& group, engine::GameObject& button)> AddRadioButton;
 
   // ---- requests ----
   std::function<void(int32_t version, const std::string& checkPlatform)> SendVersionRequest;

@@ -68,6 +68,8 @@ void DescribeGameManager() {
       .method("SetGameRoundAndTurn", [](M& m) { m.SetGameRoundAndTurn(); })
       .method("GetPlayVimVitCost", [](M& m) { m.GetPlayVimVitCost(); })
       .method("ChangGameSwich", [](M& m, engine::GameObject* parent) { m.ChangGameSwich(parent); })
+      .method("AddRadioButtonGroupList",
+              [](M& m, engine::GameObject* group, engine::GameObject* add) { m.AddRadioButtonGroupList(group, add); })
       .method("SendEnterGame", [](M& m, std::string type) { m.SendEnterGame(type); })
       .method("GetSDKJsonString", [](const M& m, std::string type) { return m.GetSDKJsonString(type); })
       .method("SendWebBuyProduct", [](M& m) { m.SendWebBuyProduct(); })

@@ -16,6 +16,7 @@
 #include "net/tcp_connect.h"
 #include "resources/game_services.h"
 #include "resources/update_ui.h"
+#include "ui/controls/buttons.h"
 #include "ui/ui_services.h"
 
 namespace client {
@@ -70,6 +71,18 @@ TEST(GameFacts, WindowsAskTheRealGameManager) {
     s.checkNextGuid(ui::GuidFin::CloseWindow, "w");
     s.checkNextGuid(ui::GuidFin::OpenWindowOver, "w");
     EXPECT_EQ(steps, (std::vector<std::string>{"0 btn", "3 v", "4 w", "5 w", "6 w"}));
+
+    // Radio buttons join the group of another object; a button already there is added again.
+    engine::GameObject* group = engine::GameObject::Create("tabs");
+    auto* radios = group->AddComponent<ui::RadioButtonGroup>();
+    engine::GameObject* tab = engine::GameObject::Create("tab1");
+    gm->AddRadioButtonGroupList(group, tab);
+    gm->AddRadioButtonGroupList(group, tab);
+    gm->AddRadioButtonGroupList(tab, group);  // no group there: nothing
+    ASSERT_NE(tab->GetComponent<ui::RadioButton>(), nullptr);
+    EXPECT_EQ(tab->GetComponents<ui::RadioButton>().size(), 1u);
+    EXPECT_EQ(group->GetComponent<ui::RadioButton>(), nullptr);
+    EXPECT_EQ(radios->radioButtonList.size(), 2u);
     engine::DestroyImmediate(root);
   }
   ResetAll();
