@@ -240,6 +240,34 @@ TEST_F(ChangeStateTest, WornJewelSuitsAndTheFairylandOpponentAddTheirSkills) {
   EXPECT_EQ(Count(keys, "6:Scene_Universe"), 1u);
 }
 
+// The fight-show modes fight the editor's test teams on the editor's map and scene.
+TEST_F(ChangeStateTest, AFightShowModeLoadsTheTestTeams) {
+  LoadSkillEffects();
+  LoadRows<DataTables::ConfigHero>({{{"id", {"20001"}}, {"resourceID", {"60"}}}});
+  LoadRows<DataTables::ConfigMonster>({{{"id", {"30001"}}, {"resourceID", {"50"}}}});
+  LoadRows<DataTables::ConfigRoleResourceTable>({{{"id", {"60"}}, {"resourceName", {"knight"}}},
+                                                 {{"id", {"50"}}, {"resourceName", {"imp"}}},
+                                                 {{"id", {"20221"}}, {"resourceName", {"gunman"}}}});
+  gm->ShowType = core::GameSceneType::Art;
+  gm->LoadMapName = "map_show";
+  gm->LoadSceneName = "Scene_Show";
+  core::TestRoleInfo hero(0, 20001), monster(1, 30001), unknown(2, 99);
+  hero.tianid = 2;
+  gm->Attacks = {hero};
+  gm->Defenders2 = {monster, unknown};
+  gm->AFormation = {3};
+  Database::game->CurrentFightTypeEnum = data::FightType::NORMAL;  // not read in these modes
+  const auto keys = Collect(core::GameStatus::BATTLE);
+  EXPECT_EQ(Count(keys, "8:knight"), 1u);
+  EXPECT_EQ(Count(keys, "8:imp"), 1u);
+  EXPECT_EQ(Count(keys, "8:gunman"), 1u);  // the unknown fighter takes the default hero's model
+  EXPECT_EQ(Count(keys, "9:fx2"), 1u);     // a talent skill
+  EXPECT_EQ(Count(keys, "9:fx3"), 1u);     // a formation skill
+  EXPECT_EQ(Count(keys, "10:map_show"), 1u);
+  EXPECT_EQ(Count(keys, "6:Scene_Show"), 1u);
+  EXPECT_EQ(Count(keys, "17:lvlup"), 1u);
+}
+
 TEST_F(ChangeStateTest, AFumoFightWithoutAFloorLoadsNoMap) {
   Database::game->CurrentFightTypeEnum = data::FightType::FUMO;
   const auto keys = Collect(core::GameStatus::BATTLE);
