@@ -13,6 +13,7 @@
 #include "data/player_records.h"
 #include "data/progress_records.h"
 #include "fight/record.h"
+#include "engine/log.h"
 #include "resources/game_services.h"
 
 namespace resources {
@@ -312,6 +313,21 @@ TEST_F(ChangeStateTest, RealPhasedLoaderWithNothingToLoadCompletes) {
   InstallGameServices();
   Collect(core::GameStatus::OPERA);
   ASSERT_TRUE(engine_.RunUntil([&] { return StateIndex(*gm) == 10; }, 100, 0.05f));
+}
+
+// A package without the key image, the key file and the loading tips still starts: SPLASH says
+// what is missing and goes on to UPDATE with the real phased loader.
+class StartUpTest : public core::testing::GameTest {};
+
+TEST_F(StartUpTest, SplashWithoutKeyOrTipsSaysSoAndGoesOn) {
+  InstallGameServices();
+  engine::log::Capture log;
+  core::GameManager& gm = Start();
+  ASSERT_TRUE(engine_.RunUntil([&] { return StateIndex(gm) == 2; }, 200, 1.0f / 30));
+  EXPECT_TRUE(log.Contains("no table key"));
+  EXPECT_TRUE(log.Contains("TABLE:ConfigLoadingTips not read"));
+  EXPECT_TRUE(log.Contains("readIP.txt"));
+  EXPECT_EQ(core::CommonFunManager::Instance().GetConfigLoadingTipsByID(1), "NULL");
 }
 
 }  // namespace
