@@ -21,6 +21,13 @@
 
 namespace {
 
+// The files below are scrambled and read with the sample package's key.
+[[maybe_unused]] const bool kKeyInstalled = [] {
+  if (auto key = config::ReadTableKeyFile(RPG_SOURCE_DIR "/samples/package/GUI/DataTable/table.key"))
+    config::TableKey() = std::move(*key);
+  return true;
+}();
+
 // Tables that hold most of a real package's bytes, and how many times the ordinary share
 // each takes.
 const std::map<std::string_view, int> kHeavy = {

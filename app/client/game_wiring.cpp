@@ -4,6 +4,7 @@
 
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
+#include "core/look.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/routine.h"
@@ -16,8 +17,11 @@
 #include "proto/Login.pb.h"
 #include "resources/update_ui.h"
 #include "ui/gui_manager.h"
+#include "ui/controls/buttons.h"
 #include "ui/gui_window.h"
 #include "ui/message_box.h"
+#include "ui/ui_services.h"
+#include "ui/lua/lua_plus_behaviour.h"
 #include "ui/lua/lua_plus_manager.h"
 
 namespace client {
@@ -221,6 +225,16 @@ void WireWindows() {
     return gui ? std::vector<std::string>(gui->catchUIList.begin(), gui->catchUIList.end())
                : std::vector<std::string>{};
   };
+  h.AddRadioButton = [](engine::GameObject& group, engine::GameObject& add) {
+    ui::RadioButtonGroup* radios = group.GetComponent<ui::RadioButtonGroup>();
+    if (!radios) {
+      engine::log::Warn("{} has no radio button group; {} is not added", group.name(), add.name());
+      return;
+    }
+    ui::RadioButton* button = add.GetComponent<ui::RadioButton>();
+    if (!button) button = add.AddComponent<ui::RadioButton>();
+    radios->Add(button);
+  };
   h.CatchPre = [] {
     std::vector<std::string> names;
     WithGui([&](ui::GUIManager& gui) {
@@ -266,13 +280,60 @@ void WireHandlers() {
   };
 }
 
+// The tutorial runner's finishing types of the steps windows report.
+int32_t GuidFinType(ui::GuidFin fin) {
+  switch (fin) {
+    case ui::GuidFin::BtnPressOver: return 0;
+    case ui::GuidFin::SetValue: return 3;
+    case ui::GuidFin::OpenWindow: return 4;
+    case ui::GuidFin::CloseWindow: return 5;
+    case ui::GuidFin::OpenWindowOver: return 6;
+  }
+  return -1;
+}
+
+// The game facts the windows ask for, answered by the real game manager.
+void WireWindowGameFacts() {
+  ui::UiServices& s = ui::UiServices::Instance();
+  s.isChangeGame = [] { return core::ChangeGameFlag(); };
+  s.sdkEvent = [](const std::string& name) { WithManager([&name](core::GameManager& gm) { gm.SendSDKEvent(name); }); };
+  s.connectionWorking = [] { return net::TcpConnect::Instance().CurNetState() == net::NetState::WORKING; };
+  s.currentStateType = [] {
+    core::GameManager* gm = Manager();
+    core::GameState* cur = gm ? gm->CurState() : nullptr;
+    return cur ? static_cast<int>(cur->type()) : -1;
+  };
+  s.changeToHome = [] {
+    WithManager([](core::GameManager& gm) {
+      gm.SetChangeStateNext(core::GameStatus::HOME);
+      gm.ChangeState(core::GameStatus::CHANGE);
+    });
+  };
+  s.checkNextGuid = [](ui::GuidFin fin, const std::string& name) {
+    core::CallHook(core::GameHooks::Instance().CheckNextGuid, GuidFinType(fin), name, 0);
+  };
+  // The windows' shared routines run on the game manager, which the window manager's start-up
+  // follows.
+  core::GameHooks& h = core::GameHooks::Instance();
+  h.CreateGUIManager = [make = std::move(h.CreateGUIManager)](engine::GameObject& placeholder) {
+    if (make) make(placeholder);
+    if (core::GameManager* gm = Manager()) ui::UiServices::Instance().routineHost = engine::Handle<engine::Component>(gm);
+  };
+}
+
 }  // namespace
 
 void WireGame() {
   WireSenders();
   WireWindows();
   WireHandlers();
+  WireWindowGameFacts();
   core::GameHooks::Instance().CreateLuaBridge = [] { ui::LuaPlusManager::Instance(); };
+  core::GameHooks::Instance().AwakeScriptObject = [](engine::GameObject& obj) {
+    ui::LuaPlusBehaviour* behaviour = obj.GetComponent<ui::LuaPlusBehaviour>();
+    if (behaviour) behaviour->OnAwake();
+    return behaviour != nullptr;
+  };
 }
 
 std::string StateName(int index) {

@@ -1,15 +1,24 @@
 #include "package_tables.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "config/table_key.h"
 #include "config/table_registry.h"
 #include "engine/log.h"
 
 namespace devserver {
 
 bool LoadPackageTable(const std::string& packageFolder, std::string_view name) {
+  // The package's tables are read with the package's key, as the client's start-up installs it.
+  if (config::TableKey().empty()) {
+    if (auto key = config::ReadTableKeyFile(std::filesystem::path(packageFolder) / config::kTableKeyFile))
+      config::TableKey() = std::move(*key);
+    else
+      engine::log::Warn("devserver: {} has no {}; its tables cannot be read", packageFolder, config::kTableKeyFile);
+  }
   for (const auto& registration : config::LoadingTables()) {
     if (registration.name != name) continue;
     const std::string path = packageFolder + "/GUI/DataTable/" + std::string(name) + ".bytes";

@@ -1,12 +1,22 @@
 #include "config/table_key.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace config {
 
 std::vector<uint8_t>& TableKey() {
-  // Until the start-up state installs the real key. The sample package is scrambled with it.
-  static std::vector<uint8_t> key = {0x5A, 0x3C, 0x96, 0x0F, 0xE1, 0x72, 0x4B, 0xD8,
-                                     0x27, 0x9E, 0x63, 0xB5, 0x18, 0xC4, 0x8D, 0x31};
+  // No key is built in: the start-up state installs the package's.
+  static std::vector<uint8_t> key;
   return key;
+}
+
+std::optional<std::vector<uint8_t>> ReadTableKeyFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad() || bytes.empty()) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace config

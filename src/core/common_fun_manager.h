@@ -22,12 +22,19 @@
 #include "core/game_status.h"
 #include "core/global_setting.h"
 #include "engine/handle.h"
+#include "engine/routine.h"
 
 namespace DataTables {
 struct ConfigPlay;
 }
+namespace DataTables {
+struct ConfigSkill;
+}
 namespace engine {
 class GameObject;
+}
+namespace toolkit {
+class Sprite;
 }
 namespace platform {
 class WebView;
@@ -250,6 +257,8 @@ class CommonFunManager {
   int32_t GetStorymodelLayer() const;
   void ChangeFightState(int32_t pause);
   void ShowBoss(int32_t showId);
+  // The hand-triggered skill show of the fight presentation; "ShowSkillUse" gets the skill's id.
+  void UseSkill(const DataTables::ConfigSkill& skill, bool isme);
   void UseSkillOver();
   void ShowBossOver();
   void PlayMusic(int32_t type);
@@ -261,6 +270,9 @@ class CommonFunManager {
   void JumpGuild();
   void CheckOpenGuidePanelNew() {}
   void CheckOpenGuidePanel() {}
+  void SetCameraPos(int32_t state);
+  void StartCameraMove();
+  void StartCameraMoveOut();
   // The in-game web view of the announcement page, set by the game manager.
   engine::Handle<platform::WebView> webView;
 
@@ -270,7 +282,32 @@ class CommonFunManager {
   void SetGuidValue(const std::string& info);
 
   // ---- scene objects ----
+  // What a template copy tells its caller once its assets are ready.
+  using CopyCallback = std::function<void(engine::GameObject* copy)>;
+  using BatchCallback = std::function<void(int32_t index, engine::GameObject* copy)>;
+  engine::GameObject* CreatePrefab(engine::GameObject* go, engine::GameObject* parent, CopyCallback callback);
+  void InitNormalPrefab(engine::GameObject* go);
+  engine::GameObject* InitNormalPrefabHaveParent(engine::GameObject* go, engine::GameObject* parent,
+                                                 CopyCallback callback);
+  // One copy of `obj` per name; the callback gets 1, 2, ... as each copy's atlases are ready.
+  std::vector<engine::GameObject*> CreatePrefabEx(engine::GameObject* obj, const std::vector<std::string>& name,
+                                                  BatchCallback callback);
+  // Not started: the caller starts it (on the game manager).
+  engine::Routine AsyncInitPrefabEx(std::vector<engine::Handle<engine::GameObject>> gos, BatchCallback callback,
+                                    int32_t id);
+  // Loads the tutorial's UI template `preName` into the template cache, where the tutorial
+  // scripts take it; nothing is pushed onto a script stack after the asking call has returned.
+  void LoadGuidPre(const std::string& preName);
+  engine::Routine LoadPre(std::string preName);
   void ChangeLayerIncludeChildren(engine::GameObject* obj, int32_t layer, int32_t nLayer);
+  void ChangeUISprite(const std::string& spriteName, toolkit::Sprite* sprite, bool isSnap);
+  engine::Routine ChangeSprite(std::string spriteName, engine::Handle<toolkit::Sprite> sprite, bool isSnap);
+  // Camp and class ids outside the tables leave the sprite as it is.
+  void SetHeroCamp(int32_t campId, toolkit::Sprite* sprite);
+  void SetHeroClasses(int32_t classid, toolkit::Sprite* sprite);
+  void SetColor(engine::GameObject* obj);
+  void ChangeAniState(engine::GameObject* obj);
+  void CheckLuaPlus(engine::GameObject* obj);
   void DelObject(engine::GameObject* obj, int32_t time);
   void DelChildren(engine::GameObject* obj);
   // The larger screen side, the smaller, and their ratio.
@@ -287,7 +324,7 @@ class CommonFunManager {
 
   [[maybe_unused]] float animationSpeedConstant = 0.5f;
   float zoomValue = 0;
-  [[maybe_unused]] int32_t loadId = 0;
+  int32_t loadId = 0;
   std::function<void(bool)> audioListener_;
   std::function<void(bool)> music_;
   std::function<void(int)> dropAnswer_;  // one shared handler for every network-drop question

@@ -1,17 +1,51 @@
-// Scene-object utilities for scripts: layer moves of whole trees, destroying objects, the screen
-// ratio and the alternate look's model and icon mapping.
+// Scene-object utilities for scripts: template copies whose atlases load in the background,
+// layer moves of whole trees, sprite names and colours, destroying objects, the screen ratio and
+// the alternate look's model and icon mapping. Deferred routines run on the game manager's
+// object, so they outlive the window or control that asked.
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 #include "core/common_fun_manager.h"
+#include "core/game_hooks.h"
+#include "core/game_manager.h"
 #include "core/look.h"
+#include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/object.h"
+#include "engine/widget_slots.h"
+#include "toolkit/widgets.h"
 
 namespace core {
 namespace {
 
-constexpr int kSkillBlack = 15, kPlayer = 12, kEffect = 13, kEffect2 = 16;
+constexpr int kSkillBlack = 15, kPlayer = 12, kEffect = 13, kEffect2 = 16, kGui = 8, kCGStory = 21;
+
+// Starts `routine` on the game manager; without one it cannot outlive its caller and is dropped.
+void StartOnGameManager(engine::Routine routine, const char* what) {
+  if (GameManager* gm = GameManager::Instance())
+    gm->StartCoroutine(std::move(routine));
+  else
+    engine::log::Warn("{}: no game manager to run on", what);
+}
+
+// Every component of the tree (inactive ones included) that implements I.
+template <class I>
+std::vector<std::pair<engine::Component*, I*>> Slots(engine::GameObject& go, bool includeInactive) {
+  std::vector<std::pair<engine::Component*, I*>> out;
+  for (auto* c : go.GetComponentsInChildren<engine::Component>(includeInactive))
+    if (auto* i = dynamic_cast<I*>(c)) out.emplace_back(c, i);
+  return out;
+}
+
+// The UI copies go to the cache's UI kind; a cached template counts a reference.
+bool UiTemplateReady(const std::string& name) { return CallHook(GameHooks::Instance().CheckUIPrefab, name); }
+
+engine::Routine LoadUiTemplate(const std::string& name) {
+  auto& load = GameHooks::Instance().LoadUIPrefab;
+  if (load) co_await load(name);
+}
 
 int TargetLayer(int current, int layer) {
   if (layer == kSkillBlack) return current == kEffect || current == kEffect2 ? kEffect2 : kSkillBlack;
@@ -21,12 +55,151 @@ int TargetLayer(int current, int layer) {
 
 }  // namespace
 
+// ---- template copies ----
+
+engine::GameObject* CommonFunManager::CreatePrefab(engine::GameObject* go, engine::GameObject* parent,
+                                                   CopyCallback callback) {
+  if (go == nullptr) return nullptr;
+  engine::GameObject* copy = engine::Instantiate(*go, parent);
+  if (copy == nullptr) return nullptr;
+  copy->SetActive(true);
+  copy->transform().SetLocalPosition(glm::vec3(0));
+  if (auto& init = GameHooks::Instance().InitGUIPrefab)
+    init(*copy, std::move(callback));
+  else if (callback)
+    callback(copy);
+  return copy;
+}
+
+void CommonFunManager::InitNormalPrefab(engine::GameObject* go) {
+  if (go) CallHook(GameHooks::Instance().InitNormalPrefab, *go, CopyCallback());
+}
+
+engine::GameObject* CommonFunManager::InitNormalPrefabHaveParent(engine::GameObject* go, engine::GameObject* parent,
+                                                                 CopyCallback callback) {
+  if (go == nullptr) return nullptr;
+  engine::GameObject* copy = engine::Instantiate(*go);
+  if (copy == nullptr) return nullptr;
+  copy->transform().SetParent(parent ? &parent->transform() : nullptr, true);
+  copy->transform().SetLocalPosition(glm::vec3(0));
+  copy->SetActive(true);
+  if (auto& init = GameHooks::Instance().InitNormalPrefab)
+    init(*copy, std::move(callback));
+  else if (callback)
+    callback(copy);
+  return copy;
+}
+
+std::vector<engine::GameObject*> CommonFunManager::CreatePrefabEx(engine::GameObject* obj,
+                                                                  const std::vector<std::string>& name,
+                                                                  BatchCallback callback) {
+  loadId = 0;
+  std::vector<engine::GameObject*> copies;
+  std::vector<engine::Handle<engine::GameObject>> handles;
+  if (obj != nullptr)
+    for (size_t i = 0; i < name.size(); ++i) {
+      copies.push_back(engine::Instantiate(*obj));
+      handles.emplace_back(copies.back());
+    }
+  loadId = 1;
+  StartOnGameManager(AsyncInitPrefabEx(std::move(handles), std::move(callback), 1), "CreatePrefabEx");
+  return copies;
+}
+
+engine::Routine CommonFunManager::AsyncInitPrefabEx(std::vector<engine::Handle<engine::GameObject>> gos,
+                                                    BatchCallback callback, int32_t id) {
+  if (id != loadId) co_return;
+  GameHooks& hooks = GameHooks::Instance();
+  std::set<std::string> atlases;  // one load per atlas for the whole batch
+  int32_t counter = 1;
+  for (const auto& handle : gos) {
+    engine::GameObject* copy = handle.Get();
+    if (copy == nullptr) continue;
+    for (auto [component, sprite] : Slots<engine::ISpriteSlot>(*copy, true)) {
+      engine::Handle<engine::Component> alive(component);
+      sprite->SetAsyncHide(true);
+      const std::string atlas = sprite->loadAtlasName();
+      if (atlases.insert(atlas).second && !CallHook(hooks.CheckAtlas, atlas) && hooks.LoadAtlas)
+        co_await hooks.LoadAtlas(atlas);
+      // The copy or the sprite may be gone while the atlas loaded.
+      if (!alive) continue;
+      sprite->SetAtlas(CallHook(hooks.GetUIAtlas, atlas));
+      if (!sprite->loadSpriteName().empty()) sprite->SetSpriteName(sprite->loadSpriteName());
+      sprite->RefreshVisibility();
+      sprite->SetAsyncHide(false);
+    }
+    copy = handle.Get();
+    if (copy == nullptr) continue;
+    copy->SetLayer(kGui);
+    if (callback) callback(counter, copy);
+    ++counter;
+  }
+}
+
+void CommonFunManager::LoadGuidPre(const std::string& preName) { StartOnGameManager(LoadPre(preName), "LoadGuidPre"); }
+
+engine::Routine CommonFunManager::LoadPre(std::string preName) {
+  if (!UiTemplateReady(preName)) co_await LoadUiTemplate(preName);
+}
+
+// ---- layers, sprites and colours ----
+
 // Effects keep an effect layer while actors move between the normal and the darkened layers.
 void CommonFunManager::ChangeLayerIncludeChildren(engine::GameObject* obj, int32_t layer, int32_t nLayer) {
   if (obj == nullptr) return;
-  if (obj->layer() != nLayer) obj->SetLayer(TargetLayer(obj->layer(), layer));
+  if (obj->layer() != nLayer) {
+    obj->SetLayer(TargetLayer(obj->layer(), layer));
+    if (layer == kCGStory)
+      if (auto* anchor = obj->GetComponent<toolkit::Anchor>())
+        for (engine::Camera* cam : engine::Camera::allCameras())
+          if (cam->gameObject().name() == "CGUICam") {
+            anchor->uiCamera = engine::Handle<engine::GameObject>(&cam->gameObject());
+            break;
+          }
+  }
   engine::Transform& t = obj->transform();
   for (int i = 0; i < t.childCount(); ++i) ChangeLayerIncludeChildren(&t.GetChild(i)->gameObject(), layer, nLayer);
+}
+
+void CommonFunManager::ChangeUISprite(const std::string& spriteName, toolkit::Sprite* sprite, bool isSnap) {
+  if (sprite == nullptr) return;
+  sprite->SetSpriteName(spriteName);
+  if (isSnap) sprite->MakePixelPerfect();
+}
+
+engine::Routine CommonFunManager::ChangeSprite(std::string spriteName, engine::Handle<toolkit::Sprite> sprite,
+                                               bool isSnap) {
+  co_await engine::NextFrame{};
+  ChangeUISprite(spriteName, sprite.Get(), isSnap);
+  co_await engine::NextFrame{};
+}
+
+void CommonFunManager::SetHeroCamp(int32_t campId, toolkit::Sprite* sprite) {
+  if (sprite && campId >= 0 && size_t(campId) < CampSpriteName.size()) sprite->SetSpriteName(CampSpriteName[size_t(campId)]);
+}
+
+void CommonFunManager::SetHeroClasses(int32_t classid, toolkit::Sprite* sprite) {
+  if (sprite && classid >= 0 && size_t(classid) < ClassesSpriteName.size())
+    sprite->SetSpriteName(ClassesSpriteName[size_t(classid)]);
+}
+
+void CommonFunManager::SetColor(engine::GameObject* obj) {
+  if (obj == nullptr) return;
+  for (toolkit::Widget* w : obj->GetComponentsInChildren<toolkit::Widget>(false)) {
+    const bool kind = dynamic_cast<toolkit::Sprite*>(w) || dynamic_cast<toolkit::Label*>(w) ||
+                      dynamic_cast<toolkit::Texture*>(w);
+    if (kind && w->enabled()) w->color = toolkit::Color{0, 0, 0, 1};
+  }
+}
+
+void CommonFunManager::ChangeAniState(engine::GameObject* obj) {
+  if (obj == nullptr) return;
+  auto found = Slots<engine::ISpriteAnimationSlot>(*obj, false);
+  if (!found.empty()) found.front().first->SetEnabled(false);
+}
+
+void CommonFunManager::CheckLuaPlus(engine::GameObject* obj) {
+  if (obj) CallHook(GameHooks::Instance().AwakeScriptObject, *obj);
 }
 
 void CommonFunManager::DelObject(engine::GameObject* obj, int32_t time) {

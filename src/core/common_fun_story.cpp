@@ -2,6 +2,7 @@
 // the fight presentation until the talk or cutscene ends; music, sound, tutorial and
 // announcement-page requests are passed on to their owners.
 #include "config/csv_table.h"
+#include "config/rows/skill_tables.h"
 #include "config/rows/social_tables.h"
 #include "core/common_fun_manager.h"
 #include "core/current_game.h"
@@ -98,6 +99,17 @@ void CommonFunManager::ShowBoss(int32_t showId) {
   });
 }
 
+void CommonFunManager::UseSkill(const DataTables::ConfigSkill& skill, bool isme) {
+  fightTimeScale = engine::Time::Current().timeScale();
+  engine::Time::Current().SetTimeScale(1);
+  GameHooks& hooks = GameHooks::Instance();
+  CallHook(hooks.SetFightShowState, true);
+  CallHook(hooks.OpenWindow, std::string("UseSkillUI"), false, [id = skill.id, isme] {
+    CallHook(GameHooks::Instance().CallWindowFunction, std::string("UseSkillUI"), std::string("ShowSkillUse"),
+             std::vector<ScriptArg>{int64_t(id), isme});
+  });
+}
+
 void CommonFunManager::UseSkillOver() {
   engine::Time::Current().SetTimeScale(fightTimeScale);
   CallHook(GameHooks::Instance().SetFightShowState, false);
@@ -132,6 +144,16 @@ void CommonFunManager::CheckGuidStart() {
 }
 
 void CommonFunManager::JumpGuild() { CallHook(GameHooks::Instance().JumpGuide); }
+
+void CommonFunManager::SetCameraPos(int32_t state) { CallHook(GameHooks::Instance().SetCardCameraPos, state); }
+
+void CommonFunManager::StartCameraMove() {
+  CallHook(GameHooks::Instance().PlayCardCameraAnim, std::string("GetCardMoveAnimIn"));
+}
+
+void CommonFunManager::StartCameraMoveOut() {
+  CallHook(GameHooks::Instance().PlayCardCameraAnim, std::string("GetCardMoveAnimOut"));
+}
 
 void CommonFunManager::CopyStr(const std::string& str) { platform::clipboardtest::ExportString(str); }
 

@@ -11,6 +11,7 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "engine/builtin_resources.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 
@@ -32,21 +33,26 @@ void FileTable(config::IBaseTable& table) {
   }
 }
 
-// The table key from the built-in icon image; the built-in default stays when it is missing.
+// The table key from the built-in icon image; a package without the image keeps the key as a
+// setting in its key file. Without either no table can be read, and the loads say so.
 void InstallTableKey() {
-  const std::string* image = engine::BuiltinResources::Current().LoadData(kTableKeyImage);
-  if (image == nullptr) {
-    engine::log::Error("SPLASH: the key image {} is missing; tables are read with the built-in key",
-                       kTableKeyImage);
+  if (const std::string* image = engine::BuiltinResources::Current().LoadData(kTableKeyImage)) {
+    if (auto key = TableKeyFromImage(*image)) {
+      config::TableKey() = std::move(*key);
+      return;
+    }
+    engine::log::Error("SPLASH: the key image {} is no image", kTableKeyImage);
+  }
+  engine::Engine* e = engine::Engine::CurrentOrNull();
+  std::optional<std::string> file = e ? e->application().ReadPackageFile(config::kTableKeyFile) : std::nullopt;
+  if (file && !file->empty()) {
+    engine::log::Info("SPLASH: no key image {}; the table key is the package's {}", kTableKeyImage,
+                      config::kTableKeyFile);
+    config::TableKey().assign(file->begin(), file->end());
     return;
   }
-  auto key = TableKeyFromImage(*image);
-  if (!key) {
-    engine::log::Error("SPLASH: the key image {} is no image; tables are read with the built-in key",
-                       kTableKeyImage);
-    return;
-  }
-  config::TableKey() = std::move(*key);
+  engine::log::Error("SPLASH: no table key: the package has neither the key image {} nor {}; no table can be read",
+                     kTableKeyImage, config::kTableKeyFile);
 }
 
 }  // namespace

@@ -11,11 +11,13 @@
 #include <variant>
 #include <vector>
 
+#include "engine/routine.h"
 #include "engine/single_instance.h"
 
 namespace engine {
 class Component;
 class GameObject;
+class TemplateAsset;
 }  // namespace engine
 
 namespace core {
@@ -57,6 +59,8 @@ struct GameHooks {
   std::function<float()> GUIHeight;
   std::function<std::vector<std::string>()> CatchUIList;
   std::function<std::vector<std::string>()> CatchPre;
+  // Appends `button` (given a radio button when it has none) to the radio group of `group`.
+  std::function<void(engine::GameObject& group, engine::GameObject& button)> AddRadioButton;
 
   // ---- requests ----
   std::function<void(int32_t version, const std::string& checkPlatform)> SendVersionRequest;
@@ -98,6 +102,9 @@ struct GameHooks {
   std::function<void()> SetFightStateEnd;
   std::function<void(bool on)> SetFightStatePause;
   std::function<void(bool on)> SetFightShowState;
+  // The card-draw scene's camera: to its start (0) or end anchor, or playing a camera clip.
+  std::function<void(int32_t state)> SetCardCameraPos;
+  std::function<void(const std::string& clip)> PlayCardCameraAnim;
 
   // ---- scripts and resources ----
   std::function<void()> CreateLuaBridge;
@@ -106,6 +113,18 @@ struct GameHooks {
   std::function<void()> ReleaseFightPrefab;
   std::function<void()> ClearBundleCache;
   std::function<void(const std::string& scene)> LoadScene;
+  // The object-template cache: a fresh UI copy's assets (then `done` with it), or only its
+  // sprites' atlases; and UI templates by name (the check counts a reference when cached).
+  std::function<void(engine::GameObject& copy, std::function<void(engine::GameObject*)> done)> InitGUIPrefab;
+  std::function<void(engine::GameObject& copy, std::function<void(engine::GameObject*)> done)> InitNormalPrefab;
+  std::function<bool(const std::string& name)> CheckUIPrefab;
+  std::function<engine::Routine(const std::string& name)> LoadUIPrefab;
+  // The texture cache's atlases (the check counts a reference when it holds the atlas).
+  std::function<bool(const std::string& name)> CheckAtlas;
+  std::function<engine::Routine(const std::string& name)> LoadAtlas;
+  std::function<std::shared_ptr<engine::TemplateAsset>(const std::string& name)> GetUIAtlas;
+  // Runs the set-up of an object's script component (the Lua bridge); false without one.
+  std::function<bool(engine::GameObject& obj)> AwakeScriptObject;
 };
 
 // Calls a hook when it is set; the default result otherwise.

@@ -361,6 +361,10 @@ int32_t GameManager::FindHeroID(const std::string& heroName) const {
 
 void GameManager::startEnum(const std::string& url) { StartCoroutine(SendVipOrder(url)); }
 
+void GameManager::AddRadioButtonGroupList(engine::GameObject* radioObj, engine::GameObject* addObj) {
+  if (radioObj && addObj) CallHook(GameHooks::Instance().AddRadioButton, *radioObj, *addObj);
+}
+
 void GameManager::ChangGameSwich(engine::GameObject* parent) {
   const auto& game = Database::game;
   if (!game || !game->IsChangeGame || !isChangeGame || parent == nullptr) return;

@@ -141,6 +141,8 @@ class GameManager : public engine::Component {
   void SetGameRoundAndTurn() {}
   void GetPlayVimVitCost() {}
   void ChangGameSwich(engine::GameObject* parent);
+  // A button already in the group is appended again; an object without a group takes none.
+  void AddRadioButtonGroupList(engine::GameObject* radioObj, engine::GameObject* addObj);
 
   // ---- channel SDK ----
   void SendEnterGame(const std::string& type);

@@ -4,7 +4,10 @@
 #include "core/game_manager.h"
 #include "core/script_bindings.h"
 #include "script/class.h"
+#include "engine/log.h"
+#include "script/error.h"
 #include "script/ref.h"
+#include "toolkit/widgets.h"
 
 namespace core {
 
@@ -65,6 +68,8 @@ void DescribeGameManager() {
       .method("SetGameRoundAndTurn", [](M& m) { m.SetGameRoundAndTurn(); })
       .method("GetPlayVimVitCost", [](M& m) { m.GetPlayVimVitCost(); })
       .method("ChangGameSwich", [](M& m, engine::GameObject* parent) { m.ChangGameSwich(parent); })
+      .method("AddRadioButtonGroupList",
+              [](M& m, engine::GameObject* group, engine::GameObject* add) { m.AddRadioButtonGroupList(group, add); })
       .method("SendEnterGame", [](M& m, std::string type) { m.SendEnterGame(type); })
       .method("GetSDKJsonString", [](const M& m, std::string type) { return m.GetSDKJsonString(type); })
       .method("SendWebBuyProduct", [](M& m) { m.SendWebBuyProduct(); })
@@ -74,6 +79,23 @@ void DescribeGameManager() {
       .method("SendSDKEvent", [](M& m, std::string e) { m.SendSDKEvent(e); })
       .method("SwitchAccount", [](M& m) { m.SwitchAccount(); });
 }
+
+namespace {
+
+// A script callback as the hub's copy callbacks; a failing script function is logged.
+template <class... A>
+std::function<void(A...)> ScriptCallback(script::Function f) {
+  if (!f.IsFunction()) return {};
+  return [f = std::move(f)](A... args) {
+    try {
+      f.Call(args...);
+    } catch (const std::exception& e) {
+      engine::log::Error("script callback failed: {}", e.what());
+    }
+  };
+}
+
+}  // namespace
 
 void DescribeHubServices() {
   using H = CommonFunManager;
@@ -104,7 +126,31 @@ void DescribeHubServices() {
       .method("NextGuid", [](H& h, int32_t t, std::string n) { h.NextGuid(t, n); })
       .method("CheckGuidStart", [](H& h) { h.CheckGuidStart(); }).method("JumpGuild", [](H& h) { h.JumpGuild(); })
       .method("CheckOpenGuidePanelNew", [](H& h) { h.CheckOpenGuidePanelNew(); })
-      .method("CheckOpenGuidePanel", [](H& h) { h.CheckOpenGuidePanel(); });
+      .method("CheckOpenGuidePanel", [](H& h) { h.CheckOpenGuidePanel(); })
+      .method("SetCameraPos", [](H& h, int32_t s) { h.SetCameraPos(s); })
+      .method("StartCameraMove", [](H& h) { h.StartCameraMove(); })
+      .method("StartCameraMoveOut", [](H& h) { h.StartCameraMoveOut(); });
+  // Template copies, sprites and script objects.
+  using GO = engine::GameObject;
+  c.method("CreatePrefab",
+           [](H& h, GO* go, GO* parent, script::Function f) {
+             return h.CreatePrefab(go, parent, ScriptCallback<GO*>(std::move(f)));
+           })
+      .method("InitNormalPrefab", [](H& h, GO* go) { h.InitNormalPrefab(go); })
+      .method("InitNormalPrefabHaveParent",
+              [](H& h, GO* go, GO* parent, script::Function f) {
+                return h.InitNormalPrefabHaveParent(go, parent, ScriptCallback<GO*>(std::move(f)));
+              })
+      .method("CreatePrefabEx",
+              [](H& h, GO* obj, std::vector<std::string> names, script::Function f) {
+                return h.CreatePrefabEx(obj, names, ScriptCallback<int32_t, GO*>(std::move(f)));
+              })
+      .method("LoadGuidPre", [](H& h, std::string name) { h.LoadGuidPre(name); })
+      .method("ChangeUISprite",
+              [](H& h, std::string name, toolkit::Sprite* sprite, bool snap) { h.ChangeUISprite(name, sprite, snap); })
+      .method("SetColor", [](H& h, GO* obj) { h.SetColor(obj); })
+      .method("ChangeAniState", [](H& h, GO* obj) { h.ChangeAniState(obj); })
+      .method("CheckLuaPlus", [](H& h, GO* obj) { h.CheckLuaPlus(obj); });
   // Clipboard, tutorial value, scene objects, ids and the alternate look.
   c.method("CopyStr", [](H& h, std::string s) { h.CopyStr(s); })
       .method("pasteStr", [](const H& h) { return h.pasteStr(); })

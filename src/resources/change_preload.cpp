@@ -6,6 +6,7 @@
 #include "config/csv_table.h"
 #include "config/rows/guild_tables.h"
 #include "config/rows/hero_tables.h"
+#include "config/rows/jewel_tables.h"
 #include "config/rows/manor_tables.h"
 #include "config/rows/play_tables.h"
 #include "config/rows/skill_tables.h"
@@ -23,6 +24,7 @@
 #include "data/player_records.h"
 #include "data/team_mode_info.h"
 #include "engine/log.h"
+#include "fight/record.h"
 
 namespace resources {
 namespace {
@@ -385,6 +387,31 @@ void ChangeState::AddBattleResourcePve(core::StateLoader& mgr) {
       if (game->towerFightInfo)
         if (auto row = RowOf<DataTables::ConfigTower>(game->towerFightInfo->layer)) AddEnemyGroup(mgr, row->mgroup);
       mgr.Add(LoadType::PREFAB, "ModelParent", 0);
+    } else if (game->CurrentFightTypeEnum == FightType::PVP) {
+      if (game->arenaFightResult)
+        for (const auto& wave : game->arenaFightResult->recordTurnList) {
+          if (!wave) continue;
+          for (const auto* side : {&wave->attacker, &wave->defender})
+            for (const fight::RecordRole& role : *side) {
+              AddLoadHeroID(role.roleId);
+              if (auto hero = RowOf<DataTables::ConfigHero>(role.roleId)) AddRoleModel(mgr, hero->resourceID);
+            }
+        }
+      mgr.Add(LoadType::PREFAB, "ModelParent", 0);
+    } else if (game->CurrentFightTypeEnum == FightType::FAIRYLAND) {
+      if (game->fairylandInfo)
+        if (auto enemy = game->fairylandInfo->GetEnemyInfoNew()) {
+          if (enemy->spells)
+            for (int32_t spell : *enemy->spells)
+              if (spell > 0) AddHeroSkillEffectID(spell);
+          if (enemy->roleList)
+            for (const auto& role : *enemy->roleList) {
+              AddLoadHeroID(role.hid());
+              AddHeroSkillEffectID(role.noratk());
+              AddHeroSkillEffectID(role.skillatk());
+              AddHeroSkillEffectID(role.jewelatk());
+            }
+        }
     } else if (game->CurrentFightTypeEnum == FightType::MINESWEEPER) {
       if (game->min)
         if (auto row = RowOf<DataTables::ConfigMineSweeper>(game->min->mid)) {
@@ -415,6 +442,34 @@ void ChangeState::AddTeamInfoJewelSkillEffectRes() {
     for (int32_t spell : *team.spells)
       if (spell > 0)
         if (auto skill = data::DataManager::GetSkill(spell, 0)) AddHeroSkillEffectID(skill->id);
+  if (team.list)
+    for (const auto& pos : *team.list) AddHeroJewelEffectID(pos.jewels());
+}
+
+void ChangeState::AddHeroJewelEffectID(const google::protobuf::RepeatedField<int32_t>& jewels) {
+  const auto& game = Database::game;
+  if (!game || !game->bagInfo) return;
+  // Pieces per suit, suits in order of first count.
+  std::vector<std::pair<int32_t, int32_t>> suits;
+  for (int32_t uid : jewels) {
+    if (uid < 0) continue;
+    auto held = game->bagInfo->allJewelinfodic.find(uid);
+    if (held == game->bagInfo->allJewelinfodic.end() || !held->second) continue;
+    auto row = RowOf<DataTables::ConfigJewel>(held->second->bid);
+    if (!row) continue;
+    auto it = std::find_if(suits.begin(), suits.end(), [&](const auto& s) { return s.first == row->suitId; });
+    if (it == suits.end())
+      suits.emplace_back(row->suitId, 1);
+    else
+      ++it->second;
+  }
+  for (const auto& [suitId, count] : suits) {
+    auto suit = RowOf<DataTables::ConfigJewelSuit>(suitId);
+    if (!suit) continue;
+    for (const auto& entry : suit->suitSkillNumber)
+      if (entry.value <= count)
+        if (auto skill = RowOf<DataTables::ConfigSkill>(entry.key)) AddHeroEffectID(skill->group);
+  }
 }
 
 void ChangeState::AddCGResource(core::StateLoader& mgr) {
@@ -438,6 +493,18 @@ void ChangeState::AddBattleResource(core::StateLoader& mgr) {
       if (*team)
         for (const auto& entry : **team)
           if (entry.fashion() > 0) AddLoadHeroResourceID(entry.fashion());
+    for (const auto& wave : game->arenaFightResult->recordTurnList) {
+      if (!wave) continue;
+      for (const auto* side : {&wave->attacker, &wave->defender})
+        for (const fight::RecordRole& role : *side)
+          if (role.roleId > 0) AddLoadHeroID(role.roleId);
+      for (const auto* formation : {&wave->atkFormation, &wave->defFormation})
+        for (int32_t skill : *formation)
+          if (skill > 0) AddHeroSkillEffectID(skill);
+      for (const auto* side : {&wave->attacker, &wave->defender})
+        for (const fight::RecordRole& role : *side)
+          for (int32_t skill : role.jewels) AddHeroSkillEffectID(skill);
+    }
   }
   const std::vector<int32_t> heroes = loadEffectHeroID, monsters = loadEffectMonsterID;
   for (int32_t id : heroes) AddHeroEffect(id);

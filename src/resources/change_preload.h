@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <google/protobuf/repeated_field.h>
+
 #include "core/game_state.h"
 #include "core/state_loader.h"
 #include "engine/routine.h"
@@ -58,6 +60,8 @@ class ChangeState final : public core::GameState, public core::NextStateHolder {
   void AddBattleResourcePve(core::StateLoader& mgr);
   void AddEnemyGroup(core::StateLoader& mgr, int32_t group, bool thirdList = true);
   void AddTeamInfoJewelSkillEffectRes();
+  // The suit skills one fighter's worn jewels (uids among the player's jewels) have reached.
+  void AddHeroJewelEffectID(const google::protobuf::RepeatedField<int32_t>& jewels);
   void AddCGResource(core::StateLoader& mgr);
   void AddBattleResource(core::StateLoader& mgr);
   void AddTextFightSceneResource(core::StateLoader& mgr);

@@ -13,6 +13,7 @@
 #include "resources/game_host.h"
 #include "resources/load_manager_ex.h"
 #include "resources/prefabs_factory.h"
+#include "resources/texture_factory.h"
 
 namespace resources {
 namespace {
@@ -49,6 +50,21 @@ void InstallGameServices() {
     if (engine::SingleInstance<PrefabsFactory>::Exists()) PrefabsFactory::Instance().ReleaseFightPrefab();
   };
   hooks.ClearBundleCache = [] { engine::BundleCache::Current().ClearCache(); };
+  hooks.InitGUIPrefab = [](engine::GameObject& copy, std::function<void(engine::GameObject*)> done) {
+    PrefabsFactory::Instance().InitGUIPrefab(&copy, std::move(done));
+  };
+  hooks.InitNormalPrefab = [](engine::GameObject& copy, std::function<void(engine::GameObject*)> done) {
+    PrefabsFactory::Instance().InitNormalPrefab(&copy, std::move(done));
+  };
+  hooks.CheckUIPrefab = [](const std::string& name) {
+    return PrefabsFactory::Instance().CheckPrefab(PrefabsFactory::UIPREFAB, name);
+  };
+  hooks.LoadUIPrefab = [](const std::string& name) {
+    return PrefabsFactory::Instance().LoadPrefab(PrefabsFactory::UIPREFAB, name);
+  };
+  hooks.CheckAtlas = [](const std::string& name) { return TextureFactory::Instance().CheckAtlas(name); };
+  hooks.LoadAtlas = [](const std::string& name) { return TextureFactory::Instance().LoadAtlas(name); };
+  hooks.GetUIAtlas = [](const std::string& name) { return TextureFactory::Instance().GetUIAtlas(name); };
 
   GameHost& host = GameHost::Instance();
   host.newVersion = [] { return uint32_t(core::GameManager::NewVersion); };

@@ -2,8 +2,11 @@
 // scene objects and the alternate look, the clipboard.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "config/rows/guild_tables.h"
 #include "config/rows/shop_tables.h"
+#include "config/rows/skill_tables.h"
 #include "config/rows/social_tables.h"
 #include "config/rows/text_tables.h"
 #include "data/guild_info.h"
@@ -11,7 +14,10 @@
 #include "data/player_records.h"
 #include "data/team_mode_info.h"
 #include "game_fixture.h"
+#include "engine/camera.h"
+#include "engine/widget_slots.h"
 #include "platform/clipboard.h"
+#include "toolkit/widgets.h"
 #include "table_rows.h"
 
 namespace core::testing {
@@ -193,6 +199,110 @@ TEST_F(HubServicesTest, LayerChangesKeepEffectsOnEffectLayers) {
   EXPECT_EQ(actor->layer(), 12);
   EXPECT_EQ(effect->layer(), 8);
   hub().ChangeLayerIncludeChildren(nullptr, 8, -1);
+}
+
+TEST_F(HubServicesTest, TheStoryLayerRebindsAnchorsToTheCutsceneUiCamera) {
+  engine::GameObject* label = engine::GameObject::Create("talker");
+  auto* anchor = label->AddComponent<toolkit::Anchor>();
+  engine::GameObject* other = engine::GameObject::Create("CGUICam2");
+  other->AddComponent<engine::Camera>();
+  hub().ChangeLayerIncludeChildren(label, 21, -1);
+  EXPECT_EQ(label->layer(), 21);
+  EXPECT_EQ(anchor->uiCamera.Get(), nullptr);  // no camera of exactly that name
+  engine::GameObject* cam = engine::GameObject::Create("CGUICam");
+  cam->AddComponent<engine::Camera>();
+  hub().ChangeLayerIncludeChildren(label, 21, -1);
+  EXPECT_EQ(anchor->uiCamera.Get(), cam);
+  hub().ChangeLayerIncludeChildren(label, 8, -1);
+  EXPECT_EQ(anchor->uiCamera.Get(), cam);  // other targets leave the anchor alone
+}
+
+TEST_F(HubServicesTest, BatchCopiesLoadEachAtlasOnceAndReportInOrder) {
+  std::vector<std::string> loads;
+  std::set<std::string> held;
+  GameHooks& h = GameHooks::Instance();
+  h.CheckAtlas = [&](const std::string& name) { return held.count(name) > 0; };
+  h.LoadAtlas = [&](const std::string& name) -> engine::Routine {
+    loads.push_back(name);
+    co_await engine::NextFrame{};
+    held.insert(name);
+  };
+  GameManager& gm = Start();
+  (void)gm;
+  engine::GameObject* tpl = engine::GameObject::Create("card");
+  for (const char* atlas : {"A", "A", "B"}) {
+    auto* sprite = tpl->CreateChild("icon")->AddComponent<toolkit::Sprite>();
+    sprite->loadAtlas = atlas;
+    sprite->loadSprite = std::string(atlas) + "_1";
+  }
+  tpl->transform().GetChild(2)->gameObject().SetActive(false);  // inactive sprites load too
+  std::vector<std::pair<int32_t, engine::GameObject*>> reported;
+  const auto copies = hub().CreatePrefabEx(tpl, {"x", "y", "z"}, [&](int32_t i, engine::GameObject* copy) {
+    reported.emplace_back(i, copy);
+  });
+  ASSERT_EQ(copies.size(), 3u);
+  EXPECT_TRUE(reported.empty());  // the first copy waits for its atlases
+  engine_.RunFrames(5, 1.0f / 30);
+  EXPECT_EQ(loads, (std::vector<std::string>{"A", "B"}));
+  ASSERT_EQ(reported.size(), 3u);
+  for (int32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(reported[size_t(i)], std::make_pair(i + 1, copies[size_t(i)]));
+    EXPECT_EQ(copies[size_t(i)]->layer(), 8);
+  }
+  for (auto* sprite : copies[2]->GetComponentsInChildren<toolkit::Sprite>(true)) {
+    EXPECT_FALSE(sprite->asyncHide);
+    EXPECT_EQ(sprite->spriteName, sprite->loadAtlas + "_1");
+  }
+  // A batch whose number is not the current one does nothing.
+  reported.clear();
+  gm.StartCoroutine(hub().AsyncInitPrefabEx({engine::Handle<engine::GameObject>(copies[0])},
+                                            [&](int32_t i, engine::GameObject* c) { reported.emplace_back(i, c); }, 2));
+  engine_.RunFrames(2, 1.0f / 30);
+  EXPECT_TRUE(reported.empty());
+}
+
+// A sprite animation as the toolkit would have it.
+struct FlipBook : engine::Cloneable<FlipBook>, engine::ISpriteAnimationSlot {
+  std::string TypeName() const override { return "FlipBook"; }
+  void RebuildSpriteList() override {}
+};
+
+TEST_F(HubServicesTest, ColoursAndSpriteAnimationsOfActiveWidgets) {
+  engine::GameObject* root = engine::GameObject::Create("panel");
+  auto* label = root->CreateChild("name")->AddComponent<toolkit::Label>();
+  engine::GameObject* hidden = root->CreateChild("hidden");
+  auto* hiddenSprite = hidden->AddComponent<toolkit::Sprite>();
+  auto* hiddenBook = hidden->AddComponent<FlipBook>();
+  hidden->SetActive(false);
+  auto* book = root->CreateChild("book")->AddComponent<FlipBook>();
+  hub().SetColor(root);
+  EXPECT_EQ(label->color, (toolkit::Color{0, 0, 0, 1}));
+  EXPECT_EQ(hiddenSprite->color, toolkit::Color{});
+  hub().ChangeAniState(root);
+  EXPECT_FALSE(book->enabled());
+  EXPECT_TRUE(hiddenBook->enabled());
+
+  toolkit::Sprite* camp = root->AddComponent<toolkit::Sprite>();
+  hub().SetHeroCamp(5, camp);
+  EXPECT_EQ(camp->spriteName, "job_back_red");
+  hub().SetHeroClasses(6, camp);  // outside the table: unchanged
+  EXPECT_EQ(camp->spriteName, "job_back_red");
+}
+
+TEST_F(HubServicesTest, SkillShowHoldsTheFightUntilItsWindowEndsIt) {
+  std::vector<std::string> holds;
+  GameHooks::Instance().SetFightShowState = [&](bool on) { holds.push_back(on ? "show" : "end"); };
+  engine::Time& time = engine::Time::Current();
+  time.SetTimeScale(1.5f);
+  DataTables::ConfigSkill skill;
+  skill.id = 1417;
+  hub().UseSkill(skill, true);
+  EXPECT_EQ(time.timeScale(), 1);
+  EXPECT_TRUE(Called("open UseSkillUI"));
+  EXPECT_TRUE(Called("call UseSkillUI.ShowSkillUse 1417"));
+  hub().UseSkillOver();
+  EXPECT_EQ(time.timeScale(), 1.5f);
+  EXPECT_EQ(holds, (std::vector<std::string>{"show", "end"}));
 }
 
 TEST_F(HubServicesTest, AlternateLookMapsModelsAndIcons) {

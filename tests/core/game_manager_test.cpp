@@ -8,6 +8,9 @@
 #include "core/core_states.h"
 #include "core/update_screen.h"
 #include "data/player_records.h"
+#include "config/table_key.h"
+#include "engine/builtin_resources.h"
+#include "engine/log.h"
 #include "engine/preferences.h"
 #include "game_fixture.h"
 #include "platform/web_view.h"
@@ -85,6 +88,45 @@ TEST_F(GameManagerTest, KeyFileLines) {
   EXPECT_EQ(gm.CheckPlatFromName(), "abc");
   gm.ReadIP("PlatformType\tone\nPlatformType\ttwo\textra\n");
   EXPECT_EQ(gm.CheckPlatFromName(), "two");
+}
+
+// SPLASH takes the key image when the package has one, else the key file; with neither it says
+// that no table can be read and goes on, and the loading tips' load is still asked for.
+TEST_F(GameManagerTest, SplashTableKeySources) {
+  const std::vector<uint8_t> saved = config::TableKey();
+  const std::filesystem::path package = engine::Application::Current().persistentDataDir() / "package";
+  std::filesystem::create_directories(package / "GUI/DataTable");
+  engine::Application::Current().SetDataPath(package);
+  auto enter = [] {
+    SplashState splash;
+    splash.Enter(nullptr);
+    return std::static_pointer_cast<ScriptedLoader>(splash.loader)->keys;
+  };
+
+  config::TableKey() = {1};
+  {
+    engine::log::Capture log;
+    EXPECT_EQ(enter(), std::vector<std::string>{"0:ConfigLoadingTips"});
+    EXPECT_EQ(config::TableKey(), std::vector<uint8_t>{1});
+    EXPECT_TRUE(log.Contains("no table key"));
+  }
+
+  std::ofstream(package / "GUI/DataTable/table.key", std::ios::binary) << "\x09\x08\x07";
+  enter();
+  EXPECT_EQ(config::TableKey(), (std::vector<uint8_t>{9, 8, 7}));
+
+  std::ifstream png(std::string(RPG_SOURCE_DIR) + "/samples/package/GUI/icon_sword.bundle/icon_sword.png",
+                    std::ios::binary);
+  const std::string image((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+  engine::BuiltinResources::Current().RegisterData(kTableKeyImage, image);
+  enter();
+  EXPECT_EQ(config::TableKey(), TableKeyFromImage(image).value());
+  EXPECT_GT(config::TableKey().size(), 3u);
+
+  engine::BuiltinResources::Current().RegisterData(kTableKeyImage, "not an image");
+  enter();
+  EXPECT_EQ(config::TableKey(), (std::vector<uint8_t>{9, 8, 7}));  // the key file again
+  config::TableKey() = saved;
 }
 
 TEST_F(GameManagerTest, UpdateListMarksThirdFieldsButNotTheHeader) {

@@ -5,9 +5,15 @@
 #include "../core/game_fixture.h"
 #include "../core/table_rows.h"
 #include "config/rows/hero_tables.h"
+#include "config/rows/jewel_tables.h"
 #include "config/rows/play_tables.h"
 #include "config/rows/skill_tables.h"
 #include "config/rows/social_tables.h"
+#include "data/competitive_info.h"
+#include "data/player_records.h"
+#include "data/progress_records.h"
+#include "fight/record.h"
+#include "engine/log.h"
 #include "resources/game_services.h"
 
 namespace resources {
@@ -39,6 +45,10 @@ class ChangeStateTest : public core::testing::GameTest {
     ClearRows<DataTables::ConfigMonsterGroup>();
     ClearRows<DataTables::ConfigMonster>();
     ClearRows<DataTables::ConfigStory>();
+    ClearRows<DataTables::ConfigSkill>();
+    ClearRows<DataTables::ConfigAtkTypeModel>();
+    ClearRows<DataTables::ConfigJewel>();
+    ClearRows<DataTables::ConfigJewelSuit>();
     GameTest::TearDown();
   }
   ChangeState& Change() { return *dynamic_cast<ChangeState*>(gm->States()[6].get()); }
@@ -143,6 +153,122 @@ TEST_F(ChangeStateTest, AMinesweeperGroupReadsNoThirdList) {
   ClearRows<DataTables::ConfigMineSweeper>();
 }
 
+// Skills 1 to 4 show through attack models 11 to 14, whose effects are 101 to 104.
+void LoadSkillEffects() {
+  std::vector<core::testing::Cells> skills, models, effects;
+  for (int i = 1; i <= 4; ++i) {
+    skills.push_back({{"id", {std::to_string(i)}}, {"group", {std::to_string(10 + i)}}});
+    models.push_back({{"id", {std::to_string(10 + i)}}, {"atkEffectId", {std::to_string(100 + i)}}});
+    effects.push_back({{"id", {std::to_string(100 + i)}}, {"name", {"fx" + std::to_string(i)}}});
+  }
+  LoadRows<DataTables::ConfigSkill>(skills);
+  LoadRows<DataTables::ConfigAtkTypeModel>(models);
+  LoadRows<DataTables::ConfigEffectTable>(effects);
+}
+
+std::shared_ptr<fight::RecordTurn> Wave(int32_t attacker, int32_t defender, std::vector<int32_t> jewels,
+                                        int32_t formation) {
+  auto wave = std::make_shared<fight::RecordTurn>();
+  fight::RecordRole a, d;
+  a.roleId = attacker;
+  a.jewels = std::move(jewels);
+  d.roleId = defender;
+  wave->attacker.push_back(a);
+  wave->defender.push_back(d);
+  wave->atkFormation.push_back(formation);
+  return wave;
+}
+
+TEST_F(ChangeStateTest, RecordedWavesBringTheirRolesToPvpAndReplays) {
+  LoadSkillEffects();
+  LoadRows<DataTables::ConfigHero>({{{"id", {"20001"}}, {"resourceID", {"60"}}},
+                                    {{"id", {"20002"}}, {"resourceID", {"61"}}}});
+  LoadRows<DataTables::ConfigRoleResourceTable>({{{"id", {"60"}}, {"resourceName", {"knight"}}},
+                                                 {{"id", {"61"}}, {"resourceName", {"mage"}}}});
+  auto& result = *Database::game->arenaFightResult;
+  result.recordTurnList = {Wave(20001, 20002, {3}, 2), nullptr, Wave(20002, 20001, {0}, 0)};
+
+  Database::game->CurrentFightTypeEnum = data::FightType::PVP;
+  auto keys = Collect(core::GameStatus::BATTLE);
+  EXPECT_EQ(Count(keys, "8:knight"), 1u);
+  EXPECT_EQ(Count(keys, "8:mage"), 1u);
+  EXPECT_EQ(Count(keys, "6:Scene_KRV"), 1u);
+
+  Take();
+  Database::game->CurrentFightTypeEnum = data::FightType::NONE;
+  keys = Collect(core::GameStatus::ARENA);
+  EXPECT_EQ(Count(keys, "8:knight"), 1u);
+  EXPECT_EQ(Count(keys, "8:mage"), 1u);
+  EXPECT_EQ(Count(keys, "9:fx2"), 1u);  // the attackers' formation skill
+  EXPECT_EQ(Count(keys, "9:fx3"), 1u);  // a recorded jewel entry, taken as a skill
+  EXPECT_EQ(Count(keys, "9:fx1"), 0u);
+}
+
+TEST_F(ChangeStateTest, WornJewelSuitsAndTheFairylandOpponentAddTheirSkills) {
+  LoadSkillEffects();
+  // Suit 7: skill 1 at two pieces, skill 2 at three; jewels 30001 and 30002 belong to it.
+  LoadRows<DataTables::ConfigJewel>({{{"id", {"30001"}}, {"suitId", {"7"}}}, {{"id", {"30002"}}, {"suitId", {"7"}}}});
+  LoadRows<DataTables::ConfigJewelSuit>({{{"id", {"7"}}, {"suitSkillNumber", {"1", "2", "2", "3"}}}},
+                                        {{"suitSkillNumber", 4}});
+  auto& bag = *Database::game->bagInfo;
+  for (auto [uid, bid] : {std::pair{5, 30001}, std::pair{6, 30002}}) {
+    auto jewel = std::make_shared<data::Jewelinfo>();
+    jewel->uid = uid;
+    jewel->bid = bid;
+    bag.allJewelinfodic[uid] = jewel;
+  }
+  auto team = std::make_shared<data::TeamInfo>();
+  protobuf::PBPositionInfo pos;
+  for (int32_t uid : {5, 6, 99, -1}) pos.add_jewels(uid);  // 99 is not held
+  *team->list->Add() = pos;
+  Database::game->teamListInfo = {team};
+  Database::game->CurrentTeamIndex = 0;
+
+  auto oppo = std::make_shared<data::FairylandOppoInfo>();
+  oppo->spells->Add(4);
+  protobuf::PBFightRole role;
+  role.set_noratk(3);
+  *oppo->roleList->Add() = role;
+  Database::game->fairylandInfo->oppo[1] = oppo;
+  Database::game->fairylandInfo->fightEnemyIndex = 1;
+  Database::game->CurrentFightTypeEnum = data::FightType::FAIRYLAND;
+
+  const auto keys = Collect(core::GameStatus::BATTLE);
+  EXPECT_EQ(Count(keys, "9:fx1"), 1u);  // two pieces reach the first suit skill
+  EXPECT_EQ(Count(keys, "9:fx2"), 0u);  // but not the three-piece one
+  EXPECT_EQ(Count(keys, "9:fx3"), 1u);  // the opponent's normal attack
+  EXPECT_EQ(Count(keys, "9:fx4"), 1u);  // the opponent's team spell
+  EXPECT_EQ(Count(keys, "6:Scene_Universe"), 1u);
+}
+
+// The fight-show modes fight the editor's test teams on the editor's map and scene.
+TEST_F(ChangeStateTest, AFightShowModeLoadsTheTestTeams) {
+  LoadSkillEffects();
+  LoadRows<DataTables::ConfigHero>({{{"id", {"20001"}}, {"resourceID", {"60"}}}});
+  LoadRows<DataTables::ConfigMonster>({{{"id", {"30001"}}, {"resourceID", {"50"}}}});
+  LoadRows<DataTables::ConfigRoleResourceTable>({{{"id", {"60"}}, {"resourceName", {"knight"}}},
+                                                 {{"id", {"50"}}, {"resourceName", {"imp"}}},
+                                                 {{"id", {"20221"}}, {"resourceName", {"gunman"}}}});
+  gm->ShowType = core::GameSceneType::Art;
+  gm->LoadMapName = "map_show";
+  gm->LoadSceneName = "Scene_Show";
+  core::TestRoleInfo hero(0, 20001), monster(1, 30001), unknown(2, 99);
+  hero.tianid = 2;
+  gm->Attacks = {hero};
+  gm->Defenders2 = {monster, unknown};
+  gm->AFormation = {3};
+  Database::game->CurrentFightTypeEnum = data::FightType::NORMAL;  // not read in these modes
+  const auto keys = Collect(core::GameStatus::BATTLE);
+  EXPECT_EQ(Count(keys, "8:knight"), 1u);
+  EXPECT_EQ(Count(keys, "8:imp"), 1u);
+  EXPECT_EQ(Count(keys, "8:gunman"), 1u);  // the unknown fighter takes the default hero's model
+  EXPECT_EQ(Count(keys, "9:fx2"), 1u);     // a talent skill
+  EXPECT_EQ(Count(keys, "9:fx3"), 1u);     // a formation skill
+  EXPECT_EQ(Count(keys, "10:map_show"), 1u);
+  EXPECT_EQ(Count(keys, "6:Scene_Show"), 1u);
+  EXPECT_EQ(Count(keys, "17:lvlup"), 1u);
+}
+
 TEST_F(ChangeStateTest, AFumoFightWithoutAFloorLoadsNoMap) {
   Database::game->CurrentFightTypeEnum = data::FightType::FUMO;
   const auto keys = Collect(core::GameStatus::BATTLE);
@@ -187,6 +313,21 @@ TEST_F(ChangeStateTest, RealPhasedLoaderWithNothingToLoadCompletes) {
   InstallGameServices();
   Collect(core::GameStatus::OPERA);
   ASSERT_TRUE(engine_.RunUntil([&] { return StateIndex(*gm) == 10; }, 100, 0.05f));
+}
+
+// A package without the key image, the key file and the loading tips still starts: SPLASH says
+// what is missing and goes on to UPDATE with the real phased loader.
+class StartUpTest : public core::testing::GameTest {};
+
+TEST_F(StartUpTest, SplashWithoutKeyOrTipsSaysSoAndGoesOn) {
+  InstallGameServices();
+  engine::log::Capture log;
+  core::GameManager& gm = Start();
+  ASSERT_TRUE(engine_.RunUntil([&] { return StateIndex(gm) == 2; }, 200, 1.0f / 30));
+  EXPECT_TRUE(log.Contains("no table key"));
+  EXPECT_TRUE(log.Contains("TABLE:ConfigLoadingTips not read"));
+  EXPECT_TRUE(log.Contains("readIP.txt"));
+  EXPECT_EQ(core::CommonFunManager::Instance().GetConfigLoadingTipsByID(1), "NULL");
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// The windows' questions about the game, answered by the real game manager once the client is
+// wired: the routine host, the current state, the way home, the connection, the alternate look
+// and the tutorial steps the windows report.
+#include <gtest/gtest.h>
+
+#include "core/common_fun_manager.h"
+#include "core/game_hooks.h"
+#include "core/game_manager.h"
+#include "core/game_state.h"
+#include "core/look.h"
+#include "data/database.h"
+#include "engine/engine.h"
+#include "engine/single_instance.h"
+#include "game_wiring.h"
+#include "net/message_dispatcher.h"
+#include "net/tcp_connect.h"
+#include "resources/game_services.h"
+#include "resources/update_ui.h"
+#include "ui/controls/buttons.h"
+#include "ui/ui_services.h"
+
+namespace client {
+namespace {
+
+void ResetAll() {
+  engine::ResetAllInstancesForTests();
+  core::GameManager::ResetForTests();
+  core::CommonFunManager::ResetForTests();
+  net::TcpConnect::ResetForTests();
+  net::MessageDispatcher::ResetForTests();
+  Database::ResetForTests();
+  Database::game = nullptr;
+  core::ChangeGameFlag() = false;
+}
+
+TEST(GameFacts, WindowsAskTheRealGameManager) {
+  ResetAll();
+  {
+    engine::EngineOptions options;
+    options.packageFolder = std::string(RPG_SOURCE_DIR) + "/samples/package";
+    engine::Engine e(options);
+    resources::RegisterStartScreens(e.resources());
+    resources::InstallGameServices();
+    WireGame();
+    std::vector<std::string> steps;
+    core::GameHooks::Instance().CheckNextGuid = [&](int32_t type, const std::string& name, int32_t) {
+      steps.push_back(std::to_string(type) + " " + name);
+    };
+    engine::GameObject* root = engine::GameObject::Create("GameManager");
+    auto* gm = static_cast<core::GameManager*>(root->AddComponent(std::make_unique<core::GameManager>()));
+    ui::UiServices& s = ui::UiServices::Instance();
+    EXPECT_EQ(s.routineHost.Get(), gm);
+    EXPECT_EQ(s.currentStateType(), -1);  // no state before the start routine
+    gm->ChangeState(core::GameStatus::LOGIN);
+    EXPECT_EQ(s.currentStateType(), 4);
+    s.changeToHome();
+    EXPECT_EQ(s.currentStateType(), 6);
+    EXPECT_EQ(dynamic_cast<core::NextStateHolder*>(gm->States()[6].get())->nextState, core::GameStatus::HOME);
+
+    net::TcpConnect::Instance().SetCurNetState(net::NetState::DROPPED);
+    EXPECT_FALSE(s.connectionWorking());
+    net::TcpConnect::Instance().SetCurNetState(net::NetState::WORKING);
+    EXPECT_TRUE(s.connectionWorking());
+    core::ChangeGameFlag() = true;
+    EXPECT_TRUE(s.isChangeGame());
+
+    steps.clear();  // the windows opened so far reported their own
+    s.checkNextGuid(ui::GuidFin::BtnPressOver, "btn");
+    s.checkNextGuid(ui::GuidFin::SetValue, "v");
+    s.checkNextGuid(ui::GuidFin::OpenWindow, "w");
+    s.checkNextGuid(ui::GuidFin::CloseWindow, "w");
+    s.checkNextGuid(ui::GuidFin::OpenWindowOver, "w");
+    EXPECT_EQ(steps, (std::vector<std::string>{"0 btn", "3 v", "4 w", "5 w", "6 w"}));
+
+    // Radio buttons join the group of another object; a button already there is added again.
+    engine::GameObject* group = engine::GameObject::Create("tabs");
+    auto* radios = group->AddComponent<ui::RadioButtonGroup>();
+    engine::GameObject* tab = engine::GameObject::Create("tab1");
+    gm->AddRadioButtonGroupList(group, tab);
+    gm->AddRadioButtonGroupList(group, tab);
+    gm->AddRadioButtonGroupList(tab, group);  // no group there: nothing
+    ASSERT_NE(tab->GetComponent<ui::RadioButton>(), nullptr);
+    EXPECT_EQ(tab->GetComponents<ui::RadioButton>().size(), 1u);
+    EXPECT_EQ(group->GetComponent<ui::RadioButton>(), nullptr);
+    EXPECT_EQ(radios->radioButtonList.size(), 2u);
+    engine::DestroyImmediate(root);
+  }
+  ResetAll();
+}
+
+}  // namespace
+}  // namespace client
