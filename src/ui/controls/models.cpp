@@ -261,6 +261,7 @@ engine::Routine GUIModel::Place(H<GUIModel> self, Mode mode, Row row, int layer)
     co_return;
   }
   me->Arrange(mode, row, layer, *tmpl);
+  engine::log::Debug("GUIModel {}: model {} placed", me->GetName(), row.name);
   if (mode != Mode::Pet) SetGameCardFlag(true);
   co_await engine::NextFrame{};
   me = self.Get();

@@ -209,6 +209,17 @@ TEST_F(ModelsTest, IdsWithoutRowsShowNothingOrTheirFallback) {
   EXPECT_TRUE(core::CurrentGame() == nullptr || core::CurrentGame()->GetCardLoadFlag);
 }
 
+TEST_F(ModelsTest, AClipThatCannotLoadLeavesTheModelWithoutIt) {
+  TextureFactory::Instance().animationclips.erase("lvlup");
+  GUIModel* m = OpenModel(ModelNode(false, false, false));
+  ASSERT_TRUE(m);
+  Show("AddShowModel(20001, 8, false)");
+  Frame(5);
+  ASSERT_TRUE(m->roleObj);
+  EXPECT_FALSE(m->ani->HasClip("lvlup"));
+  EXPECT_TRUE(m->ani->IsPlaying("stand1"));
+}
+
 TEST(ParseOffset, NumbersOrNone) {
   struct Case {
     const char* text;
