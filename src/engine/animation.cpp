@@ -63,7 +63,7 @@ bool Animation::isPlaying() const {
   return false;
 }
 
-std::string Animation::Current() const {
+std::string Animation::current() const {
   for (const AnimationState& s : states)
     if (s.playing) return s.name;
   return {};

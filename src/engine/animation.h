@@ -1,6 +1,5 @@
-// The clip player of models and the renderers of a model as data. A headless run draws nothing:
-// clips advance on scaled time, and what a renderer would carry (sorting order, materials,
-// particle emission) is what the game sets and reads.
+// The clip player of models: named clips advanced on scaled time; a clip that does not loop ends
+// at its length and the queued ones follow.
 #pragma once
 
 #include <deque>
@@ -46,7 +45,7 @@ class Animation : public Cloneable<Animation> {
   bool IsPlaying(std::string_view name) const;
   bool isPlaying() const;
   // The clip playing now, or "".
-  std::string Current() const;
+  std::string current() const;
 
   std::vector<AnimationState> states;
   std::string clip;  // the default clip
@@ -54,32 +53,6 @@ class Animation : public Cloneable<Animation> {
 
  private:
   std::deque<std::string> queued_;
-};
-
-class Renderer : public Cloneable<Renderer> {
- public:
-  std::string TypeName() const override { return "Renderer"; }
-  int sortingOrder = 0;
-  // The renderer's own materials (shared with nothing once set).
-  std::vector<std::shared_ptr<Material>> materials;
-};
-class MeshRenderer : public Cloneable<MeshRenderer, Renderer> {
- public:
-  std::string TypeName() const override { return "MeshRenderer"; }
-};
-class SkinnedMeshRenderer : public Cloneable<SkinnedMeshRenderer, Renderer> {
- public:
-  std::string TypeName() const override { return "SkinnedMeshRenderer"; }
-};
-// A particle system with its renderer folded in.
-class ParticleSystem : public Cloneable<ParticleSystem, Renderer> {
- public:
-  std::string TypeName() const override { return "ParticleSystem"; }
-  bool emission = true;
-};
-class LODGroup : public Cloneable<LODGroup> {
- public:
-  std::string TypeName() const override { return "LODGroup"; }
 };
 
 }  // namespace engine

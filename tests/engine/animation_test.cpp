@@ -24,19 +24,19 @@ TEST(AnimationTest, PlaysQueuesAndEndsOnScaledTime) {
   a->AddClip(Clip("stand", 1, 2), "stand");
   a->clip = "stand";
   engine.RunFrames(1, 0.1f);
-  EXPECT_EQ(a->Current(), "stand");  // the default clip starts by itself
+  EXPECT_EQ(a->current(), "stand");  // the default clip starts by itself
 
   EXPECT_FALSE(a->Play("nope"));
-  EXPECT_EQ(a->Current(), "stand");
+  EXPECT_EQ(a->current(), "stand");
   EXPECT_TRUE(a->Play("win"));
   a->CrossFadeQueued("stand");
   a->GetState("win")->speed = 0.5f;  // ends after 1 s
   engine.RunFrames(9, 0.1f);
-  EXPECT_EQ(a->Current(), "win");
+  EXPECT_EQ(a->current(), "win");
   engine.RunFrames(2, 0.1f);
-  EXPECT_EQ(a->Current(), "stand");
+  EXPECT_EQ(a->current(), "stand");
   engine.RunFrames(30, 0.1f);
-  EXPECT_EQ(a->Current(), "stand");  // a looping clip keeps playing
+  EXPECT_EQ(a->current(), "stand");  // a looping clip keeps playing
 
   Time::Current().SetTimeScale(0);
   a->Play("win");

@@ -84,4 +84,26 @@ engine::Routine HeadTitle::addAtlas(std::string atlas, std::string sprName) {
   badge->MakePixelPerfect();
 }
 
+void namefollow::Start() {
+  MainCam = engine::Camera::main();
+  engine::GameObject* gui = engine::GameObject::FindWithTag("GuiCamera");
+  GUICam = gui ? gui->GetComponent<engine::Camera>() : nullptr;
+  engine::Transform* first = transform().GetChild(0);
+  posTransform = first ? &first->gameObject() : nullptr;
+  if (!posTransform || !MainCam || !GUICam)
+    engine::log::Warn("namefollow {}: no tag, main camera or UI camera; the tag stays where it is",
+                      gameObject().name());
+}
+
+void namefollow::LateUpdate() {
+  engine::GameObject* tag = posTransform.Get();
+  engine::Camera* main = MainCam.Get();
+  engine::Camera* gui = GUICam.Get();
+  if (!tag || !main || !gui) return;
+  posTransVec = transform().position() + glm::vec3(0, 1, 0);
+  posTransVec2 = main->WorldToViewportPoint(posTransVec);
+  tag->transform().SetPosition(gui->ViewportToWorldPoint(posTransVec2));
+  tag->transform().SetRotation(glm::quat(1, 0, 0, 0));
+}
+
 }  // namespace ui

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/camera.h"
 #include "engine/object.h"
 #include "toolkit/widgets.h"
 #include "ui/visual_scripts.h"
@@ -27,6 +28,21 @@ class HeadTitle : public engine::Cloneable<HeadTitle> {
 
   // GameManager.TitleColor: the label styles of title texts; unset, a title keeps its own look.
   static inline engine::Handle<FontColorManager> TitleColor;
+};
+
+// Keeps the name tag (the object's first child) over the point 1 unit above the object, seen
+// through the main camera and placed for the UI camera, facing straight ahead.
+class namefollow : public engine::Cloneable<namefollow> {
+ public:
+  std::string TypeName() const override { return "namefollow"; }
+  void Start() override;
+  void LateUpdate() override;
+
+  engine::Handle<engine::GameObject> posTransform;
+  glm::vec3 posTransVec{0, 0, 0};
+  glm::vec3 posTransVec2{0, 0, 0};
+  engine::Handle<engine::Camera> MainCam;
+  engine::Handle<engine::Camera> GUICam;
 };
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/animation.h"
+#include "engine/renderers.h"
 #include "script/ref.h"
 #include "toolkit/input.h"
 #include "toolkit/widgets.h"

@@ -101,5 +101,45 @@ TEST_F(HeadTitlesTest, TitlesByKindAndHiding) {
   EXPECT_TRUE(frames_->frames.empty());
 }
 
+TEST_F(HeadTitlesTest, NameTagFollowsItsObjectThroughBothCameras) {
+  engine::GameObject* mainObj = engine::GameObject::Create("Main");
+  mainObj->SetTag("MainCamera");
+  mainObj->transform().SetPosition({0, 0, -10});
+  auto* main = mainObj->AddComponent<engine::Camera>();
+  main->fieldOfView = 90;  // half the view is as wide as it is far
+  main->aspect = 1;
+  engine::GameObject* guiObj = engine::GameObject::Create("UICamera");
+  guiObj->SetTag("GuiCamera");
+  guiObj->transform().SetPosition({100, 0, 0});
+  auto* gui = guiObj->AddComponent<engine::Camera>();
+  gui->orthographic = true;
+  gui->orthographicSize = 2;
+  gui->aspect = 1;
+
+  engine::GameObject* npc = engine::GameObject::Create("Npc");
+  npc->transform().SetPosition({5, -1, 0});
+  npc->transform().SetEulerAngles({0, 45, 0});
+  engine::GameObject* tag = npc->CreateChild("tag");
+  npc->AddComponent<namefollow>();
+  Frame();
+  // (5, 0, 0) is three quarters across the main view at 10 units: the same place in the UI view.
+  EXPECT_NEAR(glm::distance(tag->transform().position(), glm::vec3(101, 0, 10)), 0, 1e-4f);
+  EXPECT_NEAR(glm::distance(tag->transform().eulerAngles(), glm::vec3(0, 0, 0)), 0, 1e-3f);
+  npc->transform().SetPosition({-5, 9, 0});
+  Frame();
+  EXPECT_NEAR(glm::distance(tag->transform().position(), glm::vec3(99, 2, 10)), 0, 1e-4f);
+  glm::vec3 p{3, 4, 5};
+  EXPECT_NEAR(glm::distance(main->ViewportToWorldPoint(main->WorldToViewportPoint(p)), p), 0, 1e-4f);
+
+  // Without a UI camera the tag stays put.
+  engine::DestroyImmediate(guiObj);
+  engine::GameObject* lone = engine::GameObject::Create("Lone");
+  engine::GameObject* loneTag = lone->CreateChild("tag");
+  loneTag->transform().SetLocalPosition({1, 2, 3});
+  lone->AddComponent<namefollow>();
+  Frame();
+  EXPECT_EQ(loneTag->transform().localPosition(), glm::vec3(1, 2, 3));
+}
+
 }  // namespace
 }  // namespace ui
