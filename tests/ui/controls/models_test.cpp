@@ -5,7 +5,9 @@
 #include "controls_fixture.h"
 #include "core/common_fun_manager.h"
 #include "core/current_game.h"
+#include "data/database.h"
 #include "data/game_data.h"
+#include "data/guild_info.h"
 #include "resources/prefabs_factory.h"
 #include "resources/texture_factory.h"
 
@@ -218,6 +220,75 @@ TEST_F(ModelsTest, AClipThatCannotLoadLeavesTheModelWithoutIt) {
   ASSERT_TRUE(m->roleObj);
   EXPECT_FALSE(m->ani->HasClip("lvlup"));
   EXPECT_TRUE(m->ani->IsPlaying("stand1"));
+}
+
+TEST_F(ModelsTest, GuildLineUpShowsTheLeaderAndTheChosenMembers) {
+  std::vector<GUIModel*> slots;
+  for (int i = 0; i < 3; ++i) {
+    auto* slot = engine::GameObject::Create("slot" + std::to_string(i))->AddComponent<GUIModel>();
+    slot->gameObject().CreateChild("old");  // whatever a slot held goes first
+    slots.push_back(slot);
+  }
+  auto game = std::make_shared<data::GameData>();
+  Database::game = game;
+  auto member = [&](int pid, int job, int resource) {
+    auto m = std::make_shared<data::GuildMember>();
+    m->pid = pid, m->job = job, m->resource = resource;
+    game->myguildInfo->guildMember[pid] = m;
+  };
+  member(1, 1, 20001);  // the leader
+  member(2, 0, 20002);
+  member(3, 0, 30001);
+  auto choose = [&](std::vector<int> keys) {
+    game->myguildInfo->showModel->Clear();
+    for (int k : keys) game->myguildInfo->showModel->Add()->set_key(k);
+  };
+  auto shown = [&] {
+    std::string s;
+    for (GUIModel* g : slots) s += g->roleObj ? std::to_string(g->heroid) + " " : "- ";
+    return s;
+  };
+  struct Case {
+    std::vector<int> keys;
+    std::string shown;
+  };
+  // Entries 1 and 2 of the list name the two members; with a single entry only the leader shows.
+  const Case cases[] = {{{9, 2, 3}, "20001 20002 30001 "}, {{2}, "20001 - - "}, {{9, 3}, "20001 30001 - "}};
+  for (const Case& c : cases) {
+    choose(c.keys);
+    GuildManager::Instance().ShowModel(slots);
+    Frame(2);
+    EXPECT_EQ(shown(), c.shown);
+    for (GUIModel* g : slots) EXPECT_EQ(g->transform().Find("old"), nullptr);
+  }
+  Database::game = nullptr;
+}
+
+TEST_F(ModelsTest, ANewHeroVoiceStopsTheOneStillPlaying) {
+  core::testing::LoadRows<DataTables::ConfigRoleResourceTable>({
+      {{"id", {"1"}}, {"resourceName", {"hero_a"}}},
+      {{"id", {"2"}}, {"resourceName", {"hero_b"}}},
+  });
+  for (const char* n : {"hero_aSound", "hero_bSound"}) {
+    auto entry = std::make_shared<PrefabsFactory::CachedPre>();
+    entry->obj = std::make_shared<engine::TemplateAsset>(n, engine::AssetType::Template, engine::GameObject::CreateTemplate(n));
+    entry->state = resources::kLoaded;
+    PrefabsFactory::Instance().prefabs[PrefabsFactory::HEROSOUND][n] = entry;
+  }
+  GUIModel* m = OpenModel(ModelNode(false, false, false));
+  ASSERT_TRUE(m);
+  m->AddHeroSound(1);
+  engine::Handle<engine::GameObject> first = GUIModel::heroSound;
+  ASSERT_TRUE(first);
+  Frame(30);
+  m->AddHeroSound(2);
+  Frame();
+  EXPECT_FALSE(first);
+  ASSERT_TRUE(GUIModel::heroSound);
+  EXPECT_EQ(GUIModel::heroSound->name(), "hero_bSound");
+  m->AddHeroSound(5);  // no resource row: nothing changes
+  Frame(30 * 10);      // a voice lives 10 seconds
+  EXPECT_FALSE(GUIModel::heroSound);
 }
 
 TEST(ParseOffset, NumbersOrNone) {
