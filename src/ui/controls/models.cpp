@@ -6,13 +6,17 @@
 #include "config/csv_table.h"
 #include "config/rows/hero_tables.h"
 #include "config/rows/skill_tables.h"
+#include "config/rows/text_tables.h"
 #include "core/common_fun_manager.h"
 #include "core/current_game.h"
 #include "core/game_manager.h"
 #include "data/game_data.h"
 #include "data/guild_info.h"
 #include "engine/single_instance.h"
+#include "engine/builtin_resources.h"
 #include "engine/log.h"
+#include "engine/random.h"
+#include "net/senders/message_send.h"
 #include "engine/time.h"
 #include "resources/prefabs_factory.h"
 #include "resources/texture_factory.h"
@@ -511,6 +515,148 @@ void GuildManager::AddModel(const std::string& modelName, engine::GameObject* po
     for (engine::AnimationState& st : a->states) st.speed *= core::CommonFunManager::AnimSpeed;
     a->Play("stand01");
   }
+}
+
+// ---- character creation ----
+
+namespace {
+constexpr toolkit::Color kWhite{1, 1, 1, 1};
+constexpr toolkit::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+toolkit::Sprite* SpriteOf(engine::GameObject* o) {
+  return o ? o->GetComponentInChildren<toolkit::Sprite>(true) : nullptr;
+}
+void Paint(engine::GameObject* o, const toolkit::Color& c) {
+  if (toolkit::Sprite* s = SpriteOf(o)) s->color = c;
+}
+bool White(engine::GameObject* o) {
+  toolkit::Sprite* s = SpriteOf(o);
+  return s && s->color == kWhite;
+}
+template <class C>
+C* On(engine::GameObject* o) {
+  return o ? o->GetComponent<C>() : nullptr;
+}
+}  // namespace
+
+CreatePlayerUI::CreatePlayerUI() { RegisterMessage("OnClick", &CreatePlayerUI::OnClickMessage); }
+
+void CreatePlayerUI::OnCloned(const engine::CloneMap& map) {
+  GUIControl::OnCloned(map);
+  Map(map, playername), Map(map, playerinfo), Map(map, headButton1), Map(map, headButton2);
+  Map(map, nameInput), Map(map, diceBtn), Map(map, playnamelabel), Map(map, playerinfolabel);
+  Map(map, headBtn1), Map(map, headBtn2), Map(map, nameInp), Map(map, headBut1), Map(map, headBut2);
+  Map(map, player);
+}
+
+void CreatePlayerUI::OnClickMessage(const engine::MessageArg& arg) {
+  if (auto* const* obj = std::any_cast<engine::GameObject*>(&arg)) OnClick(*obj);
+}
+
+void CreatePlayerUI::StartEx() {
+  engine::Transform& t = transform();
+  auto find = [&](const char* name) -> engine::GameObject* {
+    engine::Transform* c = t.Find(name);
+    if (!c) LogOnce(std::string("CreatePlayerUI: no child ") + name);
+    return c ? &c->gameObject() : nullptr;
+  };
+  playername = find("playername");
+  playerinfo = find("playerinfo");
+  headButton1 = find("headButton1");
+  headButton2 = find("headButton2");
+  engine::GameObject* iconBtn1 = find("headBtn1");
+  engine::GameObject* iconBtn2 = find("headBtn2");
+  nameInput = find("nameInput");
+  diceBtn = find("diceBtn");
+  playnamelabel = On<GUILabel>(playername.Get());
+  playerinfolabel = On<GUILabel>(playerinfo.Get());
+  headBtn1 = On<GUIButton>(headButton1.Get());
+  headBtn2 = On<GUIButton>(headButton2.Get());
+  nameInp = On<GUIInput>(nameInput.Get());
+  headBut1 = On<GUI_IconBtn>(iconBtn1);
+  headBut2 = On<GUI_IconBtn>(iconBtn2);
+  Paint(headButton1.Get(), kWhite);
+  Paint(iconBtn1, kWhite);
+  Paint(headButton2.Get(), kGrey);
+  Paint(iconBtn2, kGrey);
+  Creatplayer("playerM");
+  role = 1;
+}
+
+void CreatePlayerUI::OnClick(engine::GameObject* obj) {
+  if (!obj) return;
+  const std::string& n = obj->name();
+  auto pick = [&](engine::GameObject* on, engine::GameObject* off) {
+    Paint(on, kWhite);
+    Paint(off, kGrey);
+    ChangeMod = true;
+  };
+  engine::GameObject* icon1 = headBut1 ? &headBut1->gameObject() : nullptr;
+  engine::GameObject* icon2 = headBut2 ? &headBut2->gameObject() : nullptr;
+  if (n == "headButton1") pick(headButton1.Get(), headButton2.Get());
+  else if (n == "headButton2") pick(headButton2.Get(), headButton1.Get());
+  else if (n == "headBtn1") pick(icon1, icon2);
+  else if (n == "headBtn2") pick(icon2, icon1);
+  else if (n == "diceBtn") RandomNameBtn();
+  else if (n == "enterGameButton") {
+    toolkit::Input* in = nameInp && nameInp->input ? nameInp->input.Get() : nullptr;
+    if (in && !in->value.empty()) net::MessageSend::Instance().SendCreateRequest(in->value, role);
+  }
+}
+
+void CreatePlayerUI::UpdateEx() {
+  if (!ChangeMod) return;
+  ChangeMod = false;
+  bool first = White(headBut1 ? &headBut1->gameObject() : nullptr);
+  bool second = White(headBut2 ? &headBut2->gameObject() : nullptr);
+  bool left = White(headButton1.Get());
+  bool right = White(headButton2.Get());
+  std::string chosen;
+  if (first && left) chosen = "playerM", role = 1;
+  else if (first && right) chosen = "gunman", role = 1;
+  else if (second && left) chosen = "playerF", role = 0;
+  else if (second && right) chosen = "athena", role = 0;
+  if (chosen.empty() || (player && shown_ == chosen)) return;
+  if (engine::GameObject* old = player.Get()) engine::DestroyImmediate(old);
+  player = {};
+  Creatplayer(chosen);
+}
+
+void CreatePlayerUI::Creatplayer(const std::string& name) {
+  const engine::GameObject* tmpl = engine::BuiltinResources::Current().LoadTemplate("Role/" + name);
+  if (!tmpl) {
+    LogOnce("CreatePlayerUI: no built-in Role/" + name);
+    return;
+  }
+  engine::GameObject* model = engine::Instantiate(*tmpl, &gameObject());
+  if (!model) return;
+  player = model;
+  shown_ = name;
+  engine::Transform& m = model->transform();
+  m.SetLocalPosition({-127, -282, -454});
+  m.SetLocalScale({300, 300, 300});
+  m.SetLocalEulerAngles({0, 180, 0});
+  if (GUILabel* l = playnamelabel.Get(); l && l->label) l->label->text = "男主角";
+  if (GUILabel* l = playerinfolabel.Get(); l && l->label)
+    l->label->text = "男主角男主角男主角男主角男主角男主角男主角男主角男主角男主角男主角男主角男主角男主角男主角";
+  if (auto* a = model->GetComponent<engine::Animation>())
+    for (engine::AnimationState& st : a->states) st.speed *= 0.5f;
+}
+
+void CreatePlayerUI::RandomNameBtn() {
+  toolkit::Input* in = nameInp && nameInp->input ? nameInp->input.Get() : nullptr;
+  if (!in) return;
+  auto& table = config::CSVTable<int, DataTables::ConfigRandomName>::Instance();
+  int n = table.getDataCount();
+  std::string name;
+  // Three separate draws; a drawn id the table lacks adds nothing.
+  for (int part = 0; part < 3 && n > 0; ++part) {
+    auto row = table.getDataById(engine::Random::Current().Range(0, n));
+    if (!row) continue;
+    name += part == 0 ? row->name : part == 1 ? row->name1 : row->name2;
+  }
+  in->value.clear();
+  in->SetValue(name);
 }
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include "toolkit/input.h"
 #include "toolkit/widgets.h"
 #include "ui/controls/buttons.h"
+#include "ui/controls/texts.h"
 #include "ui/gui_control.h"
 
 namespace ui {
@@ -103,6 +104,34 @@ class GuildManager {
 
   std::vector<H<GUIModel>> poss;
   glm::vec3 modelScale{100, 100, 100};
+};
+
+// Character creation as a control: two pairs of choice buttons pick one of four role models, a
+// dice draws a random name, and the enter button sends the create request. Its owner calls
+// StartEx once and UpdateEx every frame.
+class CreatePlayerUI : public engine::Cloneable<CreatePlayerUI, GUIControl> {
+ public:
+  CreatePlayerUI();
+  std::string TypeName() const override { return "CreatePlayerUI"; }
+  void OnCloned(const engine::CloneMap& map) override;
+  void StartEx();
+  void UpdateEx();
+  void OnClick(engine::GameObject* obj);
+  void Creatplayer(const std::string& name);
+  void RandomNameBtn();
+
+  H<engine::GameObject> playername, playerinfo, headButton1, headButton2, nameInput, diceBtn;
+  H<GUILabel> playnamelabel, playerinfolabel;
+  H<GUIButton> headBtn1, headBtn2;
+  H<GUIInput> nameInp;
+  H<GUI_IconBtn> headBut1, headBut2;
+  bool ChangeMod = false;
+  H<engine::GameObject> player;
+  int role = 1;
+
+ private:
+  void OnClickMessage(const engine::MessageArg& arg);
+  std::string shown_;  // the model `player` was made from
 };
 
 }  // namespace ui

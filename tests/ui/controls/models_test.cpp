@@ -2,6 +2,8 @@
 
 #include "config/rows/hero_tables.h"
 #include "config/rows/skill_tables.h"
+#include "config/rows/text_tables.h"
+#include "engine/builtin_resources.h"
 #include "controls_fixture.h"
 #include "core/common_fun_manager.h"
 #include "core/current_game.h"
@@ -289,6 +291,65 @@ TEST_F(ModelsTest, ANewHeroVoiceStopsTheOneStillPlaying) {
   m->AddHeroSound(5);  // no resource row: nothing changes
   Frame(30 * 10);      // a voice lives 10 seconds
   EXPECT_FALSE(GUIModel::heroSound);
+}
+
+TEST_F(ModelsTest, CharacterCreationPicksTheModelByItsTwoChoices) {
+  for (const char* n : {"playerM", "playerF", "gunman", "athena"}) {
+    auto t = engine::GameObject::CreateTemplate(n);
+    t->AddComponent<engine::Animation>()->AddClip(Clip("stand", 1), "stand");
+    engine::BuiltinResources::Current().RegisterTemplate(std::string("Role/") + n, std::move(t));
+  }
+  core::testing::LoadRows<DataTables::ConfigRandomName>(
+      {{{"id", {"0"}}, {"name", {"Red"}}, {"name1", {"Fox"}}, {"name2", {"Jr"}}}});
+  engine::GameObject* root = engine::GameObject::Create("CreateRole");
+  auto* ui = root->AddComponent<CreatePlayerUI>();
+  auto part = [&](const char* kind, const char* name) {
+    engine::GameObject* o = engine::Instantiate(*engine::BuiltinResources::Current().LoadTemplate(std::string("GUIPrefab/") + kind), root);
+    o->SetName(name);
+    return o;
+  };
+  part("GUILabel", "playername");
+  part("GUILabel", "playerinfo");
+  part("GUIButton", "headButton1");
+  part("GUIButton", "headButton2");
+  part("GUI_IconBtn", "headBtn1");
+  part("GUI_IconBtn", "headBtn2");
+  part("GUIInput", "nameInput");
+  part("GUI_IconBtn", "diceBtn");
+  ui->StartEx();
+  auto shown = [&] { return (ui->player ? ui->player->name() : std::string("-")) + " " + std::to_string(ui->role); };
+  EXPECT_EQ(shown(), "playerM 1");
+  EXPECT_EQ(ui->playnamelabel->label->text, "男主角");
+  EXPECT_EQ(ui->player->GetComponent<engine::Animation>()->GetState("stand")->speed, 0.5f);
+
+  struct Case {
+    const char* click;
+    std::string shown;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"headButton2", "gunman 1", false}, {"headBtn2", "athena 0", false}, {"headButton1", "playerF 0", false},
+      {"headBtn1", "playerM 1", false},   {"headBtn1", "playerM 1", true},  // the same choice keeps the model
+  };
+  for (const Case& c : cases) {
+    engine::GameObject* before = ui->player.Get();
+    ui->OnClick(&root->transform().Find(c.click)->gameObject());
+    ui->UpdateEx();
+    EXPECT_EQ(shown(), c.shown) << c.click;
+    EXPECT_FALSE(ui->ChangeMod);
+    EXPECT_EQ(ui->player.Get() == before, c.kept) << c.click;
+  }
+  int models = 0;
+  for (int i = 0; i < root->transform().childCount(); ++i)
+    models += root->transform().GetChild(i)->gameObject().GetComponent<engine::Animation>() != nullptr;
+  EXPECT_EQ(models, 1);
+
+  // The dice: three draws from the one row.
+  ui->OnClick(&root->transform().Find("diceBtn")->gameObject());
+  EXPECT_EQ(ui->nameInp->input->value, "RedFoxJr");
+  core::testing::ClearRows<DataTables::ConfigRandomName>();
+  ui->RandomNameBtn();  // no names: the input is emptied
+  EXPECT_EQ(ui->nameInp->input->value, "");
 }
 
 TEST(ParseOffset, NumbersOrNone) {
