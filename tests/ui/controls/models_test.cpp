@@ -167,6 +167,24 @@ TEST_F(ModelsTest, HeroPlacedLitAndAnimatedIn3DMode) {
   EXPECT_EQ(m->transform().localScale(), glm::vec3(1, 1, 1));
 }
 
+TEST_F(ModelsTest, TrainingWindowAndTheAlternateLook) {
+  AddLayout("TrainingUI");
+  manager_->OpenWindow("TrainingUI");
+  Frame();
+  CtrlInfo node = ModelNode(true, true, false);
+  node.Put(KeyType::VECTOR3_5, glm::vec3(10, 0, 0));
+  GUIModel* m = OpenModel(node);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(glm::vec2(m->transform().position()), glm::vec2(10, 0));
+  Show("AddShowModel(20001, 8, false)");
+  ASSERT_TRUE(m->roleObj);
+  EXPECT_EQ(Holder(*m)->transform().localScale(), glm::vec3(1, 1, 1));  // not 150 under the training window
+
+  UiServices::Instance().isChangeGame = [] { return true; };
+  m->OnLoad(node, &m->gameObject());
+  EXPECT_EQ(glm::vec2(m->transform().position()), glm::vec2(10, -130));
+}
+
 TEST_F(ModelsTest, VictoryClipThenIdleAndTheLoadCallback) {
   GUIModel* m = OpenModel(ModelNode(false, false, true));
   ASSERT_TRUE(m);
