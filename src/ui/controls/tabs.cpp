@@ -37,13 +37,15 @@ void ReadFace(toolkit::Sprite* s, const CtrlInfo& info, const SpriteKeys& k) {
   ReadPivot(*s, Key(info, k.pivot));
 }
 
-void SaveFace(const toolkit::Sprite& s, CtrlInfo& info, const SpriteKeys& k) {
+// The faces write their pivot before their place, the icons after it.
+void SaveFace(const toolkit::Sprite& s, CtrlInfo& info, const SpriteKeys& k, bool pivotFirst = true) {
   info.Put(k.name, s.spriteName);
   info.Put(k.type, static_cast<int32_t>(s.type));
   info.Put(k.depth, s.depth);
   info.Put(k.size, LocalSize(s));
-  info.Put(k.pivot, static_cast<int32_t>(s.pivot));
+  if (pivotFirst) info.Put(k.pivot, static_cast<int32_t>(s.pivot));
   info.Put(k.place, s.transform().localPosition());
+  if (!pivotFirst) info.Put(k.pivot, static_cast<int32_t>(s.pivot));
 }
 
 constexpr SpriteKeys kSelect{KeyType::UISPRITENAME, KeyType::UISPRITETYPE, KeyType::UISPRITEDEPTH,
@@ -192,7 +194,7 @@ CtrlInfo GUITab::OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& prel
     if (!Shown(s)) return;
     preloads.emplace_back(GUIResType::ATLAS, s->atlasName);
     info.Put(atlas, s->atlasName);
-    SaveFace(*s, info, keys);
+    SaveFace(*s, info, keys, false);
   };
   part(iconBgSp.Get(), KeyType::SHOW1, KeyType::UIATLASNAME2, kIconBg);
   part(iconSp.Get(), KeyType::SHOW2, KeyType::UIATLASNAME1, kIcon);
