@@ -87,6 +87,7 @@ std::shared_ptr<Material> Material::Copy() const {
   m->shader = shader;
   m->mainTexture = mainTexture;
   m->color = color;
+  m->vectors = vectors;
   return m;
 }
 

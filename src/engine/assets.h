@@ -97,6 +97,8 @@ class Material : public Asset {
   std::string shader;
   std::shared_ptr<Texture> mainTexture;
   glm::vec4 color{1.0f};
+  // Named vector properties ("_LightPos").
+  std::map<std::string, glm::vec4, std::less<>> vectors;
 };
 
 class AudioClip : public Asset {

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/object.h"
 
 namespace engine {
@@ -12,6 +14,16 @@ namespace engine {
 class Camera : public Cloneable<Camera> {
  public:
   int cullingMask = -1;  // every layer
+  bool orthographic = false;
+  float orthographicSize = 5;  // half the view's height, in world units
+  float fieldOfView = 60;      // vertical, degrees
+  float aspect = 16.0f / 9.0f;
+  float nearClipPlane = 0.3f;
+
+  // Viewport points: x and y 0..1 from the bottom-left of the view, z the distance in front of
+  // the camera along its forward axis.
+  glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+  glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
 
   // The first enabled camera of an active object tagged "MainCamera"; nullptr when none.
   static Camera* main();

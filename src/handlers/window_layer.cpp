@@ -17,6 +17,9 @@
 #include "script/error.h"
 #include "script/ref.h"
 #include "script/state.h"
+#include "core/common_fun_manager.h"
+#include "ui/controls/control_keys.h"
+#include "ui/controls/controls_setup.h"
 #include "ui/gui_control.h"
 #include "ui/gui_manager.h"
 #include "ui/gui_window.h"
@@ -213,6 +216,24 @@ void InstallUiResourceServices() {
   };
 }
 
+void InstallControlServices() {
+  ui::controls::ControlServices& c = ui::controls::ControlServices::Instance();
+  auto tex = []() -> TextureFactory& { return TextureFactory::Instance(); };
+  c.atlasHeld = [tex](const std::string& n) { return tex().GetUIAtlas(n) != nullptr; };
+  c.checkAtlas = [tex](const std::string& n) { return tex().CheckAtlas(n); };
+  c.loadAtlas = [tex](const std::string& n) { return Run(tex().LoadAtlas(n)); };
+  c.textureHeld = [tex](const std::string& n) { return tex().GetTexture(n) != nullptr; };
+  c.packedHeld = [tex](const std::string& n) { return tex().GetPackedTexture(n) != nullptr; };
+  c.audioClipHeld = [tex](const std::string& n) { return tex().GetAudioClip(n) != nullptr; };
+  c.checkImage = [tex](const std::string& n) { return tex().CheckImage(n); };
+  c.loadTexture = [tex](const std::string& n) { return Run(tex().LoadTexture(n, true)); };
+  c.checkPackedTex = [tex](const std::string& n) { return tex().CheckPackedTex(n); };
+  c.loadPackedTex = [tex](const std::string& n) { return Run(tex().LoadPackedTex(n)); };
+  c.iconToChange = [](const std::string& n) { return core::CommonFunManager::Instance().IsIconToChange(n); };
+  c.guiCamera = [] { return engine::GameObject::FindWithTag("GuiCamera"); };
+  c.playUiSound = [](const std::string& n) { core::CommonFunManager::Instance().AudioMusicSoud(n); };
+}
+
 void InstallWindowHost() {
   resources::WindowHost& host = resources::WindowHost::Instance();
   host.initUI = [](const std::string& name) -> engine::Routine {
@@ -258,12 +279,14 @@ ui::GUIManager* StartWindowLayer() {
   resources::AsyncLoader::InitPath();
   resources::AsyncLoader::InstallTableReader();
   ui::RegisterUiTemplates();
+  ui::controls::InstallControls();
   ui::GUIManager* gui = ui::GUIManager::Create();
   if (engine::GameObject* poolObj = gui->pool.Get() ? &gui->pool.Get()->gameObject() : nullptr) {
     poolObj->AddComponent<TextureFactory>();
     poolObj->AddComponent<PrefabsFactory>();
   }
   InstallUiResourceServices();
+  InstallControlServices();
   InstallWindowHost();
   InstallWindowCalls();
   InstallSenderWindows();

@@ -38,6 +38,8 @@ class GuiWindowCalls final : public WindowCalls {
 
 // Fills the window layer's asset hooks from the resource loaders and caches.
 void InstallUiResourceServices();
+// Fills the controls' cache, icon, camera and sound hooks from the caches and common services.
+void InstallControlServices();
 // Fills the loaders' window hooks (InitUI, the list-item pool) from the window manager.
 void InstallWindowHost();
 // Installs GuiWindowCalls as the handlers' window calls and returns it.
@@ -48,7 +50,7 @@ void InstallSenderWindows();
 // Brings the window layer up, in this order (each step needs the ones before it):
 //  1. the resource component types, so templates can name them;
 //  2. the resource roots (AsyncLoader::InitPath) and the table reader over them;
-//  3. the control templates, then the window manager (its "GUIPool" object with the control
+//  3. the control templates and script classes, then the window manager (its "GUIPool" object with the control
 //     pool), and the two asset caches on that object;
 //  4. the hooks above: windows to caches, loaders to windows, handlers and senders to windows;
 //  5. MessageReceive, which registers every response handler.

@@ -39,6 +39,10 @@ void Touches::Click(engine::GameObject& target) {
   if (auto* l = target.GetComponent<EventListener>(); l && l->onClick) l->onClick(&target);
 }
 
+void Touches::Drag(engine::GameObject& target, const glm::vec2& delta) {
+  target.SendMessage("OnDrag", engine::MessageArg(delta));
+}
+
 engine::GameObject* Touches::Tap(engine::GameObject& root, const glm::vec3& p) {
   lastPosition = p;
   engine::GameObject* hit = Hit(root, p);

@@ -39,6 +39,8 @@ class Touches {
   // The world position of the last touch (set by Tap, or by a test before a direct Click).
   static inline glm::vec3 lastPosition{0, 0, 0};
   static void Click(engine::GameObject& target);
+  // One drag step on the target: "OnDrag" with the finger's movement (a glm::vec2) since the last.
+  static void Drag(engine::GameObject& target, const glm::vec2& delta);
 };
 
 }  // namespace toolkit

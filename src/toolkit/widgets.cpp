@@ -363,6 +363,29 @@ void Input::SetValue(std::string v) {
   if (onChange) onChange(value);
 }
 
+void SpriteAnimation::RebuildSpriteList() {
+  frames.clear();
+  frame = 0;
+  elapsed_ = 0;
+  Sprite* s = GetComponent<Sprite>();
+  const engine::SpriteAtlas* sheet = s ? engine::AtlasOf(s->atlas) : nullptr;
+  if (!sheet) return;
+  for (const auto& [name, rect] : sheet->sprites) frames.push_back(name);
+  if (!frames.empty()) s->spriteName = frames.front();
+}
+
+void SpriteAnimation::Update() {
+  Sprite* s = GetComponent<Sprite>();
+  if (frames.empty() || framesPerSecond <= 0 || !s) return;
+  elapsed_ += engine::Time::Current().deltaTime();
+  float step = 1.0f / static_cast<float>(framesPerSecond);
+  while (elapsed_ >= step) {
+    elapsed_ -= step;
+    frame = (frame + 1) % static_cast<int>(frames.size());
+  }
+  s->spriteName = frames[frame];
+}
+
 void Anchor::Apply(float w, float h) {
   float x = 0, y = 0;
   switch (side) {

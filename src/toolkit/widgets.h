@@ -306,6 +306,20 @@ class Input : public engine::Cloneable<Input> {
   std::function<void(const std::string&)> onSubmit;
 };
 
+// Cycles the sprite on its object through the sprites of its atlas (name order), while enabled.
+class SpriteAnimation : public engine::Cloneable<SpriteAnimation>, public engine::ISpriteAnimationSlot {
+ public:
+  std::string TypeName() const override { return "UISpriteAnimation"; }
+  void RebuildSpriteList() override;
+  void Update() override;
+  std::vector<std::string> frames;
+  int framesPerSecond = 30;
+  int frame = 0;
+
+ private:
+  float elapsed_ = 0;
+};
+
 // Keeps its object at a side of the virtual screen.
 class Anchor : public engine::Cloneable<Anchor> {
  public:

@@ -18,6 +18,11 @@
 #include "toolkit/widgets.h"
 #include "ui/gui_manager.h"
 #include "ui/gui_window.h"
+#include "ui/gui_form.h"
+#include "ui/controls/control_keys.h"
+#include "ui/controls/images.h"
+#include "ui/controls/models.h"
+#include "ui/controls/tabs.h"
 
 namespace handlers::testing {
 namespace {
@@ -85,6 +90,28 @@ TEST_F(WindowLayerTest, WindowLoadsThroughLoadersAndCachesAndReleasesOnClose) {
   // Opened again, the layout is read again and the assets are counted again.
   ASSERT_TRUE(OpenAndWait("LoginUI"));
   EXPECT_EQ(Count(tex.atlases, "CommonAtlas"), 1);
+}
+
+TEST_F(WindowLayerTest, SampleWindowsAreBuiltOfControlsTheirScriptsDrive) {
+  ASSERT_TRUE(OpenAndWait("MainBtnUI"));
+  ui::GUIForm* home = gui->FindWindow("MainBtnUI")->form();
+  auto* exp = dynamic_cast<ui::GUIPlan*>(home->FindControl("Exp"));
+  ASSERT_NE(exp, nullptr);
+  EXPECT_EQ(exp->filledSprite->transform().localScale().x, 0.5f);  // set by the script's OnOpen
+
+  // The role choice asks the script, which shows the role's model from the sample bundle.
+  ASSERT_TRUE(OpenAndWait("CreatePlayerUI"));
+  ui::GUIForm* create = gui->FindWindow("CreatePlayerUI")->form();
+  auto* tabs = dynamic_cast<ui::GUITabGroup*>(create->FindControl("RoleTabs"));
+  auto* model = dynamic_cast<ui::GUIModel*>(create->FindControl("Model"));
+  ASSERT_TRUE(tabs && model);
+  EXPECT_TRUE(tabs->tabGroup[0]->currState);
+  EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(model->roleObj); }));
+  EXPECT_EQ(model->roleObj->name(), "Hero_01");
+  EXPECT_EQ(LuaField("CreatePlayerUI", "role"), "1");
+  // The controls' atlas lookups reach the cache the windows preload into.
+  EXPECT_EQ(ui::controls::AtlasByName("CommonAtlas"), "CommonAtlas");
+  EXPECT_EQ(ui::controls::AtlasByName("NoSuchAtlas"), "");
 }
 
 TEST_F(WindowLayerTest, HandlerRowCallsTheOpenWindowsFunction) {

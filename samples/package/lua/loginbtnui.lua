@@ -19,6 +19,15 @@ if not LoginBtnUI.watching then
 end
 
 function LoginBtnUI:OnOpen()
+  self.accountInput.input.value = LoginBtnUI.account
+  self.passwordInput.input.value = LoginBtnUI.password
+  self.status.label.text = "Signing in"
+  self:OnLogin()
+end
+-- Signs in with what the account fields hold.
+function LoginBtnUI:OnLogin(obj)
+  LoginBtnUI.account = self.accountInput.input.value
+  LoginBtnUI.password = self.passwordInput.input.value
   MessageSend.Instance:SendPreLoginRequest(LoginBtnUI.account, LoginBtnUI.password)
 end
 -- The answer arrives while the login server is still being left: enter on the next frame, as a

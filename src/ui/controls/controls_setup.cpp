@@ -2,6 +2,7 @@
 
 #include "core/common_fun_manager.h"
 #include "engine/builtin_resources.h"
+#include "engine/single_instance.h"
 #include "script/class.h"
 #include "script/values.h"
 #include "ui/controls/buttons.h"
@@ -10,6 +11,9 @@
 #include "ui/controls/lists.h"
 #include "ui/controls/scrolls.h"
 #include "ui/controls/spin.h"
+#include "ui/controls/tabs.h"
+#include "ui/controls/models.h"
+#include "ui/controls/head_titles.h"
 #include "ui/controls/touch_buttons.h"
 #include "ui/gui_manager.h"
 #include "ui/controls/texts.h"
@@ -481,6 +485,137 @@ void SpinClasses() {
   LuaSerial::RegisterComponentKind<GUISpin>(static_cast<int32_t>(LuaValType::GUISPIN));
 }
 
+void TabTemplates() {
+  {
+    Template t = Make<GUITab>("GUITab");
+    t->AddComponent<toolkit::BoxCollider>();
+    t->AddComponent<toolkit::PlaySound>();
+    Child<toolkit::Sprite>(*t, "default");
+    Child<toolkit::Sprite>(*t, "select");
+    Child<toolkit::Sprite>(*t, "iconBg")->depth = 1;
+    Child<toolkit::Sprite>(*t, "icon")->depth = 2;
+    Child<toolkit::Label>(*t, "selectLabel")->depth = 3;
+    Child<toolkit::Label>(*t, "defaultLabel")->depth = 3;
+    auto* badge = Child<toolkit::Sprite>(*t, "redpoint");
+    badge->depth = 4;
+    badge->atlasName = "CommonAtlas";
+    badge->spriteName = "redpoint";
+    badge->gameObject().SetActive(false);
+    t->GetComponent<GUITab>()->redpoint = H<toolkit::Sprite>(badge);
+    Register("GUITab", std::move(t));
+  }
+  {
+    Template t = Make<GUITabGroup>("GUITabGroup");
+    t->AddComponent<toolkit::Grid>();
+    Register("GUITabGroup", std::move(t));
+  }
+}
+
+void TabClasses() {
+  script::Class<GUITab>("GUITab")
+      .base<GUIControl>()
+      .field("selectSp", &GUITab::selectSp)
+      .field("defaultSp", &GUITab::defaultSp)
+      .field("iconSp", &GUITab::iconSp)
+      .field("iconBgSp", &GUITab::iconBgSp)
+      .field("redpoint", &GUITab::redpoint)
+      .field("desLabel", &GUITab::desLabel)
+      .field("defaultLabel", &GUITab::defaultLabel)
+      .field("boxCollider", &GUITab::boxCollider)
+      .field("pointAtlasName", &GUITab::pointAtlasName)
+      .field("spriteName", &GUITab::spriteName)
+      .field("labBContent", &GUITab::labBContent)
+      .field("playsound", &GUITab::playsound)
+      .property("CurrState", &GUITab::CurrState, &GUITab::SetCurrState);
+  script::Class<GUITabGroup>("GUITabGroup")
+      .base<GUIControl>()
+      .field("grid", &GUITabGroup::grid)
+      .property("tabGroup", [](const GUITabGroup& g) { return g.tabGroup; })
+      .property("TabIndex", &GUITabGroup::TabIndex, &GUITabGroup::SetTabIndexValue)
+      .method("SetTabIndex", [](GUITabGroup& g, int index) { g.SetTabIndex(index); })
+      .method("SetTabIndex", [](GUITabGroup& g, H<engine::GameObject> o) { g.SetTabIndex(o.Get()); });
+  LuaSerial::RegisterComponentKind<GUITab>(static_cast<int32_t>(LuaValType::GUITAB));
+  LuaSerial::RegisterComponentKind<GUITabGroup>(static_cast<int32_t>(LuaValType::GUITABGROUP));
+}
+
+void ModelTemplate() {
+  Template t = Make<GUIModel>("GUIModel");
+  auto* box = t->AddComponent<toolkit::BoxCollider>();
+  auto* w = t->AddComponent<toolkit::Widget>();
+  auto* m = t->GetComponent<GUIModel>();
+  m->boxCollider = H<toolkit::BoxCollider>(box);
+  m->widget = H<toolkit::Widget>(w);
+  Register("GUIModel", std::move(t));
+}
+
+void ModelClasses() {
+  script::Class<engine::Animation>("Animation")
+      .base<engine::Component>()
+      .field("clip", &engine::Animation::clip)
+      .method("Play", [](engine::Animation& a, std::string n) { return a.Play(n); })
+      .method("Stop", &engine::Animation::Stop)
+      .method("IsPlaying", [](const engine::Animation& a, std::string n) { return a.IsPlaying(n); });
+  script::Class<GUIModel>("GUIModel")
+      .base<GUIControl>()
+      .field("playerId", &GUIModel::playerId)
+      .field("heroid", &GUIModel::heroid)
+      .field("modelScale", &GUIModel::modelScale)
+      .field("boxCollider", &GUIModel::boxCollider)
+      .property("LightType", [](const GUIModel& m) { return static_cast<int>(m.LightType); },
+                [](GUIModel& m, int v) {
+                  if (v >= 0 && v <= 3) m.LightType = static_cast<ShowRoleLightEnum>(v);
+                })
+      .field("selMoveSpeed", &GUIModel::selMoveSpeed)
+      .field("modelRotation", &GUIModel::modelRotation)
+      .field("modelPositionOffset", &GUIModel::modelPositionOffset)
+      .field("widget", &GUIModel::widget)
+      .field("isRotate", &GUIModel::isRotate)
+      .field("is3DMode", &GUIModel::is3DMode)
+      .field("isPlay", &GUIModel::isPlay)
+      .field("fxOrder", &GUIModel::fxOrder)
+      .field("ani", &GUIModel::ani)
+      .field("onLoadPrefab", &GUIModel::onLoadPrefab)
+      .field("commonani", &GUIModel::commonani)
+      .static_property("heroSound", [] { return GUIModel::heroSound; })
+      .property("IsRotate", &GUIModel::IsRotate, &GUIModel::SetIsRotate)
+      .method("AddShowModel", &GUIModel::AddShowModel)
+      .method("AddGetCardUIModel", &GUIModel::AddGetCardUIModel)
+      .method("AddShowModelUserName", &GUIModel::AddShowModelUserName)
+      .method("AddShowModelUseResourceID", &GUIModel::AddShowModelUseResourceID)
+      .method("AddHeroSound", &GUIModel::AddHeroSound)
+      .method("GetGetCardFXPos", [](GUIModel&) { return H<engine::GameObject>(); })
+      .method("DestroyRoleObj", &GUIModel::DestroyRoleObj)
+      .method("OnAwake", &GUIModel::OnAwake)
+      .method("OnDrag", &GUIModel::OnDrag)
+      .method("OnClick", &GUIModel::OnModelClick)
+      .method("OnClear", [](GUIModel& m) { m.OnClear(); })
+      .method("SetAin", &GUIModel::SetAin)
+      .method("SetCommonani", &GUIModel::SetCommonani)
+      .method("DOAnimCross", [](GUIModel& m, H<engine::Animation> a, std::string a1, std::string a2) {
+        m.DOAnimCross(a.Get(), a1, a2);
+      })
+      .method("SetMeshRenderer", &GUIModel::SetMeshRenderer);
+  LuaSerial::RegisterComponentKind<GUIModel>(static_cast<int32_t>(LuaValType::GUIMODEL));
+  script::Class<GuildManager>("GuildManager")
+      .static_property("Instance", [] { return engine::SingleInstance<GuildManager>::Shared(); })
+      .method("ShowModel", [](GuildManager& g, std::vector<H<GUIModel>> pos) {
+        std::vector<GUIModel*> slots;
+        for (auto& h : pos) slots.push_back(h.Get());
+        g.ShowModel(slots);
+      })
+      .method("AddShowModel", [](GuildManager& g, int id, H<engine::GameObject> pos) { g.AddShowModel(id, pos.Get()); })
+      .method("AddModel", [](GuildManager& g, std::string n, H<engine::GameObject> pos) { g.AddModel(n, pos.Get()); });
+  script::Class<HeadTitle>("HeadTitle")
+      .base<engine::Component>()
+      .field("name", &HeadTitle::name)
+      .field("titleName", &HeadTitle::titleName)
+      .field("titleSpr", &HeadTitle::titleSpr)
+      .method("loadTitle", &HeadTitle::loadTitle)
+      .method("SetLab", [](HeadTitle&, H<toolkit::Label> lab, H<toolkit::Label> base) {
+        if (lab && base) HeadTitle::SetLab(*lab.Get(), *base.Get());
+      });
+}
+
 void Widgets() {
   script::Class<toolkit::BoxCollider>("BoxCollider").base<engine::Component>();
   script::Class<toolkit::PlaySound>("UIPlaySound").base<engine::Component>().field("clip", &toolkit::PlaySound::clip);
@@ -496,11 +631,14 @@ void RegisterControlTemplates() {
   ListTemplates();
   ScrollTemplates();
   SpinTemplate();
+  TabTemplates();
+  ModelTemplate();
 }
 
 void AddControlScripting() {
   // Class metadata and bound-value kinds are process-wide: a state made earlier sees them too.
-  static const bool classes = (Widgets(), ButtonClasses(), TextClasses(), ImageClasses(), ListClasses(), ScrollClasses(), TouchClasses(), SpinClasses(), true);
+  static const bool classes = (Widgets(), ButtonClasses(), TextClasses(), ImageClasses(), ListClasses(), ScrollClasses(), TouchClasses(), SpinClasses(),
+                               TabClasses(), ModelClasses(), true);
   (void)classes;
 }
 
