@@ -246,7 +246,7 @@ TEST_F(LoginChain, GamePortRefusesRequestsBeforeLoginAndUnknownTokens) {
   game().port = server_->GamePort();
   send().SendSessionRequest();
   ASSERT_TRUE(Run([&] { return !windows->notes.empty(); }));
-  EXPECT_EQ(windows->notes, Strings{"The login has expired, please log in again"});
+  EXPECT_EQ(windows->notes, Strings{"登录已过期，请重新登录"});
   EXPECT_EQ(game().game, 0);
   EXPECT_TRUE(windows->opened.empty());  // no role creation, no player request
   EXPECT_EQ(Read(server_->gamePeer()), (std::vector<int32_t>{106001, 100006, 10004}));

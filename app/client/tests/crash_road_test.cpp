@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -123,6 +124,7 @@ const KillPoint kPoints[] = {
     {"sent PBSessionRequest", false},    {"sent PBPlayerRequest", false},
     {"state CHANGE", false},             {"received PBDungeonsResponse", false},
     {"client started", false},
+    // The fight's points (in BATTLE, after the end-fight request) join the list with the fight.
 };
 
 class CrashRoad : public ::testing::Test {
@@ -232,6 +234,7 @@ TEST_F(CrashRoad, KilledAtSeededPointsTheNextStartCompletesTheRoad) {
       }
       const int status = client->Wait();
       if (killed && status == -SIGKILL) ++kills;
+      std::printf("%s: %s\n", where.c_str(), killed ? "killed" : "finished before the point");
     }
     ExpectWhole(data, where);
 
