@@ -24,6 +24,7 @@
 #include "net/message_dispatcher.h"
 #include "net/tcp_connect.h"
 #include "resources/game_services.h"
+#include "resources/update_ui.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ int64_t RoadToHome(const fs::path& dir) {
 }
 
 void BM_RoadToFirstHomeFrame(benchmark::State& state) {
-  engine::log::SetLevel(engine::log::Level::Warn);
+  // The sample package lacks most files a full client asks for; their lines are not timed.
+  engine::log::SetLevel(engine::log::Level::Off);
   const fs::path dir = fs::temp_directory_path() / ("road-bench-" + std::to_string(::getpid()));
   double roadSeconds = 0, tableSeconds = 0, tablesPeak = 0;
   int64_t frames = 0;
@@ -114,7 +116,8 @@ void BM_RoadToFirstHomeFrame(benchmark::State& state) {
     const auto t0 = Clock::now();
     rows = LoadTablesAlone();
     const auto t1 = Clock::now();
-    tablesPeak = std::max(tablesPeak, PeakResidentMB());
+    // The peak only grows: read it before the first road ever ran.
+    if (tablesPeak == 0) tablesPeak = PeakResidentMB();
     frames = RoadToHome(dir);
     const auto t2 = Clock::now();
     if (frames < 0) state.SkipWithError("the road did not reach HOME");
