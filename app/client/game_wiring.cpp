@@ -5,6 +5,7 @@
 
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
+#include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
@@ -281,13 +282,14 @@ void WireGame() {
   WireHandlers();
   core::GameHooks::Instance().CreateLuaBridge = [] {
     // Scripts come through the resource paths, so a patched script is read from the update
-    // folder in place of the package's.
+    // folder in place of the package's. A listed patch whose download a crash cut short is not
+    // there yet: the package's copy serves until the next patch pass stores it.
     ui::LuaPlusLoader::SetResolver([](const std::string& rel) -> std::optional<std::string> {
       const size_t slash = rel.rfind('/');
       const std::string dir = slash == std::string::npos ? std::string() : rel.substr(0, slash + 1);
-      auto data = resources::AsyncLoader::LoadData(resources::BareName(rel), dir, "")->SyncLoad();
-      if (!data) return std::nullopt;
-      return *data;
+      if (auto data = resources::AsyncLoader::LoadData(resources::BareName(rel), dir, "")->SyncLoad()) return *data;
+      engine::Engine* e = engine::Engine::CurrentOrNull();
+      return e ? e->application().ReadPackageFile(rel) : std::nullopt;
     });
     ui::LuaPlusManager::Instance();
   };
@@ -304,10 +306,10 @@ std::string StateName(int index) {
 void StateReporter::Update() {
   // The frame after the road's last state came: what its first frame opened and showed is in.
   if (reached) engine::Engine::Current().Quit();
+  WatchState();
   WatchUpdateScreen();
   WatchWindows();
   WatchNotes();
-  WatchState();
 }
 
 void StateReporter::WatchState() {

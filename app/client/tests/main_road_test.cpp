@@ -248,6 +248,8 @@ struct FaultCase {
   Outcome outcome;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 class MainRoadFaults : public MainRoad, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(MainRoadFaults, RecoversOrStopsClearly) {
