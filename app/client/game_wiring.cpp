@@ -5,7 +5,6 @@
 
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
-#include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
@@ -282,14 +281,14 @@ void WireGame() {
   WireHandlers();
   core::GameHooks::Instance().CreateLuaBridge = [] {
     // Scripts come through the resource paths, so a patched script is read from the update
-    // folder in place of the package's. A listed patch whose download a crash cut short is not
-    // there yet: the package's copy serves until the next patch pass stores it.
+    // folder in place of the package's (a listed one missing there is found by the state's own
+    // search of the package).
     ui::LuaPlusLoader::SetResolver([](const std::string& rel) -> std::optional<std::string> {
       const size_t slash = rel.rfind('/');
       const std::string dir = slash == std::string::npos ? std::string() : rel.substr(0, slash + 1);
-      if (auto data = resources::AsyncLoader::LoadData(resources::BareName(rel), dir, "")->SyncLoad()) return *data;
-      engine::Engine* e = engine::Engine::CurrentOrNull();
-      return e ? e->application().ReadPackageFile(rel) : std::nullopt;
+      auto data = resources::AsyncLoader::LoadData(resources::BareName(rel), dir, "")->SyncLoad();
+      if (!data) return std::nullopt;
+      return *data;
     });
     ui::LuaPlusManager::Instance();
   };

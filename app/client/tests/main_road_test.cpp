@@ -211,6 +211,18 @@ TEST_F(MainRoad, PatchesRegistersThenLogsInToTheSameCharacter) {
   EXPECT_TRUE(second.Logged("note: Welcome to the city (main screen of patch 2)"));
 }
 
+// A patched script that the update list names but the folder lacks (its file lost after the
+// version was stored) is read from the package instead: the road goes on with the old screen.
+TEST_F(MainRoad, AListedPatchScriptMissingFromTheFolderFallsBackToThePackage) {
+  StartServer(true);
+  ASSERT_EQ(Boot().version, 2);
+  ASSERT_TRUE(fs::remove(dir_ / "data/lua/mainbtnui.lua"));
+  const RunResult run = Boot();
+  EXPECT_EQ(run.states, kRoad);
+  EXPECT_TRUE(run.Logged("window MainBtnUI opened"));
+  EXPECT_FALSE(run.Logged("note: Welcome"));
+}
+
 // Without the patch the titles stay closed and the main screen says nothing.
 TEST_F(MainRoad, WithoutThePatchTheTitlesStayClosed) {
   StartServer(false);
