@@ -1,18 +1,32 @@
 #!/usr/bin/env bash
-# Set-up, build, then the main job: the development server on loopback (login server and patch
-# service) and the headless client against it, both keeping their files in one data folder
-# (RPG_DATA_DIR, a fresh one by default). Extra arguments go to the client.
+# Set-up, build, then the main job: the development server on free loopback ports (login, game
+# and patch service) and the headless client against it, both keeping their files in one data
+# folder (RPG_DATA_DIR, a fresh one by default; run again with the same folder to log in to the
+# character made before, with the patch already applied). Extra arguments go to the client.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh >/dev/null
 BUILD_DIR=${BUILD_DIR:-build}
-PORT=${RPG_DEVSERVER_PORT:-40001}
 DATA_DIR=${RPG_DATA_DIR:-$(mktemp -d "${TMPDIR:-/tmp}/rpgclient-run.XXXXXX")}
 mkdir -p "$DATA_DIR"
 echo "data folder: $DATA_DIR"
-"$BUILD_DIR/app/devserver/devserver" --port "$PORT" --game-port $((PORT + 1)) --accounts "$DATA_DIR/accounts.db" \
-  --patch-folder samples/patches &
+server_log="$DATA_DIR/devserver.log"
+"$BUILD_DIR/app/devserver/devserver" --port "${RPG_DEVSERVER_PORT:-0}" --game-port 0 --patch-port 0 \
+  --accounts "$DATA_DIR/accounts.db" --patch-folder samples/patches 2>"$server_log" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
-sleep 0.5
-"$BUILD_DIR/app/client/client" --login-server "127.0.0.1:$PORT" --data "$DATA_DIR/client" "$@"
+# The server names its ports once it listens.
+port=""
+for _ in $(seq 100); do
+  port=$(sed -n 's/.*devserver listening on [^ ]*:\([0-9]*\) (login).*/\1/p' "$server_log" | head -n 1)
+  [ -n "$port" ] && break
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.05
+done
+if [ -z "$port" ]; then
+  echo "the devserver did not start:" >&2
+  cat "$server_log" >&2
+  exit 1
+fi
+echo "devserver on 127.0.0.1:$port (log: $server_log)"
+"$BUILD_DIR/app/client/client" --login-server "127.0.0.1:$port" --data "$DATA_DIR/client" "$@"

@@ -1,5 +1,6 @@
 #include "game_wiring.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/game_hooks.h"
@@ -7,7 +8,9 @@
 #include "core/look.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/preferences.h"
 #include "engine/routine.h"
+#include "engine/time.h"
 #include "handlers/game_hooks.h"
 #include "handlers/message_receive.h"
 #include "handlers/window_layer.h"
@@ -15,13 +18,17 @@
 #include "net/senders/message_send.h"
 #include "net/tcp_connect.h"
 #include "proto/Login.pb.h"
+#include "resources/async_loader.h"
 #include "resources/update_ui.h"
+#include "toolkit/widgets.h"
+#include "ui/floating.h"
 #include "ui/gui_manager.h"
 #include "ui/controls/buttons.h"
 #include "ui/gui_window.h"
 #include "ui/message_box.h"
 #include "ui/ui_services.h"
 #include "ui/lua/lua_plus_behaviour.h"
+#include "ui/lua/lua_plus_loader.h"
 #include "ui/lua/lua_plus_manager.h"
 
 namespace client {
@@ -65,7 +72,11 @@ void WireSenders() {
   s.checkPlatFromName = [] { return FromManager([](core::GameManager& gm) { return gm.CheckPlatFromName(); }); };
   s.sdkOther = [] { return FromManager([](core::GameManager& gm) { return gm.SdkOther(); }); };
   s.sent = [](const google::protobuf::Message& request) {
-    engine::log::Info("sent {}", request.GetDescriptor()->name());
+    RoadSummary& summary = Summary();
+    ++summary.requestsSent;
+    summary.lastSent = request.GetDescriptor()->name();
+    engine::log::Info("sent {}", summary.lastSent);
+    engine::log::Debug("  {}", request.ShortDebugString());
   };
 }
 
@@ -79,7 +90,11 @@ std::shared_ptr<void> TraceMessageReceive() {
     if (!run) continue;
     dispatcher.Register(entry.Cmd, [name = entry.type ? entry.type->name() : entry.name,
                                     run = std::move(run)](const net::NetMessage& msg) {
+      RoadSummary& summary = Summary();
+      ++summary.repliesReceived;
+      summary.lastReceived = name;
       engine::log::Info("received {}", name);
+      engine::log::Debug("  {} body bytes", msg.data.size());
       run(msg);
     });
   }
@@ -94,31 +109,21 @@ class TracedWindowCalls final : public handlers::WindowCalls {
   bool CallFound(const std::string& w, const std::string& f, const handlers::ScriptArgs& args) override {
     return inner_->CallFound(w, f, args);
   }
-  void OpenWindow(const std::string& name) override {
-    engine::log::Info("window {} opened", name);
-    inner_->OpenWindow(name);
-  }
+  void OpenWindow(const std::string& name) override { inner_->OpenWindow(name); }
   void OpenWithCall(const std::string& w, const std::string& f, ArgsAtLoad args) override {
-    if (!inner_->IsWindowOpen(w)) engine::log::Info("window {} opened", w);
     inner_->OpenWithCall(w, f, std::move(args));
   }
-  void CloseWindow(const std::string& name) override {
-    if (inner_->IsWindowOpen(name)) engine::log::Info("window {} closed", name);
-    inner_->CloseWindow(name);
-  }
+  void CloseWindow(const std::string& name) override { inner_->CloseWindow(name); }
   bool GetOpenState(const std::string& name) override { return inner_->GetOpenState(name); }
   void OpenRecord(const std::string& name) override { inner_->OpenRecord(name); }
   void ClosePickerOver(const std::string& picker, const std::string& info, bool showAll) override {
-    if (inner_->IsWindowOpen(picker)) engine::log::Info("window {} closed", picker);
     inner_->ClosePickerOver(picker, info, showAll);
   }
-  void ShowNote(const std::string& text) override {
-    engine::log::Info("note: {}", text);
-    inner_->ShowNote(text);
-  }
+  void ShowNote(const std::string& text) override { inner_->ShowNote(text); }
   void MessageBox(handlers::MsgBoxStyle style, const std::string& content, const std::string& title,
                   std::function<void(int32_t)> callback) override {
     engine::log::Info("message box: {}", content);
+    Summary().lastText = content;
     inner_->MessageBox(style, content, title, std::move(callback));
   }
   void ShowAward(const std::vector<std::pair<int32_t, int32_t>>& awards) override { inner_->ShowAward(awards); }
@@ -160,14 +165,11 @@ void WireWindows() {
   h.OpenWindow = [](const std::string& name, bool cached, std::function<void()> onOpen) {
     ui::GUIManager* gui = ui::GUIManager::Instance();
     if (!gui) return;
-    engine::log::Info("window {} opened", name);
     gui->OpenWindow(name, true, cached);
     if (onOpen) gui->StartCoroutine(WhenOpen(name, std::move(onOpen)));
   };
   h.CloseWindow = [](const std::string& name, bool unload) {
-    WithGui([&](ui::GUIManager& gui) {
-      if (gui.CloseWindow(name, unload)) engine::log::Info("window {} closed", name);
-    });
+    WithGui([&](ui::GUIManager& gui) { gui.CloseWindow(name, unload); });
   };
   h.IsWindowOpen = [](const std::string& name) {
     ui::GUIManager* gui = ui::GUIManager::Instance();
@@ -198,6 +200,7 @@ void WireWindows() {
   h.ShowMessageBox = [](int32_t style, const std::string& title, const std::string& text,
                         std::function<void(int32_t)> pressed) {
     engine::log::Info("message box: {}", text);
+    Summary().lastText = text;
     WithGui([&](ui::GUIManager& gui) { gui.MessageBox(style, text, title, std::move(pressed)); });
   };
   // The one message box is a component added to the "MessageBoxUI" form once that has opened.
@@ -323,12 +326,30 @@ void WireWindowGameFacts() {
 
 }  // namespace
 
+RoadSummary& Summary() {
+  static RoadSummary summary;
+  return summary;
+}
+
 void WireGame() {
+  Summary() = RoadSummary{};
   WireSenders();
   WireWindows();
   WireHandlers();
   WireWindowGameFacts();
-  core::GameHooks::Instance().CreateLuaBridge = [] { ui::LuaPlusManager::Instance(); };
+  core::GameHooks::Instance().CreateLuaBridge = [] {
+    // Scripts come through the resource paths, so a patched script is read from the update
+    // folder in place of the package's (a listed one missing there is found by the state's own
+    // search of the package).
+    ui::LuaPlusLoader::SetResolver([](const std::string& rel) -> std::optional<std::string> {
+      const size_t slash = rel.rfind('/');
+      const std::string dir = slash == std::string::npos ? std::string() : rel.substr(0, slash + 1);
+      auto data = resources::AsyncLoader::LoadData(resources::BareName(rel), dir, "")->SyncLoad();
+      if (!data) return std::nullopt;
+      return *data;
+    });
+    ui::LuaPlusManager::Instance();
+  };
   core::GameHooks::Instance().AwakeScriptObject = [](engine::GameObject& obj) {
     ui::LuaPlusBehaviour* behaviour = obj.GetComponent<ui::LuaPlusBehaviour>();
     if (behaviour) behaviour->OnAwake();
@@ -345,6 +366,15 @@ std::string StateName(int index) {
 }
 
 void StateReporter::Update() {
+  // The frame after the road's last state came: what its first frame opened and showed is in.
+  if (reached) engine::Engine::Current().Quit();
+  WatchState();
+  WatchUpdateScreen();
+  WatchWindows();
+  WatchNotes();
+}
+
+void StateReporter::WatchState() {
   core::GameManager* gm = Manager();
   core::GameState* cur = gm ? gm->CurState() : nullptr;
   if (cur == last_) return;
@@ -353,11 +383,104 @@ void StateReporter::Update() {
   int index = -1;
   for (size_t i = 0; i < gm->States().size(); ++i)
     if (gm->States()[i].get() == cur) index = int(i);
-  engine::log::Info("state {}", StateName(index));
-  if (index == static_cast<int>(target_) && !reached) {
-    reached = true;
-    engine::Engine::Current().Quit();
+  RoadSummary& summary = Summary();
+  summary.lastState = StateName(index);
+  engine::log::Info("state {}", summary.lastState);
+  const engine::Time& time = engine::Time::Current();
+  if (index == static_cast<int>(core::GameStatus::HOME) && summary.framesToHome < 0) {
+    summary.framesToHome = time.frameCount();
+    summary.secondsToHome = time.realtimeSinceStartup();
   }
+  if (passed_ < road_.size() && index == static_cast<int>(road_[passed_])) ++passed_;
+  if (passed_ == road_.size()) reached = true;
+}
+
+void StateReporter::WatchWindows() {
+  std::set<std::string> open;
+  WithGui([&](ui::GUIManager& gui) {
+    for (const auto* list : {&gui.saveList, &gui.cachedWnds})
+      for (const auto& [name, window] : *list)
+        if (gui.IsWindowOpen(name)) open.insert(name);
+  });
+  for (const std::string& name : open_)
+    if (!open.count(name)) engine::log::Info("window {} closed", name);
+  for (const std::string& name : open)
+    if (!open_.count(name)) engine::log::Info("window {} opened", name);
+  open_ = std::move(open);
+}
+
+void StateReporter::WatchNotes() {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  ui::FloatingManager* floating = gui ? gui->floatingManager.Get() : nullptr;
+  std::erase_if(notes_, [](const engine::Handle<ui::FloatingInfo>& h) { return h.Get() == nullptr; });
+  if (!floating) return;
+  // The list holds the newest first; they are reported oldest first.
+  for (auto it = floating->infoList.rbegin(); it != floating->infoList.rend(); ++it) {
+    ui::FloatingInfo* note = it->Get();
+    if (!note) continue;
+    if (std::any_of(notes_.begin(), notes_.end(), [note](const auto& h) { return h.Get() == note; })) continue;
+    notes_.emplace_back(note);
+    const toolkit::Label* label = note->Label();
+    const std::string text = label ? label->text : std::string();
+    Summary().lastText = text;
+    engine::log::Info("note: {}", text);
+  }
+}
+
+void StateReporter::WatchUpdateScreen() {
+  resources::UpdateUI* screen = resources::UpdateUI::Instance();
+  if (!screen) return;
+  RoadSummary& summary = Summary();
+  if (!screen->DownloadResList.empty() && !listSeen_) {
+    listSeen_ = true;
+    for (const auto& info : screen->DownloadResList) summary.patchFiles.push_back(info.resSaveDst);
+    engine::log::Info("patch: {} files to download", summary.patchFiles.size());
+    for (const auto& info : screen->DownloadResList)
+      engine::log::Info("patch:   version {} {}", info.ver, info.resSaveDst);
+  }
+  if (screen->updateLab != updateLab_) {
+    updateLab_ = screen->updateLab;
+    if (!updateLab_.empty()) engine::log::Info("update: {}", updateLab_);
+    if (updateLab_ == screen->Text(3)) summary.patchDone = true;
+  }
+  if (screen->progressLab != progress_) {
+    progress_ = screen->progressLab;
+    engine::log::Debug("update: {}", progress_);
+  }
+  engine::GameObject* fail = screen->failObj.Get();
+  const std::string failText = fail && fail->activeInHierarchy() ? screen->failTipsLab : std::string();
+  if (failText != failText_) {
+    failText_ = failText;
+    if (!failText_.empty()) {
+      summary.lastText = failText_;
+      engine::log::Warn("update screen: {}", failText_);
+    }
+  }
+}
+
+std::vector<std::string> SummaryLines(const RoadSummary& s, int64_t frames, double seconds, bool completed) {
+  std::vector<std::string> lines;
+  lines.push_back(s.framesToHome < 0 ? std::string("time to HOME: not reached")
+                                     : fmt::format("time to HOME: {:.2f} s (frame {})", s.secondsToHome,
+                                                   s.framesToHome));
+  const int version = engine::Preferences::Current().GetInt("Version");
+  if (s.patchFiles.empty())
+    lines.push_back(fmt::format("patch: nothing to download (stored version {})", version));
+  else
+    lines.push_back(fmt::format("patch: {} files {} (stored version {})", s.patchFiles.size(),
+                                s.patchDone ? "applied" : "not applied", version));
+  lines.push_back(fmt::format("requests sent: {}, replies received: {}", s.requestsSent, s.repliesReceived));
+  lines.push_back(s.fightResult == "none" ? std::string("fight: none")
+                                          : fmt::format("fight: {}, {} rounds", s.fightResult, s.fightRounds));
+  lines.push_back(fmt::format("frames: {} in {:.2f} s", frames, seconds));
+  if (!completed) {
+    lines.push_back(fmt::format("stopped in {} before the road was done; last request {}, last reply {}",
+                                s.lastState.empty() ? "start-up" : s.lastState,
+                                s.lastSent.empty() ? "none" : s.lastSent,
+                                s.lastReceived.empty() ? "none" : s.lastReceived));
+    if (!s.lastText.empty()) lines.push_back("last text shown: " + s.lastText);
+  }
+  return lines;
 }
 
 }  // namespace client

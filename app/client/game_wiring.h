@@ -1,33 +1,76 @@
 // The client's joins between the game manager and the layers beside it (the senders, the response
 // handlers, the update screen, the Lua bridge), and the readable trace of a run: one line per
-// state change, request sent and reply received.
+// state change, window opened or closed, note shown, patch step, request sent and reply received,
+// and a closing summary.
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/game_status.h"
+#include "engine/handle.h"
 #include "engine/object.h"
+
+namespace ui {
+class FloatingInfo;
+}
 
 namespace client {
 
-// Installs every hook; call once per run, before the game manager's object is created.
+// Installs every hook; call once per run, before the game manager's object is created. Starts a
+// fresh summary.
 void WireGame();
 
 // The name of a state index ("HOME"), or "state N" outside the list.
 std::string StateName(int index);
 
-// Logs every change of the game manager's current state and quits the engine once `target` is
-// the current state.
+// What one run went through, for the closing summary.
+struct RoadSummary {
+  double secondsToHome = -1;  // clock time at the first HOME frame; -1 when never reached
+  int64_t framesToHome = -1;
+  int requestsSent = 0;
+  int repliesReceived = 0;
+  std::string lastSent;      // message name of the last request
+  std::string lastReceived;  // and of the last reply
+  std::string lastState;
+  std::string lastText;      // the last note, message box or update-screen failure shown
+  std::vector<std::string> patchFiles;  // save paths the patch pass was to download
+  bool patchDone = false;
+  // The fight step of the road: "none" until the road plays one.
+  std::string fightResult = "none";
+  int fightRounds = 0;
+};
+RoadSummary& Summary();
+// The summary's lines: time to HOME, requests, patch, fight, frames, and where the run stood.
+std::vector<std::string> SummaryLines(const RoadSummary& s, int64_t frames, double seconds, bool completed);
+
+// Watches the run once a frame: logs every change of the current state, of the open windows,
+// of the notes and of the update screen; `reached` once the road's last state is current after
+// the ones before it, in order, and the engine is told to quit on the frame after. The road to
+// the main city is {HOME}.
 class StateReporter : public engine::Component {
  public:
-  explicit StateReporter(core::GameStatus target) : target_(target) {}
+  explicit StateReporter(std::vector<core::GameStatus> road) : road_(std::move(road)) {}
+  explicit StateReporter(core::GameStatus target) : road_{target} {}
   std::string TypeName() const override { return "StateReporter"; }
   void Update() override;
   bool reached = false;
 
  private:
-  core::GameStatus target_;
+  void WatchState();
+  void WatchWindows();
+  void WatchNotes();
+  void WatchUpdateScreen();
+
+  std::vector<core::GameStatus> road_;
+  size_t passed_ = 0;
   const void* last_ = nullptr;
+  std::set<std::string> open_;
+  std::vector<engine::Handle<ui::FloatingInfo>> notes_;
+  std::string updateLab_, failText_, progress_;
+  bool listSeen_ = false;
 };
 
 }  // namespace client

@@ -1,12 +1,14 @@
 // The headless client: boots the game manager on the real clock against a login server and
-// reports the game states, requests and replies it passes through. It ends when the main city
-// (HOME) is reached (status 0), when a bound is reached first (status 1), or when told to quit.
+// reports the game states, windows, notes, patch steps, requests and replies it passes through,
+// then a summary. It ends when the road is done (status 0: the main city is reached) or when a
+// bound is reached first (status 1, with where it stood).
 #include <CLI/CLI.hpp>
 
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
@@ -85,14 +87,16 @@ int main(int argc, char** argv) {
 
   // The first scene: the game manager's object and the state reporter.
   engine::GameObject* root = engine::GameObject::Create("GameManager");
-  auto* reporter = root->AddComponent<client::StateReporter>(core::GameStatus::HOME);
+  // The road: the states the run passes, in order; it is done at the last.
+  auto* reporter = root->AddComponent<client::StateReporter>(std::vector<core::GameStatus>{core::GameStatus::HOME});
   auto gm = std::make_unique<core::GameManager>();
   gm->LoginUrl = loginServer;
   root->AddComponent(std::move(gm));
 
-  int64_t ran = engine.RunRealtime(frames, seconds);
+  const int64_t ran = engine.RunRealtime(frames, seconds);
   const bool ok = reporter->reached;
-  engine::log::Info("client stopped after {} frames ({:.2f} s): {}", ran, engine.time().realtimeSinceStartup(),
-                    ok ? "the main city is up" : "the main city was not reached");
+  engine::log::Info("client stopped: {}", ok ? "the road is done" : "the road was not finished");
+  for (const std::string& line : client::SummaryLines(client::Summary(), ran, engine.time().realtimeSinceStartup(), ok))
+    engine::log::Info("summary: {}", line);
   return ok ? 0 : 1;
 }

@@ -2,8 +2,10 @@
 
 #include "engine/log.h"
 #include "net/messages/message_codec.h"
+#include "net/messages/message_registry.h"
 #include "answers.h"
 #include "package_tables.h"
+#include "proto/Game.pb.h"
 #include "proto/Login.pb.h"
 
 namespace devserver {
@@ -14,7 +16,10 @@ DevServer::DevServer(Options options)
       login_(options_.host, options_.loginPort),
       game_(options_.host, options_.gamePort) {
   for (auto* peer : {&login_, &game_}) {
-    peer->SetMisbehaviour(options_.misbehaviour);
+    if (options_.misbehaveAt != 0)
+      peer->MisbehaveAt(options_.misbehaveAt, options_.misbehaviour);
+    else
+      peer->SetMisbehaviour(options_.misbehaviour);
     peer->SetAcceptDelayMs(options_.acceptDelayMs);
   }
   if (!options_.packageFolder.empty()) LoadPackageTable(options_.packageFolder, "ConfigLevelUp");
@@ -22,6 +27,9 @@ DevServer::DevServer(Options options)
   AddGameAnswers();
   AddFeatureAnswers();
   AddActivityAnswers();
+  game_.SetGate([this](net::testing::TestPeer& peer, const net::Envelope& request) {
+    return AdmitGameRequest(peer, request);
+  });
 }
 
 int DevServer::Serve(int timeoutMs) { return login_.Serve(timeoutMs) + game_.Serve(timeoutMs); }
@@ -46,13 +54,38 @@ void DevServer::Kick() {
     sessions_.erase(it);
   }
   current_.clear();
+  currentConnection_ = 0;
   Send(game_, kick);
   game_.CloseClient();
 }
 
 DevServer::Session* DevServer::SessionOf(const std::string& token) {
+  if (token.empty() && currentConnection_ != game_.Connection()) return nullptr;
   auto it = sessions_.find(token.empty() ? current_ : token);
   return it == sessions_.end() ? nullptr : &it->second;
+}
+
+void DevServer::Attach(const std::string& token) {
+  current_ = token;
+  currentConnection_ = game_.Connection();
+}
+
+bool DevServer::AdmitGameRequest(net::testing::TestPeer& peer, const net::Envelope& request) {
+  if (request.cmd == protobuf::__PBSessionRequest || request.cmd == protobuf::__PBReLoginRequest) return true;
+  if (SessionOf("")) return true;
+  engine::log::Warn("devserver: request {} before login refused", request.cmd);
+  // Replies are numbered 100000 above their request on the game port.
+  const auto& registry = net::MessageRegistry::Instance();
+  const auto* type = registry.TypeOfId(request.cmd + 100000);
+  std::unique_ptr<google::protobuf::Message> reply = type ? registry.New(type) : nullptr;
+  const auto* result = reply ? reply->GetDescriptor()->FindFieldByName("result") : nullptr;
+  if (result && result->type() == google::protobuf::FieldDescriptor::TYPE_STRING && !result->is_repeated()) {
+    reply->GetReflection()->SetString(reply.get(), result, kNotLoggedIn);
+    peer.Reply(request.cmd + 100000, net::Serialize(*reply));
+  } else {
+    peer.CloseClient();
+  }
+  return false;
 }
 
 }  // namespace devserver

@@ -43,6 +43,8 @@ struct Options {
   int32_t gameId = 1;
   std::vector<Area> areas{{1, "Dev 1", 1, 1}};
   net::testing::Misbehaviour misbehaviour = net::testing::Misbehaviour::None;
+  // With a misbehaviour: 0 shapes every reply, a request id only the reply to its first request.
+  int32_t misbehaveAt = 0;
   int acceptDelayMs = 0;
 };
 
@@ -52,6 +54,7 @@ inline constexpr const char* kWrongPassword = "wrong password";
 inline constexpr const char* kUnknownSession = "unknown session";
 inline constexpr const char* kAccountTaken = "account already exists";
 inline constexpr const char* kNameTaken = "name already taken";
+inline constexpr const char* kNotLoggedIn = "not logged in";
 
 class DevServer {
  public:
@@ -95,6 +98,12 @@ class DevServer {
   void AddActivityAnswers();
   // The session of a game token, else the current connection's.
   Session* SessionOf(const std::string& token);
+  // Binds the game connection to the session of `token`.
+  void Attach(const std::string& token);
+  // The game port takes only the session and relogin requests from a connection without a
+  // session; anything else is answered "not logged in" (or, for a reply without a result, by
+  // closing the connection).
+  bool AdmitGameRequest(net::testing::TestPeer& peer, const net::Envelope& request);
 
   Options options_;
   Accounts accounts_;
@@ -104,6 +113,7 @@ class DevServer {
   std::map<std::string, std::string> loginTokens_;  // login token -> account
   std::map<std::string, Session> sessions_;         // game token -> session
   std::string current_;                             // the game connection's token
+  uint64_t currentConnection_ = 0;                  // the game connection it belongs to
   int32_t loginCount_ = 0;
   int32_t sessionCount_ = 0;
 };

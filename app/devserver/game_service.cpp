@@ -77,7 +77,7 @@ void DevServer::AddGameAnswers() {
     session.ssid = int64_t{session.sessionId} << 32 | 7;
     if (auto c = accounts_.CharacterOf(request->account(), request->area())) session.pid = c->pid;
     sessions_[request->token()] = session;
-    current_ = request->token();
+    Attach(request->token());
     reply.set_pid(session.pid);
     reply.set_game(options_.gameId);
     reply.set_date(NowMs());
@@ -163,7 +163,7 @@ void DevServer::AddGameAnswers() {
     const std::string token = RandomHex(16);
     sessions_[token] = it->second;
     sessions_.erase(it);
-    current_ = token;
+    Attach(token);
     reply.set_token(token);
     Send(peer, reply);
   });

@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
   app.add_option("--min-version", options.minVersion, "oldest client version served without a download");
   app.add_option("--misbehave", misbehave,
                  "none, split, double, zero, negative, huge, garbage, encrypted, close or silent");
+  app.add_option("--misbehave-at", options.misbehaveAt,
+                 "only the reply to the first request of this id misbehaves (0: every reply)");
   app.add_option("--accept-delay-ms", options.acceptDelayMs, "wait before accepting each client")
       ->check(CLI::NonNegativeNumber);
   devserver::PatchService patches(app);

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +17,7 @@ namespace devserver {
 PatchService::PatchService(CLI::App& app) {
   app.add_option("--patch-folder", folder_, "folder with patches.txt and files/ to serve (empty: no patches)");
   app.add_option("--patch-port", port_, "HTTP port of the patch service (0 picks one)")->check(CLI::Range(0, 65535));
+  app.add_option("--patch-delay-ms", delayMs_, "wait before answering each patch file")->check(CLI::NonNegativeNumber);
 }
 
 PatchService::~PatchService() {
@@ -55,6 +57,11 @@ bool PatchService::Start(const std::string& host) {
   if (!server_->set_mount_point("/files", folder_ + "/files")) {
     engine::log::Error("patch service: {}/files is not a folder", folder_);
     return false;
+  }
+  if (delayMs_ > 0) {
+    server_->set_file_request_handler([delay = delayMs_](const httplib::Request&, httplib::Response&) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    });
   }
   const int port = port_ == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port_) ? port_ : -1);
   if (port <= 0) {

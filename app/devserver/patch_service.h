@@ -23,7 +23,7 @@ namespace devserver {
 
 class PatchService {
  public:
-  // Registers the service's options (--patch-folder, --patch-port).
+  // Registers the service's options (--patch-folder, --patch-port, --patch-delay-ms).
   explicit PatchService(CLI::App& app);
   ~PatchService();
 
@@ -41,6 +41,7 @@ class PatchService {
  private:
   std::string folder_;
   int port_ = 0;
+  int delayMs_ = 0;  // a slow server: each patch file is answered this late
   std::string listUrl_;
   int32_t topVersion_ = 0;
   std::unique_ptr<httplib::Server> server_;

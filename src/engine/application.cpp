@@ -1,5 +1,7 @@
 #include "engine/application.h"
 
+#include "engine/durable_file.h"
+
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -172,17 +174,7 @@ const std::string& Application::deviceUniqueIdentifier() const {
   // Written beside and renamed, so a crash never leaves half an id that would change it again.
   std::error_code ec;
   fs::create_directories(persistentDir_, ec);
-  fs::path tmp = file;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << deviceId_ << '\n';
-    out.flush();
-    if (!out) ec = std::make_error_code(std::errc::io_error);
-  }
-  if (!ec) fs::rename(tmp, file, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
+  if (!WriteFileDurably(file, deviceId_ + "\n", error)) {
     log::Warn("Application: cannot store the device id in {}; it holds for this run only",
               persistentDataPath_);
   }

@@ -1,5 +1,7 @@
 #include "engine/bundle_cache.h"
 
+#include "engine/durable_file.h"
+
 #include <fmt/format.h>
 
 #include <fstream>
@@ -25,22 +27,12 @@ uint64_t Fnv1a(std::string_view s) {
 }
 constexpr size_t kMaxBundleBytes = size_t{512} << 20;
 
-// Written beside and renamed, so a crash never leaves a half copy under the final name.
+// Written durably beside and renamed, so a crash never leaves a half copy under the final name.
 void Store(const fs::path& stored, const std::string& bytes) {
   std::error_code ec;
   fs::create_directories(stored.parent_path(), ec);
-  fs::path tmp = stored;
-  tmp += ".part";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      log::Warn("bundle cache: cannot store {}", stored.string());
-      return;
-    }
-  }
-  fs::rename(tmp, stored, ec);
-  if (ec) log::Warn("bundle cache: cannot store {}: {}", stored.string(), ec.message());
+  std::string error;
+  if (!WriteFileDurably(stored, bytes, error)) log::Warn("bundle cache: cannot store {}: {}", stored.string(), error);
 }
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "core/game_manager.h"
 #include "engine/application.h"
 #include "engine/builtin_resources.h"
+#include "engine/durable_file.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
@@ -58,33 +59,9 @@ std::string Fresh(const std::string& url) {
   return url + "?p=" + std::to_string(core::CommonFunManager::Instance().GetSelfNowTime(true));
 }
 
-// Writes `bytes` to a temporary name beside `target` and renames it into place.
+// Patch files and the update list replace their old copies whole (engine::WriteFileDurably).
 bool WriteWhole(const fs::path& target, const std::string& bytes, std::string& error) {
-  fs::path part = target;
-  part += ".part";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = "cannot write " + part.string();
-      return false;
-    }
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) {
-      error = "cannot write " + part.string();
-      std::error_code ec;
-      fs::remove(part, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(part, target, ec);
-  if (ec) {
-    error = "cannot rename to " + target.string() + ": " + ec.message();
-    fs::remove(part, ec);
-    return false;
-  }
-  return true;
+  return engine::WriteFileDurably(target, bytes, error);
 }
 
 core::GameManager* Manager() { return core::GameManager::Instance(); }

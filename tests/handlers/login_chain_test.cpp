@@ -228,6 +228,32 @@ TEST_F(LoginChain, DroppedConnectionRelogsInWithANewToken) {
   ASSERT_TRUE(Run([] { return core::CommonFunManager::Instance().mSysTime > 0; }));
 }
 
+// The game port serves only a logged-in connection: a request before any session is answered
+// with the refusal the client toasts (a reply without a result closes the connection), and a
+// session request whose login token the server never gave is refused as an expired login.
+TEST_F(LoginChain, GamePortRefusesRequestsBeforeLoginAndUnknownTokens) {
+  AddCharacter("ann", "pw1");
+  net::TcpConnect::Instance().StartConnect("127.0.0.1", server_->GamePort(), [] { send().SendPBDungeonsRequest(0, 0); });
+  ASSERT_TRUE(Run([&] { return !windows->notes.empty(); }));
+  EXPECT_EQ(windows->notes, Strings{devserver::kNotLoggedIn});
+  EXPECT_FALSE(Entered());
+  send().SendPing();
+  ASSERT_TRUE(Run([] { return !net::TcpConnect::Instance().Connected(); }));
+
+  windows->notes.clear();
+  Database::OnEnterGame();
+  game().account = "ann";
+  game().token = "forged-token";
+  game().session = "127.0.0.1";
+  game().port = server_->GamePort();
+  send().SendSessionRequest();
+  ASSERT_TRUE(Run([&] { return !windows->notes.empty(); }));
+  EXPECT_EQ(windows->notes, Strings{"登录已过期，请重新登录"});
+  EXPECT_EQ(game().game, 0);
+  EXPECT_TRUE(windows->opened.empty());  // no role creation, no player request
+  EXPECT_EQ(Read(server_->gamePeer()), (std::vector<int32_t>{106001, 100006, 10004}));
+}
+
 TEST_F(LoginChain, BagItemUseShopAndDrawRepliesFromTheDevserver) {
   AddCharacter("ann", "pw1");
   EnterCity("ann", "pw1");

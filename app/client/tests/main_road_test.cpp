@@ -1,10 +1,14 @@
 // The client's road from start-up to the main city against the development server in process:
-// the real senders, handlers, update screen, windows and the sample package's window scripts,
-// client and server stepped in turn on the simulated clock, bounded in frames.
+// the real senders, handlers, update screen and patch service, windows and the sample package's
+// window scripts, client and server stepped in turn on the simulated clock, bounded in frames.
+// The same road with each of the server's misbehaviours switched on at one chosen step.
 #include <gtest/gtest.h>
+
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "core/common_fun_manager.h"
@@ -14,18 +18,27 @@
 #include "data/game_data.h"
 #include "dev_server.h"
 #include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/preferences.h"
 #include "engine/single_instance.h"
 #include "game_wiring.h"
 #include "net/message_dispatcher.h"
 #include "net/tcp_connect.h"
+#include "patch_service.h"
+#include "proto/Dungeon.pb.h"
+#include "proto/Game.pb.h"
+#include "proto/Login.pb.h"
 #include "resources/game_services.h"
 #include "resources/update_ui.h"
+#include "ui/lua/lua_plus_loader.h"
 #include "ui/message_box.h"
 
 namespace client {
 namespace {
 
 namespace fs = std::filesystem;
+namespace pb = ::protobuf;
+using net::testing::Misbehaviour;
 
 void ResetAll() {
   engine::ResetAllInstancesForTests();
@@ -36,7 +49,32 @@ void ResetAll() {
   Database::ResetForTests();
   Database::game = nullptr;
   core::ChangeGameFlag() = false;
+  ui::LuaPlusLoader::ResetResolver();
 }
+
+// A fault of the server: replies to the chosen request of one port take the misbehaviour.
+struct Fault {
+  bool gamePort = false;
+  int32_t request = 0;
+  Misbehaviour mode = Misbehaviour::None;
+  int skip = 0;           // requests of that id answered well before
+  int acceptDelayMs = 0;  // both ports accept this late, the whole run
+};
+
+// What one run of the client left.
+struct RunResult {
+  std::vector<std::string> states;  // the states passed, each once in a row
+  std::vector<std::string> lines;   // the readable trace
+  int32_t pid = 0;
+  std::string token;
+  bool boxUp = false;  // the message box is up at the end
+  bool connected = false;
+  int version = 0;  // the stored "Version"
+  std::string lastLogin;  // the remembered login
+  bool Logged(std::string_view part) const {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
+  }
+};
 
 class MainRoad : public ::testing::Test {
  protected:
@@ -45,25 +83,42 @@ class MainRoad : public ::testing::Test {
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    server_.reset();
+    patches_.reset();
+    fs::remove_all(dir_);
+  }
+
+  // The server, with the sample patch when `patch` is set.
+  void StartServer(bool patch, const Fault& fault = {}) {
     devserver::Options options;
     options.loginPort = 0;
     options.gamePort = 0;
     options.accountsFile = (dir_ / "accounts.db").string();
     options.hashIterations = 1000;
     options.packageFolder = kPackage;
+    options.acceptDelayMs = fault.acceptDelayMs;
+    if (patch) {
+      patches_ = std::make_unique<CLI::App>();
+      patchService_ = std::make_unique<devserver::PatchService>(*patches_);
+      patches_->parse("--patch-folder " + std::string(RPG_SOURCE_DIR) + "/samples/patches", false);
+      ASSERT_TRUE(patchService_->Start("127.0.0.1"));
+      options.patchListUrl = patchService_->ListUrl();
+      options.minVersion = patchService_->TopVersion();
+    }
     server_ = std::make_unique<devserver::DevServer>(options);
-  }
-  void TearDown() override {
-    server_.reset();
-    fs::remove_all(dir_);
+    if (fault.mode != Misbehaviour::None)
+      (fault.gamePort ? server_->gamePeer() : server_->loginPeer()).MisbehaveAt(fault.request, fault.mode, 1, fault.skip);
   }
 
-  // One run of the client on the data folder: boots, steps until HOME or the frame bound, and
-  // answers the states it went through.
-  std::vector<std::string> Boot() {
+  // One run of the client on the data folder: boots and steps until HOME and then
+  // `framesAfterHome` more, or to the frame bound.
+  RunResult Boot(int framesAfterHome = kHomeFrames) {
     ResetAll();
-    std::vector<std::string> visited;
+    RunResult run;
     {
+      engine::log::Capture capture;
       engine::EngineOptions options;
       options.packageFolder = kPackage;
       options.persistentDataFolder = (dir_ / "data").string();
@@ -76,21 +131,30 @@ class MainRoad : public ::testing::Test {
       auto gm = std::make_unique<core::GameManager>();
       gm->LoginUrl = "127.0.0.1:" + std::to_string(server_->LoginPort());
       auto* manager = static_cast<core::GameManager*>(root->AddComponent(std::move(gm)));
-      for (int frame = 0; frame < kFrames && !reporter->reached; ++frame) {
+      int after = 0;
+      for (int frame = 0; frame < kFrames && after <= framesAfterHome; ++frame) {
         server_->ServeUntilIdle();
         e.StepFrame(1.0f / 30);
         const std::string name = StateName(Index(*manager));
-        if (visited.empty() || visited.back() != name) visited.push_back(name);
+        if (run.states.empty() || run.states.back() != name) run.states.push_back(name);
+        if (reporter->reached) ++after;
         // The loopback peers answer between frames.
         std::this_thread::sleep_for(std::chrono::microseconds(200));
       }
-      pid = Database::game && Database::game->player ? Database::game->player->pid : 0;
+      run.pid = Database::game && Database::game->player ? Database::game->player->pid : 0;
+      run.token = Database::game ? Database::game->token : "";
       const ui::MessageBoxUI* box = ui::MessageBoxUI::Instance();
-      boxUp = box && box->gameObject().activeSelf();
+      run.boxUp = box && box->gameObject().activeSelf();
+      run.connected = net::TcpConnect::Instance().CurNetState() == net::NetState::WORKING;
+      run.version = engine::Preferences::Current().GetInt("Version");
+      run.lastLogin = engine::Preferences::Current().GetString("LASTLOGIN", "");
+      for (const std::string& line : SummaryLines(Summary(), e.time().frameCount(), 0, reporter->reached))
+        engine::log::Info("summary: {}", line);
       engine::DestroyImmediate(root);
+      run.lines = capture.Lines();
     }
     ResetAll();
-    return visited;
+    return run;
   }
   static int Index(const core::GameManager& gm) {
     for (size_t i = 0; i < gm.States().size(); ++i)
@@ -99,34 +163,159 @@ class MainRoad : public ::testing::Test {
   }
 
   static constexpr int kFrames = 3000;
+  // What the first HOME frames open and show.
+  static constexpr int kHomeFrames = 3;
+  // Past the first keep-alive ping of the city (601 fixed steps of 0.05 s from CHANGE on, about
+  // 900 frames of 1/30 s) and the relogin it may lead to.
+  static constexpr int kPastFirstPing = 1100;
   static inline const std::string kPackage = std::string(RPG_SOURCE_DIR) + "/samples/package";
+  static inline const std::vector<std::string> kRoad{"SPLASH", "UPDATE", "LOADING", "LOGIN", "CHANGE", "HOME"};
+  std::unique_ptr<CLI::App> patches_;
+  std::unique_ptr<devserver::PatchService> patchService_;
   std::unique_ptr<devserver::DevServer> server_;
   fs::path dir_;
-  int32_t pid = 0;
-  bool boxUp = false;  // the message box is up at the end
 };
 
-// The first run registers the demo account and creates its character; the second, on the same
-// data, logs in to that character.
-TEST_F(MainRoad, RegistersThenLogsInToTheSameCharacter) {
-  const std::vector<std::string> road{"SPLASH", "UPDATE", "LOADING", "LOGIN", "CHANGE", "HOME"};
-  EXPECT_EQ(Boot(), road);
-  const int32_t first = pid;
-  EXPECT_NE(first, 0);
-  EXPECT_FALSE(boxUp);
-  EXPECT_EQ(Boot(), road);
-  EXPECT_EQ(pid, first);
+// The first run patches (a table that opens the titles, a main-screen script that greets),
+// registers the demo account and creates its character; the second, on the same data, finds
+// the patch applied, remembers the login and enters that character.
+TEST_F(MainRoad, PatchesRegistersThenLogsInToTheSameCharacter) {
+  StartServer(true);
+  const RunResult first = Boot();
+  EXPECT_EQ(first.states, kRoad);
+  EXPECT_NE(first.pid, 0);
+  EXPECT_FALSE(first.boxUp);
+  EXPECT_EQ(first.version, 2);
+  EXPECT_TRUE(first.Logged("patch: 2 files to download"));
+  EXPECT_TRUE(first.Logged("update: Downloading(1/2)"));
+  EXPECT_TRUE(first.Logged("sent PBPreRegistRequest"));
+  EXPECT_EQ(first.lastLogin, "demo");
+  EXPECT_TRUE(first.Logged("sent PBCreateRequest"));
+  // What the patch changed shows on the way into the city.
+  EXPECT_TRUE(first.Logged("sent PBTitleHomeRequest"));
+  EXPECT_TRUE(first.Logged("note: Welcome to the city (main screen of patch 2)"));
+  EXPECT_TRUE(first.Logged("window MainBtnUI opened"));
+  EXPECT_TRUE(first.Logged("summary: time to HOME:"));
+  EXPECT_TRUE(first.Logged("summary: fight: none"));
+  EXPECT_TRUE(fs::exists(dir_ / "data/lua/mainbtnui.lua"));
+
+  const RunResult second = Boot();
+  EXPECT_EQ(second.states, kRoad);
+  EXPECT_EQ(second.pid, first.pid);
+  EXPECT_EQ(second.version, 2);
+  EXPECT_FALSE(second.Logged("patch:   version"));
+  EXPECT_TRUE(second.Logged("summary: patch: nothing to download (stored version 2)"));
+  EXPECT_FALSE(second.Logged("sent PBCreateRequest"));
+  EXPECT_FALSE(second.Logged("PreRegist"));
+  EXPECT_TRUE(second.Logged("sent PBTitleHomeRequest"));
+  EXPECT_TRUE(second.Logged("note: Welcome to the city (main screen of patch 2)"));
+}
+
+// A patched script that the update list names but the folder lacks (its file lost after the
+// version was stored) is read from the package instead: the road goes on with the old screen.
+TEST_F(MainRoad, AListedPatchScriptMissingFromTheFolderFallsBackToThePackage) {
+  StartServer(true);
+  ASSERT_EQ(Boot().version, 2);
+  ASSERT_TRUE(fs::remove(dir_ / "data/lua/mainbtnui.lua"));
+  const RunResult run = Boot();
+  EXPECT_EQ(run.states, kRoad);
+  EXPECT_TRUE(run.Logged("window MainBtnUI opened"));
+  EXPECT_FALSE(run.Logged("note: Welcome"));
+}
+
+// Without the patch the titles stay closed and the main screen says nothing.
+TEST_F(MainRoad, WithoutThePatchTheTitlesStayClosed) {
+  StartServer(false);
+  const RunResult run = Boot();
+  EXPECT_EQ(run.states, kRoad);
+  EXPECT_EQ(run.version, 1);
+  EXPECT_FALSE(run.Logged("sent PBTitleHomeRequest"));
+  EXPECT_FALSE(run.Logged("note: Welcome"));
 }
 
 // A demo account the server knows under another password: the login screen stays with the
 // message box up, and nothing is registered over it.
 TEST_F(MainRoad, WrongPasswordStaysOnTheLoginScreen) {
+  StartServer(false);
   ASSERT_TRUE(server_->accounts().Register("demo", "another-password"));
-  EXPECT_EQ(Boot(), (std::vector<std::string>{"SPLASH", "UPDATE", "LOADING", "LOGIN"}));
-  EXPECT_EQ(pid, 0);
-  EXPECT_TRUE(boxUp);
+  const RunResult run = Boot();
+  EXPECT_EQ(run.states, (std::vector<std::string>{"SPLASH", "UPDATE", "LOADING", "LOGIN"}));
+  EXPECT_EQ(run.pid, 0);
+  EXPECT_TRUE(run.boxUp);
+  EXPECT_TRUE(run.Logged("message box: wrong password"));
+  EXPECT_TRUE(run.Logged("summary: stopped in LOGIN before the road was done"));
   EXPECT_FALSE(server_->accounts().Register("demo", "demo-pass-1"));
 }
+
+// Each misbehaviour of the server at one step of the road (in the city: the keep-alive ping, the
+// second ping after the player reply's). In the city a broken frame drops the
+// connection and the client logs in again behind "WaitingUI"; a frame that cannot be read is
+// cleared and the road goes on; in the login states nothing retries, so the client stays where
+// it was and its summary names the request left without an answer.
+enum class Outcome { Home, Relogin, StaysInLogin };
+
+struct FaultCase {
+  const char* name;
+  Fault fault;
+  Outcome outcome;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class MainRoadFaults : public MainRoad, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(MainRoadFaults, RecoversOrStopsClearly) {
+  const FaultCase& c = GetParam();
+  StartServer(false, c.fault);
+  const RunResult run = Boot(c.outcome == Outcome::StaysInLogin ? kHomeFrames : kPastFirstPing);
+  switch (c.outcome) {
+    case Outcome::Home:
+      EXPECT_EQ(run.states, kRoad);
+      EXPECT_TRUE(run.connected);
+      EXPECT_FALSE(run.Logged("sent PBReLoginRequest"));
+      break;
+    case Outcome::Relogin:
+      EXPECT_EQ(run.states, kRoad);
+      EXPECT_TRUE(run.Logged("sent PBReLoginRequest"));
+      EXPECT_TRUE(run.Logged("window WaitingUI opened"));
+      EXPECT_TRUE(run.Logged("received PBReLoginResponse"));
+      EXPECT_TRUE(run.Logged("window WaitingUI closed"));
+      EXPECT_TRUE(run.connected);
+      EXPECT_FALSE(run.boxUp);
+      break;
+    case Outcome::StaysInLogin:
+      EXPECT_EQ(run.states.back(), "LOGIN");
+      EXPECT_TRUE(run.Logged("summary: stopped in LOGIN before the road was done"));
+      break;
+  }
+  EXPECT_TRUE(run.Logged("summary: frames:"));
+}
+
+// The fight's own step (a connection dropped mid-fight) joins this table with the fight.
+INSTANTIATE_TEST_SUITE_P(
+    EveryMode, MainRoadFaults,
+    ::testing::Values(
+        FaultCase{"SplitLoginReply", {false, pb::__PBLoginRequest, Misbehaviour::Split}, Outcome::Home},
+        FaultCase{"DoublePlayerReply", {true, pb::__PBPlayerRequest, Misbehaviour::Double}, Outcome::Home},
+        FaultCase{"EmptyFrameBeforeVersionReply", {false, pb::__PBVersionRequest, Misbehaviour::ZeroLength},
+                  Outcome::Home},
+        FaultCase{"GarbagePingReply", {true, pb::__PBPingRequest, Misbehaviour::Garbage, 1}, Outcome::Home},
+        FaultCase{"EncryptedPingReply", {true, pb::__PBPingRequest, Misbehaviour::Encrypted, 1}, Outcome::Home},
+        FaultCase{"NegativeLengthInTheCity", {true, pb::__PBPingRequest, Misbehaviour::NegativeLength, 1},
+                  Outcome::Relogin},
+        FaultCase{"HugeLengthInTheCity", {true, pb::__PBPingRequest, Misbehaviour::HugeLength, 1}, Outcome::Relogin},
+        FaultCase{"CloseMidFrameInTheCity", {true, pb::__PBPingRequest, Misbehaviour::CloseMidFrame, 1},
+                  Outcome::Relogin},
+        FaultCase{"SilentPing", {true, pb::__PBPingRequest, Misbehaviour::Silent, 1}, Outcome::Home},
+        FaultCase{"CloseMidFrameAtPreLogin", {false, pb::__PBPreLoginRequest, Misbehaviour::CloseMidFrame},
+                  Outcome::StaysInLogin},
+        FaultCase{"HugeLengthAtTheSession", {true, pb::__PBSessionRequest, Misbehaviour::HugeLength},
+                  Outcome::StaysInLogin},
+        FaultCase{"SilentSession", {true, pb::__PBSessionRequest, Misbehaviour::Silent}, Outcome::StaysInLogin},
+        FaultCase{"GarbageDungeonList", {true, pb::__PBDungeonsRequest, Misbehaviour::Garbage},
+                  Outcome::StaysInLogin},
+        FaultCase{"SlowAccept", {false, 0, Misbehaviour::None, 0, 300}, Outcome::Home}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace client

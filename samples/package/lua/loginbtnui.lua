@@ -18,7 +18,12 @@ if not LoginBtnUI.watching then
   end)
 end
 
+-- The last login is remembered: its name in the preferences, its password only in the
+-- platform's protected store (none on a machine without one: the demo password then serves).
 function LoginBtnUI:OnOpen()
+  local name, password = string.match(Database.GetLastLoginName() or "", "^(.-)@(.*)$")
+  if name and name ~= "" then LoginBtnUI.account = name end
+  if password and password ~= "" then LoginBtnUI.password = password end
   self.accountInput.input.value = LoginBtnUI.account
   self.passwordInput.input.value = LoginBtnUI.password
   self.status.label.text = "Signing in"
@@ -33,6 +38,7 @@ end
 -- The answer arrives while the login server is still being left: enter on the next frame, as a
 -- tap would.
 function LoginBtnUI:ReceivePreRegistResponse(reply)
+  Database.SaveLastLoginName(LoginBtnUI.account, LoginBtnUI.password)
   self.enterServer = true
 end
 function LoginBtnUI:update()

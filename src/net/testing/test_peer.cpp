@@ -86,6 +86,7 @@ bool TestPeer::Accept(int timeout_ms) {
   if (fd < 0) return false;
   CloseClient();
   client_ = fd;
+  ++accepted_;
   const int one = 1;
   setsockopt(client_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   return true;
@@ -229,7 +230,26 @@ int TestPeer::Serve(int timeout_ms) {
     const auto request = ReadFrame(std::max(LeftMs(deadline), 100));
     if (!request) break;
     ++frames;
-    if (const auto it = handlers_.find(request->cmd); it != handlers_.end()) it->second(*this, *request);
+    const auto it = handlers_.find(request->cmd);
+    if (it == handlers_.end()) continue;
+    if (gate_ && !gate_(*this, *request)) continue;
+    const auto armed = armed_.find(request->cmd);
+    bool shaped = false;
+    if (armed != armed_.end()) {
+      if (armed->second.skip > 0)
+        --armed->second.skip;
+      else
+        shaped = armed->second.times > 0;
+    }
+    if (!shaped) {
+      it->second(*this, *request);
+      continue;
+    }
+    --armed->second.times;
+    const Misbehaviour standing = misbehaviour_;
+    misbehaviour_ = armed->second.mode;
+    it->second(*this, *request);
+    misbehaviour_ = standing;
   }
   return frames;
 }

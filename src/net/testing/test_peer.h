@@ -45,6 +45,8 @@ class TestPeer {
   // Takes the next waiting client (closing the current one), waiting up to `timeout_ms`.
   bool Accept(int timeout_ms = 2000);
   bool HasClient() const { return client_ >= 0; }
+  // Counts the clients accepted so far: the current connection's serial.
+  uint64_t Connection() const { return accepted_; }
   void CloseClient();
   // True once the client has closed its end (reads end of stream), waiting up to `timeout_ms`.
   bool ClientClosed(int timeout_ms = 2000);
@@ -61,8 +63,17 @@ class TestPeer {
 
   using Handler = std::function<void(TestPeer&, const Envelope& request)>;
   void On(int32_t cmd, Handler handler) { handlers_[cmd] = std::move(handler); }
+  // Runs before every handler; a request it returns false for is not handed on (the gate may
+  // answer it itself).
+  using Gate = std::function<bool(TestPeer&, const Envelope& request)>;
+  void SetGate(Gate gate) { gate_ = std::move(gate); }
   void SetMisbehaviour(Misbehaviour m) { misbehaviour_ = m; }
   void SetAcceptDelayMs(int ms) { acceptDelayMs_ = ms; }
+  // After `skip` requests of `requestCmd`, the replies to the next `times` of them are shaped by
+  // `m` instead of the standing misbehaviour: a fault switched on at one chosen step of a road.
+  void MisbehaveAt(int32_t requestCmd, Misbehaviour m, int times = 1, int skip = 0) {
+    armed_[requestCmd] = {m, times, skip};
+  }
   // Sends one reply frame, shaped by the misbehaviour.
   void Reply(int32_t cmd, const Bytes& content);
   // Accepts a waiting client when there is none, waits up to `timeout_ms` for a frame, then
@@ -80,7 +91,15 @@ class TestPeer {
   int listen_ = -1;
   int client_ = -1;
   std::map<int32_t, Handler> handlers_;
+  Gate gate_;
+  uint64_t accepted_ = 0;
   Misbehaviour misbehaviour_ = Misbehaviour::None;
+  struct Armed {
+    Misbehaviour mode;
+    int times;
+    int skip;
+  };
+  std::map<int32_t, Armed> armed_;
   int acceptDelayMs_ = 0;
 };
 

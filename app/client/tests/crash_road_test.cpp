@@ -1,0 +1,257 @@
+// Crash consistency of the main road: the real client and devserver binaries on loopback, the
+// client killed (SIGKILL) at seeded points of a run (during the patch download, in LOADING, in
+// the login chain, in the city), then started again on the same data folder, which must
+// complete the road. After every kill the files the client keeps are whole: the preferences
+// database passes its integrity check with a sound "Version" and remembered login, the update
+// list and the patch files are either absent or complete, and "Version" 2 is stored only with
+// both patch files in place.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+const std::string kSource = RPG_SOURCE_DIR;
+const std::string kPatches = kSource + "/samples/patches";
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A child process with its stderr (the log) on a pipe, or into a file.
+class Child {
+ public:
+  Child(const std::vector<std::string>& args, const std::string& logFile = "") {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    int out[2] = {-1, -1};
+    if (logFile.empty()) {
+      EXPECT_EQ(::pipe2(out, O_CLOEXEC), 0);
+      posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0) << args[0];
+    posix_spawn_file_actions_destroy(&actions);
+    if (out[1] >= 0) ::close(out[1]);
+    fd_ = out[0];
+  }
+  ~Child() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      Wait();
+    }
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  // The next log line, waiting up to `ms`; nothing at the end of the output or on time-out.
+  std::optional<std::string> Line(int ms) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+      if (const size_t nl = buffer_.find('\n'); nl != std::string::npos) {
+        std::string line = buffer_.substr(0, nl);
+        buffer_.erase(0, nl + 1);
+        return line;
+      }
+      if (fd_ < 0) return std::nullopt;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) return std::nullopt;
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, int(left)) <= 0) continue;
+      char chunk[4096];
+      const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+      if (n <= 0) {
+        ::close(fd_);
+        fd_ = -1;
+        continue;
+      }
+      buffer_.append(chunk, size_t(n));
+    }
+  }
+  void Kill() { ::kill(pid_, SIGKILL); }
+  // The exit status, or -signal.
+  int Wait() {
+    int status = 0;
+    if (pid_ <= 0) return status_;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    return status_;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int fd_ = -1;
+  int status_ = 0;
+  std::string buffer_;
+};
+
+// Where a run is killed: after the `count`-th line containing `line`, `delayMs` later.
+struct KillPoint {
+  const char* line;
+  bool needsPatch;  // only met while the patch is still to be applied
+};
+const KillPoint kPoints[] = {
+    {"patch:   version", true},          {"update: Downloading(1/2)", true},
+    {"state LOADING", false},            {"state LOGIN", false},
+    {"sent PBPreLoginRequest", false},   {"received PBLoginResponse", false},
+    {"sent PBSessionRequest", false},    {"sent PBPlayerRequest", false},
+    {"state CHANGE", false},             {"received PBDungeonsResponse", false},
+    {"client started", false},
+    // The fight's points (in BATTLE, after the end-fight request) join the list with the fight.
+};
+
+class CrashRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("crash-road-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const std::string log = (dir_ / "devserver.log").string();
+    // Each patch file is answered late, so that a kill can land inside the download.
+    server_ = std::make_unique<Child>(
+        std::vector<std::string>{DEVSERVER_BIN, "--port", "0", "--game-port", "0", "--patch-port", "0", "--accounts",
+                                 (dir_ / "accounts.db").string(), "--patch-folder", kPatches, "--patch-delay-ms",
+                                 "150"},
+        log);
+    const std::regex listening(R"(devserver listening on [^ ]*:(\d+) \(login\))");
+    for (int i = 0; i < 200 && port_.empty(); ++i) {
+      std::smatch m;
+      const std::string text = ReadAll(log);
+      if (std::regex_search(text, m, listening)) port_ = m[1];
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    ASSERT_FALSE(port_.empty()) << ReadAll(log);
+  }
+  void TearDown() override {
+    server_.reset();
+    fs::remove_all(dir_);
+  }
+
+  std::unique_ptr<Child> Client(const fs::path& data) {
+    return std::make_unique<Child>(std::vector<std::string>{CLIENT_BIN, "--login-server", "127.0.0.1:" + port_,
+                                                            "--data", data.string(), "--seconds", "20"});
+  }
+
+  // Checks what the client keeps in `data` after a kill.
+  static void ExpectWhole(const fs::path& data, const std::string& where) {
+    SCOPED_TRACE(where);
+    int version = 0;
+    std::string lastLogin;
+    const fs::path prefs = data / "preferences.db";
+    if (fs::exists(prefs)) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open_v2(prefs.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+      auto one = [db](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        std::string out = "<none>";
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+          const auto* text = sqlite3_column_text(st, 0);
+          out = text ? reinterpret_cast<const char*>(text) : "";
+        }
+        sqlite3_finalize(st);
+        return out;
+      };
+      EXPECT_EQ(one("PRAGMA integrity_check"), "ok");
+      const std::string v = one("SELECT value FROM prefs WHERE key = 'Version'");
+      if (v != "<none>") version = std::stoi(v);
+      lastLogin = one("SELECT value FROM prefs WHERE key = 'LASTLOGIN'");
+      sqlite3_close(db);
+    }
+    EXPECT_TRUE(version == 0 || version == 1 || version == 2) << version;
+    EXPECT_TRUE(lastLogin == "<none>" || lastLogin == "demo") << lastLogin;
+    if (fs::exists(data / "update.txt")) {
+      const std::string list = ReadAll(data / "update.txt");
+      EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 3) << list;
+      EXPECT_NE(list.find("lua/mainbtnui.lua\n"), std::string::npos) << list;
+    }
+    int patched = 0;
+    for (const char* file : {"lua/mainbtnui.lua", "GUI/DataTable/ConfigSystemOpen.bytes"}) {
+      if (!fs::exists(data / file)) continue;
+      ++patched;
+      EXPECT_EQ(ReadAll(data / file), ReadAll(fs::path(kPatches) / "files" / file)) << file;
+    }
+    if (version == 2) {
+      EXPECT_EQ(patched, 2);
+    }
+  }
+
+  std::unique_ptr<Child> server_;
+  std::string port_;
+  fs::path dir_;
+};
+
+TEST_F(CrashRoad, KilledAtSeededPointsTheNextStartCompletesTheRoad) {
+  std::mt19937 rng(24);
+  int kills = 0;
+  fs::path data;
+  for (int round = 0; round < 14; ++round) {
+    const bool fresh = round % 2 == 0;
+    if (fresh) data = dir_ / ("data" + std::to_string(round));
+    // A kill point this run can meet, and how long after it the kill lands.
+    std::vector<const KillPoint*> points;
+    for (const KillPoint& p : kPoints)
+      if (fresh || !p.needsPatch) points.push_back(&p);
+    const KillPoint& point = *points[rng() % points.size()];
+    const int delayMs = int(rng() % 120);
+    const std::string where = "round " + std::to_string(round) + ": " + point.line + " +" + std::to_string(delayMs) + " ms";
+
+    {
+      auto client = Client(data);
+      bool killed = false;
+      while (auto line = client->Line(20000)) {
+        if (line->find(point.line) == std::string::npos) continue;
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        client->Kill();
+        killed = true;
+        break;
+      }
+      const int status = client->Wait();
+      if (killed && status == -SIGKILL) ++kills;
+      std::printf("%s: %s\n", where.c_str(), killed ? "killed" : "finished before the point");
+    }
+    ExpectWhole(data, where);
+
+    // The next start on the same folder goes the whole road.
+    auto client = Client(data);
+    bool done = false;
+    std::string tail;
+    while (auto line = client->Line(20000)) {
+      done = done || line->find("client stopped: the road is done") != std::string::npos;
+      tail += *line + "\n";
+    }
+    EXPECT_EQ(client->Wait(), 0) << where << "\n" << tail;
+    EXPECT_TRUE(done) << where;
+    ExpectWhole(data, where + ", restarted");
+    EXPECT_EQ(ReadAll(data / "lua/mainbtnui.lua"), ReadAll(fs::path(kPatches) / "files/lua/mainbtnui.lua"));
+  }
+  EXPECT_GE(kills, 12);
+}
+
+}  // namespace
