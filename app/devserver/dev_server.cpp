@@ -17,10 +17,14 @@ DevServer::DevServer(Options options)
     peer->SetMisbehaviour(options_.misbehaviour);
     peer->SetAcceptDelayMs(options_.acceptDelayMs);
   }
-  if (!options_.packageFolder.empty()) LoadPackageTable(options_.packageFolder, "ConfigLevelUp");
+  if (!options_.packageFolder.empty()) {
+    LoadPackageTable(options_.packageFolder, "ConfigLevelUp");
+    LoadPackageTable(options_.packageFolder, "ConfigDungeon");
+  }
   AddLoginAnswers();
   AddGameAnswers();
   AddFeatureAnswers();
+  AddFightAnswers();
 }
 
 int DevServer::Serve(int timeoutMs) { return login_.Serve(timeoutMs) + game_.Serve(timeoutMs); }

@@ -178,5 +178,6 @@ std::vector<HandlerEntry> ShopHandlers();
 std::vector<HandlerEntry> BoxHandlers();
 std::vector<HandlerEntry> VipHandlers();
 std::vector<HandlerEntry> SpellTitleHandlers();
+std::vector<HandlerEntry> FightHandlers();
 
 }  // namespace handlers

@@ -16,7 +16,7 @@ MessageReceive& MessageReceive::Instance() { return engine::SingleInstance<Messa
 std::vector<HandlerEntry> MessageReceive::Handlers() {
   std::vector<HandlerEntry> all = LoginChainHandlers();
   for (auto part : {PlayerStateHandlers, BagHandlers, HeroHandlers, TeamHandlers, EquipmentHandlers, PetHandlers,
-                    SpellTitleHandlers, ShopHandlers, BoxHandlers, VipHandlers})
+                    SpellTitleHandlers, ShopHandlers, BoxHandlers, VipHandlers, FightHandlers})
     for (auto& entry : part()) all.push_back(std::move(entry));
   return all;
 }
