@@ -287,5 +287,24 @@ TEST_F(ArenaTest, FeederHandsRoundsWaveByWaveAndReportsTheEndLast) {
   EXPECT_FALSE(fm.CheckArenaEnd(data::FightType::NORMAL));
 }
 
+// The fight test scene's own list: ten states, found by their type, without Open, SPECIALUI and
+// MANOR.
+TEST_F(ViewTest, FightSceneStartUpReachesItsStatesByType) {
+  engine::GameObject* scene = engine::GameObject::Create("FightGameManager");
+  auto* fgm = scene->AddComponent<FightGameManager>();
+  ASSERT_EQ(FightGameManager::Instance(), fgm);
+  ASSERT_EQ(fgm->states.size(), 10u);
+  EXPECT_EQ(fgm->states[7]->type(), core::GameStatus::BATTLE);
+  EXPECT_EQ(fgm->states[9]->type(), core::GameStatus::OPERA);
+  for (auto missing : {core::GameStatus::SPECIALUI, core::GameStatus::MANOR, core::GameStatus::Open})
+    EXPECT_FALSE(fgm->ChangeState(missing));
+  EXPECT_TRUE(fgm->ChangeState(core::GameStatus::OPERA));
+  EXPECT_EQ(fgm->curState->type(), core::GameStatus::OPERA);
+  EXPECT_TRUE(fgm->ChangeState(core::GameStatus::PRELOAD));
+  EXPECT_EQ(fgm->curState.get(), fgm->states[1].get());
+  engine::DestroyImmediate(scene);
+  EXPECT_EQ(FightGameManager::Instance(), nullptr);
+}
+
 }  // namespace
 }  // namespace fightview::testing
