@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "config/rows/play_tables.h"
@@ -309,12 +310,24 @@ TEST_F(DungeonFight, FromTheStartReplyToTheResultWindowAsComputed) {
       for (const auto& a : r->attacks) shown.back().back().push_back(*a);
     }
   }
+  // Every hit, critical and miss reached its combatant on screen in the computed order.
+  std::map<int, std::vector<fight::RecordAttack>> hitsShown;
+  for (const auto& [pos, actor] : FightRenderer::Instance().allActorDic)
+    for (const fight::RecordAttack& a : actor->played)
+      if (a.type == 3 || a.type == 7 || a.type == 8) hitsShown[pos].push_back(a);
   const std::vector<fight::UseSkillInfo> usedShown = FightManager::Instance().useSkillList;
   bool pickedAgain = false;
   const auto computed = Compute(kSeed, pickedAgain);
   EXPECT_EQ(picked, pickedAgain);
   ASSERT_GE(computed.size(), 2u) << "the dungeon has two waves";
   EXPECT_EQ(shown, computed);
+  EXPECT_TRUE(picked) << "the hand-picked team skill was refused";
+  std::map<int, std::vector<fight::RecordAttack>> hitsComputed;
+  for (const auto& wave : computed)
+    for (const auto& round : wave)
+      for (const fight::RecordAttack& a : round)
+        if (a.type == 3 || a.type == 7 || a.type == 8) hitsComputed[a.position].push_back(a);
+  EXPECT_EQ(hitsShown, hitsComputed);
 
   ASSERT_EQ(endRequests.size(), 1u);
   const pb::PBEndFightRequest& sent = endRequests[0];
