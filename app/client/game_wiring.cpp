@@ -336,12 +336,14 @@ void WireFight() {
     net::MessageSend::Instance().SendPBEndFightRequestUseList(type, params);
   };
   st.connected = [] { return net::TcpConnect::Instance().CurNetState() == net::NetState::WORKING; };
-  // The replay holder reaches the scripts through the game data; the call itself has none.
-  st.openResult = [](const std::string& window, const std::string& function, bool) {
-    if (function.empty())
+  st.openResult = [](const std::string& window, const std::string& function, bool holder) {
+    if (function.empty()) {
       handlers::WindowCalls::Instance().OpenWindow(window);
-    else
-      handlers::WindowCalls::Instance().OpenWithCall(window, function, [] { return std::optional(handlers::ScriptArgs{}); });
+      return;
+    }
+    handlers::ScriptArgs args;
+    if (holder && Database::game) args.emplace_back(handlers::ReplayHolder(Database::game->arenaFightResult));
+    handlers::WindowCalls::Instance().OpenWithCall(window, function, [args] { return std::optional(args); });
   };
 
   net::SenderServices& s = net::MessageSend::Instance().services;

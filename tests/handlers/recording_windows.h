@@ -92,6 +92,8 @@ class RecordingWindows : public WindowCalls {
               out += "[";
               for (size_t k = 0; k < v.size(); ++k) out += (k ? " " : "") + ("<" + v[k]->GetDescriptor()->name() + ">");
               out += "]";
+            } else if constexpr (std::is_same_v<V, ReplayHolder>) {
+              out += "<ArenaFightResult>";
             } else if constexpr (std::is_same_v<V, Damages>) {
               out += "{";
               bool first = true;
