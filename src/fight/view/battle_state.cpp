@@ -109,6 +109,9 @@ bool BattleState::Enter(core::GameState*) {
     engine::log::Error("Fight: the {} fight could not be set up", int(curFightType));
     return true;
   }
+  // Set here rather than when the fight window has loaded: the end test reads the round limit
+  // by it from the first step on and must not wait for a window that may load late or never.
+  manager.fightInfo->fightTypeIndex = int32_t(curFightType);
   OpenFightWindows(curFightType, dragUIChildObj);
   if (gm != nullptr && gm->ShowType == core::GameSceneType::Art && gm->SaveFightRecord)
     manager.fightInfo->fightTypeIndex = int32_t(FightType::CREATEPLAYER);
