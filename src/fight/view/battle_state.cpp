@@ -10,9 +10,11 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "fight/fight_manager.h"
+#include "fight/prologue_file.h"
 #include "fight/fight_tables.h"
 #include "fight/view/fight_renderer.h"
 #include "fight/view/fight_states.h"
+#include "proto/Common.pb.h"
 
 namespace fightview {
 
@@ -233,6 +235,14 @@ void BattleState::NextStep() {
 }
 
 void BattleState::EndOfFight(int result) {
+  // The artists' scene keeps the fight just shown as the prologue that new players watch.
+  if (core::GameManager* gm = Manager();
+      gm != nullptr && gm->ShowType == core::GameSceneType::Art && gm->SaveFightRecord) {
+    protobuf::PBRecordInfo record;
+    render.GetSendRecordCreatePlayerFight(record);
+    fight::SaveCreatePlayerFightRecordTurn(engine::Engine::Current().application(), std::move(record),
+                                           DesignerLists(*gm));
+  }
   render.ClearAllBuffObj();
   if (curFightType == FightType::GOLDCOIN) manager.CheckGoldCoinInfo(static_cast<FightResult>(result));
   render.SetFightStateEnd();
