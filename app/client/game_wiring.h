@@ -23,6 +23,11 @@ namespace client {
 // fresh summary.
 void WireGame();
 
+// Starts a dungeon fight from the main city as the dungeon window's script does: the start-fight
+// request of chapter and dungeon goes to the game server, whose reply enters BATTLE through
+// CHANGE; the fight is shown, its end-fight request sent, and the reply opens the result window.
+void StartDungeonFight(int32_t chapter, int32_t dungeon);
+
 // The name of a state index ("HOME"), or "state N" outside the list.
 std::string StateName(int index);
 

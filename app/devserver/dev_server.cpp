@@ -22,11 +22,15 @@ DevServer::DevServer(Options options)
       peer->SetMisbehaviour(options_.misbehaviour);
     peer->SetAcceptDelayMs(options_.acceptDelayMs);
   }
-  if (!options_.packageFolder.empty()) LoadPackageTable(options_.packageFolder, "ConfigLevelUp");
+  if (!options_.packageFolder.empty()) {
+    LoadPackageTable(options_.packageFolder, "ConfigLevelUp");
+    LoadPackageTable(options_.packageFolder, "ConfigDungeon");
+  }
   AddLoginAnswers();
   AddGameAnswers();
   AddFeatureAnswers();
   AddActivityAnswers();
+  AddFightAnswers();
   game_.SetGate([this](net::testing::TestPeer& peer, const net::Envelope& request) {
     return AdmitGameRequest(peer, request);
   });

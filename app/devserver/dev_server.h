@@ -1,8 +1,8 @@
 // The development server's two loopback ports and what they answer: the login port (version,
 // registration, pre-login, login, server list) and the game port (session, character creation,
 // the player snapshot and the lists the client asks for after it, dungeons, ping, points,
-// relogin). Driven by its caller: Serve answers what has arrived, so a test can step the client
-// and the server in turn on one thread.
+// relogin, starting and ending dungeon fights). Driven by its caller: Serve answers what has
+// arrived, so a test can step the client and the server in turn on one thread.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +46,8 @@ struct Options {
   // With a misbehaviour: 0 shapes every reply, a request id only the reply to its first request.
   int32_t misbehaveAt = 0;
   int acceptDelayMs = 0;
+  // The seed of every start-fight reply; without one each fight gets a fresh random seed.
+  std::optional<int32_t> fightSeed;
 };
 
 // The failure texts the client shows.
@@ -55,6 +57,8 @@ inline constexpr const char* kUnknownSession = "unknown session";
 inline constexpr const char* kAccountTaken = "account already exists";
 inline constexpr const char* kNameTaken = "name already taken";
 inline constexpr const char* kNotLoggedIn = "not logged in";
+inline constexpr const char* kNoFight = "no fight in progress";
+inline constexpr const char* kUnknownDungeon = "unknown dungeon";
 
 class DevServer {
  public:
@@ -77,6 +81,9 @@ class DevServer {
   void Kick();
   // Closes the game connection without a word, as a dropped line does.
   void DropGameConnection() { game_.CloseClient(); }
+  // The seed of the last start-fight reply, and how many end-fight requests were settled.
+  int32_t LastFightSeed() const { return lastFightSeed_; }
+  int FightsSettled() const { return fightsSettled_; }
 
  private:
   struct Session {
@@ -85,6 +92,10 @@ class DevServer {
     int32_t pid = 0;
     int32_t sessionId = 0;
     int64_t ssid = 0;
+    // The fight started and not yet settled (type 0: none); it survives a relogin.
+    int32_t fightType = 0;
+    int32_t fightChapter = 0;
+    int32_t fightDungeon = 0;
   };
 
   template <class Reply>
@@ -96,6 +107,8 @@ class DevServer {
   void AddFeatureAnswers();
   // Tasks, achievements, daily and timed activities, the server-start event (activity_answers.cpp).
   void AddActivityAnswers();
+  // Starting and ending dungeon fights (fight_answers.cpp).
+  void AddFightAnswers();
   // The session of a game token, else the current connection's.
   Session* SessionOf(const std::string& token);
   // Binds the game connection to the session of `token`.
@@ -116,6 +129,8 @@ class DevServer {
   uint64_t currentConnection_ = 0;                  // the game connection it belongs to
   int32_t loginCount_ = 0;
   int32_t sessionCount_ = 0;
+  int32_t lastFightSeed_ = 0;
+  int fightsSettled_ = 0;
 };
 
 }  // namespace devserver

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   app.add_option("--game-port", gamePort, "game port (0 picks one)")->check(CLI::Range(0, 65535));
   app.add_option("--accounts", options.accountsFile, "SQLite file of the accounts and characters");
   app.add_option("--package", options.packageFolder, "package folder whose tables the answers read");
+  app.add_option("--fight-seed", options.fightSeed, "seed of every start-fight reply (default: random)");
   app.add_option("--patch-list-url", options.patchListUrl, "patch list address of the version reply");
   app.add_option("--announce-url", options.announceUrl, "announcement address of the version reply");
   app.add_option("--version-key", options.versionKey, "key bytes of the version reply");

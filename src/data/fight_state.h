@@ -34,6 +34,9 @@ struct FightInfo {
   int32_t curFightTurnMax = 1;
   int32_t fightTypeIndex = 0;
   FightType fightTypeEnum = FightType::NONE;
+  // Player teams per side in the multi-team replays; the wave moves count the enemy's down.
+  int32_t mineteamCount = 0;
+  int32_t enemyteamCount = 0;
 
   // The prologue fight's type index; its window shows a single round.
   static constexpr int32_t kPrologueFightTypeIndex = 22;

@@ -84,6 +84,19 @@ class FightManager {
   // The game manager's scene mode: the show modes line enemies up from hero rows.
   core::GameSceneType showType = core::GameSceneType::GameScene;
 
+  // ---- replays (fight_replay.cpp): both teams from the first recorded wave of the replay
+  // holder, then the recorded rounds one at a time. False when no team could be built. ----
+  bool InitReplay(data::FightType type);
+  bool InitArmyGroupTower();
+  // The fight types the server records and the client replays.
+  static bool IsReplayType(data::FightType ft);
+  // The next recorded round, or none (logged) when no wave is left or the type is no replay.
+  std::shared_ptr<RecordRound> GetNewRecordRound(data::FightType ft);
+  void CheckRecordRoundEnd(RecordTurn& rt, data::FightType ft);
+  bool CheckArenaEnd(data::FightType ft);
+  // Told when a recorded wave's rounds are used up, with the next wave or none after the last.
+  std::function<void(const std::shared_ptr<RecordTurn>& next)> onRecordTurnEnd;
+
   // ---- event groups ----
   void CheckEventGroup(UseTime type);
   void CheckTeamEventGroup(UseTime type, const FightRole& member, AtkTarget target);
@@ -198,6 +211,7 @@ class FightManager {
 
  private:
   struct Abandonment {};
+  void CloseRecordTurn(std::vector<std::shared_ptr<RecordTurn>>& list);
   void StartWave();
   void NextStep();
 

@@ -95,6 +95,10 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   void SetMonsterPassiveList();
   void SetPassiveSkill(const std::vector<int32_t>& skills);
   void SetMonsterInfo(const RecordRole& recordRole, bool ismine);
+  // A replayed combatant from its record; false (logged, slot left empty) for an unknown role.
+  bool SetRolePVP(const RecordRole& recordRole, bool ismine);
+  // The ore replay's choice between a player's and a monster group's record.
+  bool SetRoleInfo(data::FightType type, const RecordRole& recordRole, bool ismine);
 
   // ---- set-up from the player's data and from hero rows (fight_setup_player.cpp,
   // fight_role_setup.cpp). Missing data the set-up cannot do without abandons the fight. ----

@@ -183,5 +183,6 @@ std::vector<HandlerEntry> DailyHandlers();
 std::vector<HandlerEntry> ActivityHandlers();
 std::vector<HandlerEntry> ServerStartHandlers();
 std::vector<HandlerEntry> TimedActivityHandlers();
+std::vector<HandlerEntry> FightHandlers();
 
 }  // namespace handlers

@@ -17,7 +17,7 @@ std::vector<HandlerEntry> MessageReceive::Handlers() {
   std::vector<HandlerEntry> all = LoginChainHandlers();
   for (auto part : {PlayerStateHandlers, BagHandlers, HeroHandlers, TeamHandlers, EquipmentHandlers, PetHandlers,
                     SpellTitleHandlers, ShopHandlers, BoxHandlers, VipHandlers, TaskHandlers, DailyHandlers,
-                    ActivityHandlers, ServerStartHandlers, TimedActivityHandlers})
+                    ActivityHandlers, ServerStartHandlers, TimedActivityHandlers, FightHandlers})
     for (auto& entry : part()) all.push_back(std::move(entry));
   return all;
 }

@@ -1,5 +1,7 @@
 #include "handlers/window_calls.h"
 
+#include "data/fight_state.h"
+
 #include "engine/log.h"
 #include "engine/single_instance.h"
 #include "script/convert.h"

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <google/protobuf/message.h>
+#include <tsl/ordered_map.h>
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,10 @@
 #include "config/cells.h"
 
 struct lua_State;
+
+namespace data {
+struct ArenaFightResult;
+}
 
 namespace script {
 class Ref;
@@ -42,9 +47,16 @@ using Longs = std::vector<int64_t>;
 // A wire list of records, as a script array of message objects shared with the reply.
 using Messages = std::vector<MessagePtr>;
 
+// A damage table by configuration id, as a keyed script table in the map's order.
+using Damages = tsl::ordered_map<int32_t, int64_t>;
+
+// The replay holder, as the script object of the record (shared, not copied).
+using ReplayHolder = std::shared_ptr<data::ArenaFightResult>;
+
 // One argument of a window's script function, after the script object itself.
 using ScriptArg =
-    std::variant<int32_t, int64_t, bool, std::string, MessagePtr, TableOf, Terms, Ints, Longs, Messages>;
+    std::variant<int32_t, int64_t, bool, std::string, MessagePtr, TableOf, Terms, Ints, Longs, Messages, Damages,
+                 ReplayHolder>;
 using ScriptArgs = std::vector<ScriptArg>;
 
 // The arguments as script values, in order (messages as message objects, TableOf as tables).

@@ -23,7 +23,7 @@ TEST_F(HandlerTest, EveryHandlerIsRegisteredUnderItsMessagesOwnId) {
     EXPECT_EQ(net::MessageRegistry::Instance().IdOfType(entry.type), entry.Cmd) << entry.name;
     EXPECT_TRUE(net::MessageDispatcher::Instance().GetCallback(entry.Cmd, false)) << entry.name;
   }
-  EXPECT_EQ(entries.size(), 134u);
+  EXPECT_EQ(entries.size(), 137u);
 }
 
 TEST_F(HandlerTest, ASecondHandlerForAnIdIsAStartUpErrorThatRegistersNothing) {
@@ -139,14 +139,18 @@ TEST_F(HandlerTest, WindowCallArgumentsBecomeScriptValues) {
   lua.DoString(
       "function probe(...) local a = {...}\n"
       "  out = table.concat({math.type(a[1]), tostring(a[2]), tostring(a[3]), a[4], type(a[5]), a[5].account,\n"
-      "                      type(a[6]), a[6].account}, ' ') end",
+      "                      type(a[6]), a[6].account, tostring(a[7][20001]), tostring(a[7][40001]),\n"
+      "                      type(a[8]), tostring(a[8].rank)}, ' ') end",
       "=test");
   auto reply = std::make_shared<pb::PBPreRegistResponse>();
   reply->set_account("acc");
-  const auto refs =
-      ToScriptRefs(lua.L(), {int32_t{1}, int64_t{1} << 40, true, std::string("s"), MessagePtr(reply), TableOf{reply}});
+  auto holder = std::make_shared<data::ArenaFightResult>();
+  holder->rank = 7;
+  const auto refs = ToScriptRefs(lua.L(), {int32_t{1}, int64_t{1} << 40, true, std::string("s"), MessagePtr(reply),
+                                           TableOf{reply}, Damages{{20001, 300}, {40001, 5}}, ReplayHolder(holder)});
   lua.Global("probe").AsFunction().CallSpread(refs);
-  EXPECT_EQ(lua.Globals().Get<std::string>("out"), "integer 1099511627776 true s userdata acc table acc");
+  EXPECT_EQ(lua.Globals().Get<std::string>("out"),
+            "integer 1099511627776 true s userdata acc table acc 300 5 userdata 7");
 }
 
 TEST_F(HandlerTest, EventBookCountersRebuildTheMainScreensListOnlyForABookSlot) {

@@ -77,7 +77,8 @@ class RecordingWindows : public WindowCalls {
   void PlaySound(const std::string& key) override { sounds.push_back(key); }
 
   // "Window.Function(a, b)"; messages as <Type>, tables of them as {Type}, 64-bit values with L,
-  // pair lists as [501:10 10001:2], number lists as [1 2], message lists as [<A> <B>].
+  // pair lists as [501:10 10001:2], number lists as [1 2], message lists as [<A> <B>], damage
+  // tables as {20001:300}.
   static std::string Text(const std::string& window, const std::string& function, const ScriptArgs& args) {
     std::string out = window + "." + function + "(";
     for (size_t i = 0; i < args.size(); ++i) {
@@ -95,6 +96,13 @@ class RecordingWindows : public WindowCalls {
               out += "[";
               for (size_t k = 0; k < v.size(); ++k) out += (k ? " " : "") + ("<" + v[k]->GetDescriptor()->name() + ">");
               out += "]";
+            } else if constexpr (std::is_same_v<V, ReplayHolder>) {
+              out += "<ArenaFightResult>";
+            } else if constexpr (std::is_same_v<V, Damages>) {
+              out += "{";
+              bool first = true;
+              for (const auto& [id, dam] : v) out += (first ? "" : " ") + std::to_string(id) + ":" + std::to_string(dam), first = false;
+              out += "}";
             } else if constexpr (std::is_same_v<V, Ints> || std::is_same_v<V, Longs>) {
               out += "[";
               for (size_t k = 0; k < v.size(); ++k) out += (k ? " " : "") + std::to_string(v[k]);

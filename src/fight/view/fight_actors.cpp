@@ -5,7 +5,10 @@
 
 #include "config/rows/hero_tables.h"
 #include "config/rows/skill_tables.h"
+#include "core/common_fun_manager.h"
 #include "core/game_manager.h"
+#include "engine/engine.h"
+#include "engine/random.h"
 #include "engine/log.h"
 #include "fight/fight_tables.h"
 #include "fight/view/fight_renderer.h"
@@ -47,6 +50,44 @@ void FightRenderer::CreateStageRoots() {
   myTeamFrontRoot = RoleManagerMoveRoot->CreateChild("myTeamFrontRoot");
   myTeamBackRoot = RoleManagerMoveRoot->CreateChild("myTeamBackRoot");
   HpBarRoot = engine::GameObject::Create("HpBarManager");
+  HpBarRoot->transform().SetPosition(glm::vec3(0, 0, -340));
+  HpBarRoot->transform().SetLocalScale(glm::vec3(0.7f));
+}
+
+engine::GameObject* FightRenderer::CreateModelParent(engine::GameObject* parent) {
+  if (ModelParent == nullptr) ModelParent = resources::PrefabsFactory::Instance().GetNormalPrefab("ModelParent");
+  engine::GameObject* mp = ModelParent != nullptr ? engine::Instantiate(*ModelParent, parent)
+                                                  : engine::GameObject::Create("ModelParent", parent);
+  mp->transform().SetLocalPosition(glm::vec3(0));
+  mp->transform().SetLocalScale(glm::vec3(1));
+  return mp;
+}
+
+void FightRenderer::DoCreateEnemyEffect(ShowActor& sa, int resourceID) {
+  constexpr int kStandOnly = 20503;
+  if (resourceID == kStandOnly) {
+    sa.PlayAnim("stand");
+    return;
+  }
+  auto res = fight::tables::Row<DataTables::ConfigRoleResourceTable>(resourceID);
+  if (!res || res->bornList.empty()) return;
+  // The engine's general random source: the fight's seeded draws must not move.
+  const auto& born = res->bornList[size_t(engine::Engine::Current().random().Range(0, int(res->bornList.size())))];
+  const auto& names = core::CommonFunManager::ActName;
+  const bool named = born.value >= 0 && size_t(born.value) < names.size();
+  sa.PlayAnim(named ? names[size_t(born.value)] : "stand");
+  if (born.key == 0 || born.key == -1) return;
+  auto fx = fight::tables::Row<DataTables::ConfigEffectTable>(born.key);
+  if (!fx) return;
+  const engine::GameObject* tpl = resources::PrefabsFactory::Instance().GetEffectPrefab(fx->name);
+  if (tpl == nullptr) return;
+  engine::GameObject* effect = engine::Instantiate(*tpl);
+  if (fx->effectInitPos == 0 && sa.ModelParent != nullptr) {
+    effect->transform().SetParent(&sa.ModelParent->transform(), false);
+    effect->transform().SetLocalPosition(glm::vec3(0));
+  }
+  if (fx->useScaleFactor > 0) effect->transform().SetLocalScale(effect->transform().localScale() * res->fxObjSacleFactor);
+  effect->transform().SetLocalEulerAngles(glm::vec3(0));
 }
 
 const fight::RecordRole* FightRenderer::GetRecordRoleInfo(bool mine, int tmpid) const {
@@ -93,7 +134,7 @@ ShowActor* FightRenderer::AddActorNew(const fight::RecordRole& role, bool mine) 
   const float scale = static_cast<float>(role.scale) / 10000.0f;
   sa->modelScale = glm::vec3(scale);
   obj->transform().SetLocalScale(sa->modelScale);
-  engine::GameObject* parent = engine::GameObject::Create("ModelParent", obj);
+  engine::GameObject* parent = CreateModelParent(obj);
   sa->ModelParent = parent;
   sa->isMine = mine;
   sa->resourceID = resourceId;
@@ -114,11 +155,13 @@ ShowActor* FightRenderer::AddActorNew(const fight::RecordRole& role, bool mine) 
     if (home != nullptr) sa->HomePos = home->position();
     sa->moveEnd = false;
     if (curFightState != CurrentFightState::RunIntoScene) {
+      DoCreateEnemyEffect(*sa, resourceId);
       PlaceAt(*obj, home);
     } else if (runIntoSceneType == RunIntoSceneType::ElevatorBorn) {
       ActorDoAnim(*sa, "stand");
       PlaceAt(*obj, start);
     } else if (runIntoSceneType == RunIntoSceneType::LocalBorn) {
+      DoCreateEnemyEffect(*sa, resourceId);
       PlaceAt(*obj, home);
     } else {
       PlaceAt(*obj, start);
@@ -138,6 +181,7 @@ ShowActor* FightRenderer::AddActorNew(const fight::RecordRole& role, bool mine) 
     defendActors.push_back(sa);
   }
   allActorDic[role.position] = sa;
+  if (!mine) DoCreateEnemyEffect(*sa, resourceId);
   if (model != nullptr) CreateHeroHpBarObj(*model, *sa, mine);
   SetLayerIncludeChildren(*obj, engine::Layer::PLAYER);
   return sa;

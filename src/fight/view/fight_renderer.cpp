@@ -237,6 +237,8 @@ void FightRenderer::DestroyFightResource() {
   MainCameraRotate = MainCameraShake = nullptr;
   destroy(RoleManager);
   destroy(HpBarRoot);
+  destroy(EffectManager);
+  destroy(FontManager);
   RoleManagerMoveRoot = myTeamFrontRoot = myTeamBackRoot = nullptr;
   AllHpBarInfoDic.clear();
   allActorDic.clear();
@@ -248,6 +250,7 @@ void FightRenderer::DestroyFightResource() {
 void FightRenderer::StartPveFight(FightType type) {
   curFightType = type;
   HeroRangeFullValue = fight::tables::Global(11008);
+  SetZoomValue();
   if (MapManager* map = MapManager::Instance()) runIntoSceneType = map->mapManagerTransInfo._0_runIntoSceneType;
   CurRecordTurnEnd = false;
   curFightEnd = false;

@@ -53,6 +53,11 @@ struct FightViewHooks {
   // Opens a story; the show is paused while it plays and resumed when its window closes.
   std::function<void(int storyId)> openStory;
   std::function<void(int turn)> showTurnNum;
+  // The fight window counts the team skills' cool-downs down by this many rounds.
+  std::function<void(int cdsub)> updateAllGoldSkillInfoSubTime;
+  std::function<void()> showFaZhenSkill;
+  // The award pop-up of a reward list.
+  std::function<void(const std::vector<data::pb::IntIntEntry>&)> showAwards;
 };
 
 // An attack that came up while the previous show was still closing; started when it is idle.
@@ -97,6 +102,7 @@ class FightRenderer {
   RunIntoSceneType runIntoSceneType = RunIntoSceneType::RunIntoScene;
   float CrossFadeTime = 0.001f;
   int HeroRangeFullValue = 100;
+  int GoldSkillInitValue = 0;
   float waitingTimeCount = 2;
   float curWaitingTime = 0;
   int enemyteamCount = 0;  // the fight window's count of enemy teams left (multi-team fights)
@@ -196,6 +202,24 @@ class FightRenderer {
   void ActorDoAnim(ShowActor& sa, const std::string& animName);
   // Builds the stage roots the actors hang under (a part of the fight start).
   void CreateStageRoots();
+
+  // ---- fight start, continued ----
+  engine::GameObject* EffectManager = nullptr;
+  engine::GameObject* FontManager = nullptr;
+  float zoomValue = 1;
+  // The screen-fit factor: 852 or 640 units over the shorter screen side, by its aspect.
+  void SetZoomValue();
+  // The reset of the army-group tower's fight: no entry type, story index or records.
+  void StartArmyGroupTowerFight(data::FightType type);
+  // The own side's next team in multi-team fights.
+  void CreateRoleMine();
+  void WaitFun();
+  // The start effect, shown beside the start for 1.5 s when its template is cached.
+  void SetStarFightFx();
+  // The model parent, from its template when one is cached, else an empty one.
+  engine::GameObject* CreateModelParent(engine::GameObject* parent);
+  // A combatant's appearance: a born animation drawn from its resource row, and its effect.
+  void DoCreateEnemyEffect(ShowActor& sa, int resourceID);
 
  private:
   void StepFight(bool& shown);

@@ -1,10 +1,21 @@
 // The first stretch of a fight's show: camera rig and stage on the map, opening story, the own
 // team's entrance, the other side (after a boss banner), the wave banner and the ready state.
+#include <algorithm>
+#include <functional>
+
+#include "config/csv_table.h"
+#include "config/rows/text_tables.h"
+#include "core/game_hooks.h"
+#include "core/game_manager.h"
+#include "data/database.h"
+#include "data/game_data.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "fight/fight_manager.h"
+#include "fight/fight_tables.h"
 #include "fight/view/fight_renderer.h"
+#include "resources/prefabs_factory.h"
 
 namespace fightview {
 
@@ -53,6 +64,21 @@ void FightRenderer::StartFight() {
   if (map->resetCameraRotation) MainCameraRotate->transform().SetLocalEulerAngles(glm::vec3(0));
 
   CreateStageRoots();
+  if (engine::GameObject* old = engine::GameObject::Find("FontManager")) engine::DestroyImmediate(old);
+  EffectManager = engine::GameObject::Create("EffectManager");
+  FontManager = engine::GameObject::Create("FontManager");
+  FontManager->SetLayer(engine::Layer::GUI);
+  // The skill camera is made once and stays under the main camera.
+  if (core::GameManager* gm = core::GameManager::Instance(); gm != nullptr && gm->skillCameraObj.Get() == nullptr) {
+    engine::Camera* cam = engine::Camera::main();
+    if (const engine::GameObject* tpl = resources::PrefabsFactory::Instance().GetEffectPrefab("skillCamera");
+        tpl != nullptr && cam != nullptr) {
+      engine::GameObject* skill = engine::Instantiate(*tpl, &cam->gameObject());
+      skill->transform().SetLocalPosition(glm::vec3(0));
+      skill->SetActive(false);
+      gm->skillCameraObj = engine::Handle<engine::GameObject>(skill);
+    }
+  }
   SetRoleMoveTarget();
   const auto* first = map->MyposTransformList.empty() ? nullptr : &map->MyposTransformList[0];
   if (runIntoSceneType == RunIntoSceneType::LocalBorn || static_cast<int>(runIntoSceneType) > 3) {
@@ -70,6 +96,65 @@ void FightRenderer::StartFight() {
 
   if (CheckStory()) PauseCallBack = [this] { FightStartCallBack(); };
   else FightStartCallBack();
+  if (curFightType == FightType::GOLDCOIN && Database::game && Database::game->goldDungeonFightInfo->littleMonsterCount > 0) {
+    if (auto text = config::CSVTable<int, DataTables::ConfigText>::Instance().getDataById(12005))
+      core::CallHook(core::GameHooks::Instance().ShowFloatingNote, text->text);
+  }
+}
+
+void FightRenderer::SetZoomValue() {
+  engine::Engine* e = engine::Engine::CurrentOrNull();
+  if (e == nullptr) return;
+  const int w = e->application().screenWidth(), h = e->application().screenHeight();
+  const float shorter = float(std::min(w, h)), longer = float(std::max(w, h));
+  if (shorter <= 0) return;
+  zoomValue = (longer / shorter < 1.45f ? 852.0f : 640.0f) / shorter;
+}
+
+void FightRenderer::StartArmyGroupTowerFight(FightType type) {
+  curFightType = type;
+  HeroRangeFullValue = fight::tables::Global(11008);
+  SetZoomValue();
+  curFightState = CurrentFightState::RunIntoScene;
+  CurRecordTurnEnd = false;
+  curFightEnd = false;
+  CurrentRoundEnd = true;
+  showAnim.ExitFight();
+  turn = 1;
+  enemyIndex = 0;
+}
+
+void FightRenderer::SetStarFightFx() {
+  const engine::GameObject* tpl = resources::PrefabsFactory::Instance().GetGUIPrefab("BattleStartPrefab");
+  if (tpl == nullptr) return;
+  engine::GameObject* fx = engine::Instantiate(*tpl);
+  std::function<void(engine::GameObject&)> toGui = [&toGui](engine::GameObject& g) {
+    g.SetLayer(engine::Layer::GUI);
+    for (int i = 0; i < g.transform().childCount(); ++i) toGui(g.transform().GetChild(i)->gameObject());
+  };
+  toGui(*fx);
+  engine::Destroy(fx, 1.5f);
+}
+
+void FightRenderer::CreateRoleMine() {
+  WaitCallBack = nullptr;
+  CreateRole(true);
+  if ((curFightType == FightType::FUMO || curFightType == FightType::XIANLU || curFightType == FightType::KILLSTAR) &&
+      hooks.showFaZhenSkill)
+    hooks.showFaZhenSkill();
+  CheckStory();
+  WaitCallBack = [this] { ShowStartFightUI(); };
+}
+
+void FightRenderer::WaitFun() {
+  curWaitingTime += engine::Engine::Current().time().unscaledDeltaTime();
+  if (curWaitingTime < waitingTimeCount) return;
+  curWaitingTime = 0;
+  WaitCallBack = nullptr;
+  ActorDoAnim("stand");
+  curFightState = CurrentFightState::Waiting;
+  WaitCallBack = [this] { CreateRoleEnemy(); };
+  CheckStory();
 }
 
 bool FightRenderer::CheckStory() {
@@ -104,6 +189,7 @@ void FightRenderer::CreateRole(bool attack) {
 }
 
 void FightRenderer::FightStartCallBack() {
+  SetStarFightFx();
   curFightState = CurrentFightState::RunIntoScene;
   if (runIntoSceneType != RunIntoSceneType::RunIntoScene) {
     curFightState = CurrentFightState::Waiting;

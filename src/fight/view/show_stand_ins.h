@@ -53,6 +53,7 @@ class HpBarManager {
   void SetHP(int64_t cur, int64_t full) { hp = cur, fullHp = full; }
   void SetPower(int64_t p) { power = p; }
   void UpdatePower(int64_t /*delta*/, int64_t last) { power = last; }
+  void UpdateHp(int64_t /*dam*/, int64_t last) { hp = last; }
   void ShowJewelSkill(int /*skillId*/) { ++jewelSkillShown; }
 };
 

@@ -1,0 +1,405 @@
+// A whole dungeon fight against the development server in process: from the main city the
+// start-fight request goes out, the reply's seed enters BATTLE through CHANGE, every computed
+// step is shown, and the end-fight request that leaves the client is checked field by field
+// against the engine's own computation of the same fight; the end reply opens the result window.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include "config/rows/play_tables.h"
+#include "core/common_fun_manager.h"
+#include "core/game_hooks.h"
+#include "core/game_manager.h"
+#include "core/look.h"
+#include "data/database.h"
+#include "data/game_data.h"
+#include "dev_server.h"
+#include "engine/engine.h"
+#include "engine/single_instance.h"
+#include "fight/fight_manager.h"
+#include "fight/view/fight_renderer.h"
+#include "fight/view/fight_states.h"
+#include "fight_setup_fixture.h"
+#include "game_wiring.h"
+#include "handlers/window_calls.h"
+#include "handlers/window_layer.h"
+#include "net/message_dispatcher.h"
+#include "net/senders/message_send.h"
+#include "net/tcp_connect.h"
+#include "proto/Game.pb.h"
+#include "resources/game_services.h"
+#include "resources/update_ui.h"
+
+namespace client {
+namespace {
+
+namespace fs = std::filesystem;
+namespace pb = ::protobuf;
+using fight::FightManager;
+using fight::FightResult;
+using fightview::FightRenderer;
+
+constexpr int32_t kSeed = -4242;
+constexpr int32_t kChapter = 1;
+constexpr int32_t kDungeon = 12;  // two short waves the team can beat
+
+void ResetAll() {
+  engine::ResetAllInstancesForTests();
+  core::GameManager::ResetForTests();
+  core::CommonFunManager::ResetForTests();
+  net::TcpConnect::ResetForTests();
+  net::MessageDispatcher::ResetForTests();
+  Database::ResetForTests();
+  Database::game = nullptr;
+  core::ChangeGameFlag() = false;
+}
+
+// Records the result windows and notes on top of the client's own window calls.
+class Watch final : public handlers::WindowCalls {
+ public:
+  explicit Watch(std::shared_ptr<handlers::WindowCalls> inner) : inner_(std::move(inner)) {}
+  bool IsWindowOpen(const std::string& n) override { return inner_->IsWindowOpen(n); }
+  bool CallFound(const std::string& w, const std::string& f, const handlers::ScriptArgs& a) override {
+    return inner_->CallFound(w, f, a);
+  }
+  void OpenWindow(const std::string& n) override {
+    opened.push_back(n);
+    inner_->OpenWindow(n);
+  }
+  void OpenWithCall(const std::string& w, const std::string& f, ArgsAtLoad a) override {
+    opened.push_back(w + "." + f);
+    inner_->OpenWithCall(w, f, std::move(a));
+  }
+  void CloseWindow(const std::string& n) override { inner_->CloseWindow(n); }
+  void ClosePickerOver(const std::string& p, const std::string& i, bool s) override { inner_->ClosePickerOver(p, i, s); }
+  void ShowNote(const std::string& t) override {
+    notes.push_back(t);
+    inner_->ShowNote(t);
+  }
+  void MessageBox(handlers::MsgBoxStyle s, const std::string& c, const std::string& t,
+                  std::function<void(int32_t)> cb) override {
+    inner_->MessageBox(s, c, t, std::move(cb));
+  }
+  void ShowAward(const std::vector<std::pair<int32_t, int32_t>>& a) override { inner_->ShowAward(a); }
+  void PlaySound(const std::string& k) override { inner_->PlaySound(k); }
+  std::vector<std::string> opened, notes;
+
+ private:
+  std::shared_ptr<handlers::WindowCalls> inner_;
+};
+
+// A fight map with two anchor sets and its start layout.
+struct MapTemplates {
+  MapTemplates() {
+    map = engine::GameObject::CreateTemplate("map_test");
+    map->AddComponent<fightview::MapManager>();
+    engine::GameObject* anchors = map->CreateChild("RolePosPrefab");
+    for (int n = 1; n <= 2; ++n) {
+      engine::GameObject* set = anchors->CreateChild("rolePos_" + std::to_string(n));
+      for (int k = 1; k <= 6; ++k) {
+        set->CreateChild("myPos_" + std::to_string(k))->transform().SetLocalPosition({float(n * 100), 0, float(k)});
+        set->CreateChild("enemyPos_" + std::to_string(k))->transform().SetLocalPosition({float(n * 100 + 50), 0, float(k)});
+      }
+      set->CreateChild("cameraPos" + std::to_string(n));
+    }
+    anchors->CreateChild("StartPos");
+    start = engine::GameObject::CreateTemplate("startPos");
+    for (int k = 1; k <= 6; ++k) start->CreateChild("startPos_" + std::to_string(k));
+    start->CreateChild("RoleManagerMoveRootStartPos");
+    model = engine::GameObject::CreateTemplate("model");
+    model->CreateChild("HpPos");
+  }
+  std::unique_ptr<engine::GameObject> map, start, model;
+};
+
+// Team 0 of the fixture's player: a player character and two heroes, formation skill group 50.
+void FillTeam(data::GameData& game) {
+  using fight::testing::Position;
+  for (auto [hid, level] : {std::pair{20001, 30}, {30001, 25}, {30002, 20}}) {
+    game.bagInfo->CreateHeroInfo(fight::tables::Row<DataTables::ConfigHero>(hid));
+    auto info = game.bagInfo->GetHeroInfo(hid);
+    info->attrs = data::NewInts();
+    for (int32_t v : {level, 0, 0, 0, 0}) info->attrs->Add(v);
+  }
+  auto& team = *game.teamListInfo[0];
+  auto& list = *team.list;
+  list.Clear();
+  *list.Add() = Position(20001, {0, 0, 15, 350, 60, 45, 0, 100}, {0, 6000}, {}, {}, {2, 7001, 0, 7002});
+  *list.Add() = Position(30001, {0, 0, 5, 280, 30, 20}, {0, 4500}, {}, {}, {1});
+  *list.Add() = Position(0, {}, {});
+  *list.Add() = Position(30002, {0, 0, 0, 260}, {0, 4200}, {}, {}, {3});
+  team.formation->Clear();
+  for (int32_t v : {0, 1, 2, 3}) team.formation->Add(v);
+  team.spells->Clear();
+  for (int32_t g : {0, 50}) team.spells->Add(g);
+  auto spell = std::make_shared<data::SpellInfo>();
+  spell->id = 50;
+  spell->attrs->Add(3);
+  game.SpellListInfo[50] = spell;
+  game.heroSkillList->Clear();
+  for (int i = 0; i < 3; ++i) game.heroSkillList->Add();
+  auto* level = game.heroSkillList->Mutable(2)->add_info();
+  level->set_key(50);
+  level->set_value(1);
+  game.CurrentTeamIndex = 0;
+}
+
+// The team skill the player picks by hand once this many rounds of the first wave were handed.
+constexpr size_t kHandSkillAfter = 4;
+
+bool PickTeamSkill() {
+  FightManager& fm = FightManager::Instance();
+  return !fm.attackers->skillList.empty() && fm.AddUseFormation(fm.attackers->skillList.back());
+}
+
+// The engine's own computation of the fight for the seed, wave by wave, grouped as BATTLE hands
+// the rounds over: the wave's opening events go with its first step.
+std::vector<std::vector<std::vector<fight::RecordAttack>>> Compute(int32_t seed, bool& picked) {
+  FightManager& fm = FightManager::Instance();
+  fm.random.SetSeed32(seed);
+  fm.useSkillList.clear();
+  EXPECT_TRUE(fm.InitPVE());
+  fm.StartFight();
+  std::vector<std::vector<std::vector<fight::RecordAttack>>> waves(1);
+  for (int guard = 0; guard < 10000; ++guard) {
+    const FightResult r = fm.CheckEnd();
+    if (r == FightResult::WIN || r == FightResult::FAIL) break;
+    if (r == FightResult::NEXT) {
+      fm.SetNewTurn();
+      for (const auto& a : fm.attackers->team)
+        if (a && a->curHP > 0) a->InitRoleAttr(), a->AddTurnHp();
+      fm.StartFight();
+      waves.emplace_back();
+      continue;
+    }
+    auto pending = fm.recordRound;
+    auto step = fm.GetNormailFightRecordRound();
+    std::vector<fight::RecordAttack> round;
+    if (pending && pending != step)
+      for (const auto& a : pending->attacks) round.push_back(*a);
+    for (const auto& a : step->attacks) round.push_back(*a);
+    if (!round.empty()) waves.back().push_back(round);
+    fm.recordRound.reset();
+    if (waves.size() == 1 && waves[0].size() == kHandSkillAfter && !round.empty()) picked = PickTeamSkill();
+  }
+  return waves;
+}
+
+class DungeonFight : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("dungeon-fight-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    devserver::Options options;
+    options.loginPort = 0;
+    options.gamePort = 0;
+    options.accountsFile = (dir_ / "accounts.db").string();
+    options.hashIterations = 1000;
+    options.packageFolder = kPackage;
+    options.fightSeed = kSeed;
+    server_ = std::make_unique<devserver::DevServer>(options);
+    ResetAll();
+    engine::EngineOptions eo;
+    eo.packageFolder = kPackage;
+    eo.persistentDataFolder = (dir_ / "data").string();
+    engine_ = std::make_unique<engine::Engine>(eo);
+    resources::RegisterStartScreens(engine_->resources());
+    resources::InstallGameServices();
+    WireGame();
+    auto& st = fightview::FightStateHooks::Instance();
+    st.mapTemplate = [this](std::string_view) -> const engine::GameObject* { return tpl_.map.get(); };
+    st.sceneTemplate = [](std::string_view) -> const engine::GameObject* { return nullptr; };
+    fightview::MapManager::TemplateSource() = [this](std::string_view n) -> const engine::GameObject* {
+      return n == "startPos" ? tpl_.start.get() : nullptr;
+    };
+    FightRenderer::Instance().hooks.modelTemplate = [this](int, int) -> const engine::GameObject* {
+      return tpl_.model.get();
+    };
+    net::MessageSend::Instance().services.sent = [this](const google::protobuf::Message& m) {
+      if (auto* end = dynamic_cast<const pb::PBEndFightRequest*>(&m)) endRequests.push_back(*end);
+    };
+    root_ = engine::GameObject::Create("GameManager");
+    auto gm = std::make_unique<core::GameManager>();
+    gm->LoginUrl = "127.0.0.1:" + std::to_string(server_->LoginPort());
+    manager_ = static_cast<core::GameManager*>(root_->AddComponent(std::move(gm)));
+  }
+  void TearDown() override {
+    engine::DestroyImmediate(root_);
+    engine_.reset();
+    ResetAll();
+    server_.reset();
+    fs::remove_all(dir_);
+  }
+
+  // Steps client and server in turn until `done` or the frame bound; true when done.
+  bool StepUntil(const std::function<bool()>& done, int frames = 6000) {
+    for (int frame = 0; frame < frames; ++frame) {
+      if (done()) return true;
+      server_->ServeUntilIdle();
+      engine_->StepFrame(1.0f / 30);
+      if (onFrame) onFrame(frame);
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return done();
+  }
+  bool In(core::GameStatus s) const { return manager_->CurStateIs(s); }
+
+  // Boots to the main city, then gives the player a team and the fight's tables.
+  void ReachHomeWithATeam() {
+    ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }));
+    ASSERT_TRUE(fight::testing::LoadSetupFixture(fight::testing::DataPath("player_team.txt")));
+    ASSERT_TRUE(fight::testing::LoadRows<DataTables::ConfigDungeon>({"id=12 monster=2 dropCoin=50 mapName=map_test"}));
+    FillTeam(*Database::game);
+    watch = std::make_shared<Watch>(std::make_shared<handlers::GuiWindowCalls>());
+    handlers::WindowCalls::Install(watch);
+    auto& note = core::GameHooks::Instance().ShowFloatingNote;
+    note = [w = watch.get(), inner = note](const std::string& text) {
+      w->notes.push_back(text);
+      if (inner) inner(text);
+    };
+  }
+  bool ResultShown() const {
+    for (const auto& o : watch->opened)
+      if (o.rfind("FightResultUI", 0) == 0) return true;
+    return false;
+  }
+
+  static inline const std::string kPackage = std::string(RPG_SOURCE_DIR) + "/samples/package";
+  std::unique_ptr<devserver::DevServer> server_;
+  std::unique_ptr<engine::Engine> engine_;
+  engine::GameObject* root_ = nullptr;
+  core::GameManager* manager_ = nullptr;
+  MapTemplates tpl_;
+  fs::path dir_;
+  std::shared_ptr<Watch> watch;
+  std::vector<pb::PBEndFightRequest> endRequests;
+  std::function<void(int)> onFrame;
+};
+
+TEST_F(DungeonFight, FromTheStartReplyToTheResultWindowAsComputed) {
+  ReachHomeWithATeam();
+  StartDungeonFight(kChapter, kDungeon);
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
+  engine_->time().SetTimeScale(2);
+  // Between rounds the player picks a team skill by hand.
+  bool tried = false, picked = false;
+  onFrame = [&](int) {
+    const auto& sent = FightRenderer::Instance().sendRecordTurn;
+    if (tried || sent.size() != 1 || sent[0]->rounds.size() != kHandSkillAfter) return;
+    tried = true;
+    picked = PickTeamSkill();
+  };
+  ASSERT_TRUE(StepUntil([this] { return ResultShown(); }, 20000));
+  ASSERT_TRUE(tried);
+  EXPECT_EQ(watch->opened.back(), "FightResultUI.ReceivePBEndFightResponse");
+  EXPECT_TRUE(In(core::GameStatus::BATTLE));
+  EXPECT_EQ(server_->FightsSettled(), 1);
+
+  // What was shown, as the director kept it, before the recomputation replaces the teams.
+  std::vector<std::vector<std::vector<fight::RecordAttack>>> shown;
+  for (const auto& t : FightRenderer::Instance().sendRecordTurn) {
+    shown.emplace_back();
+    for (const auto& r : t->rounds) {
+      shown.back().emplace_back();
+      for (const auto& a : r->attacks) shown.back().back().push_back(*a);
+    }
+  }
+  // Every hit, critical and miss reached its combatant on screen in the computed order.
+  std::map<int, std::vector<fight::RecordAttack>> hitsShown;
+  for (const auto& [pos, actor] : FightRenderer::Instance().allActorDic)
+    for (const fight::RecordAttack& a : actor->played)
+      if (a.type == 3 || a.type == 7 || a.type == 8) hitsShown[pos].push_back(a);
+  const std::vector<fight::UseSkillInfo> usedShown = FightManager::Instance().useSkillList;
+  bool pickedAgain = false;
+  const auto computed = Compute(kSeed, pickedAgain);
+  EXPECT_EQ(picked, pickedAgain);
+  ASSERT_GE(computed.size(), 2u) << "the dungeon has two waves";
+  EXPECT_EQ(shown, computed);
+  EXPECT_TRUE(picked) << "the hand-picked team skill was refused";
+  std::map<int, std::vector<fight::RecordAttack>> hitsComputed;
+  for (const auto& wave : computed)
+    for (const auto& round : wave)
+      for (const fight::RecordAttack& a : round)
+        if (a.type == 3 || a.type == 7 || a.type == 8) hitsComputed[a.position].push_back(a);
+  EXPECT_EQ(hitsShown, hitsComputed);
+
+  ASSERT_EQ(endRequests.size(), 1u);
+  const pb::PBEndFightRequest& sent = endRequests[0];
+  EXPECT_EQ(sent.type(), 1);
+  const data::FightInfo& info = *Database::game->fightInfo;
+  ASSERT_EQ(sent.param_size(), 5);
+  EXPECT_EQ(sent.param(0), kChapter);
+  EXPECT_EQ(sent.param(1), kDungeon);
+  EXPECT_EQ(sent.param(2), info.winState);
+  EXPECT_EQ(sent.param(3), info.turnCount);
+  EXPECT_EQ(sent.param(4), info.failCount);
+  ASSERT_EQ(sent.data().turnlist_size(), int(computed.size()));
+  for (size_t w = 0; w < computed.size(); ++w) {
+    const auto& turn = sent.data().turnlist(int(w));
+    EXPECT_EQ(turn.attacker_size(), 0);  // only the rounds travel back
+    ASSERT_EQ(turn.rounds_size(), int(computed[w].size())) << "wave " << w;
+    for (size_t r = 0; r < computed[w].size(); ++r) {
+      const auto& round = turn.rounds(int(r));
+      ASSERT_EQ(round.attacks_size(), int(computed[w][r].size())) << w << ":" << r;
+      for (size_t i = 0; i < computed[w][r].size(); ++i) {
+        const auto& a = round.attacks(int(i));
+        const fight::RecordAttack& c = computed[w][r][i];
+        EXPECT_EQ(a.position(), c.position);
+        EXPECT_EQ(a.type(), c.type);
+        EXPECT_EQ(a.delta(), c.delta);
+        EXPECT_EQ(a.last(), c.last);
+        EXPECT_EQ(std::vector<int32_t>(a.defender().begin(), a.defender().end()),
+                  std::vector<int32_t>(c.defender.begin(), c.defender.end()));
+      }
+    }
+  }
+  EXPECT_EQ(usedShown, FightManager::Instance().useSkillList);
+  ASSERT_EQ(sent.skillinfo_size(), int(usedShown.size()));
+  for (size_t i = 0; i < usedShown.size(); ++i) EXPECT_EQ(fight::FromProto(sent.skillinfo(int(i))), usedShown[i]);
+
+  // A second end-fight for a fight the server did not start: the client shows its text.
+  net::MessageSend::Instance().SendPBEndFightRequestUseList(1, {kChapter, kDungeon, 1, 1, 0});
+  ASSERT_TRUE(StepUntil([this] { return !watch->notes.empty(); }, 300));
+  EXPECT_EQ(watch->notes.back(), devserver::kNoFight);
+  EXPECT_EQ(server_->FightsSettled(), 1);
+}
+
+TEST_F(DungeonFight, ADroppedConnectionKeepsShowingAndSendsTheEndAfterTheRelogin) {
+  ReachHomeWithATeam();
+  StartDungeonFight(kChapter, kDungeon);
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
+  engine_->time().SetTimeScale(2);
+  // The line drops a little into the fight; the game manager logs in again.
+  bool dropped = false;
+  onFrame = [this, &dropped](int) {
+    if (!dropped && !FightRenderer::Instance().sendRecordTurn.empty() &&
+        FightRenderer::Instance().sendRecordTurn.front()->rounds.size() >= 2) {
+      dropped = true;
+      server_->DropGameConnection();
+    }
+  };
+  ASSERT_TRUE(StepUntil([this] { return ResultShown(); }, 30000));
+  EXPECT_TRUE(dropped);
+  EXPECT_EQ(server_->FightsSettled(), 1);
+  EXPECT_EQ(endRequests.size(), 1u);
+}
+
+TEST_F(DungeonFight, AFightThatCannotBeSetUpReturnsHomeWithANote) {
+  ReachHomeWithATeam();
+  Database::game->teamListInfo[0]->formation->Clear();
+  Database::game->teamListInfo[0]->formation->Add(9);  // names no record of the team
+  StartDungeonFight(kChapter, kDungeon);
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }));
+  EXPECT_FALSE(watch->notes.empty());
+  EXPECT_TRUE(endRequests.empty());
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,209 @@
+// A whole six-against-six fight of two enemy waves shown headless by the BATTLE state and its
+// director at the highest fight speed, frame by frame on the simulated clock, against computing
+// the same fight alone in the same run. Reports shown frames per second and fights per second.
+#include <benchmark/benchmark.h>
+
+#include "../tests/fight/table_rows.h"
+#include "core/common_fun_manager.h"
+#include "data/database.h"
+#include "data/game_data.h"
+#include "engine/engine.h"
+#include "engine/single_instance.h"
+#include "fight/fight_manager.h"
+#include "fight/view/fight_renderer.h"
+#include "fight/view/fight_states.h"
+
+namespace {
+
+using namespace fight;
+
+constexpr float kFightSpeed = 2.0f;  // the fastest of the fight window's speeds
+constexpr float kFrame = 1.0f / 30;
+
+RolePtr Member(int32_t pos, bool mine, int64_t hp, int32_t attack, int32_t nor, int32_t skill) {
+  auto r = std::make_shared<FightRole>(FightManager::Instance());
+  r->position = pos;
+  r->isMine = mine;
+  r->roleID = mine ? 20001 + pos : 40001 + pos;
+  r->maxHP = r->curHP = hp;
+  r->maxRage = 150;
+  r->CreateStatusBuffer();
+  r->SetValue(FightValue::ATTACK, attack);
+  r->SetValue(FightValue::PHYSIC_DEFENCE, attack / 5);
+  r->SetValue(FightValue::MAGIC_DEFENCE, attack / 6);
+  r->SetValue(FightValue::CRITICAL, 2500);
+  r->SetValue(FightValue::MISS, 9000);
+  r->SetValue(FightValue::DODGE, 1500);
+  r->SetValue(FightValue::BLOCK, 2000);
+  r->SetValue(FightValue::CRITICAL_DAMAGE, 3000);
+  r->norAtkID = nor;
+  r->skillAtkID = skill;
+  r->passiveList = {110};
+  r->rage = r->initRange = 60;
+  return r;
+}
+
+TeamPtr Wave(bool mine, int64_t hpScale) {
+  auto t = std::make_shared<FightTeam>();
+  for (int s = 0; s < 6; ++s)
+    t->team[size_t(s)] = Member(s + (mine ? 0 : 6), mine, 1500 * hpScale + 100 * s, 230 + 15 * s,
+                                s % 2 ? 103 : 100, mine && s == 1 ? 102 : 101);
+  auto f = std::make_shared<FightRole>(FightManager::Instance());
+  f->position = mine ? 100 : 101;
+  f->isMine = mine;
+  f->maxHP = f->curHP = 1;
+  f->maxRage = 300;
+  f->CreateStatusBuffer();
+  t->formationRole = f;
+  t->skillList = {500, 501};
+  return t;
+}
+
+// The engine with the fight's teams; the fight type without a set-up keeps them.
+void SetUpTeams(uint64_t seed) {
+  FightManager& fm = FightManager::Instance();
+  fm.random.SetSeed(seed);
+  fm.fightInfo->fightTypeIndex = 1;
+  core::CommonFunManager::Instance().gameSettingInfo->IsAutoFight = true;
+  fm.attackers = Wave(true, 2);
+  fm.defenders = Wave(false, 1);
+  fm.defenderList = {Wave(false, 1)};
+}
+
+// The same steps as the BATTLE state takes, without showing them.
+int ComputeAlone(uint64_t seed) {
+  FightManager::ResetForTests();
+  SetUpTeams(seed);
+  FightManager& fm = FightManager::Instance();
+  fm.StartFight();
+  int rounds = 0;
+  for (int guard = 0; guard < 20000; ++guard) {
+    const FightResult r = fm.CheckEnd();
+    if (r == FightResult::WIN || r == FightResult::FAIL) break;
+    if (r == FightResult::NEXT) {
+      fm.SetNewTurn();
+      for (const auto& a : fm.attackers->team)
+        if (a && a->curHP > 0) a->InitRoleAttr();
+      fm.StartFight();
+      continue;
+    }
+    auto pending = fm.recordRound;
+    auto step = fm.GetNormailFightRecordRound();
+    if ((pending && !pending->attacks.empty()) || !step->attacks.empty()) ++rounds;
+    fm.recordRound.reset();
+  }
+  return rounds;
+}
+
+struct Stage {
+  Stage() {
+    map = engine::GameObject::CreateTemplate("map");
+    map->AddComponent<fightview::MapManager>();
+    engine::GameObject* anchors = map->CreateChild("RolePosPrefab");
+    for (int n = 1; n <= 2; ++n) {
+      engine::GameObject* set = anchors->CreateChild("rolePos_" + std::to_string(n));
+      for (int k = 1; k <= 6; ++k) {
+        set->CreateChild("myPos_" + std::to_string(k));
+        set->CreateChild("enemyPos_" + std::to_string(k));
+      }
+      set->CreateChild("cameraPos" + std::to_string(n));
+    }
+    anchors->CreateChild("StartPos");
+    start = engine::GameObject::CreateTemplate("startPos");
+    for (int k = 1; k <= 6; ++k) start->CreateChild("startPos_" + std::to_string(k));
+    start->CreateChild("RoleManagerMoveRootStartPos");
+    model = engine::GameObject::CreateTemplate("model");
+    model->CreateChild("HpPos");
+  }
+  std::unique_ptr<engine::GameObject> map, start, model;
+};
+
+class StateStepper : public engine::Component {
+ public:
+  core::GameState* state = nullptr;
+  void Update() override { state->Update(); }
+  void FixedUpdate() override { state->FixedUpdate(); }
+};
+
+// One fight shown to its end; the frames it took.
+int64_t ShowFight(engine::Engine& engine, const Stage& stage, uint64_t seed) {
+  FightManager::ResetForTests();
+  SetUpTeams(seed);
+  auto& hooks = fightview::FightStateHooks::Instance();
+  hooks.mapTemplate = [&stage](std::string_view) -> const engine::GameObject* { return stage.map.get(); };
+  hooks.sceneTemplate = [](std::string_view) -> const engine::GameObject* { return nullptr; };
+  bool ended = false;
+  hooks.sendEndFight = [&ended](int32_t, const std::vector<int32_t>&) { ended = true; };
+  fightview::MapManager::TemplateSource() = [&stage](std::string_view n) -> const engine::GameObject* {
+    return n == "startPos" ? stage.start.get() : nullptr;
+  };
+  fightview::FightRenderer::Instance().hooks.modelTemplate = [&stage](int, int) -> const engine::GameObject* {
+    return stage.model.get();
+  };
+  fightview::BattleState state;
+  state.Enter(nullptr);
+  auto* stepper = engine::GameObject::Create("stepper")->AddComponent<StateStepper>();
+  stepper->state = &state;
+  engine.time().SetTimeScale(kFightSpeed);
+  int64_t frames = 0;
+  // A fight of the type without a set-up sends no request: its end is the director's.
+  while (!fightview::FightRenderer::Instance().curFightEnd && frames < 200000) {
+    engine.StepFrame(kFrame);
+    ++frames;
+  }
+  benchmark::DoNotOptimize(ended);
+  state.Exit(nullptr);
+  engine::DestroyImmediate(&stepper->gameObject());
+  return frames;
+}
+
+bool LoadTables() {
+  static const bool loaded = fight::testing::LoadFixtureFile(std::string(RPG_SOURCE_DIR) +
+                                                             "/tests/fight/data/six_against_six.txt");
+  return loaded;
+}
+
+void BM_ShowFightHeadless(benchmark::State& state) {
+  engine::Engine engine;
+  if (!LoadTables()) {
+    state.SkipWithError("fixture tables not found");
+    return;
+  }
+  Database::game = std::make_shared<data::GameData>();
+  Database::game->OnEnter();
+  Database::game->CurrentFightTypeEnum = data::FightType::NONE;
+  const Stage stage;
+  uint64_t seed = 0;
+  int64_t frames = 0, fights = 0;
+  for (auto _ : state) {
+    frames += ShowFight(engine, stage, ++seed % 16 + 1);
+    ++fights;
+  }
+  state.SetItemsProcessed(fights);
+  state.counters["frames_per_s"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+  state.counters["frames_per_fight"] = double(frames) / double(fights ? fights : 1);
+  Database::game.reset();
+}
+BENCHMARK(BM_ShowFightHeadless)->Unit(benchmark::kMillisecond);
+
+// The baseline: the same fights computed alone.
+void BM_ComputeSameFight(benchmark::State& state) {
+  engine::Engine engine;
+  if (!LoadTables()) {
+    state.SkipWithError("fixture tables not found");
+    return;
+  }
+  uint64_t seed = 0;
+  int64_t fights = 0, rounds = 0;
+  for (auto _ : state) {
+    rounds += ComputeAlone(++seed % 16 + 1);
+    ++fights;
+  }
+  state.SetItemsProcessed(fights);
+  state.counters["rounds_per_fight"] = double(rounds) / double(fights ? fights : 1);
+}
+BENCHMARK(BM_ComputeSameFight)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

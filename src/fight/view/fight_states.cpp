@@ -1,0 +1,147 @@
+// What the two fight states share: the fight map and scene, the fight windows, the hooks, the
+// installation into the game manager's state list and the fight test scene's start-up.
+#include "fight/view/fight_states.h"
+
+#include "core/core_states.h"
+#include "core/game_hooks.h"
+#include "core/game_manager.h"
+#include "core/scene_load.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/single_instance.h"
+#include "fight/fight_tables.h"
+#include "fight/view/fight_renderer.h"
+#include "resources/change_preload.h"
+#include "resources/prefabs_factory.h"
+
+namespace fightview {
+
+namespace {
+constexpr const char* kFightWindow = "FightUI";
+constexpr const char* kDragWindow = "FightDragCameraUI";
+}  // namespace
+
+FightStateHooks& FightStateHooks::Instance() { return engine::SingleInstance<FightStateHooks>::Get(); }
+
+void CreateMapAndScene(const std::string& mapName, const std::string& sceneName, bool findElevators,
+                       engine::Handle<engine::GameObject>& mapObj) {
+  FightStateHooks& hooks = FightStateHooks::Instance();
+  const engine::GameObject* mapTpl = hooks.mapTemplate ? hooks.mapTemplate(mapName)
+                                                       : resources::PrefabsFactory::Instance().GetMapPrefab(mapName);
+  if (mapTpl == nullptr) {
+    engine::log::Warn("Fight: no map template {}", mapName);
+    return;
+  }
+  engine::GameObject* map = engine::Instantiate(*mapTpl);
+  map->transform().SetPosition(glm::vec3(0));
+  mapObj = engine::Handle<engine::GameObject>(map);
+  MapManager* mm = map->GetComponent<MapManager>();
+  if (mm == nullptr) mm = map->AddComponent<MapManager>();
+  mm->startLoad();
+  const engine::GameObject* sceneTpl = hooks.sceneTemplate
+                                           ? hooks.sceneTemplate(sceneName)
+                                           : resources::PrefabsFactory::Instance().GetScenePrefab(sceneName);
+  if (sceneTpl == nullptr) return;
+  engine::GameObject* scene = engine::Instantiate(*sceneTpl);
+  scene->transform().SetParent(mm->Root(), false);
+  scene->transform().SetLocalPosition(glm::vec3(0));
+  scene->transform().SetLocalEulerAngles(glm::vec3(0));
+  mm->SceneObj = scene;
+  mm->sceneLoad = scene->GetComponent<core::SceneLoad>();
+  if (findElevators) mm->FindElevatorObj();
+  mm->CheckScene();
+}
+
+void OpenFightWindows(data::FightType type, engine::Handle<engine::GameObject>& dragObj) {
+  core::GameHooks& h = core::GameHooks::Instance();
+  core::CallHook(h.OpenWindow, std::string(kFightWindow), false, std::function<void()>([type] {
+                   core::CallHook(core::GameHooks::Instance().CallWindowFunction, std::string(kFightWindow),
+                                  std::string("InitShowInfo"), std::vector<core::ScriptArg>{int64_t(type)});
+                 }));
+  engine::Handle<engine::GameObject>* slot = &dragObj;
+  core::CallHook(h.OpenWindow, std::string(kDragWindow), false, std::function<void()>([slot] {
+                   // The surface that turns drags into camera moves hangs under the window's form.
+                   engine::GameObject* drag = engine::GameObject::Create("dragUIChildObj");
+                   drag->transform().SetLocalPosition(glm::vec3(0));
+                   *slot = engine::Handle<engine::GameObject>(drag);
+                   FightRenderer::Instance().GoldSkillInitValue = fight::tables::Global(5001);
+                 }));
+}
+
+void CloseFightWindows() {
+  core::GameHooks& h = core::GameHooks::Instance();
+  core::CallHook(h.CloseWindow, std::string(kFightWindow), true);
+  core::CallHook(h.CloseWindow, std::string(kDragWindow), true);
+}
+
+void InstallFightStates() {
+  core::GameManager::SetStateMaker(core::GameStatus::BATTLE, [] { return std::make_shared<BattleState>(); });
+  core::GameManager::SetStateMaker(core::GameStatus::ARENA, [] { return std::make_shared<ArenaState>(); });
+}
+
+// ---- the fight test scene's start-up ----
+
+namespace {
+engine::Handle<FightGameManager>& FightGameInstance() {
+  static engine::Handle<FightGameManager> instance;
+  return instance;
+}
+}  // namespace
+
+FightGameManager* FightGameManager::Instance() { return FightGameInstance().Get(); }
+
+void FightGameManager::Awake() {
+  FightGameInstance() = engine::Handle<FightGameManager>(this);
+  states.clear();
+  states.push_back(std::make_shared<core::SplashState>());
+  states.push_back(std::make_shared<core::PreloadState>());
+  states.push_back(std::make_shared<core::UpdateState>());
+  states.push_back(std::make_shared<core::LoadingState>());
+  states.push_back(std::make_shared<core::LoginState>());
+  states.push_back(std::make_shared<resources::ChangeState>());
+  states.push_back(std::make_shared<core::HomeState>());
+  states.push_back(std::make_shared<BattleState>());
+  states.push_back(std::make_shared<ArenaState>());
+  states.push_back(std::make_shared<core::OperaState>());
+  core::GameHooks& h = core::GameHooks::Instance();
+  core::CallHook(h.InitPath);
+  engine::GameObject* gui = engine::GameObject::Create("GUIManager");
+  gui->SetLayer(engine::Layer::GUI);
+  core::CallHook(h.CreateGUIManager, *gui);
+}
+
+void FightGameManager::Start() {
+  curState = states.front();
+  curState->Enter(nullptr);
+}
+
+void FightGameManager::Update() {
+  if (curState) curState->Update();
+}
+
+void FightGameManager::FixedUpdate() {
+  if (curState) curState->FixedUpdate();
+}
+
+void FightGameManager::OnDestroy() {
+  if (FightGameInstance().Get() == this) FightGameInstance() = {};
+}
+
+bool FightGameManager::ChangeState(core::GameStatus stat) {
+  // The list has no Open, SPECIALUI or MANOR state, so a status is found by the state's type.
+  std::shared_ptr<core::GameState> next;
+  for (const auto& s : states)
+    if (s->type() == stat) next = s;
+  if (!next) {
+    engine::log::Warn("FightGameManager: no state {} in the fight scene", int(stat));
+    return false;
+  }
+  if (curState && !next->CanSwitch(curState.get())) return false;
+  std::shared_ptr<core::GameState> prev = curState;
+  if (prev) prev->Exit(next.get());
+  curState = next;
+  next->Enter(prev.get());
+  return true;
+}
+
+}  // namespace fightview

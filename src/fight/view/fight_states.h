@@ -1,0 +1,146 @@
+// The two game states that drive a fight on screen: BATTLE computes a client-side fight step by
+// step in time with the director and sends the end-fight request, ARENA replays a fight the
+// server recorded one recorded round at a time. Both build the fight map, start the director and
+// open the fight windows; InstallFightStates puts them into the game manager's state list.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game_state.h"
+#include "data/fight_state.h"
+#include "engine/handle.h"
+#include "engine/object.h"
+#include "fight/fight_designer.h"
+#include "fight/record.h"
+
+namespace fight {
+class FightManager;
+}
+
+namespace fightview {
+
+class FightRenderer;
+
+// What the fight states take from outside the fight view.
+struct FightStateHooks {
+  static FightStateHooks& Instance();
+  // Map and scene templates by name; the template cache unless replaced.
+  std::function<const engine::GameObject*(std::string_view)> mapTemplate;
+  std::function<const engine::GameObject*(std::string_view)> sceneTemplate;
+  // Opens a result window and, once loaded, calls its function; `holder` passes the replay
+  // holder as the only argument, else the call has none; an empty function only opens it.
+  std::function<void(const std::string& window, const std::string& function, bool holder)> openResult;
+  // The end-fight request with the shown records and team-skill uses.
+  std::function<void(int32_t type, const std::vector<int32_t>& params)> sendEndFight;
+  // Whether a request can leave now (the game connection is working).
+  std::function<bool()> connected;
+};
+
+// Builds the map and scene of a fight into `mapObj` (none when the map template is missing).
+// The normal-map variant leaves the elevators alone.
+void CreateMapAndScene(const std::string& mapName, const std::string& sceneName, bool findElevators,
+                       engine::Handle<engine::GameObject>& mapObj);
+
+// The fight-window steps both states share.
+void OpenFightWindows(data::FightType type, engine::Handle<engine::GameObject>& dragObj);
+void CloseFightWindows();
+
+class BattleState final : public core::GameState {
+ public:
+  BattleState();
+  core::GameStatus type() const override { return core::GameStatus::BATTLE; }
+  bool CanSwitch(core::GameState*) override { return true; }
+  bool Enter(core::GameState* prev) override;
+  bool Exit(core::GameState* next) override;
+  bool Update() override;
+  bool FixedUpdate() override;
+  bool LateUpdate() override;
+
+  void LoadMap();
+  // False when the fight type's set-up was abandoned.
+  bool EnterFightInit();
+  // The wave snapshot of both teams as they stand now.
+  std::shared_ptr<fight::RecordTurn> GetTurn() const;
+  void FightEnd();
+  void QuitFight();
+
+  fight::FightManager& manager;
+  FightRenderer& render;
+  data::FightType curFightType = data::FightType::NONE;
+  std::string loadMapName;
+  std::string loadSceneName;
+  engine::Handle<engine::GameObject> mapGameObj;
+  engine::Handle<engine::GameObject> dragUIChildObj;
+  // The end-fight request waiting for the connection to come back.
+  bool endFightPending = false;
+
+ private:
+  void NextWave();
+  void NextStep();
+  void EndOfFight(int result);
+  void SendEndFight();
+  void Abandon(const char* why);
+  bool setUpFailed_ = false;
+};
+
+class ArenaState final : public core::GameState {
+ public:
+  ArenaState();
+  core::GameStatus type() const override { return core::GameStatus::ARENA; }
+  bool CanSwitch(core::GameState*) override { return true; }
+  bool Enter(core::GameState* prev) override;
+  bool Exit(core::GameState* next) override;
+  bool Update() override;
+  bool FixedUpdate() override;
+  bool LateUpdate() override;
+
+  void LoadMap();
+  void EnterFightInit();
+  // At a new wave of the replay: the own side's rage and the team energy start again.
+  void InitRage();
+  void UpdateNewTurnInfo();
+  // The player skipped: the rest of the record is dropped and the replay ends.
+  void JumpFight();
+  void FightEnd();
+  void QuitFight();
+
+  fight::FightManager& manager;
+  FightRenderer& render;
+  data::FightType curFightType = data::FightType::NONE;
+  std::string loadMapName;
+  std::string loadSceneName;
+  engine::Handle<engine::GameObject> mapGameObj;
+  engine::Handle<engine::GameObject> dragUIChildObj;
+
+ private:
+  bool ended_ = false;
+};
+
+// Installs BATTLE and ARENA into the game manager's list (before it makes its states) and the
+// end-fight request's records.
+void InstallFightStates();
+
+// The test scene's own start-up: ten states (no Open, SPECIALUI or MANOR), SPLASH first, no
+// network, SDK, settings or heartbeat. A requested status reaches the state of that type.
+class FightGameManager : public engine::Cloneable<FightGameManager> {
+ public:
+  static FightGameManager* Instance();
+  std::vector<int32_t> Attacks, Defenders1, Defenders2, Defenders3;
+  std::string LoadMapName;
+  std::shared_ptr<core::GameState> curState;
+  std::vector<std::shared_ptr<core::GameState>> states;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnDestroy() override;
+  bool ChangeState(core::GameStatus stat);
+  std::string TypeName() const override { return "FightGameManager"; }
+};
+
+}  // namespace fightview
