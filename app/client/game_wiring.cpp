@@ -467,6 +467,50 @@ void StateReporter::Update() {
   WatchUpdateScreen();
   WatchWindows();
   WatchNotes();
+  WatchFight();
+}
+
+void StateReporter::WatchFight() {
+  const auto& waves = fightview::FightRenderer::Instance().sendRecordTurn;
+  size_t total = 0, reported = 0;
+  for (const auto& w : waves) total += w ? w->rounds.size() : 0;
+  for (size_t n : roundsShown_) reported += n;
+  // A new fight's set-up empties the records.
+  if (total < reported || waves.size() < roundsShown_.size()) {
+    roundsShown_.clear();
+    resultSeen_ = false;
+  }
+  roundsShown_.resize(waves.size(), 0);
+  RoadSummary& summary = Summary();
+  for (size_t w = 0; w < waves.size(); ++w) {
+    if (!waves[w]) continue;
+    for (size_t r = roundsShown_[w]; r < waves[w]->rounds.size(); ++r) {
+      const auto& round = waves[w]->rounds[r];
+      int hits = 0, misses = 0, down = 0;
+      int64_t damage = 0;
+      static const std::vector<std::shared_ptr<fight::RecordAttack>> kNone;
+      for (const auto& a : round ? round->attacks : kNone) {
+        if (!a) continue;
+        if (a->type == 3 || a->type == 7) {
+          ++hits;
+          damage += a->delta < 0 ? -a->delta : a->delta;
+          if (a->last <= 0) ++down;
+        } else if (a->type == 8) {
+          ++misses;
+        }
+      }
+      ++summary.fightRounds;
+      engine::log::Info("fight: wave {} round {}: {} events, {} hits for {} damage, {} missed, {} down", w + 1, r + 1,
+                        round ? round->attacks.size() : 0, hits, damage, misses, down);
+    }
+    roundsShown_[w] = waves[w]->rounds.size();
+  }
+  const bool result = open_.count("FightResultUI") > 0;
+  if (result && !resultSeen_ && Database::game) {
+    summary.fightResult = Database::game->fightInfo->winState == 1 ? "won" : "lost";
+    engine::log::Info("fight: {} after {} rounds", summary.fightResult, summary.fightRounds);
+  }
+  resultSeen_ = result;
 }
 
 void StateReporter::WatchState() {

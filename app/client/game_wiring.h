@@ -54,7 +54,8 @@ std::vector<std::string> SummaryLines(const RoadSummary& s, int64_t frames, doub
 // Watches the run once a frame: logs every change of the current state, of the open windows,
 // of the notes and of the update screen; `reached` once the road's last state is current after
 // the ones before it, in order, and the engine is told to quit on the frame after. The road to
-// the main city is {HOME}.
+// the main city is {HOME}; through a dungeon fight and back, {HOME, BATTLE, HOME}. Each fight
+// round shown gets a line, and the result window's outcome goes into the summary.
 class StateReporter : public engine::Component {
  public:
   explicit StateReporter(std::vector<core::GameStatus> road) : road_(std::move(road)) {}
@@ -68,6 +69,7 @@ class StateReporter : public engine::Component {
   void WatchWindows();
   void WatchNotes();
   void WatchUpdateScreen();
+  void WatchFight();
 
   std::vector<core::GameStatus> road_;
   size_t passed_ = 0;
@@ -76,6 +78,8 @@ class StateReporter : public engine::Component {
   std::vector<engine::Handle<ui::FloatingInfo>> notes_;
   std::string updateLab_, failText_, progress_;
   bool listSeen_ = false;
+  std::vector<size_t> roundsShown_;  // per wave of the fight on screen, the rounds reported
+  bool resultSeen_ = false;
 };
 
 }  // namespace client

@@ -1,7 +1,7 @@
 // The headless client: boots the game manager on the real clock against a login server and
 // reports the game states, windows, notes, patch steps, requests and replies it passes through,
-// then a summary. It ends when the road is done (status 0: the main city is reached) or when a
-// bound is reached first (status 1, with where it stood).
+// then a summary. It ends when the road is done (status 0: the main city, a dungeon fight and the
+// city again) or when a bound is reached first (status 1, with where it stood).
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -87,8 +87,11 @@ int main(int argc, char** argv) {
 
   // The first scene: the game manager's object and the state reporter.
   engine::GameObject* root = engine::GameObject::Create("GameManager");
-  // The road: the states the run passes, in order; it is done at the last.
-  auto* reporter = root->AddComponent<client::StateReporter>(std::vector<core::GameStatus>{core::GameStatus::HOME});
+  // The road: the states the run passes, in order; it is done at the last. The main screen's
+  // script takes the player into a dungeon fight, whose result window leads back to the city.
+  using core::GameStatus;
+  auto* reporter = root->AddComponent<client::StateReporter>(
+      std::vector<GameStatus>{GameStatus::HOME, GameStatus::BATTLE, GameStatus::HOME});
   auto gm = std::make_unique<core::GameManager>();
   gm->LoginUrl = loginServer;
   root->AddComponent(std::move(gm));

@@ -3,11 +3,13 @@
 // hit in the last wave brought down, lost otherwise; a win earns the dungeon's coin drop.
 #include <map>
 #include <random>
+#include <vector>
 
 #include "answers.h"
 #include "config/csv_table.h"
 #include "config/rows/play_tables.h"
 #include "proto/Game.pb.h"
+#include "proto/Hero.pb.h"
 
 namespace devserver {
 namespace {
@@ -40,9 +42,55 @@ bool EnemiesDown(const pb::PBRecordInfo& record) {
   return true;
 }
 
+// The demo character's fighting team, the one the fight tables of the sample package are made
+// for: the player character and two heroes, with their levels, fight attributes and HP.
+struct TeamHero {
+  int32_t hid;
+  int32_t level;
+  std::vector<int32_t> attrs;
+  std::vector<int64_t> exAttrs;
+  std::vector<int32_t> skill;
+};
+const std::vector<TeamHero>& DemoTeam() {
+  static const std::vector<TeamHero> team = {
+      {20001, 30, {0, 0, 15, 350, 60, 45, 0, 100}, {0, 6000}, {2, 7001, 0, 7002}},
+      {30001, 25, {0, 0, 5, 280, 30, 20}, {0, 4500}, {1}},
+      {0, 0, {}, {}, {}},
+      {30002, 20, {0, 0, 0, 260}, {0, 4200}, {3}},
+  };
+  return team;
+}
+
 }  // namespace
 
 void DevServer::AddFightAnswers() {
+  game_.On(pb::__PBHeroListRequest, [this](TestPeer& peer, const Envelope&) {
+    pb::PBHeroListResponse reply;
+    for (const TeamHero& h : DemoTeam()) {
+      if (h.hid == 0) continue;
+      auto* hero = reply.add_heros();
+      hero->set_hid(h.hid);
+      for (int32_t v : {h.level, 0, 0, 0, 0}) hero->add_attrs(v);
+    }
+    Send(peer, reply);
+  });
+
+  game_.On(pb::__PBTeamListRequest, [this](TestPeer& peer, const Envelope&) {
+    pb::PBTeamListResponse reply;
+    auto* team = reply.add_teams();
+    team->set_tid(0);
+    for (const TeamHero& h : DemoTeam()) {
+      auto* p = team->add_list();
+      p->set_hid(h.hid);
+      for (int32_t v : h.attrs) p->add_attrs(v);
+      for (int64_t v : h.exAttrs) p->add_exattrs(v);
+      for (int32_t v : h.skill) p->add_skill(v);
+    }
+    for (int32_t v : {0, 1, 2, 3}) team->add_formation(v);
+    team->add_spells(0);
+    Send(peer, reply);
+  });
+
   game_.On(pb::__PBStartFightRequest, [this](TestPeer& peer, const Envelope& env) {
     auto request = Read<pb::PBStartFightRequest>(env);
     if (!request) return;

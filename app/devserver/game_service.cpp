@@ -53,9 +53,9 @@ void FillPlayer(const Character& c, pb::PBPlayerInfo& p) {
 }
 
 // The list requests that the client sends after the player reply and on entering the city,
-// answered with an empty list of their reply's class.
+// answered with an empty list of their reply's class (the heroes and teams are the fight's).
 constexpr int32_t kEmptyLists[] = {
-    104006, 103008, 103001, 102001, 117001, 105001, 116002, 104001,          // after the player
+    104006, 102001, 117001, 105001, 116002, 104001,          // after the player
     111001, 105012, 109003, 113001, 104010, 113002, 105027, 105022, 107012, 108026,  // city homes
 };
 

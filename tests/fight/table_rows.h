@@ -43,9 +43,9 @@ inline std::map<std::string, std::string> ParseRow(const std::string& row) {
   return cells;
 }
 
-// Loads `rows` into the table of row type T, replacing what it held.
+// The table file text of `rows` for row type T, as a package ships it before scrambling.
 template <class T>
-bool LoadRows(const std::vector<std::string>& rows) {
+std::string RowsText(const std::vector<std::string>& rows) {
   const auto columns = config::ColumnInfosOf<T>();
   std::vector<std::map<std::string, std::string>> parsed;
   for (const auto& r : rows) parsed.push_back(ParseRow(r));
@@ -104,6 +104,13 @@ bool LoadRows(const std::vector<std::string>& rows) {
     }
     text += line + "\n";
   }
+  return text;
+}
+
+// Loads `rows` into the table of row type T, replacing what it held.
+template <class T>
+bool LoadRows(const std::vector<std::string>& rows) {
+  const std::string text = RowsText<T>(rows);
   auto& table = config::CSVTable<int, T>::Instance();
   table.ResetForTests();
   std::vector<uint8_t> bytes(text.begin(), text.end());

@@ -1,6 +1,6 @@
 // Crash consistency of the main road: the real client and devserver binaries on loopback, the
 // client killed (SIGKILL) at seeded points of a run (during the patch download, in LOADING, in
-// the login chain, in the city), then started again on the same data folder, which must
+// the login chain, in the city, mid-fight), then started again on the same data folder, which must
 // complete the road. After every kill the files the client keeps are whole: the preferences
 // database passes its integrity check with a sound "Version" and remembered login, the update
 // list and the patch files are either absent or complete, and "Version" 2 is stored only with
@@ -123,8 +123,9 @@ const KillPoint kPoints[] = {
     {"sent PBPreLoginRequest", false},   {"received PBLoginResponse", false},
     {"sent PBSessionRequest", false},    {"sent PBPlayerRequest", false},
     {"state CHANGE", false},             {"received PBDungeonsResponse", false},
-    {"client started", false},
-    // The fight's points (in BATTLE, after the end-fight request) join the list with the fight.
+    {"client started", false},           {"state BATTLE", false},
+    {"fight: wave 1 round 2:", false},   {"sent PBEndFightRequest", false},
+    {"window FightResultUI opened", false},
 };
 
 class CrashRoad : public ::testing::Test {

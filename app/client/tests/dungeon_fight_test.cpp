@@ -45,7 +45,7 @@ using fightview::FightRenderer;
 
 constexpr int32_t kSeed = -4242;
 constexpr int32_t kChapter = 1;
-constexpr int32_t kDungeon = 12;  // two short waves the team can beat
+constexpr int32_t kDungeon = 12;  // two short waves the team can beat; the main screen's choice
 
 void ResetAll() {
   engine::ResetAllInstancesForTests();
@@ -63,6 +63,8 @@ class Watch final : public handlers::WindowCalls {
  public:
   explicit Watch(std::shared_ptr<handlers::WindowCalls> inner) : inner_(std::move(inner)) {}
   bool IsWindowOpen(const std::string& n) override { return inner_->IsWindowOpen(n); }
+  bool GetOpenState(const std::string& n) override { return inner_->GetOpenState(n); }
+  void OpenRecord(const std::string& n) override { inner_->OpenRecord(n); }
   bool CallFound(const std::string& w, const std::string& f, const handlers::ScriptArgs& a) override {
     return inner_->CallFound(w, f, a);
   }
@@ -284,7 +286,7 @@ class DungeonFight : public ::testing::Test {
 
 TEST_F(DungeonFight, FromTheStartReplyToTheResultWindowAsComputed) {
   ReachHomeWithATeam();
-  StartDungeonFight(kChapter, kDungeon);
+  // The main screen's script starts the dungeon on a frame after the city opened.
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
   engine_->time().SetTimeScale(2);
   // Between rounds the player picks a team skill by hand.
@@ -372,7 +374,7 @@ TEST_F(DungeonFight, FromTheStartReplyToTheResultWindowAsComputed) {
 
 TEST_F(DungeonFight, ADroppedConnectionKeepsShowingAndSendsTheEndAfterTheRelogin) {
   ReachHomeWithATeam();
-  StartDungeonFight(kChapter, kDungeon);
+  // The main screen's script starts the dungeon on a frame after the city opened.
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
   engine_->time().SetTimeScale(2);
   // The line drops a little into the fight; the game manager logs in again.
@@ -394,7 +396,7 @@ TEST_F(DungeonFight, AFightThatCannotBeSetUpReturnsHomeWithANote) {
   ReachHomeWithATeam();
   Database::game->teamListInfo[0]->formation->Clear();
   Database::game->teamListInfo[0]->formation->Add(9);  // names no record of the team
-  StartDungeonFight(kChapter, kDungeon);
+  // The main screen's script starts the dungeon on a frame after the city opened.
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }));
   EXPECT_FALSE(watch->notes.empty());

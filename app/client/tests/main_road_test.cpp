@@ -1,4 +1,5 @@
-// The client's road from start-up to the main city against the development server in process:
+// The client's road from start-up to the main city, into the dungeon fight the main screen's
+// script starts and back to the city, against the development server in process:
 // the real senders, handlers, update screen and patch service, windows and the sample package's
 // window scripts, client and server stepped in turn on the simulated clock, bounded in frames.
 // The same road with each of the server's misbehaviours switched on at one chosen step.
@@ -21,6 +22,7 @@
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/single_instance.h"
+#include "fight/view/fight_renderer.h"
 #include "game_wiring.h"
 #include "net/message_dispatcher.h"
 #include "net/tcp_connect.h"
@@ -59,6 +61,7 @@ struct Fault {
   Misbehaviour mode = Misbehaviour::None;
   int skip = 0;           // requests of that id answered well before
   int acceptDelayMs = 0;  // both ports accept this late, the whole run
+  bool dropInFight = false;  // the game connection is closed once two rounds were shown
 };
 
 // What one run of the client left.
@@ -71,6 +74,8 @@ struct RunResult {
   bool connected = false;
   int version = 0;  // the stored "Version"
   std::string lastLogin;  // the remembered login
+  int fightsSettled = 0;  // end-fight requests the server settled
+  bool dropped = false;  // the mid-fight drop happened
   bool Logged(std::string_view part) const {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
   }
@@ -114,7 +119,7 @@ class MainRoad : public ::testing::Test {
 
   // One run of the client on the data folder: boots and steps until HOME and then
   // `framesAfterHome` more, or to the frame bound.
-  RunResult Boot(int framesAfterHome = kHomeFrames) {
+  RunResult Boot(int framesAfterHome = kHomeFrames, bool dropInFight = false) {
     ResetAll();
     RunResult run;
     {
@@ -127,7 +132,9 @@ class MainRoad : public ::testing::Test {
       resources::InstallGameServices();
       WireGame();
       engine::GameObject* root = engine::GameObject::Create("GameManager");
-      auto* reporter = root->AddComponent<StateReporter>(core::GameStatus::HOME);
+      using core::GameStatus;
+      auto* reporter = root->AddComponent<StateReporter>(
+          std::vector<GameStatus>{GameStatus::HOME, GameStatus::BATTLE, GameStatus::HOME});
       auto gm = std::make_unique<core::GameManager>();
       gm->LoginUrl = "127.0.0.1:" + std::to_string(server_->LoginPort());
       auto* manager = static_cast<core::GameManager*>(root->AddComponent(std::move(gm)));
@@ -138,6 +145,12 @@ class MainRoad : public ::testing::Test {
         const std::string name = StateName(Index(*manager));
         if (run.states.empty() || run.states.back() != name) run.states.push_back(name);
         if (reporter->reached) ++after;
+        const auto& waves = fightview::FightRenderer::Instance().sendRecordTurn;
+        if (dropInFight && !run.dropped && manager->CurStateIs(GameStatus::BATTLE) && !waves.empty() &&
+            waves.front()->rounds.size() >= 2) {
+          run.dropped = true;
+          server_->DropGameConnection();
+        }
         // The loopback peers answer between frames.
         std::this_thread::sleep_for(std::chrono::microseconds(200));
       }
@@ -148,6 +161,7 @@ class MainRoad : public ::testing::Test {
       run.connected = net::TcpConnect::Instance().CurNetState() == net::NetState::WORKING;
       run.version = engine::Preferences::Current().GetInt("Version");
       run.lastLogin = engine::Preferences::Current().GetString("LASTLOGIN", "");
+      run.fightsSettled = server_->FightsSettled();
       for (const std::string& line : SummaryLines(Summary(), e.time().frameCount(), 0, reporter->reached))
         engine::log::Info("summary: {}", line);
       engine::DestroyImmediate(root);
@@ -162,14 +176,17 @@ class MainRoad : public ::testing::Test {
     return -1;
   }
 
-  static constexpr int kFrames = 3000;
+  // The boot takes about 60 frames, the fight about 1500.
+  static constexpr int kFrames = 6000;
   // What the first HOME frames open and show.
   static constexpr int kHomeFrames = 3;
   // Past the first keep-alive ping of the city (601 fixed steps of 0.05 s from CHANGE on, about
   // 900 frames of 1/30 s) and the relogin it may lead to.
   static constexpr int kPastFirstPing = 1100;
   static inline const std::string kPackage = std::string(RPG_SOURCE_DIR) + "/samples/package";
-  static inline const std::vector<std::string> kRoad{"SPLASH", "UPDATE", "LOADING", "LOGIN", "CHANGE", "HOME"};
+  static inline const std::vector<std::string> kRoad{"SPLASH", "UPDATE", "LOADING", "LOGIN", "CHANGE",
+                                                     "HOME",   "CHANGE", "BATTLE",  "CHANGE", "HOME"};
+  static inline const std::vector<std::string> kToLogin{"SPLASH", "UPDATE", "LOADING", "LOGIN"};
   std::unique_ptr<CLI::App> patches_;
   std::unique_ptr<devserver::PatchService> patchService_;
   std::unique_ptr<devserver::DevServer> server_;
@@ -196,7 +213,16 @@ TEST_F(MainRoad, PatchesRegistersThenLogsInToTheSameCharacter) {
   EXPECT_TRUE(first.Logged("note: Welcome to the city (main screen of patch 2)"));
   EXPECT_TRUE(first.Logged("window MainBtnUI opened"));
   EXPECT_TRUE(first.Logged("summary: time to HOME:"));
-  EXPECT_TRUE(first.Logged("summary: fight: none"));
+  // The main screen's script started the dungeon; each round shown has its line, the result
+  // window's script led back to the city.
+  EXPECT_TRUE(first.Logged("sent PBStartFightRequest"));
+  EXPECT_TRUE(first.Logged("fight: wave 1 round 1:"));
+  EXPECT_TRUE(first.Logged("sent PBEndFightRequest"));
+  EXPECT_TRUE(first.Logged("received PBEndFightResponse"));
+  EXPECT_TRUE(first.Logged("window FightResultUI opened"));
+  EXPECT_TRUE(first.Logged("window FightResultUI closed"));
+  EXPECT_TRUE(first.Logged("summary: fight: won, "));
+  EXPECT_EQ(first.fightsSettled, 1);
   EXPECT_TRUE(fs::exists(dir_ / "data/lua/mainbtnui.lua"));
 
   const RunResult second = Boot();
@@ -209,6 +235,8 @@ TEST_F(MainRoad, PatchesRegistersThenLogsInToTheSameCharacter) {
   EXPECT_FALSE(second.Logged("PreRegist"));
   EXPECT_TRUE(second.Logged("sent PBTitleHomeRequest"));
   EXPECT_TRUE(second.Logged("note: Welcome to the city (main screen of patch 2)"));
+  EXPECT_TRUE(second.Logged("summary: fight: won, "));
+  EXPECT_EQ(second.fightsSettled, 2);  // the server counts both runs
 }
 
 // A patched script that the update list names but the folder lacks (its file lost after the
@@ -239,7 +267,7 @@ TEST_F(MainRoad, WrongPasswordStaysOnTheLoginScreen) {
   StartServer(false);
   ASSERT_TRUE(server_->accounts().Register("demo", "another-password"));
   const RunResult run = Boot();
-  EXPECT_EQ(run.states, (std::vector<std::string>{"SPLASH", "UPDATE", "LOADING", "LOGIN"}));
+  EXPECT_EQ(run.states, kToLogin);
   EXPECT_EQ(run.pid, 0);
   EXPECT_TRUE(run.boxUp);
   EXPECT_TRUE(run.Logged("message box: wrong password"));
@@ -252,7 +280,7 @@ TEST_F(MainRoad, WrongPasswordStaysOnTheLoginScreen) {
 // connection and the client logs in again behind "WaitingUI"; a frame that cannot be read is
 // cleared and the road goes on; in the login states nothing retries, so the client stays where
 // it was and its summary names the request left without an answer.
-enum class Outcome { Home, Relogin, StaysInLogin };
+enum class Outcome { Home, Relogin, StaysInLogin, ReloginMidFight };
 
 struct FaultCase {
   const char* name;
@@ -267,7 +295,9 @@ class MainRoadFaults : public MainRoad, public ::testing::WithParamInterface<Fau
 TEST_P(MainRoadFaults, RecoversOrStopsClearly) {
   const FaultCase& c = GetParam();
   StartServer(false, c.fault);
-  const RunResult run = Boot(c.outcome == Outcome::StaysInLogin ? kHomeFrames : kPastFirstPing);
+  const RunResult run = Boot(c.outcome == Outcome::StaysInLogin || c.outcome == Outcome::ReloginMidFight ? kHomeFrames
+                                                                                                          : kPastFirstPing,
+                             c.fault.dropInFight);
   switch (c.outcome) {
     case Outcome::Home:
       EXPECT_EQ(run.states, kRoad);
@@ -283,6 +313,16 @@ TEST_P(MainRoadFaults, RecoversOrStopsClearly) {
       EXPECT_TRUE(run.connected);
       EXPECT_FALSE(run.boxUp);
       break;
+    case Outcome::ReloginMidFight:
+      // The fight goes on being shown; its end-fight request leaves after the relogin, once.
+      EXPECT_TRUE(run.dropped);
+      EXPECT_EQ(run.states, kRoad);
+      EXPECT_TRUE(run.Logged("sent PBReLoginRequest"));
+      EXPECT_TRUE(run.Logged("received PBReLoginResponse"));
+      EXPECT_TRUE(run.Logged("window FightResultUI opened"));
+      EXPECT_EQ(run.fightsSettled, 1);
+      EXPECT_TRUE(run.connected);
+      break;
     case Outcome::StaysInLogin:
       EXPECT_EQ(run.states.back(), "LOGIN");
       EXPECT_TRUE(run.Logged("summary: stopped in LOGIN before the road was done"));
@@ -291,7 +331,6 @@ TEST_P(MainRoadFaults, RecoversOrStopsClearly) {
   EXPECT_TRUE(run.Logged("summary: frames:"));
 }
 
-// The fight's own step (a connection dropped mid-fight) joins this table with the fight.
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, MainRoadFaults,
     ::testing::Values(
@@ -314,7 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"SilentSession", {true, pb::__PBSessionRequest, Misbehaviour::Silent}, Outcome::StaysInLogin},
         FaultCase{"GarbageDungeonList", {true, pb::__PBDungeonsRequest, Misbehaviour::Garbage},
                   Outcome::StaysInLogin},
-        FaultCase{"SlowAccept", {false, 0, Misbehaviour::None, 0, 300}, Outcome::Home}),
+        FaultCase{"SlowAccept", {false, 0, Misbehaviour::None, 0, 300}, Outcome::Home},
+        FaultCase{"DroppedMidFight", {true, 0, Misbehaviour::None, 0, 0, true}, Outcome::ReloginMidFight}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

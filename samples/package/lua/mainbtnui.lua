@@ -5,4 +5,12 @@ function MainBtnUI:OnOpen()
 end
 function MainBtnUI:OnShop(obj) OpenWindow("ShopUI") end
 function MainBtnUI:SetPlayerName(name) self.playerName = name end
+-- The main screen goes to the sample dungeon once per run, as a tap on its dungeon button would:
+-- the start request of chapter 1, dungeon 12 (the dungeon window's sender), on the next frame.
+MainBtnUI.dungeon = MainBtnUI.dungeon or {chapter = 1, id = 12}
+function MainBtnUI:update()
+  if MainBtnUI.fought then return end
+  MainBtnUI.fought = true
+  MessageSend.Instance:SendPBStartFightRequest(1, {MainBtnUI.dungeon.chapter, MainBtnUI.dungeon.id})
+end
 return MainBtnUI
