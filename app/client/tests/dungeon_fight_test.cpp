@@ -217,6 +217,7 @@ class DungeonFight : public ::testing::Test {
     auto& st = fightview::FightStateHooks::Instance();
     st.mapTemplate = [this](std::string_view) -> const engine::GameObject* { return tpl_.map.get(); };
     st.sceneTemplate = [](std::string_view) -> const engine::GameObject* { return nullptr; };
+    savedLayouts_ = fightview::MapManager::TemplateSource();
     fightview::MapManager::TemplateSource() = [this](std::string_view n) -> const engine::GameObject* {
       return n == "startPos" ? tpl_.start.get() : nullptr;
     };
@@ -232,6 +233,8 @@ class DungeonFight : public ::testing::Test {
     manager_ = static_cast<core::GameManager*>(root_->AddComponent(std::move(gm)));
   }
   void TearDown() override {
+    // The layout source outlives the test: it must not keep reaching this test's templates.
+    fightview::MapManager::TemplateSource() = savedLayouts_;
     engine::DestroyImmediate(root_);
     engine_.reset();
     ResetAll();
@@ -278,6 +281,7 @@ class DungeonFight : public ::testing::Test {
   engine::GameObject* root_ = nullptr;
   core::GameManager* manager_ = nullptr;
   MapTemplates tpl_;
+  std::function<const engine::GameObject*(std::string_view)> savedLayouts_;
   fs::path dir_;
   std::shared_ptr<Watch> watch;
   std::vector<pb::PBEndFightRequest> endRequests;
