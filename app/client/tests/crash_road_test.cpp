@@ -1,7 +1,7 @@
 // Crash consistency of the main road: the real client and devserver binaries on loopback, the
 // client killed (SIGKILL) at seeded points of a run (during the patch download, in LOADING, in
-// the login chain, in the city, mid-fight), then started again on the same data folder, which must
-// complete the road. After every kill the files the client keeps are whole: the preferences
+// the login chain, in the city, mid-fight), then started again on the same data folder, which
+// must complete the road. After every kill the files the client keeps are whole: the preferences
 // database passes its integrity check with a sound "Version" and remembered login, the update
 // list and the patch files are either absent or complete, and "Version" 2 is stored only with
 // both patch files in place.

@@ -295,9 +295,8 @@ class MainRoadFaults : public MainRoad, public ::testing::WithParamInterface<Fau
 TEST_P(MainRoadFaults, RecoversOrStopsClearly) {
   const FaultCase& c = GetParam();
   StartServer(false, c.fault);
-  const RunResult run = Boot(c.outcome == Outcome::StaysInLogin || c.outcome == Outcome::ReloginMidFight ? kHomeFrames
-                                                                                                          : kPastFirstPing,
-                             c.fault.dropInFight);
+  const bool shortRun = c.outcome == Outcome::StaysInLogin || c.outcome == Outcome::ReloginMidFight;
+  const RunResult run = Boot(shortRun ? kHomeFrames : kPastFirstPing, c.fault.dropInFight);
   switch (c.outcome) {
     case Outcome::Home:
       EXPECT_EQ(run.states, kRoad);
