@@ -35,7 +35,10 @@ endif()
 # rpg_library(<name> [SOURCES ...] [DEPS ...]): the library of one src/ folder, target rpg_<name>.
 # Without SOURCES it takes every .cpp file of the calling folder (not of its subfolders).
 function(rpg_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
@@ -53,11 +56,15 @@ function(rpg_library name)
   endif()
 endfunction()
 
-# rpg_test(<name> [SOURCES ...] [DEPS ...]): one GoogleTest executable, its cases registered with
-# ctest; without SOURCES every .cpp of the calling folder. Tests reach the source tree (samples,
+# rpg_test(<name> [SOURCES ...] [DEPS ...] [TIMEOUT <s>]): one GoogleTest executable, its cases
+# registered with ctest (each bounded by TIMEOUT, 120 s unless told); without SOURCES every .cpp
+# of the calling folder. Tests reach the source tree (samples,
 # fixtures) through RPG_SOURCE_DIR.
 function(rpg_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
@@ -77,12 +84,15 @@ function(rpg_test name)
   target_compile_definitions(${name} PRIVATE RPG_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # Helpers shared by the test folders: "testing/..."
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # rpg_bench(<name> SOURCES ... [DEPS ...]): a Google Benchmark executable (built, not run by ctest).
 function(rpg_bench name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE rpg_options ${ARG_DEPS} benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE RPG_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
