@@ -75,6 +75,8 @@ class Watch final : public handlers::WindowCalls {
     inner_->OpenWithCall(w, f, std::move(a));
   }
   void CloseWindow(const std::string& n) override { inner_->CloseWindow(n); }
+  bool GetOpenState(const std::string& n) override { return inner_->GetOpenState(n); }
+  void OpenRecord(const std::string& n) override { inner_->OpenRecord(n); }
   void ClosePickerOver(const std::string& p, const std::string& i, bool s) override { inner_->ClosePickerOver(p, i, s); }
   void ShowNote(const std::string& t) override {
     notes.push_back(t);
