@@ -14,7 +14,9 @@
 #include "core/game_status.h"
 #include "data/fight_state.h"
 #include "fight/fight_team.h"
+#include "fight/record_pool.h"
 #include "fight/sync_random.h"
+#include "fight/target_list.h"
 
 namespace fight {
 
@@ -92,6 +94,8 @@ class FightManager {
 
   // ---- targets ----
   RoleList FindTargetByKind(FightRole& atkRole, FightTeam* Target, int32_t type, int32_t targetParam);
+  // The same choice into a list kept in place (the interpreter's form).
+  void FindTargets(FightRole& atkRole, FightTeam* Target, int32_t type, int32_t targetParam, TargetList& out);
   RolePtr GetRandRole(const FightRole& atkRole);
   RolePtr GetRole(const FightRole& atkRole, int32_t position) const;
   bool IsTargetCanChoose(const FightRole& atkRole, const FightRole* target) const;
@@ -105,6 +109,13 @@ class FightManager {
 
   // ---- records and energy ----
   void AddRecord(std::shared_ptr<RecordAttack> record);
+  // A new event, its storage carved from the fight's record pool.
+  std::shared_ptr<RecordAttack> NewRecord(int32_t pos, RecordType type, int64_t delta, int64_t last) {
+    return std::allocate_shared<RecordAttack>(RecordAllocator<RecordAttack>(recordPool_), pos, type, delta, last);
+  }
+  std::shared_ptr<RecordRound> NewRound() {
+    return std::allocate_shared<RecordRound>(RecordAllocator<RecordRound>(recordPool_));
+  }
   void AddFormationEnergy(const FightRole& role, int32_t energy);
   void AddUseSkillRecord(int32_t skillid);
 
@@ -201,6 +212,7 @@ class FightManager {
   void StartWave();
   void NextStep();
 
+  RecordPool recordPool_;
   int skillDepth_ = 0;
   int computing_ = 0;
   bool abandoned_ = false;
