@@ -221,7 +221,9 @@ void FightManager::ClearAllCD() {
   for (const TeamPtr& side : {attackers, defenders}) {
     for (const RolePtr& role : side->team) {
       if (!role || role->curHP <= 0) continue;
-      role->skillRoundCount.clear();
+      // Zeroed, not cleared: the counts of the same few skills come back every round, and an
+      // entry at 0 reads as no use.
+      for (auto& [id, used] : role->skillRoundCount) used = 0;
       for (auto& [id, left] : role->skillCDTime) {
         if (left < 1) continue;
         --left;

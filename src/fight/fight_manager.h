@@ -14,7 +14,7 @@
 #include "core/game_status.h"
 #include "data/fight_state.h"
 #include "fight/fight_team.h"
-#include "fight/record_pool.h"
+#include "fight/fight_pool.h"
 #include "fight/sync_random.h"
 #include "fight/target_list.h"
 
@@ -109,13 +109,15 @@ class FightManager {
 
   // ---- records and energy ----
   void AddRecord(std::shared_ptr<RecordAttack> record);
-  // A new event, its storage carved from the fight's record pool.
+  // A new event, its storage carved from the fight's pool.
   std::shared_ptr<RecordAttack> NewRecord(int32_t pos, RecordType type, int64_t delta, int64_t last) {
-    return std::allocate_shared<RecordAttack>(RecordAllocator<RecordAttack>(recordPool_), pos, type, delta, last);
+    return std::allocate_shared<RecordAttack>(PoolAllocator<RecordAttack>(pool_), pos, type, delta, last);
   }
   std::shared_ptr<RecordRound> NewRound() {
-    return std::allocate_shared<RecordRound>(RecordAllocator<RecordRound>(recordPool_));
+    return std::allocate_shared<RecordRound>(PoolAllocator<RecordRound>(pool_));
   }
+  // The pool the fight's small objects come from.
+  FightPool& Pool() { return pool_; }
   void AddFormationEnergy(const FightRole& role, int32_t energy);
   void AddUseSkillRecord(int32_t skillid);
 
@@ -212,7 +214,7 @@ class FightManager {
   void StartWave();
   void NextStep();
 
-  RecordPool recordPool_;
+  FightPool pool_;
   int skillDepth_ = 0;
   int computing_ = 0;
   bool abandoned_ = false;

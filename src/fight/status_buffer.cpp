@@ -202,7 +202,8 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
   if (!row) return;
   if (row->type == I(BuffType::DEBUFF) && hasBuffType(BuffEffectType::NODEBUFF)) return;
   if (row->control == 1 && hasBuffType(BuffEffectType::NOCONTROL)) return;
-  auto inst = std::make_shared<FightBuff>(id, row->time);
+  const PoolAllocator<FightBuff> pooled(role->Fight().Pool());
+  auto inst = std::allocate_shared<FightBuff>(pooled, id, row->time);
   Instances& list = buffs[id];
   if (!list.empty()) {
     // A limit below 1 would never be met once the list is empty; stop there instead.
@@ -215,7 +216,7 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
     if (row->type == I(BuffType::BUFF)) AddOnce(buffList, id);
     if (row->type == I(BuffType::DEBUFF)) AddOnce(debuffList, id);
     for (int32_t k = 1; k < row->overMin; ++k) {
-      auto extra = std::make_shared<FightBuff>(id, row->time);
+      auto extra = std::allocate_shared<FightBuff>(pooled, id, row->time);
       list.push_back(extra);
       extra->OnAdd(atkRole, *role, buffEffects);
     }

@@ -1,11 +1,11 @@
-#include "fight/record_pool.h"
+#include "fight/fight_pool.h"
 
 #include <atomic>
 #include <new>
 
 namespace fight {
 
-struct RecordPool::Chunk {
+struct FightPool::Chunk {
   static constexpr size_t kBytes = 8192 - 64;
   // Blocks handed out and not given back, plus one while the pool carves from the chunk.
   std::atomic<size_t> live{1};
@@ -25,14 +25,14 @@ constexpr size_t RoundUp16(size_t n) { return (n + 15) & ~size_t(15); }
 
 }  // namespace
 
-RecordPool::~RecordPool() { LeaveChunk(); }
+FightPool::~FightPool() { LeaveChunk(); }
 
-void RecordPool::LeaveChunk() noexcept {
+void FightPool::LeaveChunk() noexcept {
   if (current_ && current_->live.fetch_sub(1, std::memory_order_acq_rel) == 1) delete current_;
   current_ = nullptr;
 }
 
-void* RecordPool::Allocate(size_t bytes) {
+void* FightPool::Allocate(size_t bytes) {
   const size_t need = sizeof(Header) + RoundUp16(bytes);
   unsigned char* at;
   if (need > Chunk::kBytes / 4) {
@@ -51,7 +51,7 @@ void* RecordPool::Allocate(size_t bytes) {
   return at + sizeof(Header);
 }
 
-void RecordPool::Deallocate(void* block) noexcept {
+void FightPool::Deallocate(void* block) noexcept {
   if (!block) return;
   auto* header = reinterpret_cast<Header*>(static_cast<unsigned char*>(block) - sizeof(Header));
   auto* chunk = static_cast<Chunk*>(header->chunk);
