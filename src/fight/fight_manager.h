@@ -132,8 +132,8 @@ class FightManager {
   void LeaveSkill() { --skillDepth_; }
   bool Abandoned() const { return abandoned_; }
   // Abandons the fight (a set-up or the computation found it cannot go on). Inside a
-  // computation it leaves through the computation's entry (Contain); a set-up goes on to its
-  // own early return.
+  // computation or a set-up it leaves through their entry (Contain); called outside both it
+  // only marks the fight.
   void Abandon(const char* why);
   // Runs one entry into the computation (a step, a wave start, a skill started from outside):
   // nothing once the fight is abandoned, and an abandonment inside ends it here. False when
@@ -211,6 +211,15 @@ class FightManager {
 
  private:
   struct Abandonment {};
+  // A set-up from the player's data and the tables: clears an earlier abandonment and builds
+  // inside Contain, so a step that cannot go on leaves from where it found the fault. True when
+  // `build` returned true and nothing abandoned the fight.
+  template <class F>
+  bool SetUp(F&& build) {
+    BeginSetUp();
+    bool built = false;
+    return Contain([&] { built = build(); }) && built;
+  }
   void StartWave();
   void NextStep();
 
