@@ -251,9 +251,9 @@ bool FightManager::AddUseFormation(int32_t useid) {
 // ---- event groups ----
 
 void FightManager::CheckEventGroup(UseTime type) {
-  for (const TeamPtr& side : {attackers, defenders}) {
+  for (FightTeam* side : {attackers.get(), defenders.get()}) {
     for (size_t i = 0; i < side->team.size(); ++i) {
-      RolePtr role = side->team[i];
+      FightRole* role = side->team[i].get();
       if (role && role->curHP > 0) role->CheckEventGroup(type);
     }
   }

@@ -195,7 +195,13 @@ void FightRole::EndRound() {
 
 void FightRole::CheckEventGroup(UseTime type) {
   const RolePtr none;
-  for (size_t i = 0; i < passiveList.size(); ++i) SetEventGroup(passiveList[i], type, none);
+  for (size_t i = 0; i < passiveList.size(); ++i) {
+    // Most passives answer to other times; those would be refused at once, so they are not
+    // started (a missing row still is, for its warning).
+    const auto* skill = tables::Find<DataTables::ConfigSkill>(passiveList[i]);
+    if (skill && type != UseTime::ANYTIME && skill->condition != I(type)) continue;
+    SetEventGroup(passiveList[i], type, none);
+  }
   Trigger(BuffEffectType::EXSKILL, I(type));
 }
 
