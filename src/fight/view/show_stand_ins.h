@@ -1,4 +1,4 @@
-// Minimal stand-ins for the attack show, the shown combatant and the HP bar, enough for the
+// Minimal stand-ins for the attack show and the shown combatant, enough for the
 // director to run a fight from its first round to its end. The full shows replace them.
 #pragma once
 
@@ -43,17 +43,6 @@ class ShowActor : public engine::Cloneable<ShowActor> {
 
  private:
   int hideTime_ = 30;
-};
-
-// An HP and rage bar: keeps the values it was given.
-class HpBarManager {
- public:
-  int64_t hp = 0, fullHp = 0, power = 0;
-  int jewelSkillShown = 0;
-  void SetHP(int64_t cur, int64_t full) { hp = cur, fullHp = full; }
-  void SetPower(int64_t p) { power = p; }
-  void UpdatePower(int64_t /*delta*/, int64_t last) { power = last; }
-  void ShowJewelSkill(int /*skillId*/) { ++jewelSkillShown; }
 };
 
 // The attack show: a fixed number of fixed-rate steps of action, then its callback, then a
