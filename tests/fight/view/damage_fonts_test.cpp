@@ -7,7 +7,7 @@
 
 #include "config/rows/skill_tables.h"
 #include "config/rows/text_tables.h"
-#include "show_fixture.h"
+#include "stage_fixture.h"
 
 namespace fightview::testing {
 namespace {

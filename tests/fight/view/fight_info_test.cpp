@@ -9,7 +9,7 @@
 #include "data/game_data.h"
 #include "fight/fight_manager.h"
 #include "fight/fight_team.h"
-#include "show_fixture.h"
+#include "stage_fixture.h"
 #include "ui/gui_window.h"
 #include "ui/lua/lua_plus_behaviour.h"
 #include "ui/lua/lua_plus_manager.h"

@@ -9,7 +9,7 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "fight/record.h"
-#include "show_fixture.h"
+#include "stage_fixture.h"
 
 namespace fightview::testing {
 namespace {

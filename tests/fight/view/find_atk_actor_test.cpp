@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "show_fixture.h"
+#include "stage_fixture.h"
 
 namespace fightview::testing {
 namespace {

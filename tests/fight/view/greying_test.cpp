@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
-#include "show_fixture.h"
+#include "stage_fixture.h"
 
 namespace fightview::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "config/rows/jewel_tables.h"
 #include "config/rows/pet_tables.h"
-#include "show_fixture.h"
+#include "stage_fixture.h"
 
 namespace fightview::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/global_setting.h"
 #include "engine/renderers.h"
 #include "fight/view/find_atk_actor.h"
-#include "show_fixture.h"
+#include "stage_fixture.h"
 
 namespace fightview::testing {
 namespace {
