@@ -103,6 +103,9 @@ ShowActor* FightRenderer::AddActorNew(const fight::RecordRole& role, bool mine) 
   if (tpl != nullptr) {
     model = engine::Instantiate(*tpl, parent);
     model->transform().SetLocalPosition(glm::vec3(0));
+    sa->RoleAni = model->GetComponentInChildren<engine::Animation>(true);
+    sa->SetAnimation();
+    sa->hpBarTransform = model->transform().FindChild("HpPos");
   } else {
     engine::log::Warn("Fight show: no model for role {}", role.roleId);
   }

@@ -16,6 +16,7 @@
 #include "data/fight_state.h"
 #include "fight/record.h"
 #include "fight/view/map_manager.h"
+#include "fight/view/show_services.h"
 #include "fight/view/show_stand_ins.h"
 
 namespace protobuf {
@@ -81,6 +82,12 @@ class FightRenderer {
   engine::Transform* RoleManagerMoveTarget = nullptr;
 
   ShowAnim showAnim;
+  // What the shows ask of effects, bars and texts; the director's own bar updates when unset.
+  std::unique_ptr<ShowServices> showServices;
+  ShowServices& services();
+  engine::GameObject* EffectManager = nullptr;
+  engine::Animation* RoleManagerMoveRootAnimation = nullptr;
+  float AniPlaySpeed = 1;
   std::optional<NextRecordInfo> nextRecordInfo;
 
   bool StartRunintoScene = true;
@@ -100,6 +107,8 @@ class FightRenderer {
   float waitingTimeCount = 2;
   float curWaitingTime = 0;
   int enemyteamCount = 0;  // the fight window's count of enemy teams left (multi-team fights)
+  int mineteamCount = 0;   // and of own teams left
+  float RoleManagerMoveSpeed = 20;
   float fightTimeScale = 1;
   int myTeamFazhenSkillPosition = 100;
 
@@ -147,8 +156,17 @@ class FightRenderer {
   void ShowFirstFightInfo();
   void ShowStartFightUI();
   void WaitFunShowFight();
-  // Arrival of the entrance walk (the walk itself is shown with the stage moves).
+  // Arrival of the entrance walk.
   void RunIntoSceneArrived();
+
+  // Stage moves between waves and the entrance walk.
+  void CheckNextPosInfo(TransType transType);
+  void RunintoScene();
+  void RunToNextPosNew();
+  void MoveToTargetPos();
+  void RunToElevator();
+  void WaitElevatorMove();
+  void CreateRoleMine();
 
   engine::GameObject* MainCameraRoot = nullptr;
   engine::GameObject* MainCameraRotate = nullptr;
@@ -200,6 +218,8 @@ class FightRenderer {
  private:
   void StepFight(bool& shown);
   void SetRoleMoveTarget();
+  // One frame of the move root's walk to its target; true on arrival (put on the target).
+  bool StepWalk(float threshold);
   void StartAttack(int skillId, ShowActor* actor, std::vector<ShowActor*> targets);
   void StartParked();
   bool MultiTeam() const;
