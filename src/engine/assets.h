@@ -113,12 +113,21 @@ class AudioClip : public Asset {
   int channels = 1;
 };
 
+// A clip event: when a playing clip's time passes `time`, the player's object receives the
+// message `functionName` (with `stringParameter` when it is not empty).
+struct AnimationEvent {
+  float time = 0;
+  std::string functionName;
+  std::string stringParameter;
+};
+
 class AnimationClip : public Asset {
  public:
   explicit AnimationClip(std::string name) : Asset(std::move(name), AssetType::Clip) {}
   float length = 0;  // seconds
   int wrapMode = 0;  // 0 default, 1 once, 2 loop, 4 ping-pong, 8 clamp forever
   float frameRate = 30;
+  std::vector<AnimationEvent> events;  // in time order
 };
 
 // An object template (also an atlas's object and a scene's tree). Instantiate copies `root`.

@@ -57,6 +57,7 @@ class LineRenderer : public Cloneable<LineRenderer, Renderer> {
   std::vector<glm::vec3> positions;
   float startWidth = 1;
   float endWidth = 1;
+  float widthMultiplier = 1;
   bool useWorldSpace = true;
 };
 

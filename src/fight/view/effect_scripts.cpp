@@ -2,40 +2,17 @@
 
 #include "engine/log.h"
 #include "engine/renderers.h"
+#include "engine/time.h"
 
 namespace fightview {
 
-int RoleBonePos::IndexOf(std::string_view name) {
-  for (size_t i = 0; i < kBoneNames.size(); ++i)
-    if (kBoneNames[i] == name) return static_cast<int>(i);
-  return -1;
+void FXResDestroy::Update() {
+  if (done_) return;
+  elapsed_ += engine::Time::Current().deltaTime();
+  if (elapsed_ + 1e-6 < static_cast<double>(timeCount) / 10.0) return;
+  done_ = true;
+  engine::Destroy(&gameObject());
 }
-
-void RoleBonePos::OnCloned(const engine::CloneMap& map) {
-  for (auto& b : bones_) b = map(b);
-}
-
-engine::GameObject* RoleBonePos::getBonePos(std::string_view name) const {
-  const int i = IndexOf(name);
-  if (i > 0 && bones_[static_cast<size_t>(i)]) return bones_[static_cast<size_t>(i)].Get();
-  return bones_[0].Get();
-}
-
-bool RoleBonePos::HasBone(std::string_view name) const {
-  const int i = IndexOf(name);
-  return i >= 0 && static_cast<bool>(bones_[static_cast<size_t>(i)]);
-}
-
-void RoleBonePos::SetBone(std::string_view name, engine::GameObject* bone) {
-  const int i = IndexOf(name);
-  if (i < 0) {
-    engine::log::Error("RoleBonePos: no bone named {}", name);
-    return;
-  }
-  bones_[static_cast<size_t>(i)] = engine::Handle<engine::GameObject>(bone);
-}
-
-void FXResDestroy::Start() { engine::Destroy(&gameObject(), static_cast<float>(timeCount) / 10.0f); }
 
 void RoleAnimation::Reset() {
   mainColor = glm::vec4(1.0f);
@@ -43,6 +20,32 @@ void RoleAnimation::Reset() {
   changed = false;
   ++resets;
   for (auto* r : gameObject().GetComponents<engine::Renderer>()) r->rendererEnabled = true;
+}
+
+void HeroChangeScale::SetAnimation(engine::Animation* a, engine::Animation* r) {
+  anim = engine::Handle<engine::Animation>(a);
+  animR = engine::Handle<engine::Animation>(r);
+  if (delayTime == 0) {
+    PlayChange();
+  } else {
+    waiting_ = true;
+    waited_ = 0;
+  }
+}
+
+void HeroChangeScale::FixedUpdate() {
+  if (!waiting_ || ++waited_ < delayTime) return;
+  waiting_ = false;
+  PlayChange();
+}
+
+void HeroChangeScale::PlayChange() {
+  engine::Animation* a = anim.Get();
+  if (a == nullptr || !changeAnimClip) return;
+  a->Stop();
+  a->AddClip(changeAnimClip, changeAnimClip->name());
+  a->clip = changeAnimClip->name();
+  a->Play(a->clip);
 }
 
 }  // namespace fightview

@@ -1,45 +1,25 @@
-// The components of models and effect templates that the fight shows look up: the bone finder of
-// a role model, the self-destruct timer of effects, the marker of animated model parts and their
-// colour component.
+// The components of models and effect templates that the fight shows look up: the self-destruct
+// timer of effects, the marker of animated model parts and their colour component.
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
 
+#include "engine/animation.h"
 #include "engine/object.h"
 
 namespace fightview {
 
-// The named anchors of a role model. A template sets the anchors it has; the others stay unset.
-class RoleBonePos : public engine::Cloneable<RoleBonePos> {
- public:
-  static constexpr std::array<std::string_view, 18> kBoneNames{
-      "self", "head", "chest", "belly", "shoulderL", "shoulderR", "elbowL", "elbowR", "handL",
-      "handR", "kneeL", "kneeR", "footL", "footR", "weapon1", "weapon2", "weapon3", "headUp"};
-
-  std::string TypeName() const override { return "RoleBonePos"; }
-  void OnCloned(const engine::CloneMap& map) override;
-
-  // The anchor of that name; the "self" object for an unknown or empty name or an unset anchor
-  // (nullptr only when "self" is unset too).
-  engine::GameObject* getBonePos(std::string_view name) const;
-  // Whether the model has an anchor of its own under that name ("self" included).
-  bool HasBone(std::string_view name) const;
-  // Sets an anchor; an unknown name is refused with an error line.
-  void SetBone(std::string_view name, engine::GameObject* bone);
-
- private:
-  static int IndexOf(std::string_view name);
-  std::array<engine::Handle<engine::GameObject>, kBoneNames.size()> bones_{};
-};
-
-// Destroys its object timeCount tenths of a second (scaled time) after it starts.
+// Destroys its object timeCount tenths of a second (scaled time) after it starts. It counts the
+// time itself, so that removing the timer (a projectile in flight) keeps the object.
 class FXResDestroy : public engine::Cloneable<FXResDestroy> {
  public:
   std::string TypeName() const override { return "FXResDestroy"; }
-  void Start() override;
+  void Update() override;
   int timeCount = 10;
+
+ private:
+  double elapsed_ = 0;
+  bool done_ = false;
 };
 
 // Marks an animated part of a model template.
@@ -59,6 +39,25 @@ class RoleAnimation : public engine::Cloneable<RoleAnimation> {
   float outlineWidth = 0.002f;
   bool changed = false;
   int resets = 0;  // how often the part was reset (what the shows' undo is seen by)
+};
+
+// An effect's scale change of a combatant: its transformation clip, played on the model parent's
+// clip player at once or after delayTime fixed-rate steps.
+class HeroChangeScale : public engine::Cloneable<HeroChangeScale> {
+ public:
+  std::string TypeName() const override { return "HeroChangeScale"; }
+  void FixedUpdate() override;
+  void SetAnimation(engine::Animation* anim, engine::Animation* animR);
+
+  std::shared_ptr<const engine::AnimationClip> changeAnimClip;
+  int delayTime = 0;
+  engine::Handle<engine::Animation> anim;
+  engine::Handle<engine::Animation> animR;
+
+ private:
+  void PlayChange();
+  int waited_ = 0;
+  bool waiting_ = false;
 };
 
 }  // namespace fightview

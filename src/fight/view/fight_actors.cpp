@@ -6,6 +6,7 @@
 #include "config/rows/hero_tables.h"
 #include "config/rows/skill_tables.h"
 #include "core/game_manager.h"
+#include "engine/animation.h"
 #include "engine/log.h"
 #include "fight/fight_tables.h"
 #include "fight/view/fight_renderer.h"
@@ -103,6 +104,9 @@ ShowActor* FightRenderer::AddActorNew(const fight::RecordRole& role, bool mine) 
   if (tpl != nullptr) {
     model = engine::Instantiate(*tpl, parent);
     model->transform().SetLocalPosition(glm::vec3(0));
+    sa->RoleAni = model->GetComponentInChildren<engine::Animation>(true);
+    sa->SetAnimation();
+    sa->hpBarTransform = model->transform().FindChild("HpPos");
   } else {
     engine::log::Warn("Fight show: no model for role {}", role.roleId);
   }
@@ -138,6 +142,19 @@ ShowActor* FightRenderer::AddActorNew(const fight::RecordRole& role, bool mine) 
     defendActors.push_back(sa);
   }
   allActorDic[role.position] = sa;
+  // The marked model parts: their clip players and colour components, fresh for this combatant.
+  auto& partAnims = roleMeshAnimDic[role.position];
+  auto& partColours = allRolemeatAniDic[role.position];
+  partAnims.clear();
+  partColours.clear();
+  if (model != nullptr) {
+    for (RoleMeta* meta : model->GetComponentsInChildren<RoleMeta>(true)) {
+      engine::GameObject& part = meta->gameObject();
+      if (auto* a = part.GetComponent<engine::Animation>()) partAnims.emplace_back(a);
+      RoleAnimation* colour = part.GetComponent<RoleAnimation>();
+      partColours.emplace_back(colour != nullptr ? colour : part.AddComponent<RoleAnimation>());
+    }
+  }
   if (model != nullptr) CreateHeroHpBarObj(*model, *sa, mine);
   SetLayerIncludeChildren(*obj, engine::Layer::PLAYER);
   return sa;

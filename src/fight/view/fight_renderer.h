@@ -20,7 +20,9 @@
 #include "fight/view/effect_scripts.h"
 #include "fight/view/hp_bar_manager.h"
 #include "fight/view/map_manager.h"
-#include "fight/view/show_stand_ins.h"
+#include "fight/view/show_services.h"
+#include "fight/view/show_actor.h"
+#include "fight/view/show_anim.h"
 
 namespace DataTables {
 struct ConfigAtkTypeModel;
@@ -89,6 +91,10 @@ class FightRenderer {
   engine::Transform* RoleManagerMoveTarget = nullptr;
 
   ShowAnim showAnim;
+  // What the shows ask of effects, bars and texts; the director's own bar updates when unset.
+  std::unique_ptr<ShowServices> showServices;
+  ShowServices& services();
+  engine::Animation* RoleManagerMoveRootAnimation = nullptr;
   std::optional<NextRecordInfo> nextRecordInfo;
 
   bool StartRunintoScene = true;
@@ -108,6 +114,8 @@ class FightRenderer {
   float waitingTimeCount = 2;
   float curWaitingTime = 0;
   int enemyteamCount = 0;  // the fight window's count of enemy teams left (multi-team fights)
+  int mineteamCount = 0;   // and of own teams left
+  float RoleManagerMoveSpeed = 20;
   float fightTimeScale = 1;
   int myTeamFazhenSkillPosition = 100;
 
@@ -155,8 +163,17 @@ class FightRenderer {
   void ShowFirstFightInfo();
   void ShowStartFightUI();
   void WaitFunShowFight();
-  // Arrival of the entrance walk (the walk itself is shown with the stage moves).
+  // Arrival of the entrance walk.
   void RunIntoSceneArrived();
+
+  // Stage moves between waves and the entrance walk.
+  void CheckNextPosInfo(TransType transType);
+  void RunintoScene();
+  void RunToNextPosNew();
+  void MoveToTargetPos();
+  void RunToElevator();
+  void WaitElevatorMove();
+  void CreateRoleMine();
 
   engine::GameObject* MainCameraRoot = nullptr;
   engine::GameObject* MainCameraRotate = nullptr;
@@ -228,7 +245,8 @@ class FightRenderer {
   engine::Camera* MainCamera() const;
   engine::Camera* GUICamera() const;
   float AniPlaySpeed = 1;
-  // Position to the colour components of the combatant's marked model parts.
+  // Position to the clip players and the colour components of the combatant's marked model parts.
+  std::map<int, std::vector<engine::Handle<engine::Animation>>> roleMeshAnimDic;
   std::map<int, std::vector<engine::Handle<RoleAnimation>>> allRolemeatAniDic;
 
   // Floating texts (damage_fonts.cpp), under FontManager, each destroyed 3 s after it is made.
@@ -256,6 +274,8 @@ class FightRenderer {
  private:
   void StepFight(bool& shown);
   void SetRoleMoveTarget();
+  // One frame of the move root's walk to its target; true on arrival (put on the target).
+  bool StepWalk(float threshold);
   void StartAttack(int skillId, ShowActor* actor, std::vector<ShowActor*> targets);
   void StartParked();
   bool MultiTeam() const;

@@ -4,29 +4,29 @@
 #include "engine/random.h"
 #include "fight/fight_tables.h"
 #include "fight/record.h"
-#include "fight/view/effect_scripts.h"
 #include "fight/view/fight_renderer.h"
 
 namespace fightview {
 
 std::string FindAtkActor::BoneName(fromObj f) {
   const auto i = static_cast<size_t>(f);
-  return i < RoleBonePos::kBoneNames.size() ? std::string(RoleBonePos::kBoneNames[i]) : std::string("self");
+  return i < engine::RoleBonePos::kNames.size() ? std::string(engine::RoleBonePos::kNames[i]) : std::string("self");
 }
 
 void FindAtkActor::SetObj() {
   ShowActor* atk = AtkActorObj.Get();
   if (atk == nullptr) return;
-  RoleBonePos* bones = atk->ModelParent != nullptr ? atk->ModelParent->GetComponentInChildren<RoleBonePos>(true) : nullptr;
-  rbp = engine::Handle<RoleBonePos>(bones);
-  engine::GameObject* at = bones != nullptr ? bones->getBonePos(BoneName(RolePosObj)) : nullptr;
+  engine::RoleBonePos* bones =
+      atk->ModelParent != nullptr ? atk->ModelParent->GetComponentInChildren<engine::RoleBonePos>(true) : nullptr;
+  rbp = engine::Handle<engine::RoleBonePos>(bones);
+  engine::Transform* bone = bones != nullptr ? bones->getBonePos(BoneName(RolePosObj)) : nullptr;
+  engine::GameObject* at = bone != nullptr ? &bone->gameObject() : nullptr;
   // A model without a bone finder (or without its "self" anchor) anchors to the attacker.
   atkFromObj = engine::Handle<engine::GameObject>(at != nullptr ? at : &atk->gameObject());
 }
 
 void FindAtkActor::changeface(int type, int time) {
-  (void)type;
-  (void)time;
+  if (ShowActor* atk = AtkActorObj.Get()) atk->ChangeRoleFace(type, time);
 }
 
 void FindAtkActorBoneRand::Start() {

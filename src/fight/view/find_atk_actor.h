@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/bones.h"
 #include "engine/object.h"
 #include "resources/change_texture.h"
 #include "toolkit/widgets.h"
@@ -20,7 +21,6 @@ struct RecordAttack;
 namespace fightview {
 
 class ShowActor;
-class RoleBonePos;
 
 class FindAtkActor : public engine::Cloneable<FindAtkActor> {
  public:
@@ -40,7 +40,7 @@ class FindAtkActor : public engine::Cloneable<FindAtkActor> {
 
   engine::Handle<ShowActor> AtkActorObj;
   engine::Handle<ShowActor> ShowActorObj;
-  engine::Handle<RoleBonePos> rbp;
+  engine::Handle<engine::RoleBonePos> rbp;
   fromObj RolePosObj = fromObj::self;
   engine::Handle<engine::GameObject> atkFromObj;
 };

@@ -11,6 +11,8 @@
 #include "config/rows/skill_tables.h"
 #include "core/common_fun_manager.h"
 #include "core/game_manager.h"
+#include "engine/animation.h"
+#include "engine/bones.h"
 #include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/renderers.h"
@@ -52,9 +54,9 @@ bool ErrorLogOn() {
 
 engine::GameObject* ActorObject(ShowActor* sa) { return sa != nullptr ? &sa->gameObject() : nullptr; }
 
-RoleBonePos* BoneTable(ShowActor* sa) {
+engine::RoleBonePos* BoneTable(ShowActor* sa) {
   if (sa == nullptr || sa->ModelParent == nullptr) return nullptr;
-  return sa->ModelParent->GetComponentInChildren<RoleBonePos>(true);
+  return sa->ModelParent->GetComponentInChildren<engine::RoleBonePos>(true);
 }
 
 // The effect starts its anchor scripts with its attacker and combatant.
@@ -133,13 +135,14 @@ FightRenderer::EffectList FightRenderer::CreateEffect(int effectid, ShowActor* s
     return std::nullopt;
   }
   if (row->effectInitPos == 1) {
-    RoleBonePos* bones = BoneTable(showActor);
+    engine::RoleBonePos* bones = BoneTable(showActor);
     if (bones == nullptr) {
       Log("Fight show: effect " + std::to_string(effectid) + " skipped, the model has no bone table");
       return made;
     }
     for (const std::string& name : Split(row->createEffectPos, ';')) {
-      engine::GameObject* anchor = bones->HasBone(name) ? bones->getBonePos(name) : ActorObject(showActor);
+      engine::Transform* bone = bones->FindBone(name);
+      engine::GameObject* anchor = bone != nullptr ? &bone->gameObject() : ActorObject(showActor);
       if (anchor == nullptr) continue;
       engine::GameObject* obj = engine::Instantiate(*tpl, anchor->transform().position(), anchor->transform().rotation());
       if (obj == nullptr) continue;
@@ -180,13 +183,14 @@ FightRenderer::EffectList FightRenderer::CreateEffect(int effectid, ShowActor* s
     case 0: {
       if (showActor == nullptr || showActor->ModelParent == nullptr || !showActor->ModelParent->activeInHierarchy())
         return made;
-      RoleBonePos* bones = BoneTable(showActor);
+      engine::RoleBonePos* bones = BoneTable(showActor);
       if (bones == nullptr) {
         Log("Fight show: effect " + std::to_string(effectid) + " skipped, the model has no bone table");
         return made;
       }
       engine::GameObject* at = showActor->ModelParent;
-      if (row->createEffectPos != "self" && bones->HasBone(row->createEffectPos)) at = bones->getBonePos(row->createEffectPos);
+      if (row->createEffectPos != "self")
+        if (engine::Transform* bone = bones->FindBone(row->createEffectPos)) at = &bone->gameObject();
       pos = at->transform().position();
       rot = showActor->transform().rotation();
       parent = &EffectManager()->transform();
@@ -250,6 +254,10 @@ FightRenderer::EffectList FightRenderer::CreateEffect(int effectid, ShowActor* s
     setLayerGameObjectList.emplace_back(obj);
     ChangeLayerIncludeChildren(obj, 1);
   }
+  if (row->modelScale == 1 && showActor != nullptr && showActor->ModelParent != nullptr) {
+    if (auto* change = obj->GetComponentInChildren<HeroChangeScale>(true))
+      change->SetAnimation(showActor->ModelParent->GetComponent<engine::Animation>(), showActor->RoleAni);
+  }
   obj->transform().SetLocalScale(glm::vec3(1));
   AddTimer(*obj, row->continueTime);
   if (showActor != nullptr && showActor->TmpID <= 99)
@@ -311,15 +319,36 @@ void FightRenderer::CreateDefeatHeroEffect(ShowActor* showActor) {
 
 void FightRenderer::ResetRoleMetaAnimOnly(ShowActor* showActor) {
   if (showActor == nullptr || showActor->isDie) return;
+  showActor->Reset();
+  // The next undo of hiding activates it again.
   setActiveGameObjectList.emplace_back(&showActor->gameObject());
+  if (auto it = roleMeshAnimDic.find(showActor->TmpID); it != roleMeshAnimDic.end())
+    for (auto& part : it->second)
+      if (part) part->Stop();
   if (auto it = allRolemeatAniDic.find(showActor->TmpID); it != allRolemeatAniDic.end())
     for (auto& part : it->second)
       if (part) part->Reset();
 }
 
 void FightRenderer::DoRoleMeshAnim(engine::GameObject* effectObj, ShowActor* showActor) {
-  (void)effectObj;
-  (void)showActor;
+  if (effectObj == nullptr || showActor == nullptr) return;
+  engine::Animation* fx = effectObj->GetComponent<engine::Animation>();
+  auto parts = roleMeshAnimDic.find(showActor->TmpID);
+  if (fx == nullptr || parts == roleMeshAnimDic.end() || parts->second.empty()) return;
+  const engine::AnimationState* state = fx->GetState(fx->clip);
+  if (state == nullptr || !state->clip()) {
+    Log("Fight show: part animation effect without its default clip " + fx->clip);
+    return;
+  }
+  // The effect's part animation plays on every marked part of the combatant.
+  for (auto& h : parts->second) {
+    engine::Animation* part = h.Get();
+    if (part == nullptr) continue;
+    part->Stop();
+    part->AddClip(state->clip(), fx->clip);
+    part->clip = fx->clip;
+    part->Play(fx->clip);
+  }
 }
 
 void FightRenderer::SetShowLock(const std::vector<ShowActor*>& defendActor, const DataTables::ConfigAtkTypeModel& atm,

@@ -3,7 +3,7 @@
 #include "data/data_manager.h"
 #include "fight/fight_designer.h"
 #include "proto/Common.pb.h"
-#include "view_fixture.h"
+#include "show_fixture.h"
 
 namespace fightview::testing {
 namespace {
@@ -13,7 +13,7 @@ using fight::FightManager;
 using fight::FightResult;
 using fight::testing::LoadTableRows;
 
-TEST_F(ViewTest, ComputedFightIsShownInOrderAndRecordedAsComputed) {
+TEST_F(ShowTest, ComputedFightIsShownInOrderAndRecordedAsComputed) {
   fight::testing::ClearTables();
   data::DataManager::ResetForTests();
   FightManager::ResetForTests();
@@ -99,11 +99,16 @@ TEST_F(ViewTest, ComputedFightIsShownInOrderAndRecordedAsComputed) {
         queued[a.position].push_back(a);
     }
   }
+  // Every queued event was shown by its combatant, once, in order.
+  engine.RunFrames(60, 1.0f / 30);
   for (const auto& [pos, events] : queued) {
-    std::vector<fight::RecordAttack> hits;
-    for (const fight::RecordAttack& a : fr().allActorDic.at(pos)->played)
-      if (a.type == 3 || a.type == 7 || a.type == 8) hits.push_back(a);
-    EXPECT_EQ(hits, events) << pos;
+    std::vector<std::string> want;
+    for (const fight::RecordAttack& a : events)
+      want.push_back("font " + std::to_string(pos) + " " + std::to_string(a.delta) + " kind " +
+                     std::to_string(a.type == 7 ? 1 : 0));
+    std::vector<std::string> got;
+    for (const std::string& l : journal.With("font " + std::to_string(pos) + " ")) got.push_back(l.substr(l.find(' ') + 1));
+    EXPECT_EQ(got, want) << pos;
   }
 }
 

@@ -15,10 +15,10 @@ namespace {
 using fight::testing::LoadRows;
 using fight::testing::LoadTableRows;
 
-class FontTest : public ShowTest {
+class FontTest : public StageTest {
  protected:
   void SetUp() override {
-    ShowTest::SetUp();
+    StageTest::SetUp();
     MakeStage();
     auto nor = engine::GameObject::CreateTemplate("NorFont");
     nor->CreateChild("pic")->AddComponent<toolkit::Sprite>();
@@ -32,7 +32,7 @@ class FontTest : public ShowTest {
   }
   void TearDown() override {
     config::CSVTable<int, DataTables::ConfigText>::Instance().ResetForTests();
-    ShowTest::TearDown();
+    StageTest::TearDown();
   }
   engine::GameObject* Last() const {
     engine::Transform& fm = fr().FontManager()->transform();

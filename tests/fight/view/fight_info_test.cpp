@@ -33,10 +33,10 @@ function FightWin:ShowFumoTeamInfo() note("teams") end
 function FightWin:UseSkill(id) note("use " .. id) end
 )";
 
-class FightInfoTest : public ShowTest {
+class FightInfoTest : public StageTest {
  protected:
   void SetUp() override {
-    ShowTest::SetUp();
+    StageTest::SetUp();
     FightInfo::ResetForTests();
     FightInfo::RegisterScriptClass();
     ::Database::game = std::make_shared<data::GameData>();
@@ -53,7 +53,7 @@ class FightInfoTest : public ShowTest {
     FightInfo::ResetForTests();
     ui::LuaPlusManager::ResetForTests();
     ::Database::game.reset();
-    ShowTest::TearDown();
+    StageTest::TearDown();
   }
   static ui::LuaPlusManager& lua() { return ui::LuaPlusManager::Instance(); }
   std::vector<std::string> Calls() {

@@ -16,10 +16,10 @@ namespace {
 
 using fight::testing::LoadTableRows;
 
-class FightUITest : public ShowTest {
+class FightUITest : public StageTest {
  protected:
   void SetUp() override {
-    ShowTest::SetUp();
+    StageTest::SetUp();
     ::Database::game = std::make_shared<data::GameData>();
     MakeStage();
     auto btn = engine::GameObject::CreateTemplate("FazhenSkillPrefab");
@@ -32,7 +32,7 @@ class FightUITest : public ShowTest {
   }
   void TearDown() override {
     ::Database::game.reset();
-    ShowTest::TearDown();
+    StageTest::TearDown();
   }
   // A control with the widgets its operations drive.
   FightUI* Make() {

@@ -8,14 +8,14 @@
 namespace fightview::testing {
 namespace {
 
-class FindAtkActorTest : public ShowTest {
+class FindAtkActorTest : public StageTest {
  protected:
   void SetUp() override {
-    ShowTest::SetUp();
+    StageTest::SetUp();
     MakeStage();
   }
   ShowActor& A(int pos) { return *fr().allActorDic.at(pos); }
-  RoleBonePos* Bones(int pos) { return A(pos).ModelParent->GetComponentInChildren<RoleBonePos>(true); }
+  engine::RoleBonePos* Bones(int pos) { return A(pos).ModelParent->GetComponentInChildren<engine::RoleBonePos>(true); }
 };
 
 TEST_F(FindAtkActorTest, TheAnchorIsTheBoneTheSelfObjectOrTheAttacker) {
@@ -26,7 +26,7 @@ TEST_F(FindAtkActorTest, TheAnchorIsTheBoneTheSelfObjectOrTheAttacker) {
   for (const Case& c : cases) {
     f->RolePosObj = c.bone;
     f->SetObj();
-    EXPECT_EQ(f->atkFromObj.Get(), Bones(0)->getBonePos(c.want)) << c.want;
+    EXPECT_EQ(&f->atkFromObj->transform(), Bones(0)->getBonePos(c.want)) << c.want;
   }
   // A model without a bone finder: the attacker's own object.
   engine::DestroyImmediate(Bones(0));
@@ -44,7 +44,7 @@ TEST_F(FindAtkActorTest, TheRandomVariantPicksOneOfItsBonesAtStart) {
   f->RolePosObj2 = FindAtkActor::fromObj::chest;
   fx->SetActive(true);
   engine.RunFor(0.04f);
-  EXPECT_EQ(f->atkFromObj.Get(), Bones(0)->getBonePos("self"));
+  EXPECT_EQ(&f->atkFromObj->transform(), Bones(0)->getBonePos("self"));
   EXPECT_TRUE(f->RolePosObj == FindAtkActor::fromObj::head || f->RolePosObj == FindAtkActor::fromObj::chest);
   EXPECT_EQ(f->fat.Get(), f);
 }

@@ -9,10 +9,10 @@ namespace {
 
 using L = engine::Layer;
 
-class GreyTest : public ShowTest {
+class GreyTest : public StageTest {
  protected:
   void SetUp() override {
-    ShowTest::SetUp();
+    StageTest::SetUp();
     MakeStage();
   }
   ShowActor& A(int pos) { return *fr().allActorDic.at(pos); }
@@ -78,7 +78,7 @@ TEST_F(GreyTest, HidingLeavesTheDeadAndHidesAlliesEvenWhenTheyAreTargets) {
   fr().restoreHide();
   for (ShowActor* sa : {&A(1), third, enemy}) {
     EXPECT_TRUE(sa->gameObject().activeSelf());
-    EXPECT_EQ(sa->lastAnim, "stand");
+    EXPECT_EQ(sa->RoleAni->current(), "stand");
   }
   EXPECT_TRUE(fr().AllHpBarInfoDic.at(1)->gameObject().activeSelf());
   EXPECT_TRUE(fr().setActiveGameObjectList.empty());

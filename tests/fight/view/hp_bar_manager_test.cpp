@@ -11,10 +11,10 @@ namespace {
 
 using fight::testing::LoadTableRows;
 
-class HpBarTest : public ShowTest {
+class HpBarTest : public StageTest {
  protected:
   void SetUp() override {
-    ShowTest::SetUp();
+    StageTest::SetUp();
     tpl = BarTemplate();
     bar = engine::Instantiate(*tpl)->GetComponent<HpBarManager>();
   }

@@ -134,14 +134,14 @@ TEST_F(ActorTest, EntryTypesPlaceOwnSideOnStartOrHome) {
   fr().curFightState = S::RunIntoScene;
   fr().runIntoSceneType = RunIntoSceneType::ElevatorBorn;
   ShowActor* a = fr().AddActorNew(Role(0, 20101), true);
-  EXPECT_EQ(a->lastAnim, "stand");
+  EXPECT_EQ(a->RoleAni->current(), "stand");
   EXPECT_EQ(a->transform().position(), mm->StartPos[0]->position());
   fr().runIntoSceneType = RunIntoSceneType::LocalBorn;
   ShowActor* b = fr().AddActorNew(Role(1, 20101), true);
   EXPECT_EQ(b->transform().position(), mm->MyposTransformList[0][1]->position());
   fr().runIntoSceneType = RunIntoSceneType::RunIntoScene;
   ShowActor* c = fr().AddActorNew(Role(2, 20101), true);
-  EXPECT_EQ(c->lastAnim, "runF");
+  EXPECT_EQ(c->RoleAni->current(), "runF");
   EXPECT_EQ(c->transform().position(), mm->StartPos[2]->position());
 }
 

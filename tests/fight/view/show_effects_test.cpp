@@ -15,10 +15,10 @@ namespace {
 using fight::testing::LoadRows;
 using L = engine::Layer;
 
-class EffectTest : public ShowTest {
+class EffectTest : public StageTest {
  protected:
   void SetUp() override {
-    ShowTest::SetUp();
+    StageTest::SetUp();
     MakeStage();
     PutEffect("fx");
   }
@@ -70,13 +70,11 @@ TEST_F(EffectTest, PlacementsFindBonesAnchorsAndParents) {
       "id=4 name=fx effectInitPos=2", "id=5 name=fx effectInitPos=3",
       "id=6 name=fx effectInitPos=4", "id=7 name=fx effectInitPos=10", "id=8 name=fx effectInitPos=9"});
   ShowActor& own = A(0);
-  engine::GameObject* model = own.ModelParent->transform().GetChild(0)->gameObject().GetComponent<RoleBonePos>()
-                                  ? &own.ModelParent->transform().GetChild(0)->gameObject() : nullptr;
-  ASSERT_NE(model, nullptr);
-  RoleBonePos* bones = model->GetComponent<RoleBonePos>();
+  engine::RoleBonePos* bones = own.ModelParent->GetComponentInChildren<engine::RoleBonePos>(true);
+  ASSERT_NE(bones, nullptr);
   engine::GameObject* e = One(fr().CreateEffect(1, &own, &own, false, nullptr));
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->transform().position(), bones->getBonePos("head")->transform().position());
+  EXPECT_EQ(e->transform().position(), bones->getBonePos("head")->position());
   EXPECT_EQ(e->transform().parent(), &fr().EffectManager()->transform());
   // A missing bone: the model parent.
   e = One(fr().CreateEffect(2, &own, &own, false, nullptr));
@@ -85,7 +83,7 @@ TEST_F(EffectTest, PlacementsFindBonesAnchorsAndParents) {
   // One per bone; the missing hand hangs under the actor object.
   auto two = fr().CreateEffect(3, &own, &own, false, nullptr);
   ASSERT_TRUE(two && two->size() == 2);
-  EXPECT_EQ((*two)[0]->transform().parent(), &bones->getBonePos("head")->transform());
+  EXPECT_EQ((*two)[0]->transform().parent(), bones->getBonePos("head"));
   EXPECT_EQ((*two)[1]->transform().parent(), &own.transform());
   // Side centres: the other side's for placement 2 of an own combatant, the last for a stage
   // index past the list.
@@ -180,9 +178,9 @@ TEST_F(EffectTest, AnchorScriptsOfTheEffectLearnTheirCombatantsInactiveOnesToo) 
   ASSERT_NE(e, nullptr);
   auto finders = e->GetComponentsInChildren<FindAtkActor>(true);
   ASSERT_EQ(finders.size(), 2u);
-  RoleBonePos* bones = A(0).ModelParent->GetComponentInChildren<RoleBonePos>(true);
-  EXPECT_EQ(finders[0]->atkFromObj.Get(), bones->getBonePos("head"));
-  EXPECT_EQ(finders[1]->atkFromObj.Get(), bones->getBonePos("self"));  // no left hand
+  engine::RoleBonePos* bones = A(0).ModelParent->GetComponentInChildren<engine::RoleBonePos>(true);
+  EXPECT_EQ(&finders[0]->atkFromObj->transform(), bones->getBonePos("head"));
+  EXPECT_EQ(&finders[1]->atkFromObj->transform(), bones->getBonePos("self"));  // no left hand
   EXPECT_EQ(finders[1]->ShowActorObj.Get(), &A(6));
 }
 

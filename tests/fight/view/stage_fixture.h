@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/bones.h"
 #include "engine/camera.h"
 #include "fight/view/effect_scripts.h"
 #include "fight/view/hp_bar_manager.h"
@@ -62,7 +63,7 @@ inline std::unique_ptr<engine::GameObject> BarTemplate() {
   return bar;
 }
 
-class ShowTest : public ViewTest {
+class StageTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
@@ -77,12 +78,9 @@ class ShowTest : public ViewTest {
     gui->orthographicSize = 1;
     // The model: a bar anchor and a bone table with a head and a chest.
     modelTpl->transform().FindChild("HpPos")->SetLocalPosition({0, 2, 0});
-    auto* bones = modelTpl->AddComponent<RoleBonePos>();
-    bones->SetBone("self", modelTpl.get());
-    engine::GameObject* head = modelTpl->CreateChild("head");
-    head->transform().SetLocalPosition({0, 1.5f, 0});
-    bones->SetBone("head", head);
-    bones->SetBone("chest", modelTpl->CreateChild("chest"));
+    auto* bones = modelTpl->GetComponent<engine::RoleBonePos>();
+    modelTpl->CreateChild("head")->transform().SetLocalPosition({0, 1.5f, 0});
+    bones->SetBone("head", "head");
     PutTemplate(PrefabsFactory::PREFAB, "HpPowerPrefabs", BarTemplate());
   }
 
