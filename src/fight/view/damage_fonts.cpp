@@ -8,9 +8,11 @@
 
 #include "config/rows/skill_tables.h"
 #include "config/rows/text_tables.h"
+#include "engine/animation.h"
 #include "engine/log.h"
 #include "fight/fight_tables.h"
 #include "fight/view/fight_renderer.h"
+#include "fight/view/show_clips.h"
 #include "resources/prefabs_factory.h"
 #include "toolkit/widgets.h"
 #include "ui/visual_scripts.h"
@@ -49,10 +51,10 @@ void PlaceNumber(engine::GameObject& obj, const engine::Transform& target, engin
   obj.transform().SetPosition(p);
 }
 
-// The template's own clip moves the text.
+// The template's own clip moves the text; a template without it just stands.
 void PlayClip(engine::GameObject& obj, const char* clip) {
-  (void)obj;
-  (void)clip;
+  engine::Animation* anim = obj.GetComponentInChildren<engine::Animation>(true);
+  if (anim == nullptr || !anim->Play(clip)) FightLog(std::string("Fight show: floating text without its clip ") + clip);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/renderers.h"
 #include "fight/fight_tables.h"
 #include "fight/view/find_atk_actor.h"
+#include "fight/view/fly_obj.h"
 #include "fight/view/fight_renderer.h"
 #include "resources/prefabs_factory.h"
 
@@ -371,8 +372,9 @@ void FightRenderer::ShowLock(ShowActor* sa, int isblack, int isFriend) {
   engine::GameObject* marker = engine::Instantiate(*tpl, &sa->gameObject());
   if (marker == nullptr) return;
   marker->transform().SetLocalPosition(glm::vec3(0));
-  // The marker removes itself after 5 s.
-  engine::Destroy(marker, 5.0f);
+  // The marker script removes the marker after 5 s; a template without it goes the same way.
+  if (attackdEffect* script = marker->GetComponent<attackdEffect>()) script->SetStart(glm::vec3(0));
+  else engine::Destroy(marker, 5.0f);
   if (isblack == 1) ChangeLayerIncludeChildren(marker, 1);
 }
 

@@ -200,5 +200,50 @@ TEST_F(EffectTest, ToonMaterialsGetTheirOwnCopyWithTheLight) {
   EXPECT_EQ(e->GetComponentInChildren<engine::SkinnedMeshRenderer>()->sharedMaterial, plain);
 }
 
+TEST_F(EffectTest, AnEffectWithPartAnimationDrivesTheMarkedPartsUntilTheyAreReset) {
+  // A model with one marked part carrying its own clip player.
+  engine::GameObject* part = modelTpl->CreateChild("cape");
+  part->AddComponent<RoleMeta>();
+  part->AddComponent<engine::Animation>();
+  ShowActor* sa = fr().AddActorNew(Role(3, 20004), true);
+  ASSERT_EQ(fr().roleMeshAnimDic.at(3).size(), 1u);
+  ASSERT_EQ(fr().allRolemeatAniDic.at(3).size(), 1u);
+  LoadRows<DataTables::ConfigEffectTable>({"id=1 name=wave effectInitPos=9 hasAnim=1"});
+  engine::GameObject* tpl = PutEffect("wave");
+  auto* fxAnim = tpl->AddComponent<engine::Animation>();
+  auto clip = std::make_shared<engine::AnimationClip>("flutter");
+  clip->length = 1;
+  fxAnim->AddClip(clip);
+  fxAnim->clip = "flutter";
+  ASSERT_NE(One(fr().CreateEffect(1, sa, sa, false, nullptr)), nullptr);
+  engine::Animation* partAnim = fr().roleMeshAnimDic.at(3).front().Get();
+  EXPECT_EQ(partAnim->clip, "flutter");
+  EXPECT_TRUE(partAnim->IsPlaying("flutter"));
+  EXPECT_EQ(fr().setActiveGameObjectList.back().Get(), &sa->gameObject());
+  const int resets = fr().allRolemeatAniDic.at(3).front()->resets;
+  fr().ResetRoleMetaAnimOnly(sa);
+  EXPECT_FALSE(partAnim->isPlaying());
+  EXPECT_EQ(fr().allRolemeatAniDic.at(3).front()->resets, resets + 1);
+  sa->isDie = true;
+  fr().ResetRoleMetaAnimOnly(sa);  // the dead are left alone
+  EXPECT_EQ(fr().allRolemeatAniDic.at(3).front()->resets, resets + 1);
+}
+
+TEST_F(EffectTest, NothingOfTheShowsRemainsAfterTheFightEnds) {
+  LoadRows<DataTables::ConfigEffectTable>({"id=1 name=fx effectInitPos=0 createEffectPos=head continueTime=100"});
+  engine::Handle<engine::GameObject> fx(One(fr().CreateEffect(1, &A(0), &A(0), true, nullptr)));
+  engine::Handle<engine::GameObject> effects(fr().EffectManager());
+  engine::Handle<engine::GameObject> fonts(fr().FontManager());
+  ASSERT_TRUE(fx);
+  fr().DestroyFightResource();
+  EXPECT_FALSE(fx);
+  EXPECT_FALSE(effects);
+  EXPECT_FALSE(fonts);
+  EXPECT_TRUE(fr().setLayerGameObjectList.empty());
+  // The next fight makes its roots afresh.
+  fr().CreateStageRoots();
+  EXPECT_NE(fr().EffectManager(), nullptr);
+}
+
 }  // namespace
 }  // namespace fightview::testing
