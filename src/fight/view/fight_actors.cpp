@@ -162,6 +162,7 @@ ShowActor* FightRenderer::AddActorNew(const fight::RecordRole& role, bool mine) 
 
 HpBarManager* FightRenderer::CreateHeroHpBarObj(engine::GameObject& model, ShowActor& sa, bool mine) {
   engine::Transform* anchor = model.transform().FindChild("HpPos");
+  sa.hpBarTransform = anchor;
   if (anchor == nullptr || HpBarRoot == nullptr) return nullptr;
   const std::string name = sa.gameObject().name() + "Bar";
   engine::GameObject* obj = nullptr;

@@ -199,6 +199,7 @@ void FightInfo::InstallHooks(FightViewHooks& hooks) {
   hooks.setTeamRange = [](int64_t v) { SetTeamRange(v); };
   hooks.updateGoldSkillInfo = [](const fight::RecordAttack& a) { UpdateGoldSkillInfo(a); };
   hooks.showFumoTeamInfo = [] { ShowFumoTeamInfo(); };
+  hooks.showTurnNum = [](int) { ShowTurnNum(); };
 }
 
 void FightInfo::RegisterScriptClass() {

@@ -221,11 +221,7 @@ FightRenderer::EffectList FightRenderer::CreateEffect(int effectid, ShowActor* s
       parent = &EffectManager()->transform();
       break;
     case 10: {
-      engine::Transform* anchor = nullptr;
-      if (showActor != nullptr) {
-        if (auto it = AllHpBarInfoDic.find(showActor->TmpID); it != AllHpBarInfoDic.end() && it->second)
-          anchor = it->second->posTransform();
-      }
+      engine::Transform* anchor = showActor != nullptr ? showActor->hpBarTransform : nullptr;
       if (anchor == nullptr) {
         Log("Fight show: effect " + std::to_string(effectid) + " skipped, no bar anchor");
         return made;
