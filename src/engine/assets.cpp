@@ -87,7 +87,13 @@ std::shared_ptr<Material> Material::Copy() const {
   m->shader = shader;
   m->mainTexture = mainTexture;
   m->color = color;
+  m->vectors = vectors;
   return m;
+}
+
+glm::vec4 Material::GetVector(std::string_view name) const {
+  auto it = vectors.find(name);
+  return it == vectors.end() ? glm::vec4(0.0f) : it->second;
 }
 
 SpriteAtlas* AtlasOf(const std::shared_ptr<TemplateAsset>& atlas) {

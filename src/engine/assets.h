@@ -97,6 +97,12 @@ class Material : public Asset {
   std::string shader;
   std::shared_ptr<Texture> mainTexture;
   glm::vec4 color{1.0f};
+  // Named vector and colour properties the shaders read ("_LightPos", "_Color", ...).
+  std::map<std::string, glm::vec4, std::less<>> vectors;
+  bool HasProperty(std::string_view name) const { return vectors.find(name) != vectors.end(); }
+  void SetVector(const std::string& name, const glm::vec4& v) { vectors[name] = v; }
+  // (0, 0, 0, 0) when the material has no such property.
+  glm::vec4 GetVector(std::string_view name) const;
 };
 
 class AudioClip : public Asset {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/animation.h"
-#include "engine/bones.h"
 #include "engine/object_template.h"
 #include "resources/change_texture.h"
 #include "resources/prefabs_factory.h"
@@ -66,17 +65,6 @@ void ReadAnimation(engine::Animation& a, engine::TemplateFields& f) {
   }
 }
 
-// Anchors: "name=path below the model".
-void ReadBones(engine::RoleBonePos& b, engine::TemplateFields& f) {
-  std::vector<std::string> bones;
-  f.Get("bones", bones);
-  for (const std::string& entry : bones) {
-    const size_t eq = entry.find('=');
-    if (eq == std::string::npos || !b.SetBone(entry.substr(0, eq), entry.substr(eq + 1)))
-      return f.Fail("bone '" + entry + "' is not anchor=path");
-  }
-}
-
 }  // namespace
 
 void RegisterComponentTypes() {
@@ -94,7 +82,6 @@ void RegisterComponentTypes() {
     f.Get("loadPos", c.loadPosPath);
   });
   types.Register<engine::Animation>("Animation", ReadAnimation);
-  types.Register<engine::RoleBonePos>("RoleBonePos", ReadBones);
 }
 
 }  // namespace resources

@@ -1,5 +1,5 @@
 // The clip player on the simulated clock (wrap modes, speed, fades, queued follow-ups, clip
-// events) and the anchor table of role models.
+// events).
 #include "engine/animation.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/bones.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 
@@ -146,26 +145,6 @@ TEST_F(AnimationTest, ClipEventsCallComponentMethodsWhenTheirTimePasses) {
   Run(1);
   EXPECT_EQ(copy->GetComponent<Hits>()->calls.size(), 4u);  // copied calls + its own
   EXPECT_EQ(hits->calls.size(), 3u);
-}
-
-TEST_F(AnimationTest, BonesAnswerTheirAnchorOrTheSelfAnchor) {
-  GameObject* model = GameObject::Create("hero");
-  GameObject* bip = model->CreateChild("Bip");
-  GameObject* head = bip->CreateChild("Head");
-  GameObject* root = model->CreateChild("Root");
-  auto* bones = model->AddComponent<RoleBonePos>();
-  EXPECT_TRUE(bones->SetBone("head", "Bip/Head"));
-  EXPECT_TRUE(bones->SetBone("handL", "Bip/Missing"));
-  EXPECT_FALSE(bones->SetBone("tail", "Bip"));
-  EXPECT_EQ(bones->getBonePos("head"), &head->transform());
-  EXPECT_EQ(bones->FindBone("handL"), nullptr);
-  EXPECT_EQ(bones->getBonePos("handL"), &model->transform());
-  EXPECT_EQ(bones->getBonePos(""), &model->transform());
-  EXPECT_EQ(bones->FindBone("chest"), nullptr);
-  bones->SetBone("self", "Root");
-  EXPECT_EQ(bones->getBonePos("nothing"), &root->transform());
-  GameObject* copy = Instantiate(*model);
-  EXPECT_EQ(copy->GetComponent<RoleBonePos>()->getBonePos("head"), copy->transform().Find("Bip/Head"));
 }
 
 }  // namespace

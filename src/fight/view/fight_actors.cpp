@@ -147,15 +147,33 @@ ShowActor* FightRenderer::AddActorNew(const fight::RecordRole& role, bool mine) 
 }
 
 HpBarManager* FightRenderer::CreateHeroHpBarObj(engine::GameObject& model, ShowActor& sa, bool mine) {
-  if (model.transform().FindChild("HpPos") == nullptr) return nullptr;
-  auto bar = std::make_unique<HpBarManager>();
+  engine::Transform* anchor = model.transform().FindChild("HpPos");
+  if (anchor == nullptr || HpBarRoot == nullptr) return nullptr;
+  const std::string name = sa.gameObject().name() + "Bar";
+  engine::GameObject* obj = nullptr;
+  if (const engine::GameObject* tpl = resources::PrefabsFactory::Instance().GetNormalPrefab("HpPowerPrefabs")) {
+    obj = engine::Instantiate(*tpl, HpBarRoot);
+    resources::PrefabsFactory::Instance().InitGUIPrefab(obj, nullptr);
+  } else {
+    Log("Fight show: no bar template HpPowerPrefabs; a bare bar for " + name);
+    obj = engine::GameObject::Create(name, HpBarRoot);
+  }
+  obj->SetName(name);
+  obj->transform().SetLocalScale(glm::vec3(1));
+  HpBarManager* bar = obj->GetComponent<HpBarManager>();
+  if (bar == nullptr) bar = obj->AddComponent<HpBarManager>();
+  bar->Init();
+  if (CheckHeroOrMonster(sa.roleID)) bar->setHeroInfo(sa.roleID);
+  else bar->setMonsterInfo(sa.roleID);
+  bar->setPos(anchor, MainCamera(), GUICamera());
   if (const fight::RecordRole* r = GetRecordRoleInfo(mine, sa.TmpID)) {
     bar->SetHP(r->initHP, r->fullHP);
     bar->SetPower(r->initRage);
   }
-  HpBarManager* raw = bar.get();
-  AllHpBarInfoDic[sa.TmpID] = std::move(bar);
-  return raw;
+  AllHpBarInfoDic[sa.TmpID] = engine::Handle<HpBarManager>(bar);
+  bar->PlaceAtAnchor();
+  bar->showBuffSpr();
+  return bar;
 }
 
 ShowActor* FightRenderer::AddActor(int actorId, bool mine, int tmpid) {

@@ -10,6 +10,7 @@
 #include "engine/time.h"
 #include "fight/fight_tables.h"
 #include "fight/fight_types.h"
+#include "fight/view/find_atk_actor.h"
 #include "fight/view/show_clips.h"
 
 namespace fightview {
@@ -22,21 +23,79 @@ FightRenderer& FightRenderer::Instance() { return engine::SingleInstance<FightRe
 
 namespace {
 
-// Without the full bars the director's own bar table takes the shows' bar updates.
+// The shows' services on the director's own effects, texts, greying and bars.
 class DirectorShowServices : public ShowServices {
  public:
+  void restoreBlack() override { FR().restoreBlack(); }
+  void restoreHide() override { FR().restoreHide(); }
+  void SetIsBlack(ShowActor* sa, const std::vector<ShowActor*>& d) override { FR().SetIsBlack(sa, d); }
+  void SetIsHide(ShowActor* sa, const std::vector<ShowActor*>& d) override { FR().SetIsHide(sa, d); }
+  std::optional<std::vector<engine::GameObject*>> CreateEffect(int id, ShowActor* sa, ShowActor* atk, bool black,
+                                                               engine::Transform* target) override {
+    return FR().CreateEffect(id, sa, atk, black, target);
+  }
+  void CreateEffectArr(const std::string& ids, ShowActor* atk, ShowActor* sa, int black, engine::Transform* t) override {
+    FR().CreateEffectArr(ids, atk, sa, black, t);
+  }
+  void SetShowLock(const std::vector<ShowActor*>& d, const DataTables::ConfigAtkTypeModel& atm, ShowActor* atk,
+                   int black) override {
+    FR().SetShowLock(d, atm, atk, black);
+  }
+  void CreateDefeatHeroEffect(ShowActor& sa) override { FR().CreateDefeatHeroEffect(&sa); }
+  void ResetRoleMetaAnimOnly(ShowActor& sa) override { FR().ResetRoleMetaAnimOnly(&sa); }
+  void setBoneOffset(engine::GameObject& obj, const std::string& offset, bool isMine) override {
+    FR().setBoneOffset(&obj, offset, isMine);
+  }
+  void RemoveSelfDestruct(engine::GameObject& obj) override {
+    if (FXResDestroy* d = obj.GetComponentInChildren<FXResDestroy>(true)) engine::DestroyImmediate(d);
+  }
+  void AddDamFont(int v, bool isMine, engine::Transform* t, AtkShowType ast) override { FR().AddDamFont(v, isMine, t, ast); }
+  void AddSubBuff(engine::Transform* t, int buffID, bool add) override { FR().AddSubBuff(t, buffID, add); }
+  void ShowJewelSkill(int tmpId, const std::string& icon, int id, const std::string& bg) override {
+    if (HpBarManager* b = Bar(tmpId)) b->ShowJewelSkill(icon, id, bg);
+  }
   void UpdateHp(int tmpId, int64_t delta, int64_t last) override {
     if (HpBarManager* b = Bar(tmpId)) b->UpdateHp(delta, last);
   }
-  void ShowJewelSkill(int tmpId, const std::string&, int id, const std::string&) override {
-    if (HpBarManager* b = Bar(tmpId)) b->ShowJewelSkill(id);
+  void SetBarActive(int tmpId, bool active) override {
+    if (HpBarManager* b = Bar(tmpId)) b->gameObject().SetActive(active);
+  }
+  void setBuff(int tmpId, bool add, int effect, int icon) override {
+    if (HpBarManager* b = Bar(tmpId)) b->setBuff(add, effect, icon);
+  }
+  void ClearBuffSpr(int tmpId) override {
+    if (HpBarManager* b = Bar(tmpId)) b->ClearBuffSpr();
+  }
+  void addBuff(ShowActor& sa, int buffid, bool black) override { Buffs(sa).addBuff(buffid, &sa, black); }
+  void subBuff(ShowActor& sa, int buffid) override { Buffs(sa).subBuff(buffid); }
+  void ClearBuff(ShowActor& sa) override { Buffs(sa).ClearBuff(); }
+  void PlayDam(ShowActor& sa) override {
+    if (DamPlay* d = sa.gameObject().GetComponentInChildren<DamPlay>(true)) d->PlayDam();
+  }
+  engine::Transform* AttackAnchor(engine::GameObject& effect) override {
+    FindAtkActor* f = effect.GetComponentInChildren<FindAtkActor>(true);
+    engine::GameObject* a = f != nullptr ? f->atkFromObj.Get() : nullptr;
+    return a != nullptr ? &a->transform() : nullptr;
+  }
+  ShowActor* AttackActorOf(engine::GameObject& effect) override {
+    FindAtkActor* f = effect.GetComponentInChildren<FindAtkActor>(true);
+    return f != nullptr ? f->AtkActorObj.Get() : nullptr;
+  }
+  ShowActor* TargetActorOf(engine::GameObject& effect) override {
+    FindAtkActor* f = effect.GetComponentInChildren<FindAtkActor>(true);
+    return f != nullptr ? f->ShowActorObj.Get() : nullptr;
   }
 
  private:
+  static FightRenderer& FR() { return FightRenderer::Instance(); }
   static HpBarManager* Bar(int tmpId) {
-    auto& bars = FightRenderer::Instance().AllHpBarInfoDic;
+    auto& bars = FR().AllHpBarInfoDic;
     auto it = bars.find(tmpId);
-    return it == bars.end() ? nullptr : it->second.get();
+    return it == bars.end() ? nullptr : it->second.Get();
+  }
+  static BuffManager& Buffs(ShowActor& sa) {
+    if (!sa.buffManager) sa.buffManager = std::make_shared<BuffManager>(&sa);
+    return *sa.buffManager;
   }
 };
 

@@ -37,7 +37,7 @@ void p2pBullet::Start() {
   }
   if (engine::Transform* a = AnchorOf(gameObject())) startObj = &a->gameObject();
   if (engine::GameObject* fx = launchFX.Get()) {
-    if (engine::GameObject* root = FightRenderer::Instance().EffectManager) fx->transform().SetParent(&root->transform());
+    if (engine::GameObject* root = FightRenderer::Instance().EffectManager()) fx->transform().SetParent(&root->transform());
     engine::Destroy(fx, static_cast<float>(launchFXTime) / 10.0f);
   }
 }

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/game_manager.h"
-#include "engine/bones.h"
+#include "fight/view/effect_scripts.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "engine/time.h"
@@ -535,12 +535,13 @@ void ShowAnim::LaunchFlyObjs() {
       }
       engine::GameObject* proj = objs->front();
       sv.setBoneOffset(*proj, row.nearAtkPosOffset, showActor != nullptr && showActor->isMine);
-      const engine::RoleBonePos* bones = t->gameObject().GetComponentInChildren<engine::RoleBonePos>(true);
+      const RoleBonePos* bones = t->gameObject().GetComponentInChildren<RoleBonePos>(true);
       if (bones == nullptr) {
         FightLog("projectile effect " + part + ": the target on " + std::to_string(t->TmpID) + " has no bones; skipped");
         continue;
       }
-      engine::Transform* bone = bones->FindBone(row.battackEffectPos);
+      engine::GameObject* boneObj = bones->HasBone(row.battackEffectPos) ? bones->getBonePos(row.battackEffectPos) : nullptr;
+      engine::Transform* bone = boneObj != nullptr ? &boneObj->transform() : nullptr;
       if (bone == nullptr) {
         FightLog("battackEffectPos " + row.battackEffectPos + " = null!");
         continue;

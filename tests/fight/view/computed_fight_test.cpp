@@ -13,7 +13,7 @@ using fight::FightManager;
 using fight::FightResult;
 using fight::testing::LoadTableRows;
 
-TEST_F(ShowTest, ComputedFightIsShownInOrderAndRecordedAsComputed) {
+TEST_F(AttackShowTest, ComputedFightIsShownInOrderAndRecordedAsComputed) {
   fight::testing::ClearTables();
   data::DataManager::ResetForTests();
   FightManager::ResetForTests();

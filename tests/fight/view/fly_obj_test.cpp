@@ -17,10 +17,10 @@ class AnchorServices : public RecordingServices {
   ShowActor* attacker = nullptr;
 };
 
-class FlyObjTest : public ShowTest {
+class FlyObjTest : public AttackShowTest {
  protected:
   void SetUp() override {
-    ShowTest::SetUp();
+    AttackShowTest::SetUp();
     auto s = std::make_unique<AnchorServices>(journal);
     services = s.get();
     fr().showServices = std::move(s);

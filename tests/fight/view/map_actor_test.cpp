@@ -158,8 +158,8 @@ TEST_F(ActorTest, PlaceholdersBarsAndRecordRoleLookup) {
   EXPECT_EQ(fr().GetRecordRoleInfo(true, 4)->fullHP, 500);  // absent: the first
   EXPECT_EQ(fr().GetRecordRoleInfo(false, 6), nullptr);
   fr().AddActorNew(fr().recordTurn->attacker[1], true);
-  EXPECT_EQ(fr().AllHpBarInfoDic.at(2)->hp, 300);
-  EXPECT_EQ(fr().AllHpBarInfoDic.at(2)->fullHp, 700);
+  EXPECT_EQ(fr().AllHpBarInfoDic.at(2)->NowHp, 300);
+  EXPECT_EQ(fr().AllHpBarInfoDic.at(2)->MaxHp, 700);
   modelTpl = engine::GameObject::CreateTemplate("noBar");
   fr().AddActorNew(Role(3, 20101), true);
   EXPECT_EQ(fr().AllHpBarInfoDic.count(3), 0u);

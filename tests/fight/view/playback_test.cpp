@@ -1,6 +1,7 @@
 // Event playback by record type, the parked attack, the banners, and the records kept for the
 // end-fight request.
 #include "proto/Common.pb.h"
+#include "config/rows/jewel_tables.h"
 #include "view_fixture.h"
 
 namespace fightview::testing {
@@ -18,6 +19,7 @@ class PlaybackTest : public ViewTest {
         {"id=100 type=1", "id=101 type=2 showTex=splash", "id=102 type=2", "id=103 type=5", "id=104 type=0"});
     LoadTableRows<DataTables::ConfigBuff>({"id=1 name=stun effect=9", "id=2 effect=0", "id=3 name=mark effect=0"});
     fight::testing::LoadRows<DataTables::ConfigEffectTable>({"id=9 isFrozen=2"});
+    LoadTableRows<DataTables::ConfigJewelSuit>({"id=1 icon=suit1 suitSkillNumber=103:2"});
     MakeStage();
   }
   ShowActor& A(int pos) { return *fr().allActorDic.at(pos); }
@@ -53,9 +55,9 @@ TEST_F(PlaybackTest, InstantEventsPlayThroughInOneCall) {
   EXPECT_EQ(rounds, std::vector<int64_t>{3});
   EXPECT_EQ(energy, std::vector<int64_t>{25});
   EXPECT_EQ(cds, std::vector<int>{100});
-  EXPECT_EQ(fr().AllHpBarInfoDic.at(0)->power, 50);
-  EXPECT_EQ(fr().AllHpBarInfoDic.at(1)->power, 0);
-  EXPECT_EQ(fr().AllHpBarInfoDic.at(1)->jewelSkillShown, 1);
+  EXPECT_EQ(fr().AllHpBarInfoDic.at(0)->NowPower, 50);
+  EXPECT_EQ(fr().AllHpBarInfoDic.at(1)->NowPower, 0);
+  EXPECT_TRUE(fr().AllHpBarInfoDic.at(1)->showJewelSkill);
   EXPECT_EQ(A(0).RecordAttack.size(), 1u);
   EXPECT_TRUE(A(1).RecordAttack.empty());
   ASSERT_EQ(A(6).RecordAttack.size(), 2u);  // the HP change and the named buff

@@ -9,10 +9,10 @@ using fight::RecordType;
 using fight::testing::LoadTableRows;
 using V = std::vector<std::string>;
 
-class ShowActorTest : public ShowTest {
+class ShowActorTest : public AttackShowTest {
  protected:
   void SetUp() override {
-    ShowTest::SetUp();
+    AttackShowTest::SetUp();
     MakeStage();
     Record();
   }

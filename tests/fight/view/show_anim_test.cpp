@@ -11,10 +11,10 @@ using fight::RecordType;
 using fight::testing::LoadTableRows;
 using V = std::vector<std::string>;
 
-class ShowAnimTest : public ShowTest {
+class ShowAnimTest : public AttackShowTest {
  protected:
   void SetUp() override {
-    ShowTest::SetUp();
+    AttackShowTest::SetUp();
     // Own 0 stands at x 100, the other side's 6 at x 150 (z 1 both).
     LoadTableRows<DataTables::ConfigAtkTypeModel>({
         "id=1 atkModel=0 atkAni=1 atkAllTime=10 beAtkTime=3,6,0 atkEffectId=60 byAtkEffectId=61 markEffectId=-1 "

@@ -10,7 +10,6 @@
 
 #include "core/game_manager.h"
 #include "engine/animation.h"
-#include "engine/bones.h"
 #include "engine/time.h"
 #include "engine/vector_math.h"
 #include "fight/view/show_services.h"
@@ -48,8 +47,7 @@ class RecordingServices : public ShowServices {
                                                                engine::Transform* target) override {
     if (id == 404) return std::nullopt;
     FightRenderer& fr = FightRenderer::Instance();
-    if (fr.EffectManager == nullptr) fr.EffectManager = engine::GameObject::Create("EffectManager");
-    engine::GameObject* g = engine::GameObject::Create("fx" + std::to_string(id), fr.EffectManager);
+    engine::GameObject* g = engine::GameObject::Create("fx" + std::to_string(id), fr.EffectManager());
     if (target != nullptr) g->transform().SetPosition(target->position());
     else if (sa != nullptr) g->transform().SetPosition(sa->transform().position());
     j_.Add("fx " + std::to_string(id) + " on " + Tmp(sa) + (black ? " black" : ""));
@@ -139,7 +137,7 @@ class ShowRecorder : public engine::Component {
   size_t left_ = 0;
 };
 
-class ShowTest : public ViewTest {
+class AttackShowTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();

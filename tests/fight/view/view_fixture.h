@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation.h"
-#include "engine/bones.h"
 #include "engine/engine.h"
 #include "engine/single_instance.h"
 #include "fight/view/fight_renderer.h"
@@ -68,8 +67,9 @@ inline std::unique_ptr<engine::GameObject> MakeRoleModel(bool withChest = true) 
   clip("stun", 1.0f, W::Loop);
   clip("appear", 0.5f, W::Once);
   anim->clip = "stand";
-  auto* bones = tpl->AddComponent<engine::RoleBonePos>();
-  if (withChest) bones->SetBone("chest", "Bip/Chest");
+  auto* bones = tpl->AddComponent<RoleBonePos>();
+  bones->SetBone("self", tpl.get());
+  if (withChest) bones->SetBone("chest", chest);
   return tpl;
 }
 
