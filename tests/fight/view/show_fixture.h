@@ -83,7 +83,12 @@ class RecordingServices : public ShowServices {
     const auto* sa = t != nullptr ? t->gameObject().GetComponent<ShowActor>() : nullptr;
     j_.Add("font " + Tmp(sa) + " " + std::to_string(v) + " kind " + std::to_string(static_cast<int>(ast)));
   }
-  void UpdateHp(int tmp, int64_t, int64_t last) override { j_.Add("hp " + std::to_string(tmp) + " " + std::to_string(last)); }
+  // The bars themselves are real: they take the HP too.
+  void UpdateHp(int tmp, int64_t delta, int64_t last) override {
+    j_.Add("hp " + std::to_string(tmp) + " " + std::to_string(last));
+    auto& bars = FightRenderer::Instance().AllHpBarInfoDic;
+    if (auto it = bars.find(tmp); it != bars.end() && it->second) it->second->UpdateHp(delta, last);
+  }
   void SetBarActive(int tmp, bool on) override { j_.Add("bar " + std::to_string(tmp) + (on ? " on" : " off")); }
   void CreateDefeatHeroEffect(ShowActor& sa) override { j_.Add("defeat " + Tmp(&sa)); }
   void PlayDam(ShowActor& sa) override { j_.Add("dam " + Tmp(&sa)); }
