@@ -12,11 +12,14 @@
 #include <glm/glm.hpp>
 
 #include "engine/object.h"
-#include "fight/view/show_services.h"
 
 namespace fightview {
 
 class ShowActor;
+
+enum class AtkShowType : int {
+  baseAtk = 0, baojiAtk = 1, gedang = 2, shanbi = 3, nodam = 4, nocontrol = 5, shield = 6, power = 7,
+};
 
 // Each floating text is destroyed this long after it is made (scaled time).
 inline constexpr float kFloatingTextLife = 3.0f;

@@ -23,6 +23,10 @@ int32_t Low32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(sta
 
 }  // namespace
 
+void ShowActor::Start() {
+  if (!buffManager) buffManager = std::make_shared<BuffManager>(this);
+}
+
 void ShowActor::FixedUpdate() {
   if (!RecordAttack.empty()) {
     if (addTime < 1) {

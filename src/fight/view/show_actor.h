@@ -10,10 +10,13 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
+
 #include "config/rows/skill_tables.h"
 #include "engine/animation.h"
 #include "engine/object.h"
 #include "fight/record.h"
+#include "fight/view/damage_fonts.h"
 
 namespace fightview {
 
@@ -33,6 +36,7 @@ class ShowActor : public engine::Cloneable<ShowActor> {
   std::vector<fight::RecordAttack> RecordAttack;  // the queue still to show
   engine::GameObject* shadowObj = nullptr;
   std::vector<int> buffIDList;
+  std::shared_ptr<BuffManager> buffManager;  // made when the component starts
   int addTime = 0;
   int resourceID = 0;
   int roleID = 0;
@@ -44,6 +48,7 @@ class ShowActor : public engine::Cloneable<ShowActor> {
   void SetHeroCreateTimeCount(int v) { heroCreateTimeCount_ = v < 1 ? 30 : v; }
 
   void AddRecordAttack(const fight::RecordAttack& ra) { RecordAttack.push_back(ra); }
+  void Start() override;
   // The queue's pace and the hiding of a dead body.
   void FixedUpdate() override;
   void PlayRecordAttack(const fight::RecordAttack& ra);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/game_manager.h"
+#include "fight/view/effect_scripts.h"
 #include "engine/bones.h"
 #include "engine/engine.h"
 #include "engine/random.h"

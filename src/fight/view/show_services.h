@@ -10,13 +10,11 @@
 
 #include "config/rows/skill_tables.h"
 #include "engine/object.h"
+#include "fight/view/damage_fonts.h"
 
 namespace fightview {
 
 class ShowActor;
-
-// What a floating text over a combatant shows.
-enum class AtkShowType : int { baseAtk = 0, baojiAtk = 1, gedang = 2, shanbi = 3, nodam = 4, nocontrol = 5, shield = 6, power = 7 };
 
 class ShowServices {
  public:

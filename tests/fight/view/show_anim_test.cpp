@@ -11,10 +11,10 @@ using fight::RecordType;
 using fight::testing::LoadTableRows;
 using V = std::vector<std::string>;
 
-class ShowAnimTest : public ShowTest {
+class ShowAnimTest : public AttackShowTest {
  protected:
   void SetUp() override {
-    ShowTest::SetUp();
+    AttackShowTest::SetUp();
     // Own 0 stands at x 100, the other side's 6 at x 150 (z 1 both).
     LoadTableRows<DataTables::ConfigAtkTypeModel>({
         "id=1 atkModel=0 atkAni=1 atkAllTime=10 beAtkTime=3,6,0 atkEffectId=60 byAtkEffectId=61 markEffectId=-1 "
@@ -119,6 +119,119 @@ TEST_F(ShowAnimTest, EachAttackTypeShowsItsSequenceOnTime) {
     engine::DestroyImmediate(&recorder->gameObject());
     Frames(30);  // hit clips and fonts settle
   }
+}
+
+}  // namespace
+}  // namespace fightview::testing
+
+namespace fightview::testing {
+namespace {
+
+// Rows that name a clip, bone, effect or anchor the model or map lacks, or that would leave a
+// show with nothing to end it: each piece is skipped with a line in the fight log and the
+// show still hands its events and ends within its bounded time.
+TEST_F(ShowAnimTest, MissingPiecesAreSkippedWithALogLineAndTheShowStillEnds) {
+  engine::Application::Current().SetInternetReachability(engine::NetworkReachability::NotReachable);
+  engine::GameObject* host = engine::GameObject::Create("GameManager");
+  core::GameManager* gm = host->AddComponent<core::GameManager>();
+  ASSERT_EQ(core::GameManager::Instance(), gm);
+  gm->ShowFightData = true;
+  LoadTableRows<DataTables::ConfigAtkTypeModel>({
+      "id=21 atkModel=1 createFlyTime=2 flyEffectId=404;52;x;50 battackEffectPos=tail battackAni=2 markEffectId=-1",
+      "id=22 atkModel=0 findTarget=1 atkAni=1 atkAllTime=6 beAtkTime=2,0,0 battackAni=5 markEffectId=-1",
+      "id=23 atkModel=9 atkAllTime=6 markEffectId=-1",
+      "id=24 atkModel=1 flyEffectId=-1 markEffectId=-1",
+      "id=25 atkModel=1 createFlyTime=-3 flyEffectId=50 battackEffectPos=chest markEffectId=-1",
+      "id=26 atkModel=2 findTarget=7 atkAni=3 atkAllTime=3 beAtkTime=1,0,0 battackAni=1 markEffectId=-1",
+  });
+  LoadTableRows<DataTables::ConfigSkill>({"id=2001 group=21 type=1", "id=2002 group=22 type=1", "id=2003 group=23 type=1",
+                                          "id=2004 group=24 type=1", "id=2005 group=25 type=1", "id=2006 group=26 type=1",
+                                          "id=2007 group=99 type=1"});
+  fight::testing::LoadRows<DataTables::ConfigEffectTable>({"id=50 continueTime=5", "id=404 continueTime=5"});
+  // The placeholder has no clip player at all.
+  struct Case {
+    const char* name;
+    int skill;
+    int attacker;
+    int maxFrames;
+    V logged;
+  };
+  const Case cases[] = {
+      {"projectile effects missing, bad, unreadable; the bone missing", 2001, 0, 40,
+       {"projectile effect 52 has no effect row", "projectile effect id 'x' is not a number",
+        "projectile effect 404 was not created", "battackEffectPos tail = null!"}},
+      {"no slot anchor child; a hit clip the model lacks", 2002, 0, 80,
+       {"the map has no slot anchor 1 child", "clip 'bruise04' skipped"}},
+      {"no movement pattern", 2003, 0, 15, {"attack type 9 is not a movement pattern"}},
+      {"a ranged attack without projectiles", 2004, 0, 20, {}},
+      {"a launch step below 0", 2005, 0, 30, {}},
+      {"no team front anchor; an attacker without clips", 2006, 100, 20,
+       {"the map has no team front anchor", "clip 'skill' skipped: the model has no clip player"}},
+      {"no attack type row and no default row", 2007, 0, 15, {"no attack type row for group 99"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::log::Capture capture;
+    fr().curFightState = CurrentFightState::End;
+    auto round = Round({Ev(c.attacker, RecordType::ATK, c.skill, 0, {6}), Ev(6, RecordType::HP_CHANGE, -1, 999)});
+    fr().BeginRound(round);
+    EXPECT_TRUE(UntilShown(c.maxFrames));
+    EXPECT_TRUE(round->attacks.empty());
+    EXPECT_TRUE(fr().showAnim.over);
+    for (const std::string& part : c.logged) EXPECT_TRUE(capture.Contains(part)) << part;
+    EXPECT_TRUE(fr().showAnim.flyObjList.empty());
+  }
+  // With the switches off the same faults write nothing.
+  gm->ShowFightData = false;
+  engine::log::Capture quiet;
+  fr().BeginRound(Round({Ev(0, RecordType::ATK, 2001, 0, {6})}));
+  EXPECT_TRUE(UntilShown(40));
+  EXPECT_FALSE(quiet.Contains("battackEffectPos"));
+}
+
+// Hit reactions by target: a heal on the attacker's own side gets effects only, a stunned
+// target returns to "stun", a frozen one shows nothing.
+TEST_F(ShowAnimTest, HitReactionsFollowTheTargetsState) {
+  ShowActor& own = *fr().allActorDic.at(1);
+  ShowActor& other = *fr().allActorDic.at(6);
+  other.isSwim = true;
+  fr().curFightState = CurrentFightState::End;
+  Record();
+  fr().BeginRound(Round({Ev(0, RecordType::ATK, 1003, 0, {1, 6})}));
+  ASSERT_TRUE(UntilShown(40));
+  EXPECT_EQ(journal.With(" dam "), V{"6 dam 6"});
+  EXPECT_TRUE(journal.With("1 clip bruise").empty());
+  EXPECT_EQ(other.RoleAni->current(), "stun");
+  EXPECT_EQ(own.RoleAni->current(), "stand");
+  other.isSwim = false;
+  other.isForzen = true;
+  other.RoleAni->Stop();
+  journal.lines.clear();
+  fr().BeginRound(Round({Ev(0, RecordType::ATK, 1002, 0, {6})}));
+  ASSERT_TRUE(UntilShown(60));
+  EXPECT_TRUE(journal.With("dam 6").empty());
+  EXPECT_TRUE(journal.With("fx 61").empty());
+  EXPECT_EQ(other.RoleAni->current(), "");
+}
+
+// Stopping a fight's show mid-flight removes its projectiles without reactions, and a stopped
+// show never calls back into the next one.
+TEST_F(ShowAnimTest, ExitFightRemovesProjectilesAndTheirHits) {
+  fr().curFightState = CurrentFightState::End;
+  Record();
+  auto round = Round({Ev(0, RecordType::ATK, 1002, 0, {6}), Ev(6, RecordType::HP_CHANGE, -1, 999)});
+  fr().BeginRound(round);
+  Frames(8);
+  ASSERT_EQ(fr().showAnim.flyObjList.size(), 2u);
+  engine::GameObject* first = fr().showAnim.flyObjList[0].obj.Get();
+  ASSERT_NE(first, nullptr);
+  engine::Handle<engine::GameObject> gone(first);
+  fr().SetFightStateEnd();
+  Frames(30);
+  EXPECT_TRUE(gone.expired());
+  EXPECT_TRUE(fr().showAnim.flyObjList.empty());
+  EXPECT_TRUE(journal.With("dam").empty());
+  EXPECT_EQ(round->attacks.size(), 2u);
 }
 
 }  // namespace

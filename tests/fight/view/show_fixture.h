@@ -10,7 +10,6 @@
 
 #include "core/game_manager.h"
 #include "engine/animation.h"
-#include "engine/bones.h"
 #include "engine/time.h"
 #include "engine/vector_math.h"
 #include "fight/view/show_services.h"
@@ -84,7 +83,12 @@ class RecordingServices : public ShowServices {
     const auto* sa = t != nullptr ? t->gameObject().GetComponent<ShowActor>() : nullptr;
     j_.Add("font " + Tmp(sa) + " " + std::to_string(v) + " kind " + std::to_string(static_cast<int>(ast)));
   }
-  void UpdateHp(int tmp, int64_t, int64_t last) override { j_.Add("hp " + std::to_string(tmp) + " " + std::to_string(last)); }
+  // The bars themselves are real: they take the HP too.
+  void UpdateHp(int tmp, int64_t delta, int64_t last) override {
+    j_.Add("hp " + std::to_string(tmp) + " " + std::to_string(last));
+    auto& bars = FightRenderer::Instance().AllHpBarInfoDic;
+    if (auto it = bars.find(tmp); it != bars.end() && it->second) it->second->UpdateHp(delta, last);
+  }
   void SetBarActive(int tmp, bool on) override { j_.Add("bar " + std::to_string(tmp) + (on ? " on" : " off")); }
   void CreateDefeatHeroEffect(ShowActor& sa) override { j_.Add("defeat " + Tmp(&sa)); }
   void PlayDam(ShowActor& sa) override { j_.Add("dam " + Tmp(&sa)); }
@@ -138,7 +142,7 @@ class ShowRecorder : public engine::Component {
   size_t left_ = 0;
 };
 
-class ShowTest : public ViewTest {
+class AttackShowTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
