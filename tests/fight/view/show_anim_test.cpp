@@ -236,3 +236,52 @@ TEST_F(ShowAnimTest, ExitFightRemovesProjectilesAndTheirHits) {
 
 }  // namespace
 }  // namespace fightview::testing
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/asset_bundle.h"
+#include "fight/view/show_component_types.h"
+#include "resources/component_types.h"
+
+namespace fightview::testing {
+namespace {
+
+// The sample package's fight model carries the clips and bones the shows look up: a melee and a
+// ranged attack on it play their clips and strike the chest without a skipped piece.
+TEST_F(ShowAnimTest, TheSamplePackagesFightModelCarriesItsClipsAndBones) {
+  resources::RegisterComponentTypes();
+  RegisterShowComponentTypes();
+  std::ifstream in(std::string(RPG_SOURCE_DIR) + "/samples/package/Role/fight_hero_01.vessek", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error;
+  auto bundle = engine::AssetBundle::FromBytes("fight_hero_01", bytes, error);
+  ASSERT_TRUE(bundle) << error;
+  auto model = std::dynamic_pointer_cast<engine::TemplateAsset>(bundle->LoadAsset("fight_hero_01"));
+  ASSERT_TRUE(model && model->root());
+  fr().hooks.modelTemplate = [&](int, int) -> const engine::GameObject* { return model->root(); };
+  fr().DestroyFightResource();
+  MakeStage();
+  ShowActor& target = *fr().allActorDic.at(6);
+  ASSERT_NE(target.RoleAni, nullptr);
+  for (const char* clip : {"stand", "runF", "attack", "skill", "special01", "bruise00", "bruise01", "stun", "die00", "appear"})
+    EXPECT_TRUE(target.RoleAni->HasClip(clip)) << clip;
+  const RoleBonePos* bones = target.gameObject().GetComponentInChildren<RoleBonePos>(true);
+  ASSERT_NE(bones, nullptr);
+  ASSERT_TRUE(bones->HasBone("chest"));
+  EXPECT_EQ(bones->getBonePos("chest")->name(), "Spine");
+  EXPECT_EQ(bones->getBonePos("tail"), bones->getBonePos("self"));
+  ASSERT_NE(target.hpBarTransform, nullptr);
+  engine::log::Capture capture;
+  Record();
+  Attack(1001);
+  ASSERT_TRUE(UntilShown(100));
+  Attack(1002);
+  ASSERT_TRUE(UntilShown(100));
+  EXPECT_EQ(journal.With("dam 6").size(), 4u);  // two melee hits, two projectiles
+  EXPECT_FALSE(capture.Contains("skipped"));
+  EXPECT_FALSE(capture.Contains("= null!"));
+}
+
+}  // namespace
+}  // namespace fightview::testing
