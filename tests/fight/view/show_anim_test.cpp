@@ -266,10 +266,10 @@ TEST_F(ShowAnimTest, TheSamplePackagesFightModelCarriesItsClipsAndBones) {
   ASSERT_NE(target.RoleAni, nullptr);
   for (const char* clip : {"stand", "runF", "attack", "skill", "special01", "bruise00", "bruise01", "stun", "die00", "appear"})
     EXPECT_TRUE(target.RoleAni->HasClip(clip)) << clip;
-  const RoleBonePos* bones = target.gameObject().GetComponentInChildren<RoleBonePos>(true);
+  const engine::RoleBonePos* bones = target.gameObject().GetComponentInChildren<engine::RoleBonePos>(true);
   ASSERT_NE(bones, nullptr);
-  ASSERT_TRUE(bones->HasBone("chest"));
-  EXPECT_EQ(bones->getBonePos("chest")->name(), "Spine");
+  ASSERT_NE(bones->FindBone("chest"), nullptr);
+  EXPECT_EQ(bones->getBonePos("chest")->gameObject().name(), "Spine");
   EXPECT_EQ(bones->getBonePos("tail"), bones->getBonePos("self"));
   ASSERT_NE(target.hpBarTransform, nullptr);
   engine::log::Capture capture;
