@@ -6,7 +6,11 @@
 #include "core/common_fun_manager.h"
 #include "core/global_setting.h"
 #include "engine/renderers.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/object_template.h"
 #include "fight/view/find_atk_actor.h"
+#include "fight/view/show_component_types.h"
 #include "stage_fixture.h"
 
 namespace fightview::testing {
@@ -243,6 +247,15 @@ TEST_F(EffectTest, NothingOfTheShowsRemainsAfterTheFightEnds) {
   // The next fight makes its roots afresh.
   fr().CreateStageRoots();
   EXPECT_NE(fr().EffectManager(), nullptr);
+}
+
+TEST_F(EffectTest, EffectTemplatesNameTheirTimerAndModelsTheirMarkedParts) {
+  RegisterShowComponentTypes();
+  std::string error;
+  auto timer = engine::ComponentTypes::Instance().Create("FXResDestroy", nlohmann::json{{"timeCount", 25}}, error);
+  ASSERT_NE(timer, nullptr) << error;
+  EXPECT_EQ(dynamic_cast<FXResDestroy&>(*timer).timeCount, 25);
+  EXPECT_NE(engine::ComponentTypes::Instance().Create("RoleMeta", nlohmann::json::object(), error), nullptr);
 }
 
 }  // namespace
