@@ -1,14 +1,13 @@
 // Effects of shows on fixture models: placements, offsets, lives on the simulated clock,
 // greying onto the skill layers and back, and the skips of missing pieces.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "config/rows/skill_tables.h"
 #include "core/common_fun_manager.h"
 #include "core/global_setting.h"
-#include "engine/renderers.h"
-#include <nlohmann/json.hpp>
-
 #include "engine/object_template.h"
+#include "engine/renderers.h"
 #include "fight/view/find_atk_actor.h"
 #include "fight/view/show_component_types.h"
 #include "stage_fixture.h"
