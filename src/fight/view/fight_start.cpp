@@ -65,9 +65,8 @@ void FightRenderer::StartFight() {
 
   CreateStageRoots();
   if (engine::GameObject* old = engine::GameObject::Find("FontManager")) engine::DestroyImmediate(old);
-  EffectManager = engine::GameObject::Create("EffectManager");
-  FontManager = engine::GameObject::Create("FontManager");
-  FontManager->SetLayer(engine::Layer::GUI);
+  EffectManager();
+  FontManager()->SetLayer(engine::Layer::GUI);
   // The skill camera is made once and stays under the main camera.
   if (core::GameManager* gm = core::GameManager::Instance(); gm != nullptr && gm->skillCameraObj.Get() == nullptr) {
     engine::Camera* cam = engine::Camera::main();
