@@ -1,5 +1,6 @@
 // The first stretch of a fight's show: camera rig and stage on the map, opening story, the own
 // team's entrance, the other side (after a boss banner), the wave banner and the ready state.
+#include "engine/animation.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -127,8 +128,18 @@ void FightRenderer::WaitMyheroBorn() {
   if (runIntoSceneType == RunIntoSceneType::RunIntoScenePlayAnim) {
     ActorDoAnim("runF");
     WaitCallBack = [this] { WaitRunIntoSceneAnim(); };
+  } else if (runIntoSceneType == RunIntoSceneType::ElevatorBorn) {
+    // The team rides elevator 0, then walks to its stage (the elevator wait of the stage moves).
+    ActorDoAnim("stand");
+    MapManager* map = MapManager::Instance();
+    engine::Transform* lift = map != nullptr ? map->mapManagerTransInfo.ElevatorObj0 : nullptr;
+    if (lift != nullptr && RoleManagerMoveRoot != nullptr) {
+      RoleManagerMoveRoot->transform().SetParent(lift);
+      if (auto* anim = lift->gameObject().GetComponent<engine::Animation>()) anim->Play();
+    }
+    curWaitingTime = 0;
+    WaitCallBack = [this] { WaitElevatorMove(); };
   } else {
-    // The elevator ride is shown with the stage moves; until then the team is there at once.
     ActorDoAnim("stand");
     curFightState = CurrentFightState::Waiting;
     WaitCallBack = [this] { CreateRoleEnemy(); };
