@@ -123,5 +123,22 @@ TEST_F(StageMoveTest, ElevatorWalkGivesUpAfterTenSeconds) {
   EXPECT_EQ(Root(), glm::vec3(1000, 0, 0));  // put on the anchor
 }
 
+TEST_F(StageMoveTest, ElevatorEntranceRidesThenWalksToTheStage) {
+  fr().DestroyFightResource();
+  map->mapManagerTransInfo._0_runIntoSceneType = RunIntoSceneType::ElevatorBorn;
+  map->mapManagerTransInfo.ElevatorObj0 = &elevator->transform();
+  fr().StartPveFight(data::FightType::NORMAL);
+  fr().waitingTimeCount = 1;
+  fr().StartFight();
+  engine.RunFrames(41, 0.05f);  // the 2 s wait after the team appears
+  ASSERT_NE(fr().RoleManagerMoveRoot, nullptr);
+  EXPECT_TRUE(fr().RoleManagerMoveRoot->transform().IsChildOf(elevator->transform()));
+  EXPECT_TRUE(elevator->GetComponent<engine::Animation>()->IsPlaying("lift"));
+  engine.RunFrames(22, 0.05f);  // 1 s of real time on the elevator
+  EXPECT_EQ(fr().RoleManagerMoveRoot->transform().parent(), &fr().RoleManager->transform());
+  EXPECT_EQ(fr().curFightState, S::Waiting);  // walked (the anchor is where it stands), then the other side
+  EXPECT_FALSE(fr().defendActors.empty());
+}
+
 }  // namespace
 }  // namespace fightview::testing
