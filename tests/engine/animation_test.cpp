@@ -169,13 +169,15 @@ TEST_F(AnimationTest, BonesAnswerTheirAnchorOrTheSelfAnchor) {
 }
 
 // A played clip, a queued follow-up and a frozen clock, as the window models drive them.
-TEST(AnimationTest, PlaysQueuesAndEndsOnScaledTime) {
+TEST(ClipPlayerTest, PlaysQueuesAndEndsOnScaledTime) {
   Engine engine{EngineOptions{}};
   GameObject* obj = GameObject::Create("model");
+  obj->SetActive(false);  // as a model copy is built: its clips are in before it is enabled
   auto* a = obj->AddComponent<Animation>();
   a->AddClip(Clip("win", 0.5f, WrapMode::Once), "win");
   a->AddClip(Clip("stand", 1, WrapMode::Loop), "stand");
   a->clip = "stand";
+  obj->SetActive(true);
   engine.RunFrames(1, 0.1f);
   EXPECT_EQ(a->current(), "stand");  // the default clip starts by itself
 

@@ -60,7 +60,9 @@ void PlayClip(engine::GameObject& obj, const char* clip) {
 }  // namespace
 
 engine::GameObject* FightRenderer::FontManager() {
-  if (!fontManager_) fontManager_ = engine::Handle<engine::GameObject>(engine::GameObject::Create("FontManager", HpBarRoot));
+  // A root of its own: texts are placed in world space, and the bar root's offset and scale
+  // would cost them precision. The fight's clean-up destroys it.
+  if (!fontManager_) fontManager_ = engine::Handle<engine::GameObject>(engine::GameObject::Create("FontManager"));
   return fontManager_.Get();
 }
 

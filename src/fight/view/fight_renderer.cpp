@@ -251,7 +251,9 @@ void FightRenderer::DestroyFightResource() {
   MainCameraRotate = MainCameraShake = nullptr;
   destroy(RoleManager);
   destroy(HpBarRoot);
-  // The effect and text roots hang under the stage and the bar root and go with them.
+  // The effect root hangs under the stage and goes with it; the text root is its own.
+  if (engine::GameObject* fonts = fontManager_.Get()) engine::DestroyImmediate(fonts);
+  fontManager_ = {};
   RoleManagerMoveRoot = myTeamFrontRoot = myTeamBackRoot = nullptr;
   AllHpBarInfoDic.clear();
   allActorDic.clear();

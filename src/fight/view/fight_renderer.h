@@ -234,8 +234,6 @@ class FightRenderer {
   void SetZoomValue();
   // The reset of the army-group tower's fight: no entry type, story index or records.
   void StartArmyGroupTowerFight(data::FightType type);
-  // The own side's next team in multi-team fights.
-  void CreateRoleMine();
   void WaitFun();
   // The start effect, shown beside the start for 1.5 s when its template is cached.
   void SetStarFightFx();

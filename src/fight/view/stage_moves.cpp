@@ -146,11 +146,4 @@ void FightRenderer::WaitElevatorMove() {
   ActorDoAnim(ActName(2));
 }
 
-void FightRenderer::CreateRoleMine() {
-  WaitCallBack = nullptr;
-  CreateRole(true);
-  CheckStory();
-  WaitCallBack = [this] { ShowStartFightUI(); };
-}
-
 }  // namespace fightview
