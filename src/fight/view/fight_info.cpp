@@ -46,7 +46,7 @@ bool SwitchOn(Switch s) {
 // window is missing).
 ui::LuaPlusDelegate WindowFunction(const std::string& function, const char* missingText = nullptr,
                                    Switch sw = Switch::Always) {
-  std::shared_ptr<ui::GUIWindow> w = Window().lock();
+  std::shared_ptr<ui::GUIWindow> w = FightInfo::fightWindow();
   ui::LuaPlusBehaviour* lua = (w && !w->unloaded) ? w->GetLua() : nullptr;
   if (lua == nullptr) {
     if (missingText != nullptr && SwitchOn(sw)) engine::log::Error("{}", missingText);
@@ -73,7 +73,14 @@ int FightInfo::enemyteamCount = 0;
 engine::Handle<FightDragCamera> FightDragCamera::instance;
 
 void FightInfo::SetFightWindow(const std::shared_ptr<ui::GUIWindow>& window) { Window() = window; }
-std::shared_ptr<ui::GUIWindow> FightInfo::fightWindow() { return Window().lock(); }
+std::shared_ptr<ui::GUIWindow> FightInfo::fightWindow() {
+  if (std::shared_ptr<ui::GUIWindow> w = Window().lock()) return w;
+  // Until a fight state stores it, the open "FightUI" is the fight window.
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  std::shared_ptr<ui::GUIWindow> open = gui != nullptr ? gui->FindWindow("FightUI") : nullptr;
+  if (open && open->GetOpenState()) Window() = open;
+  return open;
+}
 
 data::FightInfo* FightInfo::Record() {
   data::GameData* g = ::Database::game.get();
