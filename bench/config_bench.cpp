@@ -1,8 +1,10 @@
-// Loading every configuration table at start-up: a full set of generated table files of
-// realistic size (about 30 MB) loaded through the registry, against a baseline pass over the
-// same bytes that only unscrambles and splits lines and TABs. Counters: MB/s of both, their
-// ratio, the total load time, and the heap and resident memory the loaded rows take against
-// the size of the files.
+// Loading every configuration table at start-up: a full set of generated table files loaded
+// through the registry, against a baseline pass over the same bytes that only unscrambles and
+// splits lines and TABs. Two sets: about 30 MB shared out by table weight (EqualShare), and a
+// realistic mix of a few tables of tens of thousands of rows with most of a few hundred
+// (RealisticMix). Counters: MB/s of both, their ratio (time_ratio), the total load time, and
+// the heap and resident memory the loaded rows take against the size of the files
+// (heap_ratio).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -44,6 +46,13 @@ const std::map<std::string_view, int> kListWidth = {
 
 constexpr size_t kTotalBytes = 30u << 20;
 
+// The realistic mix: rows per table, a few hundred unless listed.
+const std::map<std::string_view, int> kBigTables = {
+    {"ConfigText", 60000}, {"ConfigUIText", 30000}, {"ConfigItem", 20000}, {"ConfigMonster", 15000},
+    {"ConfigSkillEvent", 12000}};
+
+enum class Mix { EqualShare, Realistic };
+
 std::string ChineseText(std::mt19937& rng, int chars) {
   std::string out;
   for (int i = 0; i < chars; ++i) {
@@ -78,7 +87,7 @@ struct TableFile {
   std::vector<uint8_t> bytes;  // scrambled
 };
 
-std::vector<TableFile> GenerateFiles() {
+std::vector<TableFile> GenerateFiles(Mix mix) {
   std::vector<TableFile> files;
   std::mt19937 rng(20261226);
   size_t shares = 0;
@@ -93,6 +102,8 @@ std::vector<TableFile> GenerateFiles() {
   for (const auto& [name, table] : Database::tables()) {
     auto heavy = kHeavy.find(name);
     const size_t target = kTotalBytes / shares * (heavy == kHeavy.end() ? 1 : size_t(heavy->second));
+    auto big = kBigTables.find(name);
+    const int rowTarget = big != kBigTables.end() ? big->second : mix == Mix::Realistic ? 200 + int(rng() % 400) : 0;
     auto wide = kListWidth.find(name);
     const int width = wide == kListWidth.end() ? 4 : wide->second;
     const bool long_texts = name == "ConfigText" || name == "ConfigUIText" || name == "ConfigTalk";
@@ -107,7 +118,7 @@ std::vector<TableFile> GenerateFiles() {
       }
     }
     text.back() = '\n';
-    for (int key = 1; text.size() < target; ++key) {
+    for (int key = 1; mix == Mix::EqualShare ? text.size() < target : key <= rowTarget; ++key) {
       bool first = true;
       for (const auto& c : table->Columns()) {
         const int cells = config::IsList(c.kind) ? width * config::CellsPerElement(c.kind) : 1;
@@ -135,14 +146,15 @@ std::vector<TableFile> GenerateFiles() {
   return files;
 }
 
-const std::vector<TableFile>& Files() {
-  static const std::vector<TableFile> files = GenerateFiles();
-  return files;
+const std::vector<TableFile>& Files(Mix mix) {
+  static const std::vector<TableFile> equal = GenerateFiles(Mix::EqualShare);
+  static const std::vector<TableFile> realistic = GenerateFiles(Mix::Realistic);
+  return mix == Mix::EqualShare ? equal : realistic;
 }
 
-size_t TotalBytes() {
+size_t TotalBytes(Mix mix) {
   size_t n = 0;
-  for (const auto& f : Files()) n += f.bytes.size();
+  for (const auto& f : Files(mix)) n += f.bytes.size();
   return n;
 }
 
@@ -170,25 +182,26 @@ size_t Resident() {
   return size_t(resident) * size_t(sysconf(_SC_PAGESIZE));
 }
 
-void BM_LoadAllTables(benchmark::State& state) {
-  const size_t total = TotalBytes();
+void LoadAllTables(benchmark::State& state, Mix mix) {
+  const std::vector<TableFile>& files = Files(mix);
+  const size_t total = TotalBytes(mix);
   double load_seconds = 0, baseline_seconds = 0;
   size_t heap_delta = 0, resident_delta = 0;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     std::vector<std::vector<uint8_t>> copies;
-    for (const auto& f : Files()) copies.push_back(f.bytes);
+    for (const auto& f : files) copies.push_back(f.bytes);
     for (const auto& [name, table] : Database::tables()) table->FinalClear();
     malloc_trim(0);
     const size_t heap0 = HeapInUse(), res0 = Resident();
 
     const auto t0 = Clock::now();
-    for (size_t i = 0; i < copies.size(); ++i) Database::LoadTable(Files()[i].name, copies[i]);
+    for (size_t i = 0; i < copies.size(); ++i) Database::LoadTable(files[i].name, copies[i]);
     const auto t1 = Clock::now();
     heap_delta = HeapInUse() - heap0;
     resident_delta = Resident() - res0;
 
-    for (size_t i = 0; i < copies.size(); ++i) copies[i] = Files()[i].bytes;
+    for (size_t i = 0; i < copies.size(); ++i) copies[i] = files[i].bytes;
     size_t cells = 0;
     const auto t2 = Clock::now();
     for (auto& bytes : copies) cells += BaselinePass(bytes);
@@ -212,7 +225,10 @@ void BM_LoadAllTables(benchmark::State& state) {
   for (const auto& [name, table] : Database::tables()) rows += table->getDataCount();
   state.counters["rows"] = rows;
 }
-BENCHMARK(BM_LoadAllTables)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_LoadAllTables_EqualShare(benchmark::State& state) { LoadAllTables(state, Mix::EqualShare); }
+void BM_LoadAllTables_RealisticMix(benchmark::State& state) { LoadAllTables(state, Mix::Realistic); }
+BENCHMARK(BM_LoadAllTables_EqualShare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadAllTables_RealisticMix)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 // Whole six-against-six fights with two enemy waves computed to their end, against the bare
 // generator drawing as many values as the fights drew, in the same run. Reports fights per
-// second (items) and heap allocations per fight.
+// second (items), heap allocations and events per fight, and the time of a fight against the
+// time the bare generator takes for its draws (ratio_to_generator).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -72,8 +74,8 @@ TeamPtr Wave(bool mine, int64_t hpScale) {
   return t;
 }
 
-// One dungeon fight to its end, as the fight state drives it.
-FightResult RunDungeonFight(uint64_t seed) {
+// One dungeon fight to its end, as the fight state drives it; `events` counts what it wrote.
+FightResult RunDungeonFight(uint64_t seed, uint64_t* events = nullptr) {
   FightManager::ResetForTests();
   FightManager& fm = FightManager::Instance();
   fm.random.SetSeed(seed);
@@ -84,8 +86,9 @@ FightResult RunDungeonFight(uint64_t seed) {
   fm.defenderList.push_back(Wave(false, 1));
   fm.StartFight();
   for (int step = 0; step < 10000; ++step) {
-    const FightResult r = fm.Step().result;
-    if (r != FightResult::NONE && r != FightResult::NEXT) return r;
+    const FightManager::StepResult out = fm.Step();
+    if (events) *events += out.round->attacks.size() + (out.waveStart ? out.waveStart->attacks.size() : 0);
+    if (out.result != FightResult::NONE && out.result != FightResult::NEXT) return out.result;
   }
   return FightResult::NONE;
 }
@@ -101,17 +104,30 @@ void BM_DungeonFight(benchmark::State& state) {
     state.SkipWithError("fixture tables not found");
     return;
   }
-  uint64_t seed = 0, draws = 0, allocations = 0, fights = 0;
+  using Clock = std::chrono::steady_clock;
+  uint64_t seed = 0, draws = 0, allocations = 0, fights = 0, events = 0;
+  const Clock::time_point t0 = Clock::now();
   for (auto _ : state) {
     const uint64_t before = g_allocations.load();
-    benchmark::DoNotOptimize(RunDungeonFight(++seed));
+    benchmark::DoNotOptimize(RunDungeonFight(++seed, &events));
     allocations += g_allocations.load() - before;
     draws += FightManager::Instance().random.Draws();
     ++fights;
   }
+  const double fightSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
+  // The bare generator making the same number of draws, timed in the same run.
+  SyncRandom rnd(1);
+  int32_t sink = 0;
+  const Clock::time_point t1 = Clock::now();
+  for (uint64_t i = 0; i < draws; ++i) sink ^= rnd.NextInt(10000);
+  const double drawSeconds = std::chrono::duration<double>(Clock::now() - t1).count();
+  benchmark::DoNotOptimize(sink);
+  const double n = double(fights ? fights : 1);
   state.SetItemsProcessed(int64_t(fights));
-  state.counters["allocs_per_fight"] = double(allocations) / double(fights ? fights : 1);
-  state.counters["draws_per_fight"] = double(draws) / double(fights ? fights : 1);
+  state.counters["allocs_per_fight"] = double(allocations) / n;
+  state.counters["draws_per_fight"] = double(draws) / n;
+  state.counters["events_per_fight"] = double(events) / n;
+  state.counters["ratio_to_generator"] = drawSeconds > 0 ? fightSeconds / drawSeconds : 0;
 }
 BENCHMARK(BM_DungeonFight);
 

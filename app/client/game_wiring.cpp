@@ -16,8 +16,10 @@
 #include "engine/preferences.h"
 #include "engine/routine.h"
 #include "engine/time.h"
+#include "fight/view/fight_info.h"
 #include "fight/view/fight_renderer.h"
 #include "fight/view/fight_states.h"
+#include "fight/view/show_component_types.h"
 #include "handlers/game_hooks.h"
 #include "handlers/message_receive.h"
 #include "handlers/window_layer.h"
@@ -384,6 +386,11 @@ void WireFight() {
     for (const auto& e : list) pairs.emplace_back(e.key(), e.value());
     handlers::WindowCalls::Instance().ShowAward(pairs);
   };
+
+  // The fight window's own bridge replaces the plain window calls above where it has them.
+  fightview::FightInfo::InstallHooks(v);
+  fightview::FightInfo::RegisterScriptClass();
+  fightview::RegisterShowComponentTypes();
 
   core::GameHooks& core = core::GameHooks::Instance();
   core.SetFightStateEnd = [] { fightview::FightRenderer::Instance().SetFightStateEnd(); };

@@ -11,6 +11,7 @@ namespace {
 constexpr bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view Trim(std::string_view s) {
+  if (s.empty() || (!IsBlank(s.front()) && !IsBlank(s.back()))) return s;
   size_t b = 0, e = s.size();
   while (b < e && IsBlank(s[b])) ++b;
   while (e > b && IsBlank(s[e - 1])) --e;
@@ -35,9 +36,11 @@ Int ParseInteger(std::string_view str) {
   U value = 0;
   for (char c : s) {
     if (!IsDigit(c)) return 0;
-    U digit = U(c - '0');
-    if (value > (limit - digit) / 10) return 0;
-    value = value * 10 + digit;
+    // Checked steps instead of a division per digit: cells are read by the million.
+    if (__builtin_mul_overflow(value, U(10), &value) || __builtin_add_overflow(value, U(c - '0'), &value) ||
+        value > limit) {
+      return 0;
+    }
   }
   if (!negative) return Int(value);
   if (value == U(std::numeric_limits<Int>::max()) + 1) return std::numeric_limits<Int>::min();

@@ -92,7 +92,10 @@ template <class K, RowType T>
 class CSVTable final : public IBaseTable {
  public:
   using GetKey = std::function<K(const T&)>;
-  using Map = tsl::ordered_map<K, std::shared_ptr<const T>>;
+  using Entry = std::pair<K, std::shared_ptr<const T>>;
+  // Entries in one vector (not the default deque), so a loaded table can be trimmed to its size.
+  using Map = tsl::ordered_map<K, std::shared_ptr<const T>, std::hash<K>, std::equal_to<K>,
+                               std::allocator<Entry>, std::vector<Entry>>;
 
   // The table object of row type T, made on first use.
   static CSVTable& Instance() { return *SharedInstance(); }
@@ -121,7 +124,18 @@ class CSVTable final : public IBaseTable {
 
   bool LoadTableRaw(LineReader& sr, std::string_view name, bool uselua) {
     if (!getKey_) return detail::RefuseWithoutKeyFunction(name);
+    // All rows of one file live in one block; each handed-out pointer shares that block, so a
+    // holder keeps its row (and the file's others) across a reload, and a row costs no
+    // allocation and no count of its own.
+    auto rows = std::make_shared<std::vector<T>>();
+    rows->reserve(sr.LinesLeft());
+    pending_ = rows.get();
     const bool ok = detail::ReadRows(sr, name, ColumnInfosOf<T>(), &AddRow, this);
+    pending_ = nullptr;
+    rows->shrink_to_fit();
+    dataDict_->reserve(dataDict_->size() + rows->size());
+    for (const T& row : *rows) dataDict_->insert_or_assign(getKey_(row), std::shared_ptr<const T>(rows, &row));
+    dataDict_->shrink_to_fit();
     detail::TableParsed(*this, ok && uselua);  // the script view is the script layer's to build
     return ok;
   }
@@ -167,10 +181,7 @@ class CSVTable final : public IBaseTable {
   static void AddRow(void* self, std::span<const std::string_view> cells,
                      std::span<const int32_t> widths) {
     CSVTable& table = *static_cast<CSVTable*>(self);
-    auto row = std::make_shared<T>();
-    ReadLine<T>(*row, cells, widths);
-    K key = table.getKey_(*row);
-    table.dataDict_->insert_or_assign(key, std::shared_ptr<const T>(std::move(row)));
+    ReadLine<T>(table.pending_->emplace_back(), cells, widths);
   }
 
   static ColumnValue ValueAt(const void* row, size_t column) {
@@ -182,6 +193,8 @@ class CSVTable final : public IBaseTable {
 
   // Held by pointer so that naming the table type does not compile the map type.
   std::unique_ptr<Map> dataDict_;
+  // The rows of the file being read, before they are filed under their keys.
+  std::vector<T>* pending_ = nullptr;
   GetKey getKey_;
   std::string name_;
   bool uselua_ = false;

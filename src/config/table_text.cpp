@@ -208,6 +208,18 @@ std::optional<std::string_view> LineReader::ReadLine() {
   return line;
 }
 
+size_t LineReader::LinesLeft() const {
+  if (done_) return 0;
+  size_t lines = 1;
+  const char* p = rest_.data();
+  const char* end = p + rest_.size();
+  while (const void* lf = std::memchr(p, '\n', size_t(end - p))) {
+    ++lines;
+    p = static_cast<const char*>(lf) + 1;
+  }
+  return lines;
+}
+
 void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
   cells.clear();
   const char* p = line.data();

@@ -37,6 +37,9 @@ class LineReader {
  public:
   explicit LineReader(std::string_view text) : rest_(text) {}
   std::optional<std::string_view> ReadLine();
+  // Line feeds left: the lines still to come, within one (a room estimate; CR-only ends are
+  // not counted).
+  size_t LinesLeft() const;
 
  private:
   std::string_view rest_;

@@ -1,95 +1,222 @@
 #include "engine/animation.h"
 
+#include <cmath>
+
 #include "engine/time.h"
 
 namespace engine {
 
-void Animation::AddClip(std::shared_ptr<AnimationClip> c, const std::string& name) {
-  if (AnimationState* s = GetState(name)) {
-    s->clip = std::move(c);
-    return;
+Animation::Animation(const Animation& o)
+    : Cloneable<Animation>(o), clip(o.clip), playAutomatically(o.playAutomatically), queue_(o.queue_) {
+  for (const auto& s : o.states_) states_.push_back(std::make_unique<AnimationState>(*s));
+}
+
+void Animation::AddClip(std::shared_ptr<const AnimationClip> c, std::string name) {
+  if (!c) return;
+  if (name.empty()) name = c->name();
+  AnimationState* s = GetState(name);
+  if (s == nullptr) {
+    states_.push_back(std::make_unique<AnimationState>());
+    s = states_.back().get();
+    s->name_ = name;
   }
-  AnimationState s;
-  s.name = name;
-  s.clip = std::move(c);
-  states.push_back(std::move(s));
+  s->clip_ = std::move(c);
+  s->wrapMode = static_cast<WrapMode>(s->clip_->wrapMode);
+  s->time = 0;
+}
+
+void Animation::RemoveClip(std::string_view name) {
+  std::erase_if(states_, [&](const auto& s) { return s->name_ == name; });
+  std::erase_if(queue_, [&](const Queued& q) { return q.name == name; });
 }
 
 AnimationState* Animation::GetState(std::string_view name) {
-  for (AnimationState& s : states)
-    if (s.name == name) return &s;
+  for (auto& s : states_)
+    if (s->name_ == name) return s.get();
   return nullptr;
 }
 
-bool Animation::HasClip(std::string_view name) const {
-  for (const AnimationState& s : states)
-    if (s.name == name) return true;
-  return false;
+const AnimationState* Animation::GetState(std::string_view name) const {
+  for (const auto& s : states_)
+    if (s->name_ == name) return s.get();
+  return nullptr;
+}
+
+void Animation::Start(AnimationState& s, float fadeLength) {
+  if (!s.enabled) {
+    s.time = 0;
+    s.fresh_ = true;
+    s.weight = fadeLength > 0 ? 0.0f : 1.0f;
+  }
+  s.enabled = true;
+  s.completed_ = false;
+  s.targetWeight_ = 1;
+  s.fadeSpeed_ = fadeLength > 0 ? 1.0f / fadeLength : 0.0f;
+  if (fadeLength <= 0) s.weight = 1;
+  for (auto& o : states_) {
+    if (o.get() == &s || !o->enabled) continue;
+    if (fadeLength > 0) {
+      o->targetWeight_ = 0;
+      o->fadeSpeed_ = 1.0f / fadeLength;
+    } else {
+      o->enabled = false;
+      o->time = 0;
+      o->weight = 0;
+    }
+  }
 }
 
 bool Animation::Play(std::string_view name) {
-  AnimationState* target = GetState(name);
-  if (!target) return false;
-  for (AnimationState& s : states) s.playing = false;
-  queued_.clear();
-  target->playing = true;
-  target->time = 0;
+  AnimationState* s = GetState(name);
+  if (s == nullptr) return false;
+  queue_.clear();
+  Start(*s, 0);
   return true;
 }
 
-void Animation::CrossFadeQueued(std::string_view name) {
-  if (!HasClip(name)) return;
-  if (!isPlaying()) {
-    Play(name);
-    return;
+bool Animation::CrossFade(std::string_view name, float fadeLength) {
+  AnimationState* s = GetState(name);
+  if (s == nullptr) return false;
+  queue_.clear();
+  Start(*s, fadeLength);
+  return true;
+}
+
+bool Animation::CrossFadeQueued(std::string_view name, float fadeLength, QueueMode mode, float speed) {
+  AnimationState* s = GetState(name);
+  if (s == nullptr) return false;
+  if (mode == QueueMode::PlayNow) {
+    s->speed = speed;
+    Start(*s, fadeLength);
+    return true;
   }
-  queued_.emplace_back(name);
+  queue_.push_back({std::string(name), fadeLength, speed, false});
+  return true;
+}
+
+bool Animation::PlayQueued(std::string_view name, QueueMode mode, float speed) {
+  AnimationState* s = GetState(name);
+  if (s == nullptr) return false;
+  if (mode == QueueMode::PlayNow) {
+    s->speed = speed;
+    Start(*s, 0);
+    return true;
+  }
+  queue_.push_back({std::string(name), 0, speed, true});
+  return true;
 }
 
 void Animation::Stop() {
-  for (AnimationState& s : states) s.playing = false;
-  queued_.clear();
+  queue_.clear();
+  for (auto& s : states_) s->enabled = false, s->time = 0, s->weight = 0, s->fadeSpeed_ = 0;
 }
 
-bool Animation::IsPlaying(std::string_view name) const {
-  for (const AnimationState& s : states)
-    if (s.name == name) return s.playing;
-  return false;
+void Animation::Stop(std::string_view name) {
+  if (AnimationState* s = GetState(name)) s->enabled = false, s->time = 0, s->weight = 0, s->fadeSpeed_ = 0;
 }
 
 bool Animation::isPlaying() const {
-  for (const AnimationState& s : states)
-    if (s.playing) return true;
+  for (const auto& s : states_)
+    if (s->enabled) return true;
   return false;
 }
 
-std::string Animation::current() const {
-  for (const AnimationState& s : states)
-    if (s.playing) return s.name;
-  return {};
+bool Animation::IsPlaying(std::string_view name) const {
+  const AnimationState* s = GetState(name);
+  return s != nullptr && s->enabled;
 }
 
-void Animation::Start() {
+std::string Animation::current() const {
+  const AnimationState* best = nullptr;
+  for (const auto& s : states_)
+    if (s->enabled && (best == nullptr || s->targetWeight_ > best->targetWeight_)) best = s.get();
+  return best != nullptr ? best->name_ : std::string();
+}
+
+void Animation::OnEnable() {
   if (playAutomatically && !clip.empty() && !isPlaying()) Play(clip);
 }
 
-void Animation::Update() {
-  float dt = Time::Current().deltaTime();
-  bool ended = false;
-  for (AnimationState& s : states) {
-    if (!s.playing) continue;
-    s.time += dt * s.speed;
-    if (!s.loops() && s.time >= s.length()) {
-      s.playing = false;
-      ended = true;
+void Animation::Advance(AnimationState& s, float dt) {
+  const float len = s.length();
+  const float prev = s.time;
+  const bool fresh = s.fresh_;  // a clip at its start also fires the events at time 0
+  s.fresh_ = false;
+  s.time += dt * s.speed;
+  s.completed_ = false;
+  std::vector<const AnimationEvent*> due;
+  auto collect = [&](float from, float to, bool includeFrom) {
+    if (!s.clip_) return;
+    for (const AnimationEvent& e : s.clip_->events)
+      if ((e.time > from || (includeFrom && e.time == from)) && e.time <= to) due.push_back(&e);
+  };
+  if (len <= 0 || s.time < len) {
+    collect(prev, s.time, fresh);
+  } else {
+    collect(prev, len, fresh);
+    s.completed_ = true;
+    switch (s.wrapMode) {
+      case WrapMode::Loop:
+      case WrapMode::PingPong:
+        s.time = std::fmod(s.time, len);
+        collect(0, s.time, true);
+        break;
+      case WrapMode::ClampForever:
+        s.time = len;
+        break;
+      default:
+        s.enabled = false;
+        s.time = 0;
+        s.weight = 0;
+        break;
     }
   }
-  if (!ended || isPlaying() || queued_.empty()) return;
-  std::string next = std::move(queued_.front());
-  queued_.pop_front();
-  std::deque<std::string> rest = std::move(queued_);
-  Play(next);
-  queued_ = std::move(rest);
+  for (const AnimationEvent* e : due) events_.push_back(*e);
+}
+
+void Animation::StartDueQueued() {
+  if (queue_.empty()) return;
+  for (const auto& s : states_)
+    if (s->enabled && s->targetWeight_ > 0 && !s->completed_) return;
+  Queued q = queue_.front();
+  queue_.erase(queue_.begin());
+  AnimationState* s = GetState(q.name);
+  if (s == nullptr) return;
+  s->speed = q.speed;
+  if (s->enabled && s->completed_) s->enabled = false;  // a finished clip queued after itself restarts
+  Start(*s, q.play ? 0 : q.fade);
+}
+
+void Animation::Update() {
+  const float dt = Time::Current().deltaTime();
+  for (size_t i = 0; i < states_.size(); ++i) {
+    AnimationState& s = *states_[i];
+    if (!s.enabled) continue;
+    if (s.fadeSpeed_ > 0) {
+      const float step = s.fadeSpeed_ * dt;
+      if (std::fabs(s.targetWeight_ - s.weight) <= step) {
+        s.weight = s.targetWeight_;
+        s.fadeSpeed_ = 0;
+        if (s.targetWeight_ == 0) {
+          s.enabled = false;
+          s.time = 0;
+          continue;
+        }
+      } else {
+        s.weight += s.targetWeight_ > s.weight ? step : -step;
+      }
+    }
+    Advance(s, dt);
+  }
+  StartDueQueued();
+  // Receivers may play, add or remove clips: they run once this player's own step is done.
+  std::vector<AnimationEvent> due = std::move(events_);
+  events_.clear();
+  for (const AnimationEvent& e : due) {
+    MessageArg arg;
+    if (!e.stringParameter.empty()) arg = e.stringParameter;
+    gameObject().SendMessage(e.functionName, arg);
+  }
 }
 
 }  // namespace engine

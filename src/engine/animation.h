@@ -1,8 +1,19 @@
-// The clip player of models: named clips advanced on scaled time; a clip that does not loop ends
-// at its length and the queued ones follow.
+// The clip player: named clips with lengths, wrap modes and speeds, played, cross-faded and
+// queued on scaled time. Nothing is drawn; what the game reads back is which clip runs, how far
+// it is, and the clip events, which call receivers of the object's components by name
+// (SendMessage) when a clip's time passes them.
+//
+// What stays true:
+//   - a clip advances only in the component's Update, by the frame's scaled time times its speed;
+//     a time scale of 0 freezes every clip;
+//   - a fade moves the faded-in clip's weight to 1 and every other running clip's to 0 over the
+//     fade length; a clip whose weight reaches 0 stops;
+//   - a queued clip starts once every clip running when it is due has completed (a clip that
+//     plays once completes at its end and stops, a looping one completes at the end of its
+//     current cycle, a clamped one when it reaches its end); Play, CrossFade and Stop drop
+//     queued clips that have not started, so a new order is never followed by an old follow-up.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,46 +24,89 @@
 
 namespace engine {
 
-// One named clip of a player.
-struct AnimationState {
-  std::string name;
-  std::shared_ptr<AnimationClip> clip;
+enum class WrapMode : int { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+enum class QueueMode : int { CompleteOthers = 0, PlayNow = 2 };
+
+// One clip as the player holds it: its own time, speed, weight and wrap mode.
+class AnimationState {
+ public:
+  const std::string& name() const { return name_; }
+  const std::shared_ptr<const AnimationClip>& clip() const { return clip_; }
+  float length() const { return clip_ ? clip_->length : 0.0f; }
+  float time = 0;
   float speed = 1;
-  float time = 0;  // seconds into the clip
-  bool playing = false;
-  float length() const { return clip ? clip->length : 0; }
-  bool loops() const { return clip && (clip->wrapMode == 2 || clip->wrapMode == 4 || clip->wrapMode == 8); }
+  float weight = 0;
+  WrapMode wrapMode = WrapMode::Default;
+  bool enabled = false;  // playing
+
+ private:
+  friend class Animation;
+  std::string name_;
+  std::shared_ptr<const AnimationClip> clip_;
+  float targetWeight_ = 0;
+  float fadeSpeed_ = 0;  // weight per second; 0: no fade running
+  bool completed_ = false;  // reached its end (or a cycle's end) in the last advance
+  bool fresh_ = false;      // started and not yet advanced: events at time 0 are due
 };
 
 class Animation : public Cloneable<Animation> {
  public:
+  Animation() = default;
+  Animation(const Animation& o);
   std::string TypeName() const override { return "Animation"; }
-  void Start() override;
-  void Update() override;
 
-  // Adds (or replaces) the clip under `name`; states keep the order they were added in.
-  void AddClip(std::shared_ptr<AnimationClip> clip, const std::string& name);
-  AnimationState* GetState(std::string_view name);
-  bool HasClip(std::string_view name) const;
-  // Stops the others and plays `name` from its start; false (nothing changes) without that clip.
-  bool Play(std::string_view name);
-  bool Play() { return Play(clip); }
-  // A headless cross-fade is an immediate switch.
-  bool CrossFade(std::string_view name) { return Play(name); }
-  // Plays `name` once every clip playing now has ended (at once when none plays).
-  void CrossFadeQueued(std::string_view name);
-  void Stop();
-  bool IsPlaying(std::string_view name) const;
-  bool isPlaying() const;
-  // The clip playing now, or "".
-  std::string current() const;
-
-  std::vector<AnimationState> states;
-  std::string clip;  // the default clip
+  // The default clip's name; played on enable when playAutomatically is set.
+  std::string clip;
   bool playAutomatically = true;
 
+  // Adds (or replaces) a clip under `name`; a clip without a name keeps the asset's name.
+  void AddClip(std::shared_ptr<const AnimationClip> clip, std::string name = {});
+  void RemoveClip(std::string_view name);
+  int GetClipCount() const { return static_cast<int>(states_.size()); }
+  bool HasClip(std::string_view name) const { return GetState(name) != nullptr; }
+  AnimationState* GetState(std::string_view name);
+  const AnimationState* GetState(std::string_view name) const;
+
+  // Plays the clip at full weight from its start and stops every other; false (nothing
+  // changes) when there is no such clip.
+  bool Play(std::string_view name);
+  bool Play() { return Play(clip); }
+  // Fades the clip in over `fadeLength` seconds and the others out.
+  bool CrossFade(std::string_view name, float fadeLength = 0.3f);
+  // Queues the clip to be cross-faded in (or, PlayNow, at once) after the running ones;
+  // `speed` becomes the clip's speed when the queued play starts. False when there is no such
+  // clip.
+  bool CrossFadeQueued(std::string_view name, float fadeLength = 0.3f,
+                       QueueMode mode = QueueMode::CompleteOthers, float speed = 1.0f);
+  bool PlayQueued(std::string_view name, QueueMode mode = QueueMode::CompleteOthers, float speed = 1.0f);
+  void Stop();
+  void Stop(std::string_view name);
+
+  bool isPlaying() const;
+  bool IsPlaying(std::string_view name) const;
+  size_t queuedCount() const { return queue_.size(); }
+  // Every clip's state, in the order the clips were added.
+  const std::vector<std::unique_ptr<AnimationState>>& states() const { return states_; }
+  // The running clip with the highest target weight (the one faded in last), or empty.
+  std::string current() const;
+
+  void OnEnable() override;
+  void Update() override;
+
  private:
-  std::deque<std::string> queued_;
+  struct Queued {
+    std::string name;
+    float fade = 0;
+    float speed = 1;
+    bool play = false;  // PlayQueued rather than CrossFadeQueued
+  };
+  void Start(AnimationState& s, float fadeLength);
+  void Advance(AnimationState& s, float dt);
+  void StartDueQueued();
+
+  std::vector<std::unique_ptr<AnimationState>> states_;
+  std::vector<Queued> queue_;
+  std::vector<AnimationEvent> events_;  // passed in this step, sent at its end
 };
 
 }  // namespace engine

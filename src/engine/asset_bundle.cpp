@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -198,6 +199,16 @@ AssetPtr AssetBundle::Decode(const BundleEntry& entry) {
           c->length = Float(doc.at("length"));
           c->wrapMode = IntOr(doc, "wrapMode", 0);
           c->frameRate = FloatOr(doc, "frameRate", 30.0f);
+          if (auto ev = doc.find("events"); ev != doc.end())
+            for (const json& e : *ev) {
+              AnimationEvent a;
+              a.time = Float(e.at("time"));
+              a.functionName = e.at("function").get<std::string>();
+              if (auto p = e.find("parameter"); p != e.end()) a.stringParameter = p->get<std::string>();
+              c->events.push_back(std::move(a));
+            }
+          std::stable_sort(c->events.begin(), c->events.end(),
+                           [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
           out = c;
         }
       } catch (const json::exception& e) {

@@ -91,6 +91,11 @@ std::shared_ptr<Material> Material::Copy() const {
   return m;
 }
 
+glm::vec4 Material::GetVector(std::string_view name) const {
+  auto it = vectors.find(name);
+  return it == vectors.end() ? glm::vec4(0.0f) : it->second;
+}
+
 SpriteAtlas* AtlasOf(const std::shared_ptr<TemplateAsset>& atlas) {
   if (!atlas || !atlas->root()) return nullptr;
   return atlas->root()->GetComponent<SpriteAtlas>();

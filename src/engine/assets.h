@@ -97,8 +97,12 @@ class Material : public Asset {
   std::string shader;
   std::shared_ptr<Texture> mainTexture;
   glm::vec4 color{1.0f};
-  // Named vector properties ("_LightPos").
+  // Named vector and colour properties the shaders read ("_LightPos", "_Color", ...).
   std::map<std::string, glm::vec4, std::less<>> vectors;
+  bool HasProperty(std::string_view name) const { return vectors.find(name) != vectors.end(); }
+  void SetVector(const std::string& name, const glm::vec4& v) { vectors[name] = v; }
+  // (0, 0, 0, 0) when the material has no such property.
+  glm::vec4 GetVector(std::string_view name) const;
 };
 
 class AudioClip : public Asset {
@@ -109,12 +113,21 @@ class AudioClip : public Asset {
   int channels = 1;
 };
 
+// A clip event: when a playing clip's time passes `time`, the player's object receives the
+// message `functionName` (with `stringParameter` when it is not empty).
+struct AnimationEvent {
+  float time = 0;
+  std::string functionName;
+  std::string stringParameter;
+};
+
 class AnimationClip : public Asset {
  public:
   explicit AnimationClip(std::string name) : Asset(std::move(name), AssetType::Clip) {}
   float length = 0;  // seconds
   int wrapMode = 0;  // 0 default, 1 once, 2 loop, 4 ping-pong, 8 clamp forever
   float frameRate = 30;
+  std::vector<AnimationEvent> events;  // in time order
 };
 
 // An object template (also an atlas's object and a scene's tree). Instantiate copies `root`.

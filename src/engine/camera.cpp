@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/scene.h"
 
 namespace engine {
@@ -22,24 +24,29 @@ Camera* Camera::main() {
 }
 
 namespace {
-// Half the view's width and height at distance z.
+
+// Half the view's extent at distance z, as (half width, half height).
 glm::vec2 HalfExtent(const Camera& c, float z) {
-  float h = c.orthographic ? c.orthographicSize : z * std::tan(glm::radians(c.fieldOfView) / 2);
-  return {h * c.aspect, h};
+  const float halfH = c.orthographic ? c.orthographicSize
+                                     : z * std::tan(glm::radians(c.fieldOfView) * 0.5f);
+  return {halfH * c.aspect, halfH};
 }
+
 }  // namespace
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
-  glm::vec3 local = transform().InverseTransformPoint(world);
-  glm::vec2 half = HalfExtent(*this, local.z);
-  if (half.x == 0 || half.y == 0) return {0.5f, 0.5f, local.z};
-  return {0.5f + local.x / (2 * half.x), 0.5f + local.y / (2 * half.y), local.z};
+  const Transform& t = transform();
+  const glm::vec3 local = glm::inverse(t.rotation()) * (world - t.position());
+  const glm::vec2 half = HalfExtent(*this, local.z);
+  if (half.x == 0.0f || half.y == 0.0f) return {0.5f, 0.5f, local.z};
+  return {local.x / half.x * 0.5f + 0.5f, local.y / half.y * 0.5f + 0.5f, local.z};
 }
 
-glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& v) const {
-  glm::vec2 half = HalfExtent(*this, v.z);
-  glm::vec3 local{(v.x - 0.5f) * 2 * half.x, (v.y - 0.5f) * 2 * half.y, v.z};
-  return transform().TransformPoint(local);
+glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
+  const Transform& t = transform();
+  const glm::vec2 half = HalfExtent(*this, viewport.z);
+  const glm::vec3 local{(viewport.x - 0.5f) * 2.0f * half.x, (viewport.y - 0.5f) * 2.0f * half.y, viewport.z};
+  return t.position() + t.rotation() * local;
 }
 
 }  // namespace engine

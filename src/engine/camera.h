@@ -15,13 +15,15 @@ class Camera : public Cloneable<Camera> {
  public:
   int cullingMask = -1;  // every layer
   bool orthographic = false;
-  float orthographicSize = 5;  // half the view's height, in world units
+  float orthographicSize = 5;  // half the view's height in world units
   float fieldOfView = 60;      // vertical, degrees
-  float aspect = 16.0f / 9.0f;
+  float aspect = 16.0f / 9.0f; // width over height
   float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
 
-  // Viewport points: x and y 0..1 from the bottom-left of the view, z the distance in front of
-  // the camera along its forward axis.
+  // Viewport points: x and y from 0 to 1 across the view (0.5, 0.5 its centre), z the distance
+  // in front of the camera along its forward axis (negative behind it). The camera's own scale
+  // is ignored, as a lens would.
   glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
   glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
 

@@ -1,6 +1,8 @@
-// The renderers of a model as data. A headless run draws nothing: what a renderer would carry
-// (sorting order, materials, particle emission) is what the game sets and reads.
+// Renderers as data: what a mesh, skinned mesh, line or trail renderer carries for the game to set
+// and read (materials, widths, positions, trail time). A headless run draws none of it.
 #pragma once
+
+#include <glm/glm.hpp>
 
 #include <memory>
 #include <string>
@@ -8,30 +10,87 @@
 
 #include "engine/assets.h"
 #include "engine/object.h"
+#include "engine/widget_slots.h"
 
 namespace engine {
 
 class Renderer : public Cloneable<Renderer> {
  public:
   std::string TypeName() const override { return "Renderer"; }
+  bool rendererEnabled = true;
   int sortingOrder = 0;
-  // A copy of a model shares its template's materials until it puts its own copy in.
-  std::vector<std::shared_ptr<Material>> materials;
+  // The template's material, shared by every copy until one is given its own.
+  std::shared_ptr<Material> sharedMaterial;
+  // The renderer's own copy, made from the shared material on first use (nullptr without one).
+  std::shared_ptr<Material> material();
+
+ private:
+  std::shared_ptr<Material> ownCopy_;
 };
+
 class MeshRenderer : public Cloneable<MeshRenderer, Renderer> {
  public:
   std::string TypeName() const override { return "MeshRenderer"; }
 };
-class SkinnedMeshRenderer : public Cloneable<SkinnedMeshRenderer, Renderer> {
+
+class SkinnedMeshRenderer : public Cloneable<SkinnedMeshRenderer, Renderer>, public ISkinnedMeshSlot {
  public:
   std::string TypeName() const override { return "SkinnedMeshRenderer"; }
+  std::vector<std::shared_ptr<Material>> sharedMaterials() const override {
+    return sharedMaterial ? std::vector<std::shared_ptr<Material>>{sharedMaterial}
+                          : std::vector<std::shared_ptr<Material>>{};
+  }
 };
+
+// A polyline through its positions, its width running from startWidth to endWidth.
+class LineRenderer : public Cloneable<LineRenderer, Renderer> {
+ public:
+  std::string TypeName() const override { return "LineRenderer"; }
+  int positionCount() const { return static_cast<int>(positions.size()); }
+  // Grows with zero points or drops the tail.
+  void SetPositionCount(int count);
+  // An index outside the positions is refused with an error line.
+  void SetPosition(int index, const glm::vec3& p);
+  glm::vec3 GetPosition(int index) const;
+  void SetWidth(float start, float end) { startWidth = start, endWidth = end; }
+
+  std::vector<glm::vec3> positions;
+  float startWidth = 1;
+  float endWidth = 1;
+  float widthMultiplier = 1;
+  bool useWorldSpace = true;
+};
+
+// A ribbon behind a moving object: each frame's position is kept for `time` seconds of scaled
+// time, oldest first.
+class TrailRenderer : public Cloneable<TrailRenderer, Renderer> {
+ public:
+  std::string TypeName() const override { return "TrailRenderer"; }
+  void LateUpdate() override;
+  void Clear() { points_.clear(); }
+  int positionCount() const { return static_cast<int>(points_.size()); }
+  glm::vec3 GetPosition(int index) const;
+
+  float time = 5;
+  float startWidth = 1;
+  float endWidth = 1;
+  bool emitting = true;
+
+ private:
+  struct Point {
+    glm::vec3 position;
+    double born;
+  };
+  std::vector<Point> points_;
+};
+
 // A particle system with its renderer folded in.
 class ParticleSystem : public Cloneable<ParticleSystem, Renderer> {
  public:
   std::string TypeName() const override { return "ParticleSystem"; }
   bool emission = true;
 };
+
 class LODGroup : public Cloneable<LODGroup> {
  public:
   std::string TypeName() const override { return "LODGroup"; }

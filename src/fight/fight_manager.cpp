@@ -86,7 +86,7 @@ void FightManager::StartWave() {
   SelFirstAtk();
   attackers->currForIndex = 0;
   defenders->currForIndex = 0;
-  recordRound = std::make_shared<RecordRound>();
+  recordRound = NewRound();
   CheckEventGroup(UseTime::BATTLE_START);
   CheckEventGroup(UseTime::ROUND_START);
   if (attackers->formationRole) attackers->formationRole->atkRole = defenders->FormationTarget();
@@ -100,7 +100,7 @@ void FightManager::StartWave() {
 }
 
 std::shared_ptr<RecordRound> FightManager::GetNormailFightRecordRound(int32_t) {
-  recordRound = std::make_shared<RecordRound>();
+  recordRound = NewRound();
   Contain([this] { NextStep(); });
   return recordRound;
 }
@@ -131,7 +131,7 @@ void FightManager::NextStep() {
     ClearAllCD();
     count = 0;
     round = WrapAdd32(round, 1);
-    AddRecord(std::make_shared<RecordAttack>(0, RecordType::ROUND_CHANGE, round, 0));
+    AddRecord(NewRecord(0, RecordType::ROUND_CHANGE, round, 0));
     CheckEventGroup(UseTime::ROUND_START);
     if (round == 3) CheckEventGroup(UseTime::ROUND3);
     if (onRoundChanged) onRoundChanged(turn, round);
@@ -221,7 +221,9 @@ void FightManager::ClearAllCD() {
   for (const TeamPtr& side : {attackers, defenders}) {
     for (const RolePtr& role : side->team) {
       if (!role || role->curHP <= 0) continue;
-      role->skillRoundCount.clear();
+      // Zeroed, not cleared: the counts of the same few skills come back every round, and an
+      // entry at 0 reads as no use.
+      for (auto& [id, used] : role->skillRoundCount) used = 0;
       for (auto& [id, left] : role->skillCDTime) {
         if (left < 1) continue;
         --left;
@@ -249,9 +251,9 @@ bool FightManager::AddUseFormation(int32_t useid) {
 // ---- event groups ----
 
 void FightManager::CheckEventGroup(UseTime type) {
-  for (const TeamPtr& side : {attackers, defenders}) {
+  for (FightTeam* side : {attackers.get(), defenders.get()}) {
     for (size_t i = 0; i < side->team.size(); ++i) {
-      RolePtr role = side->team[i];
+      FightRole* role = side->team[i].get();
       if (role && role->curHP > 0) role->CheckEventGroup(type);
     }
   }
@@ -275,7 +277,10 @@ FightTeam* FightManager::GetTargetTeam(const FightRole& atkRole, int32_t target)
 // ---- records and energy ----
 
 void FightManager::AddRecord(std::shared_ptr<RecordAttack> record) {
-  if (recordRound) recordRound->attacks.push_back(std::move(record));
+  if (!recordRound) return;
+  // A round that writes anything writes several events; room for most rounds at once.
+  if (recordRound->attacks.capacity() == 0) recordRound->attacks.reserve(16);
+  recordRound->attacks.push_back(std::move(record));
 }
 
 void FightManager::AddFormationEnergy(const FightRole& role, int32_t energy) {

@@ -14,7 +14,9 @@
 #include "core/game_status.h"
 #include "data/fight_state.h"
 #include "fight/fight_team.h"
+#include "fight/fight_pool.h"
 #include "fight/sync_random.h"
+#include "fight/target_list.h"
 
 namespace fight {
 
@@ -105,6 +107,8 @@ class FightManager {
 
   // ---- targets ----
   RoleList FindTargetByKind(FightRole& atkRole, FightTeam* Target, int32_t type, int32_t targetParam);
+  // The same choice into a list kept in place (the interpreter's form).
+  void FindTargets(FightRole& atkRole, FightTeam* Target, int32_t type, int32_t targetParam, TargetList& out);
   RolePtr GetRandRole(const FightRole& atkRole);
   RolePtr GetRole(const FightRole& atkRole, int32_t position) const;
   bool IsTargetCanChoose(const FightRole& atkRole, const FightRole* target) const;
@@ -118,6 +122,15 @@ class FightManager {
 
   // ---- records and energy ----
   void AddRecord(std::shared_ptr<RecordAttack> record);
+  // A new event, its storage carved from the fight's pool.
+  std::shared_ptr<RecordAttack> NewRecord(int32_t pos, RecordType type, int64_t delta, int64_t last) {
+    return std::allocate_shared<RecordAttack>(PoolAllocator<RecordAttack>(pool_), pos, type, delta, last);
+  }
+  std::shared_ptr<RecordRound> NewRound() {
+    return std::allocate_shared<RecordRound>(PoolAllocator<RecordRound>(pool_));
+  }
+  // The pool the fight's small objects come from.
+  FightPool& Pool() { return pool_; }
   void AddFormationEnergy(const FightRole& role, int32_t energy);
   void AddUseSkillRecord(int32_t skillid);
 
@@ -132,8 +145,8 @@ class FightManager {
   void LeaveSkill() { --skillDepth_; }
   bool Abandoned() const { return abandoned_; }
   // Abandons the fight (a set-up or the computation found it cannot go on). Inside a
-  // computation it leaves through the computation's entry (Contain); a set-up goes on to its
-  // own early return.
+  // computation or a set-up it leaves through their entry (Contain); called outside both it
+  // only marks the fight.
   void Abandon(const char* why);
   // Runs one entry into the computation (a step, a wave start, a skill started from outside):
   // nothing once the fight is abandoned, and an abandonment inside ends it here. False when
@@ -212,9 +225,19 @@ class FightManager {
  private:
   struct Abandonment {};
   void CloseRecordTurn(std::vector<std::shared_ptr<RecordTurn>>& list);
+  // A set-up from the player's data and the tables: clears an earlier abandonment and builds
+  // inside Contain, so a step that cannot go on leaves from where it found the fault. True when
+  // `build` returned true and nothing abandoned the fight.
+  template <class F>
+  bool SetUp(F&& build) {
+    BeginSetUp();
+    bool built = false;
+    return Contain([&] { built = build(); }) && built;
+  }
   void StartWave();
   void NextStep();
 
+  FightPool pool_;
   int skillDepth_ = 0;
   int computing_ = 0;
   bool abandoned_ = false;

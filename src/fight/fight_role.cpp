@@ -7,7 +7,7 @@ namespace fight {
 FightRole::FightRole(FightManager& fight) : fight_(&fight) { rateVals.fill(10000); }
 
 void FightRole::Record(RecordType type, int64_t delta, int64_t last) const {
-  fight_->AddRecord(std::make_shared<RecordAttack>(position, type, delta, last));
+  fight_->AddRecord(fight_->NewRecord(position, type, delta, last));
 }
 
 int32_t FightRole::DamageKey() const {
@@ -125,7 +125,7 @@ int64_t FightRole::AddTurnHp() {
 }
 
 bool FightRole::CheckUseFormation(int32_t skillId) const {
-  auto skill = tables::Skill(skillId);
+  const auto* skill = tables::Find<DataTables::ConfigSkill>(skillId);
   if (!skill) return false;
   if (!(skill->energyCost < 1 || skill->energyCost <= rage)) return false;
   auto it = skillCDTime.find(skillId);
@@ -133,7 +133,7 @@ bool FightRole::CheckUseFormation(int32_t skillId) const {
 }
 
 int32_t FightRole::CheckUseFormationType(int32_t skillId) const {
-  auto skill = tables::Skill(skillId);
+  const auto* skill = tables::Find<DataTables::ConfigSkill>(skillId);
   if (!skill) return 2;
   auto it = skillCDTime.find(skillId);
   if (it != skillCDTime.end() && it->second > 0) return 2;
@@ -195,7 +195,13 @@ void FightRole::EndRound() {
 
 void FightRole::CheckEventGroup(UseTime type) {
   const RolePtr none;
-  for (size_t i = 0; i < passiveList.size(); ++i) SetEventGroup(passiveList[i], type, none);
+  for (size_t i = 0; i < passiveList.size(); ++i) {
+    // Most passives answer to other times; those would be refused at once, so they are not
+    // started (a missing row still is, for its warning).
+    const auto* skill = tables::Find<DataTables::ConfigSkill>(passiveList[i]);
+    if (skill && type != UseTime::ANYTIME && skill->condition != I(type)) continue;
+    SetEventGroup(passiveList[i], type, none);
+  }
   Trigger(BuffEffectType::EXSKILL, I(type));
 }
 

@@ -11,15 +11,15 @@ namespace {
 using tables::Global;
 
 int32_t ClassDmgAdd(int32_t classes) {
-  auto row = tables::Row<DataTables::ConfigClass>(classes);
+  const auto* row = tables::Find<DataTables::ConfigClass>(classes);
   return row ? row->dmgAdd : 0;
 }
 int32_t ClassDmgDown(int32_t classes) {
-  auto row = tables::Row<DataTables::ConfigClass>(classes);
+  const auto* row = tables::Find<DataTables::ConfigClass>(classes);
   return row ? row->dmgDown : 0;
 }
 int32_t ClassCureAdd(int32_t classes) {
-  auto row = tables::Row<DataTables::ConfigClass>(classes);
+  const auto* row = tables::Find<DataTables::ConfigClass>(classes);
   return row ? row->cureAdd : 0;
 }
 

@@ -15,15 +15,15 @@ namespace fight {
 
 namespace setup {
 
-bool Fail(const std::string& what) {
+bool Fail(FightManager& fight, const std::string& what) {
   engine::log::Error("Fight set-up: {}", what);
-  FightManager::Instance().Abandon("the set-up misses data it cannot do without");
+  fight.Abandon("the set-up misses data it cannot do without");
   return false;
 }
 
-data::GameData* Game() {
+data::GameData* Game(FightManager& fight) {
   data::GameData* game = Database::game.get();
-  if (!game) Fail("no player data (not in a session)");
+  if (!game) Fail(fight, "no player data (not in a session)");
   return game;
 }
 
@@ -41,7 +41,7 @@ bool SetHeroSkills(FightRole& r, const DataTables::ConfigHero& hero) {
   auto nor = data::DataManager::GetSkill(hero.attckId, 0);
   auto rage = data::DataManager::GetSkill(hero.spellId, 0);
   if (!nor || !rage) {
-    return Fail(fmt::format("hero {} has no first skill of group {} or {}", hero.id, hero.attckId, hero.spellId));
+    return Fail(r.Fight(), fmt::format("hero {} has no first skill of group {} or {}", hero.id, hero.attckId, hero.spellId));
   }
   r.norAtkID = nor->id;
   r.skillAtkID = rage->id;
@@ -57,7 +57,7 @@ void SetHeroBaseSet(FightRole& r, const DataTables::ConfigHeroAttr& a, int32_t b
 
 bool SetServerValues(FightRole& r, int32_t initRage, const IntField& attrs, const LongField& exAttrs) {
   if (exAttrs.size() < 2 || attrs.size() < 3) {
-    return Fail(fmt::format("the server record of hero {} has {} attributes and {} extra values", r.roleID,
+    return Fail(r.Fight(), fmt::format("the server record of hero {} has {} attributes and {} extra values", r.roleID,
                             attrs.size(), exAttrs.size()));
   }
   r.maxHP = r.curHP = WrapTo32(exAttrs.Get(1));
@@ -168,11 +168,11 @@ void FightRole::SetRolePVE(int32_t roleid, int32_t pos, bool mine, int32_t index
       resID = setup::OwnResourceOf(roleid, hero.resourceID);
       if (pos <= 6) {
         // The server's computed values of the record at `index` of the current team.
-        const data::GameData* game = setup::Game();
+        const data::GameData* game = setup::Game(*fight_);
         if (!game) return;
         auto team = game->Team(game->CurrentTeamIndex);
         if (!team || index < 0 || index >= team->list->size()) {
-          setup::Fail(fmt::format("the current team {} has no record {}", game->CurrentTeamIndex, index));
+          setup::Fail(*fight_, fmt::format("the current team {} has no record {}", game->CurrentTeamIndex, index));
           return;
         }
         const auto& record = team->list->Get(index);
@@ -220,7 +220,7 @@ void FightRole::SetRoleInfo(data::FightType type, int32_t id, int32_t pos, bool 
   if (type == data::FightType::ORE) {
     if (ismine) return;
     // The ore's defenders are another player's heroes unless a monster group holds it.
-    const data::GameData* game = setup::Game();
+    const data::GameData* game = setup::Game(*fight_);
     if (!game) return;
     if (game->oreFightResult->enemyGroupID < 1) {
       SetHeroData(id);

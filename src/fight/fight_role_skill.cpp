@@ -8,20 +8,15 @@ namespace fight {
 
 namespace {
 
-RoleList Lock(const std::vector<std::weak_ptr<FightRole>>& list) {
-  RoleList out;
-  out.reserve(list.size());
+void Lock(const std::vector<std::weak_ptr<FightRole>>& list, TargetList& out) {
+  out.clear();
   for (const auto& w : list) {
     if (RolePtr r = w.lock()) out.push_back(std::move(r));
   }
-  return out;
 }
 
-std::vector<std::weak_ptr<FightRole>> Weak(const RoleList& list) {
-  return std::vector<std::weak_ptr<FightRole>>(list.begin(), list.end());
-}
-
-void AppendPositions(RecordAttack& ra, const RoleList& targets) {
+void AppendPositions(RecordAttack& ra, const TargetList& targets) {
+  ra.defender.reserve(ra.defender.size() + targets.size());
   for (const RolePtr& t : targets) ra.defender.push_back(static_cast<uint8_t>(t->position));
 }
 
@@ -40,7 +35,7 @@ bool FightRole::SetEventGroup(int32_t skillId, UseTime condition, const RolePtr&
 }
 
 bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
-  auto skill = tables::Skill(skillId);
+  const DataTables::ConfigSkill* skill = tables::Find<DataTables::ConfigSkill>(skillId);
   if (!skill) {
     if (skillId != 0) engine::log::Warn("skill is Null , Id = {}", skillId);
     return false;
@@ -65,21 +60,21 @@ bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& se
   SkillDepthGuard guard{fm};
   RolePtr self = shared_from_this();
 
-  RoleList saved;
+  TargetList saved, targets;
   bool sharedRecord = false;
   for (size_t i = 0; i < skill->events.size(); ++i) {
-    auto group = tables::Row<DataTables::ConfigSkillEventGroup>(skill->events[i]);
+    const auto* group = tables::Find<DataTables::ConfigSkillEventGroup>(skill->events[i]);
     if (!group) continue;
     if (fm.random.NextInt(10000) >= group->probability) continue;
 
-    RoleList targets;
+    targets.clear();
     if (selTarget) {
       targets.push_back(selTarget);
     } else if (group->targetChoose == I(AtkTargetType::PUBLIC_TARGET)) {
-      targets = Lock(pubTargetList);
+      Lock(pubTargetList, targets);
     } else if (group->targetChoose != I(AtkTargetType::INHERIT)) {
-      targets = fm.FindTargetByKind(*this, fm.GetTargetTeam(*this, group->targetCamp), group->targetChoose,
-                                    group->targetParam);
+      fm.FindTargets(*this, fm.GetTargetTeam(*this, group->targetCamp), group->targetChoose, group->targetParam,
+                     targets);
     } else {
       if (saved.empty()) return false;
       targets = saved;
@@ -90,7 +85,7 @@ bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& se
     }
     if (targets.empty()) continue;
     if (i == 0 && fm.random.NextInt(10000) >= skill->probability) return false;
-    if (group->publicTarget == 1) pubTargetList = Weak(targets);
+    if (group->publicTarget == 1) pubTargetList.assign(targets.begin(), targets.end());
 
     if (type == I(SkillType::NORMAL)) {
       if (HasBuff(BuffEffectType::CHAOS)) {
@@ -104,17 +99,17 @@ bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& se
         int64_t taunter = 0;
         TriggerParam(BuffEffectType::TAUNT, taunter);
         RolePtr forced = fm.GetRole(*this, WrapTo32(taunter));
-        if (forced && forced->curHP > 0) targets.assign(1, forced);
+        if (forced && forced->curHP > 0) targets.assign_one(forced);
       }
     }
 
     if (group->showTarget == 2) {
-      auto ra = std::make_shared<RecordAttack>(position, RecordType::ATK, skillId, 0);
+      auto ra = fm.NewRecord(position, RecordType::ATK, skillId, 0);
       AppendPositions(*ra, targets);
       fm.AddRecord(ra);
     } else if (group->showTarget == 1) {
       if (!sharedRecord || !showra) {
-        showra = std::make_shared<RecordAttack>(position, RecordType::ATK, skillId, 0);
+        showra = fm.NewRecord(position, RecordType::ATK, skillId, 0);
         AppendPositions(*showra, targets);
         fm.AddRecord(showra);
         sharedRecord = true;
@@ -145,10 +140,10 @@ void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTab
   if (curHP <= 0 && skillInfo.condition != I(UseTime::SELF_DIE)) return;
   if (groupIndex >= skillGroup.nextEvent.size()) return;
   const DataTables::IntIntTerm& entry = skillGroup.nextEvent[groupIndex];
-  auto ev = tables::Row<DataTables::ConfigSkillEvent>(entry.value);
+  const auto* ev = tables::Find<DataTables::ConfigSkillEvent>(entry.value);
   if (!ev) return;
 
-  RoleList targets;
+  TargetList targets;
   if (ev->targetChoose == I(AtkTargetType::EVEVNT_TARGET)) {
     if (!beforeTarget) return;
     targets.push_back(beforeTarget);
@@ -156,9 +151,9 @@ void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTab
     if (!groupTarget) return;
     targets.push_back(groupTarget);
   } else if (skillGroup.targetChoose == I(AtkTargetType::PUBLIC_TARGET)) {
-    targets = Lock(pubTargetList);
+    Lock(pubTargetList, targets);
   } else {
-    targets = fm.FindTargetByKind(*this, fm.GetTargetTeam(*this, ev->targetCamp), ev->targetChoose, ev->targetParam);
+    fm.FindTargets(*this, fm.GetTargetTeam(*this, ev->targetCamp), ev->targetChoose, ev->targetParam, targets);
   }
 
   if (ev->effectType == I(EffectType::AVERAGE_LIFE)) {

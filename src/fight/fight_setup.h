@@ -25,11 +25,12 @@ inline constexpr int32_t kDefaultResource = 20224;
 using IntField = google::protobuf::RepeatedField<int32_t>;
 using LongField = google::protobuf::RepeatedField<int64_t>;
 
-// Logs `what` and abandons the fight; always false, for `return Fail(...)`.
-bool Fail(const std::string& what);
+// Logs `what` and abandons `fight`, the fight being set up: inside a set-up this leaves through
+// the set-up's boundary. Always false, for `return Fail(...)` where it does not leave.
+bool Fail(FightManager& fight, const std::string& what);
 
-// The session's player data, or null (logged and abandoned) outside a session.
-data::GameData* Game();
+// The session's player data, or null (logged, and `fight` abandoned) outside a session.
+data::GameData* Game(FightManager& fight);
 
 // The row's resource id when ConfigRoleResourceTable has it, else the default model.
 int32_t ResourceOf(int32_t resourceID);

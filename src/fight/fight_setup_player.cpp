@@ -54,11 +54,11 @@ void FightRole::SetMyTeamRoleInfo(const protobuf::PBPositionInfo& pbpi, int32_t 
   }
   roleData = tables::Row<DataTables::ConfigHero>(hid);
   if (roleData) {
-    const data::GameData* game = setup::Game();
+    const data::GameData* game = setup::Game(*fight_);
     if (!game) return;
     auto info = game->bagInfo->GetHeroInfo(hid);
     if (!info) {
-      setup::Fail(fmt::format("hero {} of the team has no hero record", hid));
+      setup::Fail(*fight_, fmt::format("hero {} of the team has no hero record", hid));
       return;
     }
     const auto& hero = *roleData;
@@ -70,7 +70,7 @@ void FightRole::SetMyTeamRoleInfo(const protobuf::PBPositionInfo& pbpi, int32_t 
     auto nor = data::DataManager::GetSkillFlyUp(flyUp, hero.attckId, 0, 0);
     auto skill = data::DataManager::GetSkillFlyUp(flyUp, hero.spellId, WrapSub32(rageLevel, 1), 1);
     if (!nor || !skill) {
-      setup::Fail(fmt::format("hero {} (fly-up {}, rage-skill level {}) has no skill row of group {} or {}", hid,
+      setup::Fail(*fight_, fmt::format("hero {} (fly-up {}, rage-skill level {}) has no skill row of group {} or {}", hid,
                               flyUp, rageLevel, hero.attckId, hero.spellId));
       return;
     }
@@ -81,7 +81,7 @@ void FightRole::SetMyTeamRoleInfo(const protobuf::PBPositionInfo& pbpi, int32_t 
       if (!setup::SetServerValues(*this, hero.initRage, pbpi.attrs(), pbpi.exattrs())) return;
       if (game->CurrentFightTypeEnum == data::FightType::FAIRYLAND) {
         if (pbpi.attrs_size() <= FightValue::ATTACK) {
-          setup::Fail(fmt::format("the server record of hero {} has no attack", hid));
+          setup::Fail(*fight_, fmt::format("the server record of hero {} has no attack", hid));
           return;
         }
         const int32_t count = game->guwuCounts ? game->guwuCounts->guwucount : 0;
@@ -95,7 +95,7 @@ void FightRole::SetMyTeamRoleInfo(const protobuf::PBPositionInfo& pbpi, int32_t 
 }
 
 void FightRole::SetRoleJewel(const std::vector<int32_t>& jewels) {
-  const data::GameData* game = setup::Game();
+  const data::GameData* game = setup::Game(*fight_);
   if (!game) return;
   // Suits in the order first met: a later jewel skill replaces an earlier one.
   tsl::ordered_map<int32_t, int32_t> suits;
@@ -103,12 +103,12 @@ void FightRole::SetRoleJewel(const std::vector<int32_t>& jewels) {
     if (uid < 0) continue;  // an empty slot; 0 is a real jewel
     auto it = game->bagInfo->allJewelinfodic.find(uid);
     if (it == game->bagInfo->allJewelinfodic.end() || !it->second) {
-      setup::Fail(fmt::format("jewel {} of hero {} is not in the bag", uid, roleID));
+      setup::Fail(*fight_, fmt::format("jewel {} of hero {} is not in the bag", uid, roleID));
       return;
     }
     auto row = tables::Row<DataTables::ConfigJewel>(it->second->bid);
     if (!row) {
-      setup::Fail(fmt::format("jewel {} has no ConfigJewel row {}", uid, it->second->bid));
+      setup::Fail(*fight_, fmt::format("jewel {} has no ConfigJewel row {}", uid, it->second->bid));
       return;
     }
     suits[row->suitId] += 1;
@@ -116,14 +116,14 @@ void FightRole::SetRoleJewel(const std::vector<int32_t>& jewels) {
   for (const auto& [suitId, count] : suits) {
     auto suit = tables::Row<DataTables::ConfigJewelSuit>(suitId);
     if (!suit) {
-      setup::Fail(fmt::format("no ConfigJewelSuit row {}", suitId));
+      setup::Fail(*fight_, fmt::format("no ConfigJewelSuit row {}", suitId));
       return;
     }
     for (const auto& pair : suit->suitSkillNumber) {
       if (count < pair.value) continue;
       auto skill = tables::Skill(pair.key);
       if (!skill) {
-        setup::Fail(fmt::format("suit {} names skill {} without a row", suitId, pair.key));
+        setup::Fail(*fight_, fmt::format("suit {} names skill {} without a row", suitId, pair.key));
         return;
       }
       if (skill->type == I(SkillType::JEWELTIAN)) {
@@ -136,14 +136,14 @@ void FightRole::SetRoleJewel(const std::vector<int32_t>& jewels) {
 }
 
 void FightRole::SetRolePet(const std::vector<int32_t>& pets) {
-  const data::GameData* game = setup::Game();
+  const data::GameData* game = setup::Game(*fight_);
   if (!game) return;
   for (int32_t petId : pets) {
     if (petId < 0) continue;
     auto row = tables::Row<DataTables::ConfigPet>(petId);
     auto it = game->petPackInfo->pets.find(petId);
     if (!row || it == game->petPackInfo->pets.end() || !it->second) {
-      setup::Fail(fmt::format("pet {} of hero {} has no ConfigPet row or no pet record", petId, roleID));
+      setup::Fail(*fight_, fmt::format("pet {} of hero {} has no ConfigPet row or no pet record", petId, roleID));
       return;
     }
     const int32_t awake = data::At(it->second->attrs, 3, 0);
@@ -154,7 +154,7 @@ void FightRole::SetRolePet(const std::vector<int32_t>& pets) {
       for (int32_t a = 1; a <= awake; ++a) {
         auto step = data::DataManager::GetPetAwake(row->awakeId, a);
         if (!step || j >= step->skillId.size()) {
-          setup::Fail(fmt::format("pet {} has no awakening row {} of group {} with skill position {}", petId, a,
+          setup::Fail(*fight_, fmt::format("pet {} has no awakening row {} of group {} with skill position {}", petId, a,
                                   row->awakeId, j));
           return;
         }
@@ -162,7 +162,7 @@ void FightRole::SetRolePet(const std::vector<int32_t>& pets) {
       }
       auto skill = data::DataManager::GetSkill(group, WrapSub32(skillLevel, 1));
       if (!skill) {
-        setup::Fail(fmt::format("pet {} has no skill of group {} at level {}", petId, group, skillLevel));
+        setup::Fail(*fight_, fmt::format("pet {} has no skill of group {} at level {}", petId, group, skillLevel));
         return;
       }
       passiveList.push_back(skill->id);
@@ -182,7 +182,7 @@ void FightRole::SetRoleFairyLand(int32_t id, const protobuf::PBFightRole& fightR
     roleID = id;
     roleData = tables::Row<DataTables::ConfigHero>(id);
     if (!roleData) {
-      setup::Fail(fmt::format("fairyland opponent hero {} has no ConfigHero row", id));
+      setup::Fail(*fight_, fmt::format("fairyland opponent hero {} has no ConfigHero row", id));
       return;
     }
     setup::CopyRageAndClass(*this, *roleData);

@@ -14,7 +14,7 @@ std::set<int32_t>& WarnedGlobals() {
 }  // namespace
 
 int32_t Global(int32_t id) {
-  auto row = Row<DataTables::ConfigGlobal>(id);
+  const auto* row = Find<DataTables::ConfigGlobal>(id);
   if (row) return row->param;
   if (WarnedGlobals().insert(id).second) {
     engine::log::Error("Fight: ConfigGlobal {} is missing; it reads as 0", id);

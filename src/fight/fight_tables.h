@@ -18,6 +18,15 @@ std::shared_ptr<const T> Row(int32_t id) {
   return config::CSVTable<int, T>::Instance().getDataById(id);
 }
 
+// The row without sharing it, for the computation's own lookups (several per event): the
+// tables are not reloaded while a fight step runs, so the row outlives the step.
+template <class T>
+const T* Find(int32_t id) {
+  const auto& data = config::CSVTable<int, T>::Instance().Data();
+  auto it = data.find(id);
+  return it == data.end() ? nullptr : it->second.get();
+}
+
 inline std::shared_ptr<const DataTables::ConfigSkill> Skill(int32_t id) {
   return Row<DataTables::ConfigSkill>(id);
 }

@@ -59,8 +59,15 @@ bool FightManager::IsTargetCanChoose(const FightRole& atkRole, const FightRole* 
 }
 
 RoleList FightManager::FindTargetByKind(FightRole& atkRole, FightTeam* Target, int32_t type, int32_t targetParam) {
-  RoleList out;
-  if (!Target) return out;
+  TargetList found;
+  FindTargets(atkRole, Target, type, targetParam, found);
+  return RoleList(found.begin(), found.end());
+}
+
+void FightManager::FindTargets(FightRole& atkRole, FightTeam* Target, int32_t type, int32_t targetParam,
+                               TargetList& out) {
+  out.clear();
+  if (!Target) return;
   const FightTeam& team = *Target;
   auto choosable = [&](int32_t slot) -> RolePtr {
     const RolePtr& r = team.GetRole(slot);
@@ -140,43 +147,56 @@ RoleList FightManager::FindTargetByKind(FightRole& atkRole, FightTeam* Target, i
       break;
     }
     case AtkTargetType::RANDOM: {
-      RoleList candidates;
+      TargetList candidates;
       for (int32_t s = 0; s < 6; ++s) {
         if (RolePtr r = choosable(s)) candidates.push_back(std::move(r));
       }
-      if (targetParam >= int32_t(candidates.size())) return candidates;
+      if (targetParam >= int32_t(candidates.size())) {
+        out = candidates;
+        return;
+      }
       if (targetParam < 1) break;
       for (int32_t n = 0; n < targetParam; ++n) {
         const int32_t i = random.NextInt(int32_t(candidates.size()));
         if (i < 0 || size_t(i) >= candidates.size()) break;
         out.push_back(candidates[size_t(i)]);
-        candidates.erase(candidates.begin() + i);
+        candidates.erase_at(size_t(i));
       }
       break;
     }
     default: {
       Cmp cmp = ComparatorOf(kind);
       if (!cmp) break;
-      RoleList candidates;
       for (int32_t s = 0; s < 6; ++s) {
         RolePtr r = choosable(s);
         if (!r) continue;
         if (kind == AtkTargetType::RAGE_LOW && r->position == atkRole.position) continue;
-        candidates.push_back(std::move(r));
+        out.push_back(std::move(r));
       }
-      std::stable_sort(candidates.begin(), candidates.end(),
-                       [cmp](const RolePtr& a, const RolePtr& b) { return cmp(*a, *b) < 0; });
-      if (targetParam >= int32_t(candidates.size())) return candidates;
-      if (targetParam < 1) break;
-      candidates.resize(size_t(targetParam));
-      return candidates;
+      // Every comparator is a strict total order (ties go by position), so any sort gives the
+      // one order. Attack reads trigger buffs, which may write records: that comparator keeps
+      // the library sort's sequence of reads; the others read plain fields and sort in place.
+      if (kind == AtkTargetType::ATK_HIGH) {
+        std::stable_sort(out.begin(), out.end(), [cmp](const RolePtr& a, const RolePtr& b) { return cmp(*a, *b) < 0; });
+      } else {
+        RolePtr* items = out.begin();
+        for (size_t i = 1; i < out.size(); ++i) {
+          for (size_t k = i; k > 0 && cmp(*items[k], *items[k - 1]) < 0; --k) std::swap(items[k], items[k - 1]);
+        }
+      }
+      if (targetParam >= int32_t(out.size())) return;
+      if (targetParam < 1) {
+        out.clear();
+        break;
+      }
+      out.resize_down(size_t(targetParam));
+      return;
     }
   }
-  return out;
 }
 
 RolePtr FightManager::GetRandRole(const FightRole& atkRole) {
-  RoleList candidates;
+  TargetList candidates;
   for (const TeamPtr& side : {attackers, defenders}) {
     for (const RolePtr& r : side->team) {
       if (r && r.get() != &atkRole && r->isCanChoose(&atkRole)) candidates.push_back(r);

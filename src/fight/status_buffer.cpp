@@ -35,11 +35,11 @@ bool FightBuff::OnRound() {
 bool FightBuff::CheckRemove(BuffDelType type) const { return type != BuffDelType::ACTION_END || last < 1; }
 
 void FightBuff::OnAdd(FightRole* atkRole, FightRole& role, std::map<int32_t, std::vector<int32_t>>& buffEffects) {
-  auto row = tables::Buff(id);
+  const auto* row = tables::Find<DataTables::ConfigBuff>(id);
   if (!row) return;
   role.Record(RecordType::ADD_BUFF, id);
   for (int32_t effId : row->fxId) {
-    auto eff = tables::BuffEffect(effId);
+    const auto* eff = tables::Find<DataTables::ConfigBuffEffect>(effId);
     if (!eff) continue;
     AddOnce(buffEffects[eff->type], id);
     buffParams[effId] = {};
@@ -76,10 +76,10 @@ void FightBuff::OnAdd(FightRole* atkRole, FightRole& role, std::map<int32_t, std
 }
 
 bool FightBuff::OnTrigger(FightRole& role, int64_t& param, int64_t exparam) {
-  auto row = tables::Buff(id);
+  const auto* row = tables::Find<DataTables::ConfigBuff>(id);
   if (!row) return false;
   for (int32_t effId : row->fxId) {
-    auto eff = tables::BuffEffect(effId);
+    const auto* eff = tables::Find<DataTables::ConfigBuffEffect>(effId);
     if (!eff) continue;
     const auto& e = eff->effects;
     switch (static_cast<BuffEffectType>(eff->type)) {
@@ -169,11 +169,11 @@ bool FightBuff::OnTrigger(FightRole& role, int64_t& param, int64_t exparam) {
 }
 
 bool FightBuff::OnRemove(FightRole& role, std::map<int32_t, std::vector<int32_t>>& buffEffects, size_t buffCount) {
-  auto row = tables::Buff(id);
+  const auto* row = tables::Find<DataTables::ConfigBuff>(id);
   if (!row) return false;
   role.Record(RecordType::DEL_BUFF, id);
   for (int32_t effId : row->fxId) {
-    auto eff = tables::BuffEffect(effId);
+    const auto* eff = tables::Find<DataTables::ConfigBuffEffect>(effId);
     if (!eff) continue;
     if (buffCount <= 1) {
       auto it = buffEffects.find(eff->type);
@@ -198,11 +198,12 @@ void StatusBuffer::Erase(Instances& list, const std::shared_ptr<FightBuff>& inst
 }
 
 void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
-  auto row = tables::Buff(id);
+  const auto* row = tables::Find<DataTables::ConfigBuff>(id);
   if (!row) return;
   if (row->type == I(BuffType::DEBUFF) && hasBuffType(BuffEffectType::NODEBUFF)) return;
   if (row->control == 1 && hasBuffType(BuffEffectType::NOCONTROL)) return;
-  auto inst = std::make_shared<FightBuff>(id, row->time);
+  const PoolAllocator<FightBuff> pooled(role->Fight().Pool());
+  auto inst = std::allocate_shared<FightBuff>(pooled, id, row->time);
   Instances& list = buffs[id];
   if (!list.empty()) {
     // A limit below 1 would never be met once the list is empty; stop there instead.
@@ -215,7 +216,7 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
     if (row->type == I(BuffType::BUFF)) AddOnce(buffList, id);
     if (row->type == I(BuffType::DEBUFF)) AddOnce(debuffList, id);
     for (int32_t k = 1; k < row->overMin; ++k) {
-      auto extra = std::make_shared<FightBuff>(id, row->time);
+      auto extra = std::allocate_shared<FightBuff>(pooled, id, row->time);
       list.push_back(extra);
       extra->OnAdd(atkRole, *role, buffEffects);
     }
@@ -243,7 +244,9 @@ void StatusBuffer::OnRound() {
 void StatusBuffer::OnRemove(BuffDelType type) {
   // std::map nodes stay put when skills run inside a removal add further buff ids.
   for (auto it = buffs.begin(); it != buffs.end(); ++it) {
-    auto row = tables::Buff(it->first);
+    // Ids stay in the map once their last instance is gone; they have nothing to remove.
+    if (it->second.empty()) continue;
+    const auto* row = tables::Find<DataTables::ConfigBuff>(it->first);
     if (!row || row->delTime != I(type)) continue;
     Instances& list = it->second;
     for (size_t i = list.size(); i-- > 0;) {
@@ -262,9 +265,9 @@ bool StatusBuffer::OnTrigger(BuffEffectType type, int64_t& param, int64_t expara
   const std::vector<int32_t>& ids = eff->second;
   for (size_t k = 0; k < ids.size(); ++k) {
     const int32_t id = ids[k];
-    if (!tables::Buff(id)) continue;
     auto b = buffs.find(id);
-    if (b == buffs.end()) continue;
+    if (b == buffs.end() || b->second.empty()) continue;
+    if (!tables::Find<DataTables::ConfigBuff>(id)) continue;
     Instances& list = b->second;
     for (size_t i = list.size(); i-- > 0;) {
       if (i >= list.size()) continue;
@@ -300,7 +303,7 @@ void StatusBuffer::RemoveTypeBuff(int32_t type, int32_t num) {
   if (!source) return;
   std::vector<int32_t> candidates;
   for (int32_t id : *source) {
-    auto row = tables::Buff(id);
+    const auto* row = tables::Find<DataTables::ConfigBuff>(id);
     if (row && row->dispel != 0) candidates.push_back(id);
   }
   // A negative count would draw from an empty list; it keeps none instead.
@@ -330,7 +333,7 @@ void StatusBuffer::RemoveEffectBuff(int32_t type) {
   if (eff == buffEffects.end()) return;
   const std::vector<int32_t> ids = eff->second;
   for (int32_t id : ids) {
-    auto row = tables::Buff(id);
+    const auto* row = tables::Find<DataTables::ConfigBuff>(id);
     if (row && row->dispel != 0) RemoveBuff(id);
   }
 }

@@ -2,6 +2,7 @@
 // dungeon, tower, minesweeper, gold-coin and fairyland enemies with their waves and scales, the
 // set-ups that must be abandoned, and a dungeon fight computed from its set-up to the end.
 #include "engine/log.h"
+#include "fight/fight_setup.h"
 #include "fight_harness.h"
 #include "fight_setup_fixture.h"
 
@@ -384,6 +385,23 @@ TEST_F(FightSetupTest, EmptyTeamLosesWithoutHanging) {
   EXPECT_TRUE(fm().damDic.empty());
   const testing::FightRun run = testing::RunFight(200);
   EXPECT_EQ(run.result, FightResult::FAIL);
+}
+
+// A set-up fault abandons the fight being set up, not the single instance, and a role's set-up
+// step that fails inside a set-up leaves it at once.
+TEST_F(FightSetupTest, SetUpFaultsAbandonTheirOwnFight) {
+  FightManager own;
+  engine::log::Capture capture;
+  EXPECT_FALSE(setup::Fail(own, "test fault"));
+  EXPECT_TRUE(own.Abandoned());
+  EXPECT_FALSE(fm().Abandoned());
+
+  Database::game.reset();
+  EXPECT_FALSE(own.InitPVE());
+  EXPECT_TRUE(own.Abandoned());
+  EXPECT_FALSE(fm().Abandoned());
+  // The missing session is reported once: the set-up stopped at the first step that needed it.
+  EXPECT_EQ(capture.Count("no player data"), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "fight/fight_manager.h"
 #include "proto/Common.pb.h"
 #include "proto/Game.pb.h"
 
@@ -56,6 +59,34 @@ TEST(RecordTest, WireBytesKeepTheirLowEightBits) {
   EXPECT_EQ(a.position, 7);
   EXPECT_EQ(a.defender, std::vector<uint8_t>{255});
   EXPECT_STREQ(RecordTypeName(200), "UNKNOWN");
+}
+
+// Events and rounds come from the fight's pool; holders keep them past the fight, across many
+// chunks and a block too large for a chunk.
+TEST(RecordTest, PooledRecordsOutliveTheirFight) {
+  std::vector<std::shared_ptr<RecordAttack>> kept;
+  std::shared_ptr<RecordRound> round;
+  {
+    FightManager fight;
+    for (int i = 0; i < 1000; ++i) {
+      auto a = fight.NewRecord(i % 12, RecordType::HP_CHANGE, -i, i * 3);
+      a->defender.assign(size_t(i % 5), uint8_t(i));
+      if (i % 3 == 0) kept.push_back(std::move(a));
+    }
+    round = fight.NewRound();
+    round->attacks = kept;
+    void* big = fight.Pool().Allocate(64 * 1024);
+    std::memset(big, 0xAB, 64 * 1024);
+    FightPool::Deallocate(big);
+  }
+  ASSERT_EQ(kept.size(), 334u);
+  for (size_t k = 0; k < kept.size(); ++k) {
+    const int i = int(k) * 3;
+    RecordAttack want(i % 12, RecordType::HP_CHANGE, -i, i * 3);
+    want.defender.assign(size_t(i % 5), uint8_t(i));
+    EXPECT_EQ(*kept[k], want);
+  }
+  EXPECT_EQ(round->attacks.size(), kept.size());
 }
 
 }  // namespace

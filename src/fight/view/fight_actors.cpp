@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/random.h"
+#include "engine/animation.h"
 #include "engine/log.h"
 #include "fight/fight_tables.h"
 #include "fight/view/fight_renderer.h"
@@ -144,6 +145,9 @@ ShowActor* FightRenderer::AddActorNew(const fight::RecordRole& role, bool mine) 
   if (tpl != nullptr) {
     model = engine::Instantiate(*tpl, parent);
     model->transform().SetLocalPosition(glm::vec3(0));
+    sa->RoleAni = model->GetComponentInChildren<engine::Animation>(true);
+    sa->SetAnimation();
+    sa->hpBarTransform = model->transform().FindChild("HpPos");
   } else {
     engine::log::Warn("Fight show: no model for role {}", role.roleId);
   }
@@ -182,21 +186,53 @@ ShowActor* FightRenderer::AddActorNew(const fight::RecordRole& role, bool mine) 
   }
   allActorDic[role.position] = sa;
   if (!mine) DoCreateEnemyEffect(*sa, resourceId);
+  // The marked model parts: their clip players and colour components, fresh for this combatant.
+  auto& partAnims = roleMeshAnimDic[role.position];
+  auto& partColours = allRolemeatAniDic[role.position];
+  partAnims.clear();
+  partColours.clear();
+  if (model != nullptr) {
+    for (RoleMeta* meta : model->GetComponentsInChildren<RoleMeta>(true)) {
+      engine::GameObject& part = meta->gameObject();
+      if (auto* a = part.GetComponent<engine::Animation>()) partAnims.emplace_back(a);
+      RoleAnimation* colour = part.GetComponent<RoleAnimation>();
+      partColours.emplace_back(colour != nullptr ? colour : part.AddComponent<RoleAnimation>());
+    }
+  }
   if (model != nullptr) CreateHeroHpBarObj(*model, *sa, mine);
   SetLayerIncludeChildren(*obj, engine::Layer::PLAYER);
   return sa;
 }
 
 HpBarManager* FightRenderer::CreateHeroHpBarObj(engine::GameObject& model, ShowActor& sa, bool mine) {
-  if (model.transform().FindChild("HpPos") == nullptr) return nullptr;
-  auto bar = std::make_unique<HpBarManager>();
+  engine::Transform* anchor = model.transform().FindChild("HpPos");
+  sa.hpBarTransform = anchor;
+  if (anchor == nullptr || HpBarRoot == nullptr) return nullptr;
+  const std::string name = sa.gameObject().name() + "Bar";
+  engine::GameObject* obj = nullptr;
+  if (const engine::GameObject* tpl = resources::PrefabsFactory::Instance().GetNormalPrefab("HpPowerPrefabs")) {
+    obj = engine::Instantiate(*tpl, HpBarRoot);
+    resources::PrefabsFactory::Instance().InitGUIPrefab(obj, nullptr);
+  } else {
+    Log("Fight show: no bar template HpPowerPrefabs; a bare bar for " + name);
+    obj = engine::GameObject::Create(name, HpBarRoot);
+  }
+  obj->SetName(name);
+  obj->transform().SetLocalScale(glm::vec3(1));
+  HpBarManager* bar = obj->GetComponent<HpBarManager>();
+  if (bar == nullptr) bar = obj->AddComponent<HpBarManager>();
+  bar->Init();
+  if (CheckHeroOrMonster(sa.roleID)) bar->setHeroInfo(sa.roleID);
+  else bar->setMonsterInfo(sa.roleID);
+  bar->setPos(anchor, MainCamera(), GUICamera());
   if (const fight::RecordRole* r = GetRecordRoleInfo(mine, sa.TmpID)) {
     bar->SetHP(r->initHP, r->fullHP);
     bar->SetPower(r->initRage);
   }
-  HpBarManager* raw = bar.get();
-  AllHpBarInfoDic[sa.TmpID] = std::move(bar);
-  return raw;
+  AllHpBarInfoDic[sa.TmpID] = engine::Handle<HpBarManager>(bar);
+  bar->PlaceAtAnchor();
+  bar->showBuffSpr();
+  return bar;
 }
 
 ShowActor* FightRenderer::AddActor(int actorId, bool mine, int tmpid) {

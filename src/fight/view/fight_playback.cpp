@@ -82,11 +82,11 @@ void FightRenderer::PlayCurRecordAttack(const RecordAttack& a) {
       if (add && b->effect > 0) {
         if (frozen == 2) actor->PlayAnim("stun"), actor->isSwim = true, actor->isForzen = false;
         else if (frozen == 1) actor->PlayAnim(""), actor->isForzen = true, actor->isSwim = false;
-        actor->SetBuff(true, static_cast<int>(a.delta));
+        actor->SetBuff(true, static_cast<int>(a.delta), *b);
       } else if (!add) {
         if (b->effect > 0 && frozen == 1) actor->PlayAnim("stand"), actor->isForzen = false;
         if (b->effect > 0 && frozen == 2) actor->PlayAnim("stand"), actor->isSwim = false;
-        actor->SetBuff(false, static_cast<int>(a.delta));
+        actor->SetBuff(false, static_cast<int>(a.delta), *b);
       }
       return CheckNextRecordAttackCallBack();
     }

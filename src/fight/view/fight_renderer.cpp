@@ -10,6 +10,8 @@
 #include "engine/time.h"
 #include "fight/fight_tables.h"
 #include "fight/fight_types.h"
+#include "fight/view/fight_show_services.h"
+#include "fight/view/show_clips.h"
 
 namespace fightview {
 
@@ -23,10 +25,12 @@ FightRenderer::FightRenderer() {
   showAnim.onIdle = [this] { StartParked(); };
 }
 
-void FightRenderer::Log(const std::string& line) const {
-  core::GameManager* gm = core::GameManager::Instance();
-  if (gm != nullptr && (gm->ShowFightData || gm->ShowErrorData)) engine::log::Info("{}", line);
+ShowServices& FightRenderer::services() {
+  if (!showServices) showServices = std::make_unique<FightShowServices>();
+  return *showServices;
 }
+
+void FightRenderer::Log(const std::string& line) const { FightLog(line); }
 
 bool FightRenderer::MultiTeam() const {
   return curFightType == FightType::FUMO || curFightType == FightType::XIANLU ||
@@ -36,10 +40,7 @@ bool FightRenderer::MultiTeam() const {
 bool FightRenderer::Update() {
   switch (curFightState) {
     case CurrentFightState::RunIntoScene:
-      // The entrance walk is shown with the stage moves; until then the team arrives at once.
-      if (RoleManagerMoveTarget != nullptr && RoleManagerMoveRoot != nullptr)
-        RoleManagerMoveRoot->transform().SetPosition(RoleManagerMoveTarget->position());
-      RunIntoSceneArrived();
+      RunintoScene();
       return false;
     case CurrentFightState::Waiting:
       if (WaitCallBack) {
@@ -48,14 +49,10 @@ bool FightRenderer::Update() {
       }
       return false;
     case CurrentFightState::RunNextPos:
+      RunToNextPosNew();
+      return false;
     case CurrentFightState::MoveToTargetPos:
-      // Timed stage move: the next wave is ready after waitingTimeCount seconds of fight time.
-      curWaitingTime += engine::Engine::Current().time().deltaTime();
-      if (curWaitingTime >= waitingTimeCount) {
-        curWaitingTime = 0;
-        curFightState = CurrentFightState::End;
-        CurrentRoundEnd = true;
-      }
+      MoveToTargetPos();
       return false;
     case CurrentFightState::Fight: {
       bool shown = false;
@@ -81,24 +78,38 @@ bool FightRenderer::Update() {
 }
 
 void FightRenderer::StepFight(bool& shown) {
-  if (!showAnim.over) return;  // the stand-in show advances on the fixed step
+  if (!showAnim.over) {
+    showAnim.Update();
+    return;
+  }
   if (curFightEnd || !CurRecordTurnEnd) {
     shown = true;
     return;
   }
   CurRecordTurnEnd = false;
+  // The camera travels with the team.
+  if (MainCameraRoot != nullptr && RoleManagerMoveRoot != nullptr)
+    MainCameraRoot->transform().SetParent(&RoleManagerMoveRoot->transform());
   SetRoleMoveTarget();
   curFightState = CurrentFightState::RunNextPos;
   curWaitingTime = 0;
+  const MapManagerTransInfo trans = MapManager::Instance() != nullptr ? MapManager::Instance()->mapManagerTransInfo
+                                                                      : MapManagerTransInfo{};
   if (MultiTeam()) {
     const int win = CheckMyteamWin();
     Log("CheckMyteamWin " + std::to_string(win));
     if (win == 1 && (enemyteamCount == 3 || enemyteamCount == 2)) {
-      enemyIndex = (enemyteamCount == 2 && curFightType == FightType::FUMO) ? 2 : 1;
+      const bool second = enemyteamCount == 2 && curFightType == FightType::FUMO;
+      CheckNextPosInfo(second ? trans._2_TransType2 : trans._1_TransType1);
+      enemyIndex = second ? 2 : 1;
       --enemyteamCount;
       if (hooks.showFumoTeamInfo) hooks.showFumoTeamInfo();
       SetRoleMoveTarget();
     }
+  } else if (turn == 2) {
+    CheckNextPosInfo(trans._1_TransType1);
+  } else if (turn == 3) {
+    CheckNextPosInfo(trans._2_TransType2);
   }
   if (areanState) {
     if (hooks.arenaInitRage) hooks.arenaInitRage();
@@ -124,7 +135,10 @@ bool FightRenderer::FixedUpdate() {
   return true;
 }
 
-bool FightRenderer::LateUpdate() { return true; }
+bool FightRenderer::LateUpdate() {
+  showAnim.LateUpdate();
+  return true;
+}
 
 void FightRenderer::BeginTurn(int turnIndex) {
   if (hooks.setTurnNum) hooks.setTurnNum(turnIndex);
@@ -237,11 +251,17 @@ void FightRenderer::DestroyFightResource() {
   MainCameraRotate = MainCameraShake = nullptr;
   destroy(RoleManager);
   destroy(HpBarRoot);
-  destroy(EffectManager);
-  destroy(FontManager);
+  // The effect root hangs under the stage and goes with it; the text root is its own.
+  if (engine::GameObject* fonts = fontManager_.Get()) engine::DestroyImmediate(fonts);
+  fontManager_ = {};
   RoleManagerMoveRoot = myTeamFrontRoot = myTeamBackRoot = nullptr;
   AllHpBarInfoDic.clear();
   allActorDic.clear();
+  roleMeshAnimDic.clear();
+  allRolemeatAniDic.clear();
+  setLayerGameObjectList.clear();
+  setActiveGameObjectList.clear();
+  updateAnimationTmpidList.clear();
   // The side lists point into the destroyed stage.
   attackActors.clear();
   defendActors.clear();
@@ -256,6 +276,7 @@ void FightRenderer::StartPveFight(FightType type) {
   curFightEnd = false;
   CurrentRoundEnd = true;
   showAnim.ExitFight();
+  showAnim.over = true;
   curStageIndex = 0;
   turn = 1;
   enemyIndex = 0;

@@ -14,9 +14,19 @@
 #include <glm/glm.hpp>
 
 #include "data/fight_state.h"
+#include "engine/camera.h"
 #include "fight/record.h"
+#include "fight/view/damage_fonts.h"
+#include "fight/view/effect_scripts.h"
+#include "fight/view/hp_bar_manager.h"
 #include "fight/view/map_manager.h"
-#include "fight/view/show_stand_ins.h"
+#include "fight/view/show_services.h"
+#include "fight/view/show_actor.h"
+#include "fight/view/show_anim.h"
+
+namespace DataTables {
+struct ConfigAtkTypeModel;
+}  // namespace DataTables
 
 namespace protobuf {
 class PBRecordInfo;
@@ -86,6 +96,10 @@ class FightRenderer {
   engine::Transform* RoleManagerMoveTarget = nullptr;
 
   ShowAnim showAnim;
+  // What the shows ask of effects, bars and texts; the director's own bar updates when unset.
+  std::unique_ptr<ShowServices> showServices;
+  ShowServices& services();
+  engine::Animation* RoleManagerMoveRootAnimation = nullptr;
   std::optional<NextRecordInfo> nextRecordInfo;
 
   bool StartRunintoScene = true;
@@ -106,6 +120,8 @@ class FightRenderer {
   float waitingTimeCount = 2;
   float curWaitingTime = 0;
   int enemyteamCount = 0;  // the fight window's count of enemy teams left (multi-team fights)
+  int mineteamCount = 0;   // and of own teams left
+  float RoleManagerMoveSpeed = 20;
   float fightTimeScale = 1;
   int myTeamFazhenSkillPosition = 100;
 
@@ -116,7 +132,7 @@ class FightRenderer {
   std::vector<ShowActor*> attackActors;
   std::vector<ShowActor*> defendActors;
   std::map<int, ShowActor*> allActorDic;
-  std::map<int, std::unique_ptr<HpBarManager>> AllHpBarInfoDic;
+  std::map<int, engine::Handle<HpBarManager>> AllHpBarInfoDic;
   std::vector<std::shared_ptr<fight::RecordTurn>> sendRecordTurn;
   std::vector<fight::UseSkillInfo> sendSkillRecord;
   bool areanState = false;
@@ -153,8 +169,17 @@ class FightRenderer {
   void ShowFirstFightInfo();
   void ShowStartFightUI();
   void WaitFunShowFight();
-  // Arrival of the entrance walk (the walk itself is shown with the stage moves).
+  // Arrival of the entrance walk.
   void RunIntoSceneArrived();
+
+  // Stage moves between waves and the entrance walk.
+  void CheckNextPosInfo(TransType transType);
+  void RunintoScene();
+  void RunToNextPosNew();
+  void MoveToTargetPos();
+  void RunToElevator();
+  void WaitElevatorMove();
+  void CreateRoleMine();
 
   engine::GameObject* MainCameraRoot = nullptr;
   engine::GameObject* MainCameraRotate = nullptr;
@@ -204,15 +229,11 @@ class FightRenderer {
   void CreateStageRoots();
 
   // ---- fight start, continued ----
-  engine::GameObject* EffectManager = nullptr;
-  engine::GameObject* FontManager = nullptr;
   float zoomValue = 1;
   // The screen-fit factor: 852 or 640 units over the shorter screen side, by its aspect.
   void SetZoomValue();
   // The reset of the army-group tower's fight: no entry type, story index or records.
   void StartArmyGroupTowerFight(data::FightType type);
-  // The own side's next team in multi-team fights.
-  void CreateRoleMine();
   void WaitFun();
   // The start effect, shown beside the start for 1.5 s when its template is cached.
   void SetStarFightFx();
@@ -221,15 +242,68 @@ class FightRenderer {
   // A combatant's appearance: a born animation drawn from its resource row, and its effect.
   void DoCreateEnemyEffect(ShowActor& sa, int resourceID);
 
+  // Effects of shows (show_effects.cpp). Effects hang under EffectManager, made under the stage
+  // on first use so that it goes with the fight.
+  using EffectList = std::optional<std::vector<engine::GameObject*>>;
+  // One effect row's objects: empty when nothing was made, no list when its template is missing.
+  EffectList CreateEffect(int effectid, ShowActor* showActor, ShowActor* atkActor, bool isblack,
+                          engine::Transform* targetTransform);
+  // Every effect of an id list joined by ";" (note the order of the two combatants).
+  void CreateEffectArr(const std::string& effectStr, ShowActor* atkActor, ShowActor* showActor, int isblack,
+                       engine::Transform* targetTransform);
+  void setEffectOffset(engine::GameObject* obj, const std::string& offset, ShowActor* sa, bool isMine);
+  void setBoneOffset(engine::GameObject* obj, const std::string& boneOffsetStr, bool isMine);
+  void CreateDefeatHeroEffect(ShowActor* showActor);
+  void ResetRoleMetaAnimOnly(ShowActor* showActor);
+  void DoRoleMeshAnim(engine::GameObject* effectObj, ShowActor* showActor);
+  void SetShowLock(const std::vector<ShowActor*>& defendActor, const DataTables::ConfigAtkTypeModel& atm,
+                   ShowActor* atkActor, int isBlack);
+  void ShowLock(ShowActor* sa, int isblack, int isFriend);
+  static void TurnRotation(engine::Transform& mObj, const glm::vec3& targetPos);
+  int CreateHeroEffect(int createActorID, bool mine) const;
+  engine::GameObject* EffectManager();
+  engine::Camera* MainCamera() const;
+  engine::Camera* GUICamera() const;
+  float AniPlaySpeed = 1;
+  // Position to the clip players and the colour components of the combatant's marked model parts.
+  std::map<int, std::vector<engine::Handle<engine::Animation>>> roleMeshAnimDic;
+  std::map<int, std::vector<engine::Handle<RoleAnimation>>> allRolemeatAniDic;
+
+  // Floating texts (damage_fonts.cpp), under FontManager, each destroyed 3 s after it is made.
+  void AddDamFont(int64_t deltaValue, bool isMine, engine::Transform* target, AtkShowType ast);
+  void AddSubBuff(engine::Transform* target, int buffID, bool addbuf);
+  engine::GameObject* FontManager();
+
+  // Greying and hiding during shows (greying.cpp); the undo is safe with nothing to undo.
+  void SetIsBlack(ShowActor* sa, const std::vector<ShowActor*>& defender);
+  void SetIsHide(ShowActor* sa, const std::vector<ShowActor*>& defender);
+  void restoreBlack();
+  void restoreHide();
+  // The grey swap (changeType 1) or its restore (0) on the object and its descendants.
+  static void ChangeLayerIncludeChildren(engine::GameObject* obj, int changeType);
+  // One layer on the object and its descendants.
+  static void changeLayerIncludeChildren(engine::GameObject* obj, int layer);
+  std::vector<engine::Handle<engine::GameObject>> setLayerGameObjectList;
+  std::vector<engine::Handle<engine::GameObject>> setActiveGameObjectList;
+  std::vector<int> updateAnimationTmpidList;
+
+  // A drag on the fight screen's drag area: the camera stays where it is.
+  void OnDrag(const glm::vec2& delta) { (void)delta, ++dragsReceived; }
+  int dragsReceived = 0;
+
  private:
   void StepFight(bool& shown);
   void SetRoleMoveTarget();
+  // One frame of the move root's walk to its target; true on arrival (put on the target).
+  bool StepWalk(float threshold);
   void StartAttack(int skillId, ShowActor* actor, std::vector<ShowActor*> targets);
   void StartParked();
   bool MultiTeam() const;
   void Log(const std::string& line) const;
   void SetState(bool state, CurrentFightState to, WaitingDoSomeThing& cb);
   HpBarManager* CreateHeroHpBarObj(engine::GameObject& model, ShowActor& sa, bool mine);
+  engine::Handle<engine::GameObject> effectManager_;
+  engine::Handle<engine::GameObject> fontManager_;
 };
 
 }  // namespace fightview

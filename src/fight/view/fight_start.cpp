@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "data/database.h"
 #include "data/game_data.h"
+#include "engine/animation.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -65,9 +66,8 @@ void FightRenderer::StartFight() {
 
   CreateStageRoots();
   if (engine::GameObject* old = engine::GameObject::Find("FontManager")) engine::DestroyImmediate(old);
-  EffectManager = engine::GameObject::Create("EffectManager");
-  FontManager = engine::GameObject::Create("FontManager");
-  FontManager->SetLayer(engine::Layer::GUI);
+  EffectManager();
+  FontManager()->SetLayer(engine::Layer::GUI);
   // The skill camera is made once and stays under the main camera.
   if (core::GameManager* gm = core::GameManager::Instance(); gm != nullptr && gm->skillCameraObj.Get() == nullptr) {
     engine::Camera* cam = engine::Camera::main();
@@ -213,8 +213,18 @@ void FightRenderer::WaitMyheroBorn() {
   if (runIntoSceneType == RunIntoSceneType::RunIntoScenePlayAnim) {
     ActorDoAnim("runF");
     WaitCallBack = [this] { WaitRunIntoSceneAnim(); };
+  } else if (runIntoSceneType == RunIntoSceneType::ElevatorBorn) {
+    // The team rides elevator 0, then walks to its stage (the elevator wait of the stage moves).
+    ActorDoAnim("stand");
+    MapManager* map = MapManager::Instance();
+    engine::Transform* lift = map != nullptr ? map->mapManagerTransInfo.ElevatorObj0 : nullptr;
+    if (lift != nullptr && RoleManagerMoveRoot != nullptr) {
+      RoleManagerMoveRoot->transform().SetParent(lift);
+      if (auto* anim = lift->gameObject().GetComponent<engine::Animation>()) anim->Play();
+    }
+    curWaitingTime = 0;
+    WaitCallBack = [this] { WaitElevatorMove(); };
   } else {
-    // The elevator ride is shown with the stage moves; until then the team is there at once.
     ActorDoAnim("stand");
     curFightState = CurrentFightState::Waiting;
     WaitCallBack = [this] { CreateRoleEnemy(); };

@@ -553,7 +553,7 @@ void ModelClasses() {
       .base<engine::Component>()
       .field("clip", &engine::Animation::clip)
       .method("Play", [](engine::Animation& a, std::string n) { return a.Play(n); })
-      .method("Stop", &engine::Animation::Stop)
+      .method("Stop", [](engine::Animation& a) { a.Stop(); })
       .method("IsPlaying", [](const engine::Animation& a, std::string n) { return a.IsPlaying(n); });
   script::Class<GUIModel>("GUIModel")
       .base<GUIControl>()

@@ -315,11 +315,9 @@ void GUIModel::Arrange(Mode mode, const Row& row, int layer, const engine::GameO
   size_t light = static_cast<size_t>(LightType);
   auto lightUp = [&](engine::Renderer& r) {
     r.sortingOrder = 1;
-    for (auto& mat : r.materials) {
-      if (!mat || mat->shader.rfind("Orbquest/ForceToon", 0) != 0 || light >= lights.size()) continue;
-      mat = mat->Copy();  // the renderer's own copy: the template's material stays as it was
-      mat->vectors["_LightPos"] = lights[light];
-    }
+    const auto& mat = r.sharedMaterial;
+    if (!mat || mat->shader.rfind("Orbquest/ForceToon", 0) != 0 || light >= lights.size()) return;
+    r.material()->vectors["_LightPos"] = lights[light];  // the renderer's own copy, not the template's
   };
   for (auto* r : model->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) lightUp(*r);
   for (auto* r : model->GetComponentsInChildren<engine::MeshRenderer>(true)) lightUp(*r);
@@ -328,7 +326,7 @@ void GUIModel::Arrange(Mode mode, const Row& row, int layer, const engine::GameO
   if (a && mode != Mode::Pet) {
     if (auto clip = TextureFactory::Instance().GetAnimationClip("lvlup")) a->AddClip(clip, "lvlup");
   }
-  if (a && !a->states.empty()) speed = a->states.back().speed;
+  if (a && !a->states().empty()) speed = a->states().back()->speed;
   if (mode == Mode::Model && (WindowOpen("CreatePlayerUI") || WindowOpen("GuildUI")))
     for (auto* p : model->GetComponentsInChildren<engine::ParticleSystem>(true)) p->emission = false;
 
@@ -376,7 +374,7 @@ void GUIModel::DOAnimCross(engine::Animation* a, const std::string& ani1, const 
   a->Stop();
   a->Play(ani1);
   if (!ani2.empty()) a->CrossFadeQueued(ani2);
-  for (engine::AnimationState& s : a->states) s.speed = anispeed * speed;
+  for (const auto& s : a->states()) s->speed = anispeed * speed;
 }
 
 void GUIModel::SetAin(const std::string& aniname) {
@@ -512,7 +510,7 @@ void GuildManager::AddModel(const std::string& modelName, engine::GameObject* po
   m.SetLocalPosition({0, 0, 0});
   core::CommonFunManager::Instance().ChangeLayerIncludeChildren(model, 8, -1);
   if (auto* a = model->GetComponent<engine::Animation>()) {
-    for (engine::AnimationState& st : a->states) st.speed *= core::CommonFunManager::AnimSpeed;
+    for (const auto& st : a->states()) st->speed *= core::CommonFunManager::AnimSpeed;
     a->Play("stand01");
   }
 }
@@ -640,7 +638,7 @@ void CreatePlayerUI::Creatplayer(const std::string& name) {
   if (GUILabel* l = playerinfolabel.Get(); l && l->label)
     l->label->text = "男主角男主角男主角男主角男主角男主角男主角男主角男主角男主角男主角男主角男主角男主角男主角";
   if (auto* a = model->GetComponent<engine::Animation>())
-    for (engine::AnimationState& st : a->states) st.speed *= 0.5f;
+    for (const auto& st : a->states()) st->speed *= 0.5f;
 }
 
 void CreatePlayerUI::RandomNameBtn() {

@@ -1,9 +1,11 @@
 // A small computed fight shown round by round the way the client-computed fight state drives
-// it: every event is shown in the engine's order and the records equal the engine's rounds.
+// it, with a melee normal attack, a ranged rage skill and a formation skill: every event is
+// shown once in the engine's order, the bars end at the records' HP and rage, the records equal
+// the engine's rounds, and nothing of the fight is left once it has ended.
 #include "data/data_manager.h"
 #include "fight/fight_designer.h"
 #include "proto/Common.pb.h"
-#include "view_fixture.h"
+#include "show_fixture.h"
 
 namespace fightview::testing {
 namespace {
@@ -13,7 +15,7 @@ using fight::FightManager;
 using fight::FightResult;
 using fight::testing::LoadTableRows;
 
-TEST_F(ViewTest, ComputedFightIsShownInOrderAndRecordedAsComputed) {
+TEST_F(AttackShowTest, ComputedFightIsShownInOrderAndRecordedAsComputed) {
   fight::testing::ClearTables();
   data::DataManager::ResetForTests();
   FightManager::ResetForTests();
@@ -23,6 +25,16 @@ TEST_F(ViewTest, ComputedFightIsShownInOrderAndRecordedAsComputed) {
   LoadTableRows<ConfigHeroAttr>({"id=1 health=1000 attck=300", "id=2 health=800 attck=200"});
   LoadTableRows<ConfigMonster>({"id=300 attrID=3 maxRage=100"});
   LoadTableRows<ConfigMonsterAttr>({"id=3 health=1200 attck=400 pDefend=100"});
+  // The fixture's skills with attack types: melee, ranged to the chest, effects only.
+  LoadTableRows<ConfigSkill>({
+      "id=100 group=1 type=1 condition=0 minRage=0 maxRage=1000 probability=10000 events=200 changeRage=50",
+      "id=101 group=2 type=2 condition=0 minRage=100 maxRage=1000 energyCost=100 probability=10000 events=201",
+      "id=500 group=7 type=7 condition=0 energyCost=0 coldDown=2 probability=10000 events=202"});
+  LoadTableRows<ConfigAtkTypeModel>({
+      "id=1 atkModel=0 atkAni=1 atkAllTime=10 beAtkTime=3,6,0 battackAni=1 markEffectId=-1 nearAtkPosOffset=-2,0,0",
+      "id=2 atkModel=1 atkAni=3 createFlyTime=4 flyEffectId=50 battackEffectPos=chest battackAni=2 markEffectId=-1",
+      "id=7 atkModel=6 atkAllTime=5 beAtkTime=2,0,0 atkEffectId=70 markEffectId=-1"});
+  fight::testing::LoadRows<ConfigEffectTable>({"id=50 continueTime=5"});
   auto fighter = [](int32_t pos, int32_t id) {
     fight::TestRoleInfo r(pos, id);
     r.atkid = 100;
@@ -58,8 +70,10 @@ TEST_F(ViewTest, ComputedFightIsShownInOrderAndRecordedAsComputed) {
     for (const auto& a : r->attacks) computed.back().push_back(*a);
     fr().BeginRound(r);
   };
+  Record();
   FightResult result = FightResult::NONE;
   bool first = true;
+  // The watchdog: a fight that stalls never reaches its end within these frames.
   for (int frame = 0; frame < 20000 && !fr().curFightEnd; ++frame) {
     driver->shown = 0;
     engine.StepFrame(1.0f / 30);
@@ -99,12 +113,49 @@ TEST_F(ViewTest, ComputedFightIsShownInOrderAndRecordedAsComputed) {
         queued[a.position].push_back(a);
     }
   }
+  // Every queued event was shown by its combatant, once, in order.
+  engine.RunFrames(60, 1.0f / 30);
+  std::map<int, int64_t> lastHp, lastRage;
+  for (const auto& round : computed)
+    for (const fight::RecordAttack& a : round) {
+      if (a.type == 3 || a.type == 7) lastHp[a.position] = a.last;
+      if (a.type == 4) lastRage[a.position] = a.last;
+    }
   for (const auto& [pos, events] : queued) {
-    std::vector<fight::RecordAttack> hits;
-    for (const fight::RecordAttack& a : fr().allActorDic.at(pos)->played)
-      if (a.type == 3 || a.type == 7 || a.type == 8) hits.push_back(a);
-    EXPECT_EQ(hits, events) << pos;
+    std::vector<std::string> want;
+    for (const fight::RecordAttack& a : events)
+      want.push_back("font " + std::to_string(pos) + " " + std::to_string(a.delta) + " kind " +
+                     std::to_string(a.type == 7 ? 1 : 0));
+    std::vector<std::string> got;
+    for (const std::string& l : journal.With("font " + std::to_string(pos) + " ")) got.push_back(l.substr(l.find(' ') + 1));
+    EXPECT_EQ(got, want) << pos;
   }
+  // Every attack type of the fight was shown, and the bars end at the records' values.
+  EXPECT_FALSE(journal.With("0 away").empty() && journal.With("1 away").empty());  // the melee run
+  EXPECT_FALSE(journal.With("fly 1").empty() && journal.With("fly 2").empty());    // the projectile
+  EXPECT_FALSE(journal.With("fx 70 on 100").empty());  // the formation skill
+  for (const auto& [pos, hp] : lastHp) {
+    const ShowActor* sa = fr().allActorDic.at(pos);
+    if (hp <= 0) {
+      EXPECT_TRUE(sa->isDie) << pos;
+      continue;
+    }
+    ASSERT_TRUE(fr().AllHpBarInfoDic.at(pos)) << pos;
+    EXPECT_EQ(fr().AllHpBarInfoDic.at(pos)->NowHp, hp) << pos;
+  }
+  for (const auto& [pos, rage] : lastRage) {
+    if (auto it = fr().AllHpBarInfoDic.find(pos); it != fr().AllHpBarInfoDic.end() && it->second) {
+      EXPECT_EQ(it->second->NowPower, rage) << pos;
+    }
+  }
+
+  // The fight state leaves the fight: nothing of it stays once the timers have run.
+  engine::DestroyImmediate(&recorder->gameObject());
+  fr().DestroyFightResource();
+  engine.RunFor(6.0f);
+  std::vector<std::string> left;
+  for (engine::GameObject* root : engine.scene().roots()) left.push_back(root->name());
+  EXPECT_EQ(left, (std::vector<std::string>{"driver", "map"}));
 }
 
 }  // namespace

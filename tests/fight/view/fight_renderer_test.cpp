@@ -82,12 +82,13 @@ TEST_F(DirectorTest, RoundBegunDuringPauseStartsWhenThePauseEnds) {
   EXPECT_EQ(fr().curFightState, S::End);
 }
 
-// An attack round at each fight speed: the stand-in show counts fixed steps of scaled time,
-// so the frames until the round is shown shrink with the speed; speed 0 never ends it.
+// An attack round at each fight speed: a skill without an attack type ends its action at once
+// and closes after 0.5 s of scaled time, so the frames until the round is shown shrink with
+// the speed; speed 0 never ends it.
 TEST_F(DirectorTest, FightSpeedScalesTheShowAndZeroHoldsIt) {
   struct Case { float speed; int minFrames, maxFrames; };
-  // 5 fixed steps of 0.05 s = 0.25 s of fight time, frames of 1/30 s.
-  const Case cases[] = {{1.0f, 7, 8}, {1.5f, 5, 6}, {2.0f, 3, 4}, {0.0f, -1, -1}};
+  // 0.5 s of fight time in frames of 1/30 s, and the frame that sees the show idle.
+  const Case cases[] = {{1.0f, 16, 17}, {1.5f, 11, 12}, {2.0f, 8, 10}, {0.0f, -1, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.speed);
     engine.time().SetTimeScale(c.speed);
@@ -115,6 +116,7 @@ TEST_F(DirectorTest, FightSpeedScalesTheShowAndZeroHoldsIt) {
 }
 
 TEST_F(DirectorTest, WaveEndStartsTheStageMoveAndTheNextWaveIsReadyAfterTheWait) {
+  MapManager::Instance()->mapManagerTransInfo._1_TransType1 = TransType::NotMove;
   fr().curFightState = S::Fight;
   fr().CurRecordTurnEnd = true;
   fr().BeginTurn(2);
@@ -123,9 +125,10 @@ TEST_F(DirectorTest, WaveEndStartsTheStageMoveAndTheNextWaveIsReadyAfterTheWait)
   EXPECT_EQ(fr().curFightState, S::RunNextPos);
   EXPECT_FALSE(fr().CurRecordTurnEnd);
   EXPECT_EQ(fr().RoleManagerMoveTarget, MapManager::Instance()->CameraPosArr[1]);
-  engine.RunFor(1.9f);
+  // No move: 2 s on the spot, then the other side and the 2 s wave banner.
+  engine.RunFor(3.9f);
   EXPECT_EQ(driver->shown, 0);
-  engine.RunFor(0.2f);
+  engine.RunFor(0.3f);
   EXPECT_GT(driver->shown, 0);
   EXPECT_EQ(fr().curFightState, S::End);
 }

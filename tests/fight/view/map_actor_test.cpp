@@ -134,14 +134,14 @@ TEST_F(ActorTest, EntryTypesPlaceOwnSideOnStartOrHome) {
   fr().curFightState = S::RunIntoScene;
   fr().runIntoSceneType = RunIntoSceneType::ElevatorBorn;
   ShowActor* a = fr().AddActorNew(Role(0, 20101), true);
-  EXPECT_EQ(a->lastAnim, "stand");
+  EXPECT_EQ(a->RoleAni->current(), "stand");
   EXPECT_EQ(a->transform().position(), mm->StartPos[0]->position());
   fr().runIntoSceneType = RunIntoSceneType::LocalBorn;
   ShowActor* b = fr().AddActorNew(Role(1, 20101), true);
   EXPECT_EQ(b->transform().position(), mm->MyposTransformList[0][1]->position());
   fr().runIntoSceneType = RunIntoSceneType::RunIntoScene;
   ShowActor* c = fr().AddActorNew(Role(2, 20101), true);
-  EXPECT_EQ(c->lastAnim, "runF");
+  EXPECT_EQ(c->RoleAni->current(), "runF");
   EXPECT_EQ(c->transform().position(), mm->StartPos[2]->position());
 }
 
@@ -158,8 +158,8 @@ TEST_F(ActorTest, PlaceholdersBarsAndRecordRoleLookup) {
   EXPECT_EQ(fr().GetRecordRoleInfo(true, 4)->fullHP, 500);  // absent: the first
   EXPECT_EQ(fr().GetRecordRoleInfo(false, 6), nullptr);
   fr().AddActorNew(fr().recordTurn->attacker[1], true);
-  EXPECT_EQ(fr().AllHpBarInfoDic.at(2)->hp, 300);
-  EXPECT_EQ(fr().AllHpBarInfoDic.at(2)->fullHp, 700);
+  EXPECT_EQ(fr().AllHpBarInfoDic.at(2)->NowHp, 300);
+  EXPECT_EQ(fr().AllHpBarInfoDic.at(2)->MaxHp, 700);
   modelTpl = engine::GameObject::CreateTemplate("noBar");
   fr().AddActorNew(Role(3, 20101), true);
   EXPECT_EQ(fr().AllHpBarInfoDic.count(3), 0u);

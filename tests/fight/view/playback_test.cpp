@@ -1,6 +1,7 @@
 // Event playback by record type, the parked attack, the banners, and the records kept for the
 // end-fight request.
 #include "proto/Common.pb.h"
+#include "config/rows/jewel_tables.h"
 #include "view_fixture.h"
 
 namespace fightview::testing {
@@ -18,6 +19,7 @@ class PlaybackTest : public ViewTest {
         {"id=100 type=1", "id=101 type=2 showTex=splash", "id=102 type=2", "id=103 type=5", "id=104 type=0"});
     LoadTableRows<DataTables::ConfigBuff>({"id=1 name=stun effect=9", "id=2 effect=0", "id=3 name=mark effect=0"});
     fight::testing::LoadRows<DataTables::ConfigEffectTable>({"id=9 isFrozen=2"});
+    LoadTableRows<DataTables::ConfigJewelSuit>({"id=1 icon=suit1 suitSkillNumber=103:2"});
     MakeStage();
   }
   ShowActor& A(int pos) { return *fr().allActorDic.at(pos); }
@@ -53,15 +55,15 @@ TEST_F(PlaybackTest, InstantEventsPlayThroughInOneCall) {
   EXPECT_EQ(rounds, std::vector<int64_t>{3});
   EXPECT_EQ(energy, std::vector<int64_t>{25});
   EXPECT_EQ(cds, std::vector<int>{100});
-  EXPECT_EQ(fr().AllHpBarInfoDic.at(0)->power, 50);
-  EXPECT_EQ(fr().AllHpBarInfoDic.at(1)->power, 0);
-  EXPECT_EQ(fr().AllHpBarInfoDic.at(1)->jewelSkillShown, 1);
-  EXPECT_EQ(A(0).played.size(), 1u);
-  EXPECT_TRUE(A(1).played.empty());
-  ASSERT_EQ(A(6).played.size(), 2u);  // the HP change and the named buff
+  EXPECT_EQ(fr().AllHpBarInfoDic.at(0)->NowPower, 50);
+  EXPECT_EQ(fr().AllHpBarInfoDic.at(1)->NowPower, 0);
+  EXPECT_TRUE(fr().AllHpBarInfoDic.at(1)->showJewelSkill);
+  EXPECT_EQ(A(0).RecordAttack.size(), 1u);
+  EXPECT_TRUE(A(1).RecordAttack.empty());
+  ASSERT_EQ(A(6).RecordAttack.size(), 2u);  // the HP change and the named buff
   EXPECT_TRUE(A(6).isSwim);
-  EXPECT_EQ(A(6).lastAnim, "stun");
-  EXPECT_EQ(A(6).buffs, std::set<int>{1});
+  EXPECT_EQ(A(6).RoleAni->current(), "stun");
+  EXPECT_EQ(A(6).buffIDList, std::vector<int>{9});  // the effect of buff 1; buff 2 has none
 }
 
 TEST_F(PlaybackTest, BadEventsAreSkippedAndTheRoundGoesOn) {
@@ -78,27 +80,31 @@ TEST_F(PlaybackTest, BadEventsAreSkippedAndTheRoundGoesOn) {
   fr().BeginRound(round);
   EXPECT_TRUE(round->attacks.empty());
   EXPECT_TRUE(fr().CurrentRoundEnd);
-  EXPECT_EQ(A(6).played.size(), 1u);
+  EXPECT_EQ(A(6).RecordAttack.size(), 1u);
 }
 
 TEST_F(PlaybackTest, AttackDuringTheClosingStepIsParkedAndStartedWhenTheShowIsIdle) {
+  // The default attack type: a formation-circle strike whose action ends on step 4.
+  LoadTableRows<DataTables::ConfigAtkTypeModel>({"id=11 atkModel=2 atkAllTime=4 markEffectId=-1"});
   fr().curFightState = S::End;
   auto round = Round({Ev(0, RecordType::ATK, 100, 0, {6}), Ev(1, RecordType::ATK, 102, 0, {6}),
                       Ev(6, RecordType::HP_CHANGE, -5, 995)});
   fr().BeginRound(round);
   EXPECT_EQ(fr().curFightState, S::Fight);
-  for (int i = 0; i < ShowAnim::kActionSteps; ++i) fr().FixedUpdate();
-  // The first show's action is done: the second attack is parked behind its closing step.
+  EXPECT_EQ(fr().showAnim.skillId, 100);
+  engine.RunFrames(6, 0.05f);  // the attack frame, then steps 0 to 4
+  // The first show's action is done: the second attack is parked behind its closing delay.
   ASSERT_TRUE(fr().nextRecordInfo.has_value());
   EXPECT_EQ(fr().nextRecordInfo->configskill, 102);
-  EXPECT_FALSE(fr().Update());
-  fr().FixedUpdate();
+  EXPECT_FALSE(fr().showAnim.over);
+  engine.RunFrames(11, 0.05f);  // 0.5 s of closing delay
   EXPECT_FALSE(fr().nextRecordInfo.has_value());
   EXPECT_EQ(fr().showAnim.skillId, 102);
   EXPECT_FALSE(fr().showAnim.over);
-  for (int i = 0; i < ShowAnim::kActionSteps + ShowAnim::kClosingSteps; ++i) fr().FixedUpdate();
+  driver->shown = 0;
+  engine.RunFrames(20, 0.05f);
   EXPECT_TRUE(round->attacks.empty());
-  EXPECT_TRUE(fr().Update());
+  EXPECT_GT(driver->shown, 0);
 }
 
 TEST_F(PlaybackTest, RageSkillWithSplashWaitsForItsBannerAtSpeedOne) {

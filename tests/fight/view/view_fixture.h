@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation.h"
+#include "engine/bones.h"
 #include "engine/engine.h"
 #include "engine/single_instance.h"
 #include "fight/view/fight_renderer.h"
@@ -41,6 +43,36 @@ inline fight::RecordRole Role(int pos, int id, int64_t hp = 1000, int scale = 10
   return r;
 }
 
+// A role model: clips, a chest bone and the bar anchor.
+inline std::unique_ptr<engine::GameObject> MakeRoleModel(bool withChest = true) {
+  auto tpl = engine::GameObject::CreateTemplate("model");
+  tpl->CreateChild("HpPos");
+  engine::GameObject* chest = tpl->CreateChild("Bip")->CreateChild("Chest");
+  chest->transform().SetLocalPosition({0, 1, 0});
+  auto* anim = tpl->AddComponent<engine::Animation>();
+  auto clip = [&](const char* name, float len, engine::WrapMode w) {
+    auto c = std::make_shared<engine::AnimationClip>(name);
+    c->length = len;
+    c->wrapMode = static_cast<int>(w);
+    anim->AddClip(c);
+  };
+  using W = engine::WrapMode;
+  clip("stand", 1.0f, W::Loop);
+  clip("runF", 0.5f, W::Loop);
+  clip("attack", 0.8f, W::Once);
+  clip("special01", 0.6f, W::Once);
+  clip("skill", 1.2f, W::Once);
+  clip("bruise00", 0.3f, W::Once);
+  clip("bruise01", 0.3f, W::Once);
+  clip("die00", 0.5f, W::ClampForever);
+  clip("stun", 1.0f, W::Loop);
+  clip("appear", 0.5f, W::Once);
+  anim->clip = "stand";
+  auto* bones = tpl->AddComponent<engine::RoleBonePos>();
+  if (withChest) bones->SetBone("chest", "Bip/Chest");
+  return tpl;
+}
+
 // A map with `sets` anchor sets, a start area and a transition, from small layouts.
 class ViewTest : public ::testing::Test {
  protected:
@@ -52,8 +84,7 @@ class ViewTest : public ::testing::Test {
     for (int k = 1; k <= 6; ++k)
       startTpl->CreateChild("startPos_" + std::to_string(k))->transform().SetLocalPosition({-10.0f, 0, float(k)});
     startTpl->CreateChild("RoleManagerMoveRootStartPos");
-    modelTpl = engine::GameObject::CreateTemplate("model");
-    modelTpl->CreateChild("HpPos");
+    modelTpl = MakeRoleModel();
     MapManager::TemplateSource() = [this](std::string_view n) -> const engine::GameObject* {
       return n == "startPos" ? startTpl.get() : nullptr;
     };

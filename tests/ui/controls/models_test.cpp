@@ -65,7 +65,7 @@ class ModelsTest : public ControlFixture {
     auto* mesh = body->AddComponent<engine::SkinnedMeshRenderer>();
     auto mat = std::make_shared<engine::Material>("skin");
     mat->shader = "Orbquest/ForceToonSkin";
-    mesh->materials.push_back(mat);
+    mesh->sharedMaterial = mat;
     root->CreateChild("fx")->AddComponent<engine::ParticleSystem>();
     auto entry = std::make_shared<PrefabsFactory::CachedPre>();
     entry->obj = std::make_shared<engine::TemplateAsset>(name, engine::AssetType::Template, std::move(root));
@@ -139,9 +139,9 @@ TEST_F(ModelsTest, HeroPlacedLitAndAnimatedIn3DMode) {
   EXPECT_EQ(model->transform().Find("body")->gameObject().layer(), 8);
   auto* mesh = model->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
   EXPECT_EQ(mesh->sortingOrder, 0);  // lit at 1, then reset by the mesh flag
-  EXPECT_EQ(mesh->materials[0]->vectors.at("_LightPos"), glm::vec4(3, 3, -12, 0));  // RoleInfo
+  EXPECT_EQ(mesh->sharedMaterial->vectors.at("_LightPos"), glm::vec4(3, 3, -12, 0));  // RoleInfo
   auto* tmplMesh = PrefabsFactory::Instance().GetRolePrefab("hero_a")->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
-  EXPECT_TRUE(tmplMesh->materials[0]->vectors.empty());  // the template's material is untouched
+  EXPECT_TRUE(tmplMesh->sharedMaterial->vectors.empty());  // the template's material is untouched
   EXPECT_EQ(model->GetComponentInChildren<engine::ParticleSystem>(true)->sortingOrder, 7);
   EXPECT_TRUE(m->ani->IsPlaying("stand1"));
   EXPECT_TRUE(m->ani->HasClip("lvlup"));

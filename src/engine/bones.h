@@ -1,0 +1,39 @@
+// The anchor table of a role model: named anchor objects (bones) below the model, found by name.
+// Effects and projectiles hang on them; a name the model does not set answers the "self"
+// anchor, which is the model's own object unless the model names another.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/object.h"
+
+namespace engine {
+
+class RoleBonePos : public Cloneable<RoleBonePos> {
+ public:
+  // The anchor names a model may set.
+  static constexpr std::array<std::string_view, 18> kNames = {
+      "self",   "head",   "chest", "belly", "shoulderL", "shoulderR", "elbowL",  "elbowR",  "handL",
+      "handR", "kneeL", "kneeR", "footL", "footR",     "weapon1",   "weapon2", "weapon3", "headUp"};
+  static bool KnownName(std::string_view name);
+
+  // Anchor name -> path below this component's object ("Bip/Spine/Head"); unknown names are
+  // refused with an error line.
+  bool SetBone(std::string_view name, std::string path);
+  // The anchor, or the "self" anchor for an empty, unknown or unset name, or one whose path
+  // finds nothing.
+  Transform* getBonePos(std::string_view name) const;
+  // The anchor only when the model really has it (nullptr otherwise).
+  Transform* FindBone(std::string_view name) const;
+  const std::map<std::string, std::string, std::less<>>& bones() const { return paths_; }
+
+  std::string TypeName() const override { return "RoleBonePos"; }
+
+ private:
+  std::map<std::string, std::string, std::less<>> paths_;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "fight/fight_pool.h"
+
+#include <atomic>
+#include <new>
+
+namespace fight {
+
+struct FightPool::Chunk {
+  static constexpr size_t kBytes = 8192 - 64;
+  // Blocks handed out and not given back, plus one while the pool carves from the chunk.
+  std::atomic<size_t> live{1};
+  size_t used = 0;
+  alignas(16) unsigned char bytes[kBytes];
+};
+
+namespace {
+
+// In front of every block: its chunk, or null for a block too large for chunks.
+struct alignas(16) Header {
+  void* chunk;
+};
+static_assert(sizeof(Header) == 16);
+
+constexpr size_t RoundUp16(size_t n) { return (n + 15) & ~size_t(15); }
+
+}  // namespace
+
+FightPool::~FightPool() { LeaveChunk(); }
+
+void FightPool::LeaveChunk() noexcept {
+  if (current_ && current_->live.fetch_sub(1, std::memory_order_acq_rel) == 1) delete current_;
+  current_ = nullptr;
+}
+
+void* FightPool::Allocate(size_t bytes) {
+  const size_t need = sizeof(Header) + RoundUp16(bytes);
+  unsigned char* at;
+  if (need > Chunk::kBytes / 4) {
+    at = static_cast<unsigned char*>(::operator new(need));  // aligned to 16 like every new
+    new (at) Header{nullptr};
+  } else {
+    if (!current_ || current_->used + need > Chunk::kBytes) {
+      LeaveChunk();
+      current_ = new Chunk;
+    }
+    at = current_->bytes + current_->used;
+    current_->used += need;
+    current_->live.fetch_add(1, std::memory_order_relaxed);
+    new (at) Header{current_};
+  }
+  return at + sizeof(Header);
+}
+
+void FightPool::Deallocate(void* block) noexcept {
+  if (!block) return;
+  auto* header = reinterpret_cast<Header*>(static_cast<unsigned char*>(block) - sizeof(Header));
+  auto* chunk = static_cast<Chunk*>(header->chunk);
+  if (!chunk) {
+    ::operator delete(static_cast<void*>(header));
+    return;
+  }
+  if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) delete chunk;
+}
+
+}  // namespace fight

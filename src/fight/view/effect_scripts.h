@@ -1,0 +1,63 @@
+// The components of models and effect templates that the fight shows look up: the self-destruct
+// timer of effects, the marker of animated model parts and their colour component.
+#pragma once
+
+#include <string>
+
+#include "engine/animation.h"
+#include "engine/object.h"
+
+namespace fightview {
+
+// Destroys its object timeCount tenths of a second (scaled time) after it starts. It counts the
+// time itself, so that removing the timer (a projectile in flight) keeps the object.
+class FXResDestroy : public engine::Cloneable<FXResDestroy> {
+ public:
+  std::string TypeName() const override { return "FXResDestroy"; }
+  void Update() override;
+  int timeCount = 10;
+
+ private:
+  double elapsed_ = 0;
+  bool done_ = false;
+};
+
+// Marks an animated part of a model template.
+class RoleMeta : public engine::Cloneable<RoleMeta> {
+ public:
+  std::string TypeName() const override { return "RoleMeta"; }
+};
+
+// The colour state of one model part (hit flash); Reset puts it back to its plain look.
+class RoleAnimation : public engine::Cloneable<RoleAnimation> {
+ public:
+  std::string TypeName() const override { return "RoleAnimation"; }
+  void Reset();
+  glm::vec4 mainColor{1.0f};
+  glm::vec4 outlineColor{0, 0, 0, 1};
+  glm::vec4 addedColor{0, 0, 0, 1};
+  float outlineWidth = 0.002f;
+  bool changed = false;
+  int resets = 0;  // how often the part was reset (what the shows' undo is seen by)
+};
+
+// An effect's scale change of a combatant: its transformation clip, played on the model parent's
+// clip player at once or after delayTime fixed-rate steps.
+class HeroChangeScale : public engine::Cloneable<HeroChangeScale> {
+ public:
+  std::string TypeName() const override { return "HeroChangeScale"; }
+  void FixedUpdate() override;
+  void SetAnimation(engine::Animation* anim, engine::Animation* animR);
+
+  std::shared_ptr<const engine::AnimationClip> changeAnimClip;
+  int delayTime = 0;
+  engine::Handle<engine::Animation> anim;
+  engine::Handle<engine::Animation> animR;
+
+ private:
+  void PlayChange();
+  int waited_ = 0;
+  bool waiting_ = false;
+};
+
+}  // namespace fightview

@@ -1,0 +1,97 @@
+// Small components of fight effects and of the fight window: the anchor finder through which an
+// effect finds the attacker's bone it starts from, its two-bone random variant, the living
+// combatants of the attacker's side, the stage-centring script, the hit hook of a model and the
+// formation-skill button.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/bones.h"
+#include "engine/object.h"
+#include "resources/change_texture.h"
+#include "toolkit/widgets.h"
+
+namespace fight {
+struct RecordAttack;
+}  // namespace fight
+
+namespace fightview {
+
+class ShowActor;
+
+class FindAtkActor : public engine::Cloneable<FindAtkActor> {
+ public:
+  enum class fromObj : int {
+    self = 0, head, chest, belly, shoulderL, shoulderR, elbowL, elbowR, handL, handR, kneeL, kneeR,
+    footL, footR, weapon1, weapon2, weapon3,
+  };
+  static std::string BoneName(fromObj f);
+
+  std::string TypeName() const override { return "FindAtkActor"; }
+  void OnCloned(const engine::CloneMap& map) override { atkFromObj = map(atkFromObj); }
+  void Start() override { SetObj(); }
+
+  // Resolves atkFromObj from the attacker's bone finder, or the attacker's object without one.
+  void SetObj();
+  void changeface(int type, int time);
+
+  engine::Handle<ShowActor> AtkActorObj;
+  engine::Handle<ShowActor> ShowActorObj;
+  engine::Handle<engine::RoleBonePos> rbp;
+  fromObj RolePosObj = fromObj::self;
+  engine::Handle<engine::GameObject> atkFromObj;
+};
+
+class FindAtkActorBoneRand : public engine::Cloneable<FindAtkActorBoneRand, FindAtkActor> {
+ public:
+  std::string TypeName() const override { return "FindAtkActorBoneRand"; }
+  void Start() override;
+  fromObj RolePosObj1 = fromObj::self;
+  fromObj RolePosObj2 = fromObj::self;
+  engine::Handle<FindAtkActor> fat;
+};
+
+class FindShowActors : public engine::Cloneable<FindShowActors> {
+ public:
+  std::string TypeName() const override { return "FindShowActors"; }
+  void OnCloned(const engine::CloneMap& map) override { faa = map(faa); }
+  void Start() override;
+  engine::Handle<FindAtkActor> faa;
+  std::vector<ShowActor*> actorList;
+  std::vector<ShowActor*> aliveActorList;
+};
+
+class SkillShowPosSet : public engine::Cloneable<SkillShowPosSet> {
+ public:
+  std::string TypeName() const override { return "SkillShowPosSet"; }
+  void Start() override;
+  glm::vec3 pos{0.0f};
+};
+
+// The hook a model's tree offers for hits; effect scripts derived from it give it a behaviour.
+class DamPlay : public engine::Cloneable<DamPlay> {
+ public:
+  std::string TypeName() const override { return "DamPlay"; }
+  virtual void PlayDam() {}
+};
+
+class FazhenSkill : public engine::Cloneable<FazhenSkill> {
+ public:
+  std::string TypeName() const override { return "FazhenSkill"; }
+  void OnCloned(const engine::CloneMap& map) override;
+  void SetInfo(int fazhenSkillID);
+  void UpdateShowInfo(const fight::RecordAttack& curRecordAttack);
+  void SetTargetInfo() {}
+  void SetCdTime(int /*cdTime*/) {}
+
+  engine::Handle<toolkit::Label> rangeValueLab;
+  engine::Handle<resources::ChangeTexture> skillTexture;
+  engine::Handle<toolkit::Label> cdLab;
+  engine::Handle<toolkit::Sprite> maskSpr;
+  engine::Handle<toolkit::Sprite> targetSpr;
+};
+
+}  // namespace fightview

@@ -1,0 +1,167 @@
+// The fight window's bridge, against a real Lua window script: what the fight tells the window
+// and what the window's script asks of the fight.
+#include "fight/view/fight_info.h"
+
+#include <gtest/gtest.h>
+
+#include "config/rows/play_tables.h"
+#include "data/database.h"
+#include "data/game_data.h"
+#include "fight/fight_manager.h"
+#include "fight/fight_team.h"
+#include "stage_fixture.h"
+#include "ui/gui_window.h"
+#include "ui/lua/lua_plus_behaviour.h"
+#include "ui/lua/lua_plus_manager.h"
+
+namespace fightview::testing {
+namespace {
+
+using fight::RecordType;
+using fight::testing::LoadTableRows;
+
+constexpr const char* kWindowScript = R"(
+FightWin = { calls = {} }
+local function note(text) table.insert(FightWin.calls, text) end
+function FightWin:SetRoundNum(n) note("round " .. n) end
+function FightWin:SetTurnNum(n) note("wave " .. n) end
+function FightWin:SetTeamRange(n) note("energy " .. n) end
+function FightWin:ResetGoldSkillInfo() note("reset") end
+function FightWin:ShowFaZhenSkill() note("fazhen") end
+function FightWin:UpdateGoldSkillInfo(r) note("cd " .. r.position .. " " .. r.delta .. " " .. r.last) end
+function FightWin:ShowFumoTeamInfo() note("teams") end
+function FightWin:UseSkill(id) note("use " .. id) end
+)";
+
+class FightInfoTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    FightInfo::ResetForTests();
+    FightInfo::RegisterScriptClass();
+    ::Database::game = std::make_shared<data::GameData>();
+    lua().GetState().DoString(kWindowScript, "=FightWin");
+    engine::GameObject* form = engine::GameObject::Create("FightUI");
+    auto* bvh = form->AddComponent<ui::LuaPlusBehaviour>();
+    bvh->luaObject = lua().GetState().Globals().Read("FightWin").AsTable();
+    window = std::make_shared<ui::GUIWindow>();
+    window->formObj = engine::Handle<engine::GameObject>(form);
+    MakeStage();
+  }
+  void TearDown() override {
+    window.reset();
+    FightInfo::ResetForTests();
+    ui::LuaPlusManager::ResetForTests();
+    ::Database::game.reset();
+    StageTest::TearDown();
+  }
+  static ui::LuaPlusManager& lua() { return ui::LuaPlusManager::Instance(); }
+  std::vector<std::string> Calls() {
+    std::vector<std::string> out;
+    script::Table calls = lua().GetState().Globals().Read("FightWin").AsTable().Read("calls").AsTable();
+    for (int64_t i = 1; i <= calls.Length(); ++i) out.push_back(calls.Get<std::string>(i));
+    lua().GetState().DoString("FightWin.calls = {}");
+    return out;
+  }
+  std::string Eval(const std::string& expr) {
+    lua().GetState().DoString("__v = tostring(" + expr + ")");
+    return lua().GetState().Globals().Get<std::string>("__v");
+  }
+  std::shared_ptr<ui::GUIWindow> window;
+};
+
+TEST_F(FightInfoTest, RoundsEnergyAndCoolDownsOfTheOwnPlaceholderReachTheWindow) {
+  FightInfo::InstallHooks(fr().hooks);
+  FightInfo::SetFightWindow(window);
+  auto round = Round({
+      Ev(0, RecordType::ROUND_CHANGE, 3, 3),
+      Ev(100, RecordType::RAGE_CHANGE, 20, 25),
+      Ev(100, RecordType::CD_CHANGE, 500, 2),
+      Ev(101, RecordType::CD_CHANGE, 500, 2),
+  });
+  fr().BeginRound(round);
+  FightInfo::UpdateGoldSkillInfo(fight::RecordAttack(101, RecordType::CD_CHANGE, 1, 1));  // not ours
+  FightInfo::SetTurnNum(2);
+  FightInfo::ShowFaZhenSkill();
+  FightInfo::ShowFumoTeamInfo();
+  FightInfo::ShowTurnNum();  // the window has no such function: nothing
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"round 3", "energy 25", "cd 100 500 2", "wave 2", "fazhen", "teams"}));
+}
+
+TEST_F(FightInfoTest, ResetGoldSkillInfoSetsTheStartEnergyFirst) {
+  LoadTableRows<DataTables::ConfigGlobal>({"id=5001 param=60"});
+  FightInfo::SetFightWindow(window);
+  FightInfo::ResetGoldSkillInfo();
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"energy 60", "reset"}));
+}
+
+TEST_F(FightInfoTest, WithoutAWindowNothingIsCalled) {
+  FightInfo::ShowFaZhenSkill();
+  FightInfo::SetRoundNum(1);
+  FightInfo::ResetGoldSkillInfo();
+  EXPECT_TRUE(Calls().empty());
+  FightInfo::SetFightWindow(window);
+  window.reset();  // the window went away
+  FightInfo::SetTeamRange(5);
+  EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(FightInfoTest, TheWindowScriptReadsAndDrivesTheFight) {
+  LoadTableRows<DataTables::ConfigPlay>({"id=1 maxBout=30", "id=4 maxBout=15"});
+  fr().recordTurn->atkFormation = {0, 3001, 0, 3002};
+  lua().GetState().DoString(R"(
+    local fi = Database.GetFightInfo()
+    fi:SetTurnMax(4)
+    turns = fi:GetTrunMax(0)
+    rounds = fi:GetRoundMax()
+    fi:SetMineAndEnemyCount(2, 3)
+    counts = fi.MineTeamCount .. "/" .. fi.EnemyTeamCount
+    local f = fi:GetAtkFormation()
+    formation = #f .. ":" .. f[2] .. "," .. f[4]
+    fi:SetGamePause(true)
+  )");
+  EXPECT_EQ(Eval("turns"), "4");
+  EXPECT_EQ(Eval("rounds"), "30");  // type index 0 counts as 1
+  EXPECT_EQ(::Database::game->fightInfo->fightTypeIndex, 1);
+  EXPECT_EQ(Eval("counts"), "2/3");
+  EXPECT_EQ(Eval("formation"), "4:3001,3002");
+  EXPECT_TRUE(fr().curFightState == CurrentFightState::Pause || fr().saveFightState == CurrentFightState::Pause ||
+              fr().pauseState);
+  ::Database::game->fightInfo->fightTypeIndex = 22;
+  EXPECT_EQ(Eval("Database.GetFightInfo():GetRoundMax()"), "1");
+}
+
+TEST_F(FightInfoTest, SkippingNeedsAReplayAndAutoSkillsFollowTheSwitch) {
+  fr().curFightState = CurrentFightState::Fight;
+  lua().GetState().DoString("Database.GetFightInfo():JumpFight()");
+  EXPECT_EQ(fr().curFightState, CurrentFightState::Fight);
+  fr().SetAreanState(true);
+  lua().GetState().DoString("Database.GetFightInfo():JumpFight()");
+  EXPECT_EQ(fr().curFightState, CurrentFightState::Jump);
+  auto& team = fight::FightManager::Instance().Attackers();
+  ASSERT_TRUE(team);
+  lua().GetState().DoString("Database.GetFightInfo():SetAutoState(false)");
+  EXPECT_FALSE(team->autoUseSkill);
+}
+
+TEST_F(FightInfoTest, LeavingEndsTheShowAtNormalSpeed) {
+  engine.time().SetTimeScale(2);
+  ::Database::game->CurrentFightTypeEnum = data::FightType::NONE;
+  FightInfo::SetExitFight();
+  EXPECT_EQ(engine.time().timeScale(), 1);
+  EXPECT_TRUE(fr().curFightEnd);
+}
+
+TEST_F(FightInfoTest, DragsReachTheDirectorOnlyWhileDraggingIsOn) {
+  auto* drag = engine::GameObject::Create("FightDragCameraUI")->AddComponent<FightDragCamera>();
+  engine.RunFor(0.05f);
+  EXPECT_EQ(FightDragCamera::Instance(), drag);
+  drag->OnDrag({3, 4});
+  lua().GetState().DoString("FightDragCamera.Instance.CanDrag = false");
+  EXPECT_FALSE(drag->CanDrag);
+  drag->OnDrag({3, 4});
+  EXPECT_EQ(fr().dragsReceived, 1);
+}
+
+}  // namespace
+}  // namespace fightview::testing
