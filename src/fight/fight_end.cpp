@@ -51,7 +51,11 @@ bool FightManager::CheckOver() const {
 
 FightResult FightManager::CheckEnd() {
   if (quitFight) {
+    // An abandoned fight ends at once and is reported lost, whatever a previous fight's check
+    // left in the record.
     quitFight = false;
+    fightInfo->isWin = false;
+    fightInfo->winState = 0;
     return FightResult::WIN;
   }
   data::FightInfo& info = *fightInfo;

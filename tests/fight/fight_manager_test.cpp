@@ -261,11 +261,12 @@ TEST_F(FightTest, ReserveWavesAndQuit) {
   EXPECT_EQ(fm().fightInfo->winState, 0);
   EXPECT_EQ(fm().CheckEnd(), FightResult::NEXT);
   EXPECT_EQ(fm().CheckEnd(), FightResult::WIN);
-  fm().fightInfo->winState = 0;
+  ASSERT_EQ(fm().fightInfo->winState, 1);  // a won fight, as the next one's quit finds it
   fm().quitFight = true;
   EXPECT_EQ(fm().CheckEnd(), FightResult::WIN);
   EXPECT_FALSE(fm().quitFight);
-  EXPECT_EQ(fm().fightInfo->winState, 0);  // left as the previous check left it
+  EXPECT_EQ(fm().fightInfo->winState, 0);  // the request reports a loss
+  EXPECT_FALSE(fm().fightInfo->isWin);
 }
 
 TEST_F(FightTest, GoldCoinCount) {

@@ -90,7 +90,6 @@ bool ArenaState::Enter(core::GameState*) {
   render.hooks.arenaUpdateNewTurnInfo = [this] { UpdateNewTurnInfo(); };
   render.hooks.arenaJumpFight = [this] { JumpFight(); };
   render.SetAreanState(true);
-  render.enemyteamCount = manager.fightInfo->enemyteamCount;
   if (MapManager::Instance() == nullptr) {
     // Without a map nothing can be shown: the replay goes straight to its result.
     engine::log::Error("Fight replay: no fight map; the replay ends at once");

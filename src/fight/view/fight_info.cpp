@@ -19,6 +19,8 @@
 #include "net/senders/message_send.h"
 #include "script/class.h"
 #include "script/to_table.h"
+#include "toolkit/input.h"
+#include "toolkit/widgets.h"
 #include "ui/gui_manager.h"
 #include "ui/gui_window.h"
 #include "ui/lua/lua_plus_behaviour.h"
@@ -68,8 +70,6 @@ void CallWindow(const ui::LuaPlusDelegate& fn, const A&... args) {
 
 }  // namespace
 
-int FightInfo::mineteamCount = 0;
-int FightInfo::enemyteamCount = 0;
 engine::Handle<FightDragCamera> FightDragCamera::instance;
 
 void FightInfo::SetFightWindow(const std::shared_ptr<ui::GUIWindow>& window) { Window() = window; }
@@ -143,8 +143,10 @@ int FightInfo::GetTrunMax(int /*value*/) {
 }
 
 void FightInfo::SetMineAndEnemyCount(int mine, int enemy) {
-  mineteamCount = mine;
-  enemyteamCount = enemy;
+  data::FightInfo* r = Record();
+  if (r == nullptr) return;
+  r->mineteamCount = mine;
+  r->enemyteamCount = enemy;
 }
 
 int FightInfo::GetRoundMax() {
@@ -200,7 +202,36 @@ void FightInfo::SetAutoState(bool autoState) {
 
 void FightInfo::JumpFight() { FightRenderer::Instance().JumpFight(); }
 
+void FightInfo::ShowSkillName(const std::string& skillName, bool isMine, const std::string& skillIcon, int type,
+                              const std::string& str) {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  if (gui == nullptr) return;
+  SetShowInfo(gui->OpenWindow("FightUI_ShowSkillName"), skillName, isMine, skillIcon, type, str);
+}
+
+void FightInfo::SetShowInfo(const std::shared_ptr<ui::GUIWindow>& banner, const std::string& skillName, bool isMine,
+                            const std::string& skillIcon, int type, const std::string& str) {
+  if (!banner) return;
+  // The window keeps its callback for every later load: this skill is handed over once.
+  auto done = std::make_shared<bool>(false);
+  banner->SetCallback([=](const std::shared_ptr<ui::GUIWindow>& w) {
+    if (*done || !w || w->unloaded) return;
+    *done = true;
+    ui::LuaPlusBehaviour* lua = w->GetLua();
+    if (lua == nullptr) return;
+    ui::LuaPlusDelegate fn = lua->GetFunction("SetShowInfo");
+    if (!fn.HasFunction()) return;
+    try {
+      fn.Call(skillName, isMine, skillIcon, type, str);
+    } catch (const std::exception& e) {
+      engine::log::Error("FightUI_ShowSkillName.SetShowInfo: {}", e.what());
+    }
+  });
+}
+
 void FightInfo::InstallHooks(FightViewHooks& hooks) {
+  hooks.showSkillName = [](const std::string& name, bool isMine, const std::string& icon, int type,
+                           const std::string& str) { ShowSkillName(name, isMine, icon, type, str); };
   hooks.setTurnNum = [](int v) { SetTurnNum(v); };
   hooks.setRoundNum = [](int64_t v) { SetRoundNum(v); };
   hooks.setTeamRange = [](int64_t v) { SetTeamRange(v); };
@@ -216,8 +247,10 @@ void FightInfo::RegisterScriptClass() {
       script::Class<R>("FightInfo", false)
           .property("fightTypeEnum", [](const R& r) { return static_cast<int32_t>(r.fightTypeEnum); },
                     [](R& r, int32_t v) { r.fightTypeEnum = static_cast<data::FightType>(v); })
-          .property("MineTeamCount", [](const R&) { return mineteamCount; }, [](R&, int v) { mineteamCount = v; })
-          .property("EnemyTeamCount", [](const R&) { return enemyteamCount; }, [](R&, int v) { enemyteamCount = v; })
+          .property("MineTeamCount", [](const R& r) { return r.mineteamCount; },
+                    [](R& r, int32_t v) { r.mineteamCount = v; })
+          .property("EnemyTeamCount", [](const R& r) { return r.enemyteamCount; },
+                    [](R& r, int32_t v) { r.enemyteamCount = v; })
           .method("ShowFaZhenSkill", [](R&) { ShowFaZhenSkill(); })
           .method("UpdateAllGoldSkillInfoSubTime", [](R&, int v) { UpdateAllGoldSkillInfoSubTime(v); })
           .method("ResetGoldSkillInfo", [](R&) { ResetGoldSkillInfo(); })
@@ -255,8 +288,21 @@ void FightInfo::RegisterScriptClass() {
 
 void FightInfo::ResetForTests() {
   Window().reset();
-  mineteamCount = enemyteamCount = 0;
   FightDragCamera::instance = {};
+}
+
+engine::GameObject* FightDragCamera::CreateSurface(engine::GameObject* form) {
+  engine::GameObject* drag = engine::GameObject::Create("dragUIChildObj");
+  if (form != nullptr) drag->transform().SetParent(&form->transform(), false);
+  drag->transform().SetLocalPosition(glm::vec3(0));
+  drag->AddComponent<FightDragCamera>();
+  drag->AddComponent<toolkit::Widget>();
+  drag->AddComponent<toolkit::BoxCollider>()->size = glm::vec3(1136, 640, 0);
+  return drag;
+}
+
+void FightDragCamera::OnDragMessage(const engine::MessageArg& arg) {
+  if (const auto* d = std::any_cast<glm::vec2>(&arg)) OnDrag(*d);
 }
 
 void FightDragCamera::OnDrag(const glm::vec2& delta) {

@@ -35,8 +35,6 @@ class FightInfo {
   // The open fight window, stored by the fight states once it has opened.
   static void SetFightWindow(const std::shared_ptr<ui::GUIWindow>& window);
   static std::shared_ptr<ui::GUIWindow> fightWindow();
-  static int mineteamCount;
-  static int enemyteamCount;
 
   // Calls into the fight window.
   static void ShowFaZhenSkill();
@@ -49,6 +47,13 @@ class FightInfo {
   static void ShowTurnNum();
   static void InitFumoTeamInfo();
   static void ShowFumoTeamInfo();
+  // The skill-name banner: opens "FightUI_ShowSkillName" and hands it the skill once it is open.
+  static void ShowSkillName(const std::string& skillName, bool isMine, const std::string& skillIcon, int type,
+                            const std::string& str);
+  // Hands the banner window the skill through its "SetShowInfo" once it is open (at once when it
+  // already is); a later skill replaces one still waiting.
+  static void SetShowInfo(const std::shared_ptr<ui::GUIWindow>& banner, const std::string& skillName, bool isMine,
+                          const std::string& skillIcon, int type, const std::string& str);
   // Asks the engine to queue the team skill; when it accepts, the window's "UseSkill".
   static bool AddUseFormation(int formationID);
 
@@ -74,11 +79,16 @@ class FightInfo {
 // CanDrag is on.
 class FightDragCamera : public engine::Cloneable<FightDragCamera> {
  public:
+  FightDragCamera() { RegisterMessage("OnDrag", &FightDragCamera::OnDragMessage); }
   std::string TypeName() const override { return "FightDragCamera"; }
+  // The drag surface of the drag window: a child of its form at the origin with this component,
+  // a widget and a collider over the whole screen.
+  static engine::GameObject* CreateSurface(engine::GameObject* form);
   void Start() override { instance = engine::Handle<FightDragCamera>(this); }
   static FightDragCamera* Instance() { return instance.Get(); }
   // The toolkit's drag event on the drag area, with its 2D delta.
   void OnDrag(const glm::vec2& delta);
+  void OnDragMessage(const engine::MessageArg& arg);
   bool CanDrag = true;
   static engine::Handle<FightDragCamera> instance;
 };

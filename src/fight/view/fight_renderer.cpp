@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/single_instance.h"
 #include "engine/time.h"
+#include "fight/fight_manager.h"
 #include "fight/fight_tables.h"
 #include "fight/fight_types.h"
 #include "fight/view/fight_show_services.h"
@@ -20,6 +21,9 @@ using fight::RecordAttack;
 using fight::RecordType;
 
 FightRenderer& FightRenderer::Instance() { return engine::SingleInstance<FightRenderer>::Get(); }
+
+int32_t& FightRenderer::enemyteamCount() { return fight::FightManager::Instance().fightInfo->enemyteamCount; }
+int32_t& FightRenderer::mineteamCount() { return fight::FightManager::Instance().fightInfo->mineteamCount; }
 
 FightRenderer::FightRenderer() {
   showAnim.onIdle = [this] { StartParked(); };
@@ -98,11 +102,11 @@ void FightRenderer::StepFight(bool& shown) {
   if (MultiTeam()) {
     const int win = CheckMyteamWin();
     Log("CheckMyteamWin " + std::to_string(win));
-    if (win == 1 && (enemyteamCount == 3 || enemyteamCount == 2)) {
-      const bool second = enemyteamCount == 2 && curFightType == FightType::FUMO;
+    if (win == 1 && (enemyteamCount() == 3 || enemyteamCount() == 2)) {
+      const bool second = enemyteamCount() == 2 && curFightType == FightType::FUMO;
       CheckNextPosInfo(second ? trans._2_TransType2 : trans._1_TransType1);
       enemyIndex = second ? 2 : 1;
-      --enemyteamCount;
+      --enemyteamCount();
       if (hooks.showFumoTeamInfo) hooks.showFumoTeamInfo();
       SetRoleMoveTarget();
     }

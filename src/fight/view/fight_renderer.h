@@ -50,6 +50,11 @@ struct FightViewHooks {
   std::function<void()> showFumoTeamInfo;
   // Opens a banner window and, once open, calls its script function with (id, isMine).
   std::function<void(const std::string& window, const std::string& function, int id, bool isMine)> openBanner;
+  // Opens the skill-name banner and, once open, hands it the skill's name, side, icon, type and
+  // the show's own text.
+  std::function<void(const std::string& skillName, bool isMine, const std::string& skillIcon, int type,
+                     const std::string& str)>
+      showSkillName;
   std::function<void()> arenaInitRage;
   std::function<void()> arenaUpdateNewTurnInfo;
   // Drops the remaining recorded rounds and finishes the replay (it ends the show itself).
@@ -119,8 +124,10 @@ class FightRenderer {
   int GoldSkillInitValue = 0;
   float waitingTimeCount = 2;
   float curWaitingTime = 0;
-  int enemyteamCount = 0;  // the fight window's count of enemy teams left (multi-team fights)
-  int mineteamCount = 0;   // and of own teams left
+  // The fight record's counts of teams left on each side (multi-team fights), which the fight
+  // window reads too.
+  static int32_t& enemyteamCount();
+  static int32_t& mineteamCount();
   float RoleManagerMoveSpeed = 20;
   float fightTimeScale = 1;
   int myTeamFazhenSkillPosition = 100;

@@ -1,5 +1,6 @@
 #include "fight/view/fight_show_services.h"
 
+#include "core/common_fun_manager.h"
 #include "fight/view/effect_scripts.h"
 #include "fight/view/find_atk_actor.h"
 #include "fight/view/fight_renderer.h"
@@ -89,6 +90,13 @@ BuffManager& FightShowServices::Buffs(ShowActor& sa) {
 void FightShowServices::addBuff(ShowActor& sa, int buffid, bool isblack) { Buffs(sa).addBuff(buffid, &sa, isblack); }
 void FightShowServices::subBuff(ShowActor& sa, int buffid) { Buffs(sa).subBuff(buffid); }
 void FightShowServices::ClearBuff(ShowActor& sa) { Buffs(sa).ClearBuff(); }
+
+void FightShowServices::ShowSkill(ShowActor& sa, const std::string& skillName, const std::string& skillIcon, int type,
+                                  const std::string& str) {
+  // Monsters' skills get no banner; heroes' and the formation placeholders' do.
+  if (sa.TmpID <= 99 && !core::CommonFunManager::Instance().CheckHeroMonster(sa.roleID)) return;
+  if (fr().hooks.showSkillName) fr().hooks.showSkillName(skillName, sa.isMine, skillIcon, type, str);
+}
 
 void FightShowServices::PlayDam(ShowActor& sa) {
   if (DamPlay* hook = sa.gameObject().GetComponentInChildren<DamPlay>(true)) hook->PlayDam();

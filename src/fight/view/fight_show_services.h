@@ -29,6 +29,8 @@ class FightShowServices : public ShowServices {
   void setBoneOffset(engine::GameObject& obj, const std::string& boneOffsetStr, bool isMine) override;
   void RemoveSelfDestruct(engine::GameObject& obj) override;
 
+  void ShowSkill(ShowActor& sa, const std::string& skillName, const std::string& skillIcon, int type,
+                 const std::string& str) override;
   void AddDamFont(int deltaValue, bool isMine, engine::Transform* target, AtkShowType ast) override;
   void AddSubBuff(engine::Transform* target, int buffID, bool addbuf) override;
 

@@ -10,9 +10,12 @@
 #include "engine/log.h"
 #include "engine/single_instance.h"
 #include "fight/fight_tables.h"
+#include "fight/view/fight_info.h"
 #include "fight/view/fight_renderer.h"
 #include "resources/change_preload.h"
 #include "resources/prefabs_factory.h"
+#include "ui/gui_manager.h"
+#include "ui/gui_window.h"
 
 namespace fightview {
 
@@ -61,8 +64,11 @@ void OpenFightWindows(data::FightType type, engine::Handle<engine::GameObject>& 
   engine::Handle<engine::GameObject>* slot = &dragObj;
   core::CallHook(h.OpenWindow, std::string(kDragWindow), false, std::function<void()>([slot] {
                    // The surface that turns drags into camera moves hangs under the window's form.
-                   engine::GameObject* drag = engine::GameObject::Create("dragUIChildObj");
-                   drag->transform().SetLocalPosition(glm::vec3(0));
+                   ui::GUIManager* gui = ui::GUIManager::Instance();
+                   std::shared_ptr<ui::GUIWindow> wnd = gui != nullptr ? gui->FindWindow(kDragWindow) : nullptr;
+                   engine::GameObject* form = wnd ? wnd->formObj.Get() : nullptr;
+                   if (form == nullptr) engine::log::Warn("{}: no form for the drag surface", kDragWindow);
+                   engine::GameObject* drag = FightDragCamera::CreateSurface(form);
                    *slot = engine::Handle<engine::GameObject>(drag);
                    FightRenderer::Instance().GoldSkillInitValue = fight::tables::Global(5001);
                  }));

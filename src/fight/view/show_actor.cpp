@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "engine/renderers.h"
 #include "fight/fight_types.h"
 #include "fight/view/fight_renderer.h"
 #include "fight/view/show_clips.h"
@@ -167,6 +168,7 @@ void ShowActor::Reset() {
   if (ModelParent == nullptr) return;
   ModelParent->transform().SetLocalScale(glm::vec3(1.0f));
   ModelParent->transform().SetLocalPosition(glm::vec3(0.0f));
+  for (auto* r : ModelParent->GetComponentsInChildren<engine::SkinnedMeshRenderer>()) r->rendererEnabled = true;
 }
 
 void ShowActor::SetAnimation() {

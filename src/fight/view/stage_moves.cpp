@@ -92,7 +92,7 @@ void FightRenderer::RunToNextPosNew() {
   curFightState = CurrentFightState::Waiting;
   switch (CheckMyteamWin()) {
     case 2:
-      --mineteamCount;
+      --mineteamCount();
       WaitCallBack = [this] { CreateRoleMine(); };
       break;
     case 1:

@@ -9,7 +9,11 @@
 #include "data/game_data.h"
 #include "fight/fight_manager.h"
 #include "fight/fight_team.h"
+#include "fight/view/fight_show_services.h"
+#include "fight/view/show_actor.h"
 #include "stage_fixture.h"
+#include "toolkit/input.h"
+#include "toolkit/widgets.h"
 #include "ui/gui_window.h"
 #include "ui/lua/lua_plus_behaviour.h"
 #include "ui/lua/lua_plus_manager.h"
@@ -95,6 +99,49 @@ TEST_F(FightInfoTest, ResetGoldSkillInfoSetsTheStartEnergyFirst) {
   EXPECT_EQ(Calls(), (std::vector<std::string>{"energy 60", "reset"}));
 }
 
+TEST_F(FightInfoTest, TheSkillBannerShowsHeroesAndPlaceholdersButNotMonsters) {
+  lua().GetState().DoString(R"(
+    SkillName = { calls = {} }
+    function SkillName:SetShowInfo(name, mine, icon, type, str)
+      table.insert(SkillName.calls, name .. " " .. tostring(mine) .. " " .. icon .. " " .. type .. " '" .. str .. "'")
+    end
+  )", "=SkillName");
+  engine::GameObject* form = engine::GameObject::Create("FightUI_ShowSkillName");
+  form->AddComponent<ui::LuaPlusBehaviour>()->luaObject = lua().GetState().Globals().Read("SkillName").AsTable();
+  auto banner = std::make_shared<ui::GUIWindow>();
+  banner->formObj = engine::Handle<engine::GameObject>(form);
+  fr().hooks.showSkillName = [&](const std::string& n, bool mine, const std::string& icon, int type,
+                                 const std::string& str) { FightInfo::SetShowInfo(banner, n, mine, icon, type, str); };
+  struct Case {
+    int tmpId;
+    int roleId;
+    bool isMine;
+  };
+  FightShowServices services;
+  for (const Case& c : {Case{2, 20005, true}, Case{8, 30001, false}, Case{100, 0, true}, Case{9, 20999, false}}) {
+    auto* sa = engine::GameObject::Create("actor")->AddComponent<ShowActor>();
+    sa->TmpID = c.tmpId;
+    sa->roleID = c.roleId;
+    sa->isMine = c.isMine;
+    services.ShowSkill(*sa, "Blaze" + std::to_string(c.tmpId), "ico", 7, c.tmpId == 9 ? "1" : "");
+  }
+  script::Table calls = lua().GetState().Globals().Read("SkillName").AsTable().Read("calls").AsTable();
+  std::vector<std::string> got;
+  for (int64_t i = 1; i <= calls.Length(); ++i) got.push_back(calls.Get<std::string>(i));
+  EXPECT_EQ(got, (std::vector<std::string>{"Blaze2 true ico 7 ''", "Blaze100 true ico 7 ''", "Blaze9 false ico 7 '1'"}));
+
+  // A banner still loading is handed the newest skill once, when it opens.
+  banner->loading = true;
+  FightInfo::SetShowInfo(banner, "Old", true, "i", 1, "");
+  FightInfo::SetShowInfo(banner, "New", false, "i", 2, "");
+  banner->loading = false;
+  banner->UseCallBack();
+  banner->UseCallBack();
+  calls = lua().GetState().Globals().Read("SkillName").AsTable().Read("calls").AsTable();
+  EXPECT_EQ(calls.Length(), 4);
+  EXPECT_EQ(calls.Get<std::string>(4), "New false i 2 ''");
+}
+
 TEST_F(FightInfoTest, WithoutAWindowNothingIsCalled) {
   FightInfo::ShowFaZhenSkill();
   FightInfo::SetRoundNum(1);
@@ -160,6 +207,26 @@ TEST_F(FightInfoTest, DragsReachTheDirectorOnlyWhileDraggingIsOn) {
   lua().GetState().DoString("FightDragCamera.Instance.CanDrag = false");
   EXPECT_FALSE(drag->CanDrag);
   drag->OnDrag({3, 4});
+  EXPECT_EQ(fr().dragsReceived, 1);
+}
+
+TEST_F(FightInfoTest, TheDragSurfaceHangsUnderTheFormAndTakesTheToolkitsDrags) {
+  engine::GameObject* form = engine::GameObject::Create("FightDragCameraUI");
+  form->transform().SetPosition({5, 5, 0});
+  engine::GameObject* surface = FightDragCamera::CreateSurface(form);
+  EXPECT_EQ(surface->transform().parent(), &form->transform());
+  EXPECT_EQ(surface->transform().localPosition(), glm::vec3(0));
+  ASSERT_NE(surface->GetComponent<toolkit::Widget>(), nullptr);
+  ASSERT_NE(surface->GetComponent<toolkit::BoxCollider>(), nullptr);
+  EXPECT_EQ(surface->GetComponent<toolkit::BoxCollider>()->size, glm::vec3(1136, 640, 0));
+  engine.RunFor(0.05f);
+  EXPECT_EQ(FightDragCamera::Instance(), surface->GetComponent<FightDragCamera>());
+  // A touch anywhere on the screen lands on the surface; its drags reach the director.
+  EXPECT_EQ(toolkit::Touches::Hit(*form, {5 + 500, 5 - 300, 0}), surface);
+  toolkit::Touches::Drag(*surface, {2, 1});
+  EXPECT_EQ(fr().dragsReceived, 1);
+  FightDragCamera::Instance()->CanDrag = false;
+  toolkit::Touches::Drag(*surface, {2, 1});
   EXPECT_EQ(fr().dragsReceived, 1);
 }
 

@@ -2,6 +2,8 @@
 // revival, attack outcomes and buffs.
 #include "show_fixture.h"
 
+#include "engine/renderers.h"
+
 namespace fightview::testing {
 namespace {
 
@@ -29,6 +31,23 @@ TEST_F(ShowActorTest, QueuedEventsAppearSixStepsApartAndRageKeepsItsPlace) {
   EXPECT_EQ(journal.With("font"), (V{"1 font 6 -10 kind 0", "13 font 6 -30 kind 1", "19 font 6 5 kind 0"}));
   EXPECT_EQ(journal.With("hp"), (V{"1 hp 6 990", "13 hp 6 960", "19 hp 6 965"}));
   EXPECT_EQ(A(6).addTime, 5);  // kept while the queue is empty
+}
+
+TEST_F(ShowActorTest, ResetPutsTheModelBackAndShowsItsActiveSkinnedMeshes) {
+  ShowActor& a = A(6);
+  ASSERT_NE(a.ModelParent, nullptr);
+  a.ModelParent->transform().SetLocalScale(glm::vec3(2));
+  a.ModelParent->transform().SetLocalPosition({1, 2, 3});
+  auto* body = a.ModelParent->CreateChild("body")->AddComponent<engine::SkinnedMeshRenderer>();
+  engine::GameObject* spare = a.ModelParent->CreateChild("spare");
+  auto* hidden = spare->AddComponent<engine::SkinnedMeshRenderer>();
+  spare->SetActive(false);
+  body->rendererEnabled = hidden->rendererEnabled = false;
+  a.Reset();
+  EXPECT_EQ(a.ModelParent->transform().localScale(), glm::vec3(1));
+  EXPECT_EQ(a.ModelParent->transform().localPosition(), glm::vec3(0));
+  EXPECT_TRUE(body->rendererEnabled);
+  EXPECT_FALSE(hidden->rendererEnabled);  // only the active ones
 }
 
 TEST_F(ShowActorTest, DeathHidesTheBodyThirtyOneStepsLaterAndAnHpEventRevives) {
