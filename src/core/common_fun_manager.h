@@ -307,6 +307,20 @@ class CommonFunManager {
   void SetHeroClasses(int32_t classid, toolkit::Sprite* sprite);
   void SetColor(engine::GameObject* obj);
   void ChangeAniState(engine::GameObject* obj);
+  // Each call halves the speed of every state of the object's own clip player.
+  void SetAnimationSpeed(engine::GameObject* obj);
+  void SetAniAndSpeed(engine::GameObject* obj, const std::string& aniName, float speed);
+  // An object without a clip player is left alone.
+  void PlayAnim(engine::GameObject* obj, const std::string& animName);
+  void SkillShowPlayAni(engine::GameObject* obj, bool isme);
+  void SetMeshRender(engine::GameObject* obj);
+  // Lets the object's head title show title `id`.
+  void ChangeTittleInfo(int32_t id, engine::GameObject* obj);
+  // The GUI camera's visible width and height at its distance, and their ratio; zeros without
+  // a game manager or its GUI camera.
+  std::vector<float> GetScreenSize() const;
+  std::vector<float> GetScreenSizeLua() const { return GetScreenSize(); }
+  void SetScViewClipping(engine::GameObject* obj);
   void CheckLuaPlus(engine::GameObject* obj);
   void DelObject(engine::GameObject* obj, int32_t time);
   void DelChildren(engine::GameObject* obj);
@@ -322,7 +336,7 @@ class CommonFunManager {
   // The logged-in player's level, nothing without a player record.
   std::optional<int32_t> PlayerLevel() const;
 
-  [[maybe_unused]] float animationSpeedConstant = 0.5f;
+  float animationSpeedConstant = 0.5f;
   float zoomValue = 0;
   int32_t loadId = 0;
   std::function<void(bool)> audioListener_;

@@ -10,10 +10,12 @@
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/look.h"
+#include "engine/animation.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/renderers.h"
 #include "engine/widget_slots.h"
 #include "toolkit/widgets.h"
 
@@ -196,6 +198,69 @@ void CommonFunManager::ChangeAniState(engine::GameObject* obj) {
   if (obj == nullptr) return;
   auto found = Slots<engine::ISpriteAnimationSlot>(*obj, false);
   if (!found.empty()) found.front().first->SetEnabled(false);
+}
+
+void CommonFunManager::SetAnimationSpeed(engine::GameObject* obj) {
+  if (obj == nullptr) return;
+  auto* anim = obj->GetComponent<engine::Animation>();
+  if (anim == nullptr) {
+    engine::log::Error("{} not have Animation Component!", obj->name());
+    return;
+  }
+  for (const auto& state : anim->states()) state->speed *= animationSpeedConstant;
+}
+
+void CommonFunManager::SetAniAndSpeed(engine::GameObject* obj, const std::string& aniName, float speed) {
+  if (obj == nullptr) return;
+  auto* anim = obj->GetComponentInChildren<engine::Animation>();
+  if (anim == nullptr) return;
+  // The queued play takes the current speed; the loop below sets every state's speed anyway.
+  if (anim->HasClip(aniName)) anim->PlayQueued(aniName, engine::QueueMode::PlayNow, speed);
+  for (const auto& state : anim->states()) state->speed = speed;
+}
+
+void CommonFunManager::PlayAnim(engine::GameObject* obj, const std::string& animName) {
+  auto* anim = obj ? obj->GetComponent<engine::Animation>() : nullptr;
+  if (anim == nullptr) return;
+  anim->Stop();
+  anim->Play(animName);
+}
+
+void CommonFunManager::SkillShowPlayAni(engine::GameObject* obj, bool isme) {
+  if (auto* anim = obj ? obj->GetComponent<engine::Animation>() : nullptr)
+    anim->Play(isme ? "ShowHeroSkillAniL" : "ShowHeroSkillAniR");
+}
+
+void CommonFunManager::SetMeshRender(engine::GameObject* obj) {
+  if (obj == nullptr) return;
+  for (auto* r : obj->GetComponentsInChildren<engine::SkinnedMeshRenderer>(false))
+    if (r->enabled()) r->sortingOrder = 0;
+}
+
+void CommonFunManager::ChangeTittleInfo(int32_t id, engine::GameObject* obj) {
+  // The head title lives with the controls, above this layer; it receives the id by message.
+  if (obj) obj->SendMessage("loadTitle", engine::MessageArg(int(id)));
+}
+
+std::vector<float> CommonFunManager::GetScreenSize() const {
+  GameManager* gm = GameManager::Instance();
+  const engine::Camera* cam = gm ? gm->guiCamera.Get() : nullptr;
+  if (cam == nullptr) {
+    engine::log::Warn("GetScreenSize: no GUI camera");
+    return {0, 0, 0};
+  }
+  const glm::vec3 p = cam->gameObject().transform().position();
+  const glm::vec3 c = cam->ViewportToWorldPoint({1, 1, std::abs(p.z)});
+  const float width = 2 * (c.x - p.x), height = 2 * (c.y - p.y);
+  return {width, height, height != 0 ? width / height : 0};
+}
+
+void CommonFunManager::SetScViewClipping(engine::GameObject* obj) {
+  auto* view = obj ? obj->GetComponent<toolkit::ScrollView>() : nullptr;
+  auto* panel = view ? view->gameObject().GetComponent<toolkit::Panel>() : nullptr;
+  if (panel == nullptr) return;
+  const std::vector<float> size = GetScreenSize();
+  panel->clipRegion = glm::vec4(0, 0, size[0] + 10, size[1] + 10);
 }
 
 void CommonFunManager::CheckLuaPlus(engine::GameObject* obj) {

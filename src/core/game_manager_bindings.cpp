@@ -150,6 +150,15 @@ void DescribeHubServices() {
               [](H& h, std::string name, toolkit::Sprite* sprite, bool snap) { h.ChangeUISprite(name, sprite, snap); })
       .method("SetColor", [](H& h, GO* obj) { h.SetColor(obj); })
       .method("ChangeAniState", [](H& h, GO* obj) { h.ChangeAniState(obj); })
+      .method("SetAnimationSpeed", [](H& h, GO* obj) { h.SetAnimationSpeed(obj); })
+      .method("SetAniAndSpeed", [](H& h, GO* obj, std::string name, float speed) { h.SetAniAndSpeed(obj, name, speed); })
+      .method("PlayAnim", [](H& h, GO* obj, std::string name) { h.PlayAnim(obj, name); })
+      .method("SkillShowPlayAni", [](H& h, GO* obj, bool isme) { h.SkillShowPlayAni(obj, isme); })
+      .method("SetMeshRender", [](H& h, GO* obj) { h.SetMeshRender(obj); })
+      .method("ChangeTittleInfo", [](H& h, int32_t id, GO* obj) { h.ChangeTittleInfo(id, obj); })
+      .method("GetScreenSize", [](const H& h) { return h.GetScreenSize(); })
+      .method("GetScreenSizeLua", [](const H& h) { return h.GetScreenSizeLua(); })
+      .method("SetScViewClipping", [](H& h, GO* obj) { h.SetScViewClipping(obj); })
       .method("CheckLuaPlus", [](H& h, GO* obj) { h.CheckLuaPlus(obj); });
   // Clipboard, tutorial value, scene objects, ids and the alternate look.
   c.method("CopyStr", [](H& h, std::string s) { h.CopyStr(s); })

@@ -14,9 +14,13 @@
 #include "data/player_records.h"
 #include "data/team_mode_info.h"
 #include "game_fixture.h"
+#include "core/script_bindings.h"
+#include "engine/animation.h"
 #include "engine/camera.h"
+#include "engine/renderers.h"
 #include "engine/widget_slots.h"
 #include "platform/clipboard.h"
+#include "script/state.h"
 #include "toolkit/widgets.h"
 #include "table_rows.h"
 
@@ -323,6 +327,135 @@ TEST_F(HubServicesTest, AlternateLookMapsModelsAndIcons) {
   EXPECT_EQ(hub().IsPlayerModelToChange(20100), 20100);
   EXPECT_TRUE(hub().CheckHeroMonster(20999));
   EXPECT_FALSE(hub().CheckHeroMonster(21000));
+}
+
+TEST_F(HubServicesTest, AnimationOperations) {
+  engine::GameObject* hero = engine::GameObject::Create("hero");
+  auto* anim = hero->AddComponent<engine::Animation>();
+  for (const char* name : {"idle", "run", "ShowHeroSkillAniL", "ShowHeroSkillAniR"}) {
+    auto clip = std::make_shared<engine::AnimationClip>(name);
+    clip->length = 1;
+    anim->AddClip(clip);
+  }
+  auto speeds = [&] {
+    std::vector<float> out;
+    for (const auto& st : anim->states()) out.push_back(st->speed);
+    return out;
+  };
+  hub().SetAnimationSpeed(hero);
+  hub().SetAnimationSpeed(hero);
+  EXPECT_EQ(speeds(), std::vector<float>(4, 0.25f));
+
+  hub().PlayAnim(hero, "run");
+  EXPECT_EQ(anim->current(), "run");
+  struct Case {
+    bool isme;
+    const char* plays;
+  };
+  for (const Case& c : {Case{true, "ShowHeroSkillAniL"}, Case{false, "ShowHeroSkillAniR"}}) {
+    hub().SkillShowPlayAni(hero, c.isme);
+    EXPECT_EQ(anim->current(), c.plays) << c.isme;
+    EXPECT_FALSE(anim->IsPlaying("run"));
+  }
+
+  // The first clip player of the object or its active children; an inactive child's is skipped.
+  engine::GameObject* holder = engine::GameObject::Create("holder");
+  engine::GameObject* off = holder->CreateChild("off");
+  auto* offAnim = off->AddComponent<engine::Animation>();
+  off->SetActive(false);
+  hero->transform().SetParent(&holder->transform());
+  hub().SetAniAndSpeed(holder, "idle", 2);
+  EXPECT_TRUE(anim->IsPlaying("idle"));
+  EXPECT_EQ(speeds(), std::vector<float>(4, 2.0f));
+  hub().SetAniAndSpeed(holder, "missing", 3);  // no such clip: only the speeds change
+  EXPECT_TRUE(anim->IsPlaying("idle"));
+  EXPECT_EQ(speeds(), std::vector<float>(4, 3.0f));
+  EXPECT_EQ(offAnim->GetClipCount(), 0);
+
+  // Objects without a clip player, and no object, are left alone.
+  engine::GameObject* bare = engine::GameObject::Create("bare");
+  for (engine::GameObject* o : {bare, static_cast<engine::GameObject*>(nullptr)}) {
+    hub().SetAnimationSpeed(o);
+    hub().SetAniAndSpeed(o, "idle", 1);
+    hub().PlayAnim(o, "idle");
+    hub().SkillShowPlayAni(o, true);
+    hub().SetMeshRender(o);
+    hub().ChangeTittleInfo(1, o);
+    hub().SetScViewClipping(o);
+  }
+}
+
+TEST_F(HubServicesTest, MeshSortingOfActiveSkinnedRenderers) {
+  engine::GameObject* model = engine::GameObject::Create("model");
+  auto* body = model->CreateChild("body")->AddComponent<engine::SkinnedMeshRenderer>();
+  auto* off = model->CreateChild("off")->AddComponent<engine::SkinnedMeshRenderer>();
+  auto* plain = model->CreateChild("plain")->AddComponent<engine::MeshRenderer>();
+  off->gameObject().SetActive(false);
+  for (engine::Renderer* r : std::initializer_list<engine::Renderer*>{body, off, plain}) r->sortingOrder = 7;
+  hub().SetMeshRender(model);
+  EXPECT_EQ(body->sortingOrder, 0);
+  EXPECT_EQ(off->sortingOrder, 7);
+  EXPECT_EQ(plain->sortingOrder, 7);
+}
+
+// The head title as the controls have it: it takes the title id by message.
+struct TitleBadge : engine::Cloneable<TitleBadge> {
+  TitleBadge() { RegisterMessage("loadTitle", &TitleBadge::OnTitle); }
+  std::string TypeName() const override { return "TitleBadge"; }
+  void OnTitle(const engine::MessageArg& arg) { shown.push_back(std::any_cast<int>(arg)); }
+  std::vector<int> shown;
+};
+
+TEST_F(HubServicesTest, TitleChangeReachesTheHeadTitle) {
+  engine::GameObject* head = engine::GameObject::Create("head");
+  auto* badge = head->AddComponent<TitleBadge>();
+  hub().ChangeTittleInfo(12, head);
+  hub().ChangeTittleInfo(0, head);
+  EXPECT_EQ(badge->shown, (std::vector<int>{12, 0}));
+}
+
+TEST_F(HubServicesTest, VisibleSizeOfTheGuiCamera) {
+  EXPECT_EQ(hub().GetScreenSize(), (std::vector<float>{0, 0, 0}));  // no game manager
+  RegisterScriptClasses();
+  struct Case {
+    bool orthographic;
+    float width, height;
+  };
+  const float tall = 2 * 10 * std::tan(glm::radians(30.0f));
+  for (const Case& c : {Case{true, 2 * 16.0f / 9, 2}, Case{false, tall * 16 / 9, tall}}) {
+    engine::GameObject* camObj = engine::GameObject::Create("GUICamera");
+    camObj->transform().SetPosition({3, 4, -10});
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->orthographic = c.orthographic;
+    cam->orthographicSize = 1;
+    GameManager& gm = Start([&](GameManager& g) { g.guiCamera = engine::Handle<engine::Camera>(cam); });
+    (void)gm;
+    const std::vector<float> size = hub().GetScreenSize();
+    ASSERT_EQ(size.size(), 3u);
+    EXPECT_NEAR(size[0], c.width, 1e-3) << c.orthographic;
+    EXPECT_NEAR(size[1], c.height, 1e-3);
+    EXPECT_NEAR(size[2], 16.0f / 9, 1e-4);
+
+    engine::GameObject* list = engine::GameObject::Create("list");
+    auto* panel = list->AddComponent<toolkit::Panel>();
+    list->AddComponent<toolkit::ScrollView>();
+    hub().SetScViewClipping(list);
+    EXPECT_NEAR(panel->clipRegion.z, c.width + 10, 1e-3);
+    EXPECT_NEAR(panel->clipRegion.w, c.height + 10, 1e-3);
+    EXPECT_EQ(panel->clipRegion.x, 0);
+
+    // Scripts get the same three numbers as a table.
+    script::State lua;
+    lua.BindClasses();
+    lua.SetGlobal("want", size[0]);
+    lua.DoString(R"(
+      local s = CommonFunManager.Instance:GetScreenSizeLua()
+      assert(#s == 3 and math.abs(s[1] - want) < 1e-3)
+    )");
+    engine::DestroyImmediate(root_);
+    root_ = nullptr;
+    engine::DestroyImmediate(camObj);
+  }
 }
 
 TEST_F(HubServicesTest, ResolutionRatioIsTheSameOnBothOrientations) {

@@ -8,6 +8,15 @@
 
 namespace ui {
 
+HeadTitle::HeadTitle() { RegisterMessage("loadTitle", &HeadTitle::LoadTitleMessage); }
+
+void HeadTitle::LoadTitleMessage(const engine::MessageArg& arg) {
+  if (const int* id = std::any_cast<int>(&arg))
+    loadTitle(*id);
+  else
+    engine::log::Warn("HeadTitle: loadTitle without a title id");
+}
+
 void HeadTitle::OnCloned(const engine::CloneMap& map) {
   name = map(name);
   titleName = map(titleName);

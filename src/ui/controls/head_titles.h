@@ -13,6 +13,7 @@ namespace ui {
 
 class HeadTitle : public engine::Cloneable<HeadTitle> {
  public:
+  HeadTitle();
   std::string TypeName() const override { return "HeadTitle"; }
   void OnCloned(const engine::CloneMap& map) override;
 
@@ -28,6 +29,10 @@ class HeadTitle : public engine::Cloneable<HeadTitle> {
 
   // GameManager.TitleColor: the label styles of title texts; unset, a title keeps its own look.
   static inline engine::Handle<FontColorManager> TitleColor;
+
+ private:
+  // "loadTitle" with an int title id, from layers below the controls.
+  void LoadTitleMessage(const engine::MessageArg& arg);
 };
 
 // Keeps the name tag (the object's first child) over the point 1 unit above the object, seen
