@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -128,37 +129,52 @@ const KillPoint kPoints[] = {
     {"window FightResultUI opened", false},
 };
 
+// A devserver of its own in `dir`, with each patch file answered late so that a kill can land
+// inside the download.
+class Server {
+ public:
+  explicit Server(const fs::path& dir) {
+    const std::string log = (dir / "devserver.log").string();
+    child_ = std::make_unique<Child>(
+        std::vector<std::string>{DEVSERVER_BIN, "--port", "0", "--game-port", "0", "--patch-port", "0", "--accounts",
+                                 (dir / "accounts.db").string(), "--patch-folder", kPatches, "--patch-delay-ms",
+                                 "150"},
+        log);
+    const std::regex listening(R"(devserver listening on [^ ]*:(\d+) \(login\))");
+    for (int i = 0; i < 200 && port.empty(); ++i) {
+      std::smatch m;
+      const std::string text = ReadAll(log);
+      if (std::regex_search(text, m, listening)) port = m[1];
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    EXPECT_FALSE(port.empty()) << ReadAll(log);
+  }
+
+  std::unique_ptr<Child> Client(const fs::path& data) const {
+    return std::make_unique<Child>(std::vector<std::string>{CLIENT_BIN, "--login-server", "127.0.0.1:" + port,
+                                                            "--data", data.string(), "--seconds", "60"});
+  }
+
+  std::string port;
+
+ private:
+  std::unique_ptr<Child> child_;
+};
+
+// One round: a run killed at its point; the next start on the same folder.
+struct Round {
+  const KillPoint* point;
+  int delayMs;
+};
+
 class CrashRoad : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("crash-road-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    const std::string log = (dir_ / "devserver.log").string();
-    // Each patch file is answered late, so that a kill can land inside the download.
-    server_ = std::make_unique<Child>(
-        std::vector<std::string>{DEVSERVER_BIN, "--port", "0", "--game-port", "0", "--patch-port", "0", "--accounts",
-                                 (dir_ / "accounts.db").string(), "--patch-folder", kPatches, "--patch-delay-ms",
-                                 "150"},
-        log);
-    const std::regex listening(R"(devserver listening on [^ ]*:(\d+) \(login\))");
-    for (int i = 0; i < 200 && port_.empty(); ++i) {
-      std::smatch m;
-      const std::string text = ReadAll(log);
-      if (std::regex_search(text, m, listening)) port_ = m[1];
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    ASSERT_FALSE(port_.empty()) << ReadAll(log);
   }
-  void TearDown() override {
-    server_.reset();
-    fs::remove_all(dir_);
-  }
-
-  std::unique_ptr<Child> Client(const fs::path& data) {
-    return std::make_unique<Child>(std::vector<std::string>{CLIENT_BIN, "--login-server", "127.0.0.1:" + port_,
-                                                            "--data", data.string(), "--seconds", "20"});
-  }
+  void TearDown() override { fs::remove_all(dir_); }
 
   // Checks what the client keeps in `data` after a kill.
   static void ExpectWhole(const fs::path& data, const std::string& where) {
@@ -203,44 +219,28 @@ class CrashRoad : public ::testing::Test {
     }
   }
 
-  std::unique_ptr<Child> server_;
-  std::string port_;
-  fs::path dir_;
-};
-
-TEST_F(CrashRoad, KilledAtSeededPointsTheNextStartCompletesTheRoad) {
-  std::mt19937 rng(24);
-  int kills = 0;
-  fs::path data;
-  for (int round = 0; round < 14; ++round) {
-    const bool fresh = round % 2 == 0;
-    if (fresh) data = dir_ / ("data" + std::to_string(round));
-    // A kill point this run can meet, and how long after it the kill lands.
-    std::vector<const KillPoint*> points;
-    for (const KillPoint& p : kPoints)
-      if (fresh || !p.needsPatch) points.push_back(&p);
-    const KillPoint& point = *points[rng() % points.size()];
-    const int delayMs = int(rng() % 120);
-    const std::string where = "round " + std::to_string(round) + ": " + point.line + " +" + std::to_string(delayMs) + " ms";
-
+  // Plays `round` on `data` against `server`; true when the kill landed.
+  static bool Play(const Server& server, const fs::path& data, int index, const Round& round) {
+    const std::string where =
+        "round " + std::to_string(index) + ": " + round.point->line + " +" + std::to_string(round.delayMs) + " ms";
+    bool killed = false;
     {
-      auto client = Client(data);
-      bool killed = false;
+      auto client = server.Client(data);
       while (auto line = client->Line(20000)) {
-        if (line->find(point.line) == std::string::npos) continue;
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        if (line->find(round.point->line) == std::string::npos) continue;
+        std::this_thread::sleep_for(std::chrono::milliseconds(round.delayMs));
         client->Kill();
         killed = true;
         break;
       }
       const int status = client->Wait();
-      if (killed && status == -SIGKILL) ++kills;
+      killed = killed && status == -SIGKILL;
       std::printf("%s: %s\n", where.c_str(), killed ? "killed" : "finished before the point");
     }
     ExpectWhole(data, where);
 
     // The next start on the same folder goes the whole road.
-    auto client = Client(data);
+    auto client = server.Client(data);
     bool done = false;
     std::string tail;
     while (auto line = client->Line(20000)) {
@@ -251,8 +251,42 @@ TEST_F(CrashRoad, KilledAtSeededPointsTheNextStartCompletesTheRoad) {
     EXPECT_TRUE(done) << where;
     ExpectWhole(data, where + ", restarted");
     EXPECT_EQ(ReadAll(data / "lua/mainbtnui.lua"), ReadAll(fs::path(kPatches) / "files/lua/mainbtnui.lua"));
+    return killed;
   }
-  EXPECT_GE(kills, 12);
+
+  fs::path dir_;
+};
+
+TEST_F(CrashRoad, KilledAtSeededPointsTheNextStartCompletesTheRoad) {
+  // The seeded rounds, two per data folder: a fresh folder (where the patch download can be hit),
+  // then the same folder again.
+  constexpr int kRounds = 14;
+  std::mt19937 rng(24);
+  std::vector<Round> rounds;
+  for (int i = 0; i < kRounds; ++i) {
+    const bool fresh = i % 2 == 0;
+    std::vector<const KillPoint*> points;
+    for (const KillPoint& p : kPoints)
+      if (fresh || !p.needsPatch) points.push_back(&p);
+    const KillPoint* point = points[rng() % points.size()];
+    rounds.push_back({point, int(rng() % 120)});
+  }
+  // Each folder's pair of rounds runs beside the others, against a devserver of its own.
+  std::atomic<int> kills = 0;
+  std::vector<std::thread> folders;
+  for (int i = 0; i < kRounds; i += 2) {
+    folders.emplace_back([this, i, &rounds, &kills] {
+      const fs::path home = dir_ / ("folder" + std::to_string(i / 2));
+      fs::create_directories(home);
+      Server server(home);
+      if (server.port.empty()) return;
+      const fs::path data = home / "data";
+      for (int r = i; r < i + 2; ++r)
+        if (Play(server, data, r, rounds[size_t(r)])) ++kills;
+    });
+  }
+  for (std::thread& t : folders) t.join();
+  EXPECT_GE(kills.load(), 12);
 }
 
 }  // namespace

@@ -331,8 +331,13 @@ TEST_F(DungeonFight, FromTheStartReplyToTheResultWindowAsComputed) {
   EXPECT_EQ(shown, computed);
   EXPECT_TRUE(picked) << "the hand-picked team skill was refused";
   // Every hit, critical and miss of the last wave lands on a combatant on the stage.
-  for (const fight::RecordAttack& a : computed.back().empty() ? std::vector<fight::RecordAttack>{} : computed.back().back())
-    if (a.type == 3 || a.type == 7 || a.type == 8) EXPECT_TRUE(onStage.count(a.position)) << a.position;
+  if (!computed.back().empty()) {
+    for (const fight::RecordAttack& a : computed.back().back()) {
+      if (a.type == 3 || a.type == 7 || a.type == 8) {
+        EXPECT_TRUE(onStage.count(a.position)) << a.position;
+      }
+    }
+  }
 
   ASSERT_EQ(endRequests.size(), 1u);
   const pb::PBEndFightRequest& sent = endRequests[0];
