@@ -12,6 +12,7 @@
 #include "../tests/fight/table_rows.h"
 #include "core/common_fun_manager.h"
 #include "fight/fight_manager.h"
+#include "fight_teams.h"
 
 // Counting replacements of the global allocation functions. GCC cannot see that these pair
 // with each other and warns about free() on memory from operator new.
@@ -35,44 +36,7 @@ namespace {
 
 using namespace fight;
 
-RolePtr Member(int32_t pos, bool mine, int64_t hp, int32_t attack, int32_t nor, int32_t skill) {
-  auto r = std::make_shared<FightRole>(FightManager::Instance());
-  r->position = pos;
-  r->isMine = mine;
-  r->maxHP = r->curHP = hp;
-  r->maxRage = 150;
-  r->CreateStatusBuffer();
-  r->SetValue(FightValue::ATTACK, attack);
-  r->SetValue(FightValue::PHYSIC_DEFENCE, attack / 5);
-  r->SetValue(FightValue::MAGIC_DEFENCE, attack / 6);
-  r->SetValue(FightValue::CRITICAL, 2500);
-  r->SetValue(FightValue::MISS, 9000);
-  r->SetValue(FightValue::DODGE, 1500);
-  r->SetValue(FightValue::BLOCK, 2000);
-  r->SetValue(FightValue::CRITICAL_DAMAGE, 3000);
-  r->norAtkID = nor;
-  r->skillAtkID = skill;
-  r->passiveList = {110};
-  r->rage = r->initRange = 60;
-  return r;
-}
-
-TeamPtr Wave(bool mine, int64_t hpScale) {
-  auto t = std::make_shared<FightTeam>();
-  for (int s = 0; s < 6; ++s) {
-    t->team[size_t(s)] = Member(s + (mine ? 0 : 6), mine, 1500 * hpScale + 100 * s, 230 + 15 * s,
-                                s % 2 ? 103 : 100, mine && s == 1 ? 102 : 101);
-  }
-  auto f = std::make_shared<FightRole>(FightManager::Instance());
-  f->position = mine ? 100 : 101;
-  f->isMine = mine;
-  f->maxHP = f->curHP = 1;
-  f->maxRage = 300;
-  f->CreateStatusBuffer();
-  t->formationRole = f;
-  t->skillList = {500, 501};
-  return t;
-}
+using bench::Wave;
 
 // One dungeon fight to its end, as the fight state drives it; `events` counts what it wrote.
 FightResult RunDungeonFight(uint64_t seed, uint64_t* events = nullptr) {

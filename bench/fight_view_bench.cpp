@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/single_instance.h"
 #include "fight/fight_manager.h"
+#include "fight_teams.h"
 #include "fight/view/fight_renderer.h"
 #include "fight/view/fight_states.h"
 
@@ -20,44 +21,7 @@ using namespace fight;
 constexpr float kFightSpeed = 2.0f;  // the fastest of the fight window's speeds
 constexpr float kFrame = 1.0f / 30;
 
-RolePtr Member(int32_t pos, bool mine, int64_t hp, int32_t attack, int32_t nor, int32_t skill) {
-  auto r = std::make_shared<FightRole>(FightManager::Instance());
-  r->position = pos;
-  r->isMine = mine;
-  r->roleID = mine ? 20001 + pos : 40001 + pos;
-  r->maxHP = r->curHP = hp;
-  r->maxRage = 150;
-  r->CreateStatusBuffer();
-  r->SetValue(FightValue::ATTACK, attack);
-  r->SetValue(FightValue::PHYSIC_DEFENCE, attack / 5);
-  r->SetValue(FightValue::MAGIC_DEFENCE, attack / 6);
-  r->SetValue(FightValue::CRITICAL, 2500);
-  r->SetValue(FightValue::MISS, 9000);
-  r->SetValue(FightValue::DODGE, 1500);
-  r->SetValue(FightValue::BLOCK, 2000);
-  r->SetValue(FightValue::CRITICAL_DAMAGE, 3000);
-  r->norAtkID = nor;
-  r->skillAtkID = skill;
-  r->passiveList = {110};
-  r->rage = r->initRange = 60;
-  return r;
-}
-
-TeamPtr Wave(bool mine, int64_t hpScale) {
-  auto t = std::make_shared<FightTeam>();
-  for (int s = 0; s < 6; ++s)
-    t->team[size_t(s)] = Member(s + (mine ? 0 : 6), mine, 1500 * hpScale + 100 * s, 230 + 15 * s,
-                                s % 2 ? 103 : 100, mine && s == 1 ? 102 : 101);
-  auto f = std::make_shared<FightRole>(FightManager::Instance());
-  f->position = mine ? 100 : 101;
-  f->isMine = mine;
-  f->maxHP = f->curHP = 1;
-  f->maxRage = 300;
-  f->CreateStatusBuffer();
-  t->formationRole = f;
-  t->skillList = {500, 501};
-  return t;
-}
+using bench::Wave;
 
 // The engine with the fight's teams; the fight type without a set-up keeps them.
 void SetUpTeams(uint64_t seed) {
@@ -65,9 +29,9 @@ void SetUpTeams(uint64_t seed) {
   fm.random.SetSeed(seed);
   fm.fightInfo->fightTypeIndex = 1;
   core::CommonFunManager::Instance().gameSettingInfo->IsAutoFight = true;
-  fm.attackers = Wave(true, 2);
-  fm.defenders = Wave(false, 1);
-  fm.defenderList = {Wave(false, 1)};
+  fm.attackers = Wave(true, 2, true);
+  fm.defenders = Wave(false, 1, true);
+  fm.defenderList = {Wave(false, 1, true)};
 }
 
 // The same steps as the BATTLE state takes, without showing them.
@@ -142,6 +106,9 @@ int64_t ShowFight(engine::Engine& engine, const Stage& stage, uint64_t seed) {
   };
   fightview::BattleState state;
   state.Enter(nullptr);
+  // Entering sets the round limit's row from the fight type, which has none here: the limit of
+  // the computed fight's row keeps both fights the same.
+  FightManager::Instance().fightInfo->fightTypeIndex = 1;
   auto* stepper = engine::GameObject::Create("stepper")->AddComponent<StateStepper>();
   stepper->state = &state;
   engine.time().SetTimeScale(kFightSpeed);
