@@ -78,6 +78,7 @@ void FightRenderer::StartFight() {
       engine::GameObject* skill = engine::Instantiate(*tpl, &cam->gameObject());
       skill->transform().SetLocalPosition(glm::vec3(0));
       skill->SetActive(false);
+      if (auto* skillCam = skill->GetComponentInChildren<engine::Camera>(true)) skillCam->fieldOfView = cam->fieldOfView;
       gm->skillCameraObj = engine::Handle<engine::GameObject>(skill);
     }
   }

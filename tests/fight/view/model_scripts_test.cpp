@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/game_manager.h"
+#include "engine/camera.h"
 #include "engine/object_template.h"
 #include "engine/renderers.h"
 #include "fight/view/find_atk_actor.h"
@@ -350,6 +352,26 @@ TEST_F(EntranceTest, TheMoveRootPlaysTheMapsClipWhenItHasOneAndTheTeamIsSnappedA
     engine.RunFor(0.1f);
     EXPECT_EQ(fr().defendActors.size(), 1u);
   }
+}
+
+TEST_F(EntranceTest, TheSkillCameraIsMadeOnceUnderTheMainCameraWithItsFieldOfView) {
+  engine::GameObject* mainObj = engine::GameObject::Create("MainCamera");
+  mainObj->SetTag("MainCamera");
+  mainObj->AddComponent<engine::Camera>()->fieldOfView = 45;
+  auto* gm = static_cast<core::GameManager*>(
+      engine::GameObject::Create("GameManager")->AddComponent(std::make_unique<core::GameManager>()));
+  auto tpl = engine::GameObject::CreateTemplate("skillCamera");
+  tpl->CreateChild("lens")->AddComponent<engine::Camera>()->fieldOfView = 30;
+  PutTemplate(PrefabsFactory::EFFECT, PrefabsFactory::EffectKey("skillCamera"), std::move(tpl));
+  Start("");
+  engine::GameObject* skill = gm->skillCameraObj.Get();
+  ASSERT_NE(skill, nullptr);
+  EXPECT_EQ(skill->transform().parent(), &mainObj->transform());
+  EXPECT_FALSE(skill->activeSelf());
+  EXPECT_EQ(skill->GetComponentInChildren<engine::Camera>(true)->fieldOfView, 45);
+  Start("");
+  EXPECT_EQ(gm->skillCameraObj.Get(), skill);
+  EXPECT_EQ(mainObj->transform().childCount(), 1);
 }
 
 }  // namespace
