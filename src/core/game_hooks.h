@@ -88,6 +88,8 @@ struct GameHooks {
   std::function<void()> ClearGuide;
   std::function<void(int32_t check)> CheckGuidStart;
   std::function<void(int32_t finType, const std::string& value, int32_t extra)> CheckNextGuid;
+  // Hands the current tutorial step to the fight window ("ReleaseGuideUIInfo").
+  std::function<void()> CheckFightUIGuid;
   std::function<void()> JumpGuide;
   // The model of the player's worn fashion (the data queries).
   std::function<int32_t()> GetHeroFashionID;

@@ -115,6 +115,7 @@ BundleCache& Engine::bundles() {
 void Engine::Frame(double unscaledDelta) {
   CurrentScope scope(this);
   int fixedSteps = time_.BeginFrame(unscaledDelta);
+  keys_.BeginFrame();
   if (webRequests_) webRequests_->Poll();
   if (bundles_) bundles_->Poll();
   scene_->RunPendingStarts();

@@ -4,6 +4,7 @@
 // and destroying it restores the one before (so nothing leaks between tests).
 //
 // One frame, always in this order:
+//   0. key presses reported since the last frame become this frame's
 //   1. poll async services (web requests, then bundle fetches and asset loads)
 //   2. pending starts of objects created between frames
 //   3. due fixed steps: as many FixedUpdate passes as whole fixed deltas of scaled time have
@@ -22,6 +23,7 @@
 
 #include "engine/application.h"
 #include "engine/builtin_resources.h"
+#include "engine/keys.h"
 #include "engine/random.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
@@ -63,6 +65,7 @@ class Engine {
   const EngineOptions& options() const { return options_; }
   Scene& scene() { return *scene_; }
   Time& time() { return time_; }
+  Keys& keys() { return keys_; }
   Routines& routines() { return *routines_; }
   Random& random() { return random_; }
   BuiltinResources& resources() { return *resources_; }
@@ -96,6 +99,7 @@ class Engine {
   Engine* previous_ = nullptr;
   std::string tempFolder_;  // made for an empty persistentDataFolder; removed at the end
   Time time_;
+  Keys keys_;
   Random random_;
   std::unique_ptr<Routines> routines_;
   std::unique_ptr<Scene> scene_;

@@ -79,6 +79,39 @@ TEST(FrameOrder, PhasesRunInTheWrittenOrder) {
   g_order = nullptr;
 }
 
+// A reported press is down for every step of the one frame after it, including a press
+// reported while a frame runs.
+struct KeyWatch : Component {
+  void FixedUpdate() override { seen.push_back("fixed " + Down()); }
+  void Update() override {
+    seen.push_back("update " + Down());
+    if (pressInUpdate) Engine::Current().keys().Press(KeyCode::KeypadPlus), pressInUpdate = false;
+  }
+  void LateUpdate() override { seen.push_back("late " + Down()); }
+  static std::string Down() {
+    const Keys& k = Engine::Current().keys();
+    return std::string(k.GetKeyDown(KeyCode::KeypadMinus) ? "-" : "") + (k.GetKeyDown(KeyCode::KeypadPlus) ? "+" : "");
+  }
+  std::vector<std::string> seen;
+  bool pressInUpdate = false;
+};
+
+TEST(FrameKeys, APressIsDownForExactlyTheNextFrame) {
+  Engine engine;
+  auto* w = GameObject::Create("keys")->AddComponent<KeyWatch>();
+  engine.StepFrame(0.01f);  // starts the watcher
+  w->seen.clear();
+  engine.keys().Press(KeyCode::KeypadMinus);
+  engine.keys().Press(KeyCode::KeypadMinus);
+  EXPECT_FALSE(engine.keys().GetKeyDown(KeyCode::KeypadMinus)) << "not before its frame";
+  w->pressInUpdate = true;
+  engine.StepFrame(0.05f);
+  engine.StepFrame(0.01f);
+  engine.StepFrame(0.01f);
+  EXPECT_EQ(w->seen, (std::vector<std::string>{"fixed -", "update -", "late -", "update +", "late +", "update ",
+                                               "late "}));
+}
+
 TEST(FrameClock, TimeValuesFollowScaleClampAndFixedSteps) {
   Engine engine;
   Time& t = engine.time();

@@ -25,6 +25,28 @@ namespace {
 
 core::GameManager* Manager() { return core::GameManager::Instance(); }
 
+// The tutorial's value-reached completion kind.
+constexpr int32_t kGuidFinSetValue = 3;
+
+void TellGuide(const char* value, int32_t extra) {
+  core::CallHook(core::GameHooks::Instance().CheckNextGuid, kGuidFinSetValue, std::string(value), extra);
+}
+
+void RefreshFightGuide() { core::CallHook(core::GameHooks::Instance().CheckFightUIGuid); }
+
+// The opening tutorials wait for the second round of the first two waves.
+void TutorialAtRoundStart(int32_t turn, int32_t round) {
+  if (round != 2) return;
+  if (turn == 2) {
+    RefreshFightGuide();
+    TellGuide("sendex2", 2);
+    RefreshFightGuide();
+  } else if (turn == 1) {
+    RefreshFightGuide();
+    TellGuide("sendex1", 1);
+  }
+}
+
 fight::DesignerTeams DesignerLists(const core::GameManager& gm) {
   fight::DesignerTeams lists;
   lists.ShowType = gm.ShowType;
@@ -78,6 +100,7 @@ std::shared_ptr<fight::RecordTurn> BattleState::GetTurn() const {
 bool BattleState::Enter(core::GameState*) {
   setUpFailed_ = false;
   endFightPending = false;
+  manager.onRoundChanged = TutorialAtRoundStart;
   render.SetAreanState(false);
   core::GameHooks& hooks = core::GameHooks::Instance();
   core::CallHook(hooks.PlayMusic, 1);
@@ -255,18 +278,21 @@ void BattleState::EndOfFight(int result) {
 void BattleState::FightEnd() {
   render.nextRecordInfo.reset();
   CloseFightWindows();
+  TellGuide("sendex1", 1);
   manager.fightInfo->fightTypeIndex = int32_t(curFightType);
   if (curFightType == FightType::CREATEPLAYER) {
     if (core::GameManager* gm = Manager()) {
       gm->SetChangeStateNext(core::GameStatus::HOME);
       gm->ChangeState(core::GameStatus::CHANGE);
     }
-    return;
+  } else {
+    // Every team-skill use of both sides goes back with the records.
+    render.sendSkillRecord = manager.useSkillList;
+    endFightPending = true;
+    SendEndFight();
   }
-  // Every team-skill use of both sides goes back with the records.
-  render.sendSkillRecord = manager.useSkillList;
-  endFightPending = true;
-  SendEndFight();
+  TellGuide("sendex1", 1);
+  TellGuide("sendex2", 1);
 }
 
 void BattleState::SendEndFight() {
@@ -300,6 +326,8 @@ bool BattleState::Exit(core::GameState*) {
 void BattleState::QuitFight() {
   if (endFightPending) engine::log::Error("Fight: the end-fight request was never sent; the connection did not return");
   endFightPending = false;
+  // Only the fights this state computes tell the tutorial.
+  manager.onRoundChanged = nullptr;
   engine::Engine::Current().time().SetTimeScale(1);
   render.DestroyFightResource();
   CloseFightWindows();

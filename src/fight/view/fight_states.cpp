@@ -123,6 +123,10 @@ void FightGameManager::Start() {
 
 void FightGameManager::Update() {
   if (curState) curState->Update();
+  // The test scene's keypad switches the fight between normal and double speed.
+  engine::Engine& e = engine::Engine::Current();
+  if (e.keys().GetKeyDown(engine::KeyCode::KeypadMinus)) e.time().SetTimeScale(1);
+  if (e.keys().GetKeyDown(engine::KeyCode::KeypadPlus)) e.time().SetTimeScale(2);
 }
 
 void FightGameManager::FixedUpdate() {

@@ -1,0 +1,251 @@
+// The client-computed fight state and the tutorial: the second round of the first two waves and
+// the fight's end tell the guide, in order, through the game hooks; replays and fights computed
+// outside the state tell it nothing. And the fight test scene's keypad speed keys.
+#include <string>
+#include <vector>
+
+#include "core/game_hooks.h"
+#include "data/database.h"
+#include "data/game_data.h"
+#include "fight/fight_designer.h"
+#include "fight/fight_manager.h"
+#include "fight/view/fight_states.h"
+#include "view_fixture.h"
+
+namespace fightview::testing {
+namespace {
+
+using fight::FightManager;
+using fight::testing::LoadTableRows;
+using Calls = std::vector<std::string>;
+
+class StateStepper : public engine::Component {
+ public:
+  core::GameState* state = nullptr;
+  void Update() override { state->Update(); }
+  void FixedUpdate() override { state->FixedUpdate(); }
+};
+
+class BattleTutorialTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    FightManager::ResetForTests();
+    core::CommonFunManager::ResetForTests();
+    Database::game = std::make_shared<data::GameData>();
+    Database::game->OnEnter();
+    Database::game->CurrentFightTypeEnum = data::FightType::NONE;  // no set-up: the engine's teams
+    mapTpl = engine::GameObject::CreateTemplate("map_test");
+    mapTpl->AddComponent<MapManager>();
+    engine::GameObject* anchors = mapTpl->CreateChild("RolePosPrefab");
+    for (int n = 1; n <= 2; ++n) {
+      engine::GameObject* set = anchors->CreateChild("rolePos_" + std::to_string(n));
+      for (int k = 1; k <= 6; ++k) {
+        set->CreateChild("myPos_" + std::to_string(k));
+        set->CreateChild("enemyPos_" + std::to_string(k));
+      }
+      set->CreateChild("cameraPos" + std::to_string(n));
+    }
+    anchors->CreateChild("StartPos");
+    auto& sh = FightStateHooks::Instance();
+    sh.mapTemplate = [this](std::string_view) -> const engine::GameObject* { return mapTpl.get(); };
+    sh.sceneTemplate = [](std::string_view) -> const engine::GameObject* { return nullptr; };
+    sh.sendEndFight = [this](int32_t type, const std::vector<int32_t>&) {
+      calls.push_back("request " + std::to_string(type));
+    };
+    core::GameHooks& h = core::GameHooks::Instance();
+    h.CheckNextGuid = [this](int32_t fin, const std::string& value, int32_t extra) {
+      calls.push_back("guide " + std::to_string(fin) + " " + value + " " + std::to_string(extra));
+    };
+    h.CheckFightUIGuid = [this] { calls.push_back("window step"); };
+    h.CloseWindow = [this](const std::string& name, bool) { calls.push_back("close " + name); };
+    // The state steps the director itself.
+    engine::DestroyImmediate(&driver->gameObject());
+    driver = nullptr;
+  }
+  void TearDown() override {
+    if (state) state->Exit(nullptr);
+    state.reset();
+    Database::game.reset();
+    FightManager::ResetForTests();
+    ViewTest::TearDown();
+  }
+  void Enter() {
+    state = std::make_unique<BattleState>();
+    ASSERT_TRUE(state->Enter(nullptr));
+    calls.clear();
+  }
+
+  std::unique_ptr<engine::GameObject> mapTpl;
+  std::unique_ptr<BattleState> state;
+  Calls calls;
+};
+
+// A round end reached by the engine's own step, at a chosen wave and new round.
+Calls RoundEndAt(Calls& calls, int32_t wave, int32_t newRound) {
+  FightManager& fm = FightManager::Instance();
+  fm.turn = wave;
+  fm.round = newRound - 1;
+  fm.attackers->currIndex = fm.defenders->currIndex = 6;
+  calls.clear();
+  fm.GetNormailFightRecordRound();
+  EXPECT_EQ(fm.round, newRound);
+  return calls;
+}
+
+TEST_F(BattleTutorialTest, SecondRoundOfTheFirstTwoWavesTellsTheGuide) {
+  FightManager& fm = FightManager::Instance();
+  fm.attackers->team[0] = fight::testing::MakeRole(0, true, 1000);
+  fm.defenders->team[0] = fight::testing::MakeRole(6, false, 1000);
+  Enter();
+  struct Case {
+    int32_t wave, newRound;
+    Calls want;
+  };
+  const Case cases[] = {
+      {1, 2, {"window step", "guide 3 sendex1 1"}},
+      {2, 2, {"window step", "guide 3 sendex2 2", "window step"}},
+      {1, 3, {}},
+      {2, 3, {}},
+      {3, 2, {}},
+      {1, 30, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("wave " + std::to_string(c.wave) + " round " + std::to_string(c.newRound));
+    EXPECT_EQ(RoundEndAt(calls, c.wave, c.newRound), c.want);
+  }
+  // An action step in round 2 is no round end.
+  fm.turn = 1, fm.round = 2, fm.count = 1;
+  fm.attackers->currIndex = fm.defenders->currIndex = 0;
+  calls.clear();
+  fm.GetNormailFightRecordRound();
+  EXPECT_EQ(fm.round, 2);
+  EXPECT_EQ(calls, Calls{});
+  // Once the state is left, rounds computed elsewhere (a replay's state, the engine alone) are
+  // none of the tutorial's.
+  state->Exit(nullptr);
+  state.reset();
+  EXPECT_EQ(RoundEndAt(calls, 1, 2), Calls{});
+  ArenaState arena;
+  arena.Enter(nullptr);
+  EXPECT_EQ(RoundEndAt(calls, 2, 2), Calls{});
+  arena.Exit(nullptr);
+}
+
+// The end of the fight: windows closed then "sendex1"; the request; then "sendex1" and
+// "sendex2". Without a connection the request waits, the guide does not; a type without a
+// request still tells the guide.
+TEST_F(BattleTutorialTest, FightEndTellsTheGuideAroundTheRequest) {
+  struct Case {
+    data::FightType type;
+    bool connected;
+    Calls between;
+  };
+  const Case cases[] = {
+      {data::FightType::TOWER, true, {"request 3"}},
+      {data::FightType::NORMAL, true, {"request 1"}},
+      {data::FightType::TOWER, false, {}},
+      {data::FightType::CREATEPLAYER, true, {}},
+      {data::FightType::PVP, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.type)) + (c.connected ? " online" : " offline"));
+    FightStateHooks::Instance().connected = [&c] { return c.connected; };
+    Enter();
+    state->curFightType = c.type;
+    state->FightEnd();
+    Calls want = {"close FightUI", "close FightDragCameraUI", "guide 3 sendex1 1"};
+    want.insert(want.end(), c.between.begin(), c.between.end());
+    want.insert(want.end(), {"guide 3 sendex1 1", "guide 3 sendex2 1"});
+    EXPECT_EQ(calls, want);
+    EXPECT_EQ(state->endFightPending, !c.connected);
+    state->Exit(nullptr);
+    state.reset();
+  }
+}
+
+// A whole two-wave fight shown by the state: the guide hears of round 2 of each wave in the order
+// the rounds come, and of the end after the windows have closed.
+TEST_F(BattleTutorialTest, WholeFightTellsTheGuideInOrder) {
+  fight::testing::LoadFixture(fight::testing::DataPath("two_heroes_one_monster.txt"));
+  LoadTableRows<DataTables::ConfigHero>({"id=20001 attrId=1 maxRage=100"});
+  LoadTableRows<DataTables::ConfigHeroAttr>({"id=1 health=100000 attck=300"});
+  LoadTableRows<DataTables::ConfigMonster>({"id=300 attrID=3 maxRage=100"});
+  LoadTableRows<DataTables::ConfigMonsterAttr>({"id=3 health=700 attck=10"});
+  fight::TestRoleInfo hero(0, 20001), monster(0, 300);
+  hero.atkid = monster.atkid = 100;
+  hero.skillid = monster.skillid = 101;
+  hero.tianid = monster.tianid = 0;
+  fight::DesignerTeams lists;
+  lists.ShowType = core::GameSceneType::CeHua;
+  lists.Attacks = {hero};
+  lists.Defenders1 = {monster};
+  lists.Defenders2 = {monster};
+  FightManager& fm = FightManager::Instance();
+  ASSERT_TRUE(fm.Initialize(lists));
+  fight::testing::StoreAutoFight(true);
+  Enter();
+  fm.fightInfo->fightTypeIndex = 1;  // the fixture's round limit
+  auto guide = core::GameHooks::Instance().CheckNextGuid;
+  core::GameHooks::Instance().CheckNextGuid = [&](int32_t fin, const std::string& value, int32_t extra) {
+    calls.push_back("at wave " + std::to_string(fm.Turn()) + " round " + std::to_string(fm.Round()));
+    guide(fin, value, extra);
+  };
+  auto* stepper = engine::GameObject::Create("stepper")->AddComponent<StateStepper>();
+  stepper->state = state.get();
+  engine.time().SetTimeScale(2);
+  for (int frame = 0; frame < 20000 && !fr().curFightEnd; ++frame) engine.StepFrame(1.0f / 30);
+  ASSERT_TRUE(fr().curFightEnd);
+  ASSERT_EQ(fm.Turn(), 2) << "the fight reached its second wave";
+  const Calls want = {"window step", "at wave 1 round 2", "guide 3 sendex1 1",
+                      "window step", "at wave 2 round 2", "guide 3 sendex2 2", "window step",
+                      "close FightUI", "close FightDragCameraUI", "at wave 2 round " + std::to_string(fm.Round()),
+                      "guide 3 sendex1 1", "at wave 2 round " + std::to_string(fm.Round()), "guide 3 sendex1 1",
+                      "at wave 2 round " + std::to_string(fm.Round()), "guide 3 sendex2 1"};
+  EXPECT_EQ(calls, want);
+  EXPECT_GE(fm.Round(), 2);
+  engine::DestroyImmediate(&stepper->gameObject());
+}
+
+// A test state that sets its own speed at each step, as the fight window's speed button does.
+class SpeedState final : public core::SimpleState {
+ public:
+  SpeedState() : SimpleState(core::GameStatus::SPLASH) {}
+  bool Update() override {
+    engine::Engine::Current().time().SetTimeScale(1.5f);
+    return true;
+  }
+};
+
+// The keypad keys act after the state's step, in the frame they went down; plus wins over minus.
+TEST_F(ViewTest, FightSceneKeypadSetsTheSpeedAfterTheStateStep) {
+  engine::GameObject* scene = engine::GameObject::Create("FightGameManager");
+  auto* fgm = scene->AddComponent<FightGameManager>();
+  fgm->states.front() = std::make_shared<SpeedState>();
+  struct Case {
+    const char* name;
+    std::vector<engine::KeyCode> keys;
+    float scale;
+  };
+  using K = engine::KeyCode;
+  const Case cases[] = {
+      {"none", {}, 1.5f},
+      {"minus", {K::KeypadMinus}, 1.0f},
+      {"plus", {K::KeypadPlus}, 2.0f},
+      {"both", {K::KeypadMinus, K::KeypadPlus}, 2.0f},
+  };
+  engine.StepFrame(1.0f / 30);  // starts the scene in its first state
+  ASSERT_EQ(fgm->curState, fgm->states.front());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (K k : c.keys) engine.keys().Press(k);
+    engine.StepFrame(1.0f / 30);
+    EXPECT_FLOAT_EQ(engine.time().timeScale(), c.scale);
+    engine.StepFrame(1.0f / 30);  // the key is up again: the state's own speed
+    EXPECT_FLOAT_EQ(engine.time().timeScale(), 1.5f);
+  }
+  engine::DestroyImmediate(scene);
+}
+
+}  // namespace
+}  // namespace fightview::testing
