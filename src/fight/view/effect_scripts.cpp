@@ -6,6 +6,35 @@
 
 namespace fightview {
 
+namespace {
+
+using ObjectList = std::vector<engine::Handle<engine::GameObject>>;
+
+engine::Handle<engine::GameObject> Below(const engine::Component& c, const std::string& path) {
+  engine::Transform* t = c.transform().Find(path);
+  if (t == nullptr) {
+    engine::log::Warn("{} on {}: no object '{}' below it", c.TypeName(), c.gameObject().name(), path);
+    return {};
+  }
+  return engine::Handle<engine::GameObject>(&t->gameObject());
+}
+
+// A path that finds nothing keeps its slot, so the faces keep their indices.
+void ResolveAll(const engine::Component& c, std::vector<std::string>& paths, ObjectList& out) {
+  for (const std::string& p : paths) out.push_back(Below(c, p));
+  paths.clear();
+}
+
+void MapAll(const engine::CloneMap& map, ObjectList& list) {
+  for (auto& h : list) h = map(h);
+}
+
+void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
+  if (engine::GameObject* g = h.Get()) g->SetActive(on);
+}
+
+}  // namespace
+
 void FXResDestroy::Update() {
   if (done_) return;
   elapsed_ += engine::Time::Current().deltaTime();
@@ -46,6 +75,53 @@ void HeroChangeScale::PlayChange() {
   a->AddClip(changeAnimClip, changeAnimClip->name());
   a->clip = changeAnimClip->name();
   a->Play(a->clip);
+}
+
+void RunStandFX::OnCloned(const engine::CloneMap& map) {
+  MapAll(map, runFX);
+  MapAll(map, standFX);
+}
+
+void RunStandFX::Resolve() {
+  ResolveAll(*this, runFXPaths, runFX);
+  ResolveAll(*this, standFXPaths, standFX);
+}
+
+void RunStandFX::DoMove(bool isMove) {
+  Resolve();
+  for (const auto& g : runFX) SetActive(g, isMove);
+  for (const auto& g : standFX) SetActive(g, !isMove);
+}
+
+void ChangeFace::OnCloned(const engine::CloneMap& map) {
+  norFace = map(norFace);
+  MapAll(map, changeFace);
+}
+
+void ChangeFace::Resolve() {
+  if (!norFacePath.empty()) {
+    norFace = Below(*this, norFacePath);
+    norFacePath.clear();
+  }
+  ResolveAll(*this, changeFacePaths, changeFace);
+}
+
+void ChangeFace::ChangeRoleFace(int type, int time) {
+  Resolve();
+  if (type < 0 || static_cast<size_t>(type) >= changeFace.size()) return;
+  addTime = 0;
+  changeTime = time;
+  bChange = true;
+  SetActive(norFace, false);
+  SetActive(changeFace[static_cast<size_t>(type)], true);
+}
+
+void ChangeFace::FixedUpdate() {
+  if (!bChange) return;
+  if (++addTime < changeTime) return;
+  SetActive(norFace, true);
+  for (const auto& g : changeFace) SetActive(g, false);
+  bChange = false;
 }
 
 }  // namespace fightview

@@ -1,8 +1,10 @@
 // The components of models and effect templates that the fight shows look up: the self-destruct
-// timer of effects, the marker of animated model parts and their colour component.
+// timer of effects, the marker of animated model parts and their colour component, the run and
+// stand effect switch and the face switcher of role models.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/animation.h"
 #include "engine/object.h"
@@ -58,6 +60,46 @@ class HeroChangeScale : public engine::Cloneable<HeroChangeScale> {
   void PlayChange();
   int waited_ = 0;
   bool waiting_ = false;
+};
+
+// The run and stand effects of a role model: the run effects show while the combatant runs, the
+// stand effects while it stands. Templates name the objects by their paths below this one.
+class RunStandFX : public engine::Cloneable<RunStandFX> {
+ public:
+  std::string TypeName() const override { return "RunStandFX"; }
+  void OnCloned(const engine::CloneMap& map) override;
+  // true: run effects shown, stand effects hidden; false: the reverse.
+  void DoMove(bool isMove);
+
+  std::vector<engine::Handle<engine::GameObject>> runFX;
+  std::vector<engine::Handle<engine::GameObject>> standFX;
+  std::vector<std::string> runFXPaths, standFXPaths;  // resolved into the lists on first use
+
+ private:
+  void Resolve();
+};
+
+// Swaps a role model's normal face for one of its alternative faces for a number of fixed-rate
+// steps. Templates name the faces by their paths below this object.
+class ChangeFace : public engine::Cloneable<ChangeFace> {
+ public:
+  std::string TypeName() const override { return "ChangeFace"; }
+  void OnCloned(const engine::CloneMap& map) override;
+  void FixedUpdate() override;
+  // `type` indexes changeFace (anything else is ignored); `time` is in fixed-rate steps. Faces
+  // shown by an earlier swap stay shown until the swap ends.
+  void ChangeRoleFace(int type, int time);
+
+  engine::Handle<engine::GameObject> norFace;
+  std::vector<engine::Handle<engine::GameObject>> changeFace;
+  bool bChange = false;
+  int addTime = 0;
+  int changeTime = 0;
+  std::string norFacePath;
+  std::vector<std::string> changeFacePaths;  // resolved into the faces on first use
+
+ private:
+  void Resolve();
 };
 
 }  // namespace fightview

@@ -11,7 +11,11 @@
 #include "engine/random.h"
 #include "engine/animation.h"
 #include "engine/log.h"
+#include "engine/renderers.h"
+#include "engine/bones.h"
 #include "fight/fight_tables.h"
+#include "fight/view/find_atk_actor.h"
+#include "fight/view/show_clips.h"
 #include "fight/view/fight_renderer.h"
 #include "resources/game_asset_services.h"
 #include "resources/prefabs_factory.h"
@@ -38,6 +42,15 @@ void PlaceAt(engine::GameObject& g, const engine::Transform* anchor) {
   g.transform().SetRotation(anchor->rotation());
 }
 
+// The ";"-separated bone names of an effect row.
+std::vector<std::string> SplitNames(const std::string& text) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  for (size_t at; (at = text.find(';', from)) != std::string::npos; from = at + 1) out.push_back(text.substr(from, at - from));
+  out.push_back(text.substr(from));
+  return out;
+}
+
 const engine::Transform* Slot(const std::vector<Anchors6>& sets, size_t set, int p) {
   if (sets.empty() || p < 0 || p > 5) return nullptr;
   return sets[std::min(set, sets.size() - 1)][static_cast<size_t>(p)];
@@ -48,6 +61,8 @@ const engine::Transform* Slot(const std::vector<Anchors6>& sets, size_t set, int
 void FightRenderer::CreateStageRoots() {
   RoleManager = engine::GameObject::Create("RoleManager");
   RoleManagerMoveRoot = RoleManager->CreateChild("RoleManagerMoveRoot");
+  // The map's entrance and transition clips play on the move root.
+  RoleManagerMoveRootAnimation = RoleManagerMoveRoot->AddComponent<engine::Animation>();
   myTeamFrontRoot = RoleManagerMoveRoot->CreateChild("myTeamFrontRoot");
   myTeamBackRoot = RoleManagerMoveRoot->CreateChild("myTeamBackRoot");
   HpBarRoot = engine::GameObject::Create("HpBarManager");
@@ -74,21 +89,48 @@ void FightRenderer::DoCreateEnemyEffect(ShowActor& sa, int resourceID) {
   if (!res || res->bornList.empty()) return;
   // The engine's general random source: the fight's seeded draws must not move.
   const auto& born = res->bornList[size_t(engine::Engine::Current().random().Range(0, int(res->bornList.size())))];
-  const auto& names = core::CommonFunManager::ActName;
-  const bool named = born.value >= 0 && size_t(born.value) < names.size();
-  sa.PlayAnim(named ? names[size_t(born.value)] : "stand");
+  DoAnimCross(sa.RoleAni, born.value, 1);
   if (born.key == 0 || born.key == -1) return;
   auto fx = fight::tables::Row<DataTables::ConfigEffectTable>(born.key);
   if (!fx) return;
   const engine::GameObject* tpl = resources::PrefabsFactory::Instance().GetEffectPrefab(fx->name);
-  if (tpl == nullptr) return;
-  engine::GameObject* effect = engine::Instantiate(*tpl);
-  if (fx->effectInitPos == 0 && sa.ModelParent != nullptr) {
-    effect->transform().SetParent(&sa.ModelParent->transform(), false);
-    effect->transform().SetLocalPosition(glm::vec3(0));
+  if (tpl == nullptr) {
+    Log("Fight show: appearance effect " + fx->name + " is not loaded; skipped");
+    return;
   }
-  if (fx->useScaleFactor > 0) effect->transform().SetLocalScale(effect->transform().localScale() * res->fxObjSacleFactor);
-  effect->transform().SetLocalEulerAngles(glm::vec3(0));
+  engine::GameObject* effect = engine::Instantiate(*tpl);
+  if (fx->hasAnim == 1) {
+    ResetRoleMetaAnimOnly(&sa);
+    DoRoleMeshAnim(effect, &sa);
+  }
+  for (FindAtkActor* f : effect->GetComponentsInChildren<FindAtkActor>(true)) {
+    f->AtkActorObj = engine::Handle<ShowActor>(&sa);
+    f->SetObj();
+  }
+  if (fx->modelScale == 1 && sa.ModelParent != nullptr) {
+    if (auto* change = effect->GetComponentInChildren<HeroChangeScale>(true))
+      change->SetAnimation(sa.ModelParent->GetComponent<engine::Animation>(), sa.RoleAni);
+  }
+  engine::Transform& t = effect->transform();
+  if (fx->effectInitPos == 1) {
+    // The same effect moves from bone to bone: the last name decides where it stays.
+    engine::RoleBonePos* bones =
+        sa.ModelParent != nullptr ? sa.ModelParent->GetComponentInChildren<engine::RoleBonePos>(true) : nullptr;
+    for (const std::string& name : SplitNames(fx->createEffectPos)) {
+      engine::Transform* bone = bones != nullptr ? bones->getBonePos(name) : nullptr;
+      t.SetParent(bone != nullptr ? bone : &sa.transform(), false);
+      t.SetLocalPosition(glm::vec3(0));
+      setBoneOffset(effect, fx->boneOffset, sa.isMine);
+      t.SetLocalRotation(glm::quat(1, 0, 0, 0));
+    }
+  } else if (fx->effectInitPos == 0 && sa.ModelParent != nullptr) {
+    t.SetParent(&sa.ModelParent->transform(), false);
+    t.SetLocalPosition(glm::vec3(0));
+  }
+  if (fx->useScaleFactor > 0) t.SetLocalScale(t.localScale() * res->fxObjSacleFactor);
+  if (effect->GetComponent<FXResDestroy>() == nullptr && fx->continueTime > 0)
+    effect->AddComponent<FXResDestroy>()->timeCount = fx->continueTime;
+  t.SetLocalEulerAngles(glm::vec3(0));
 }
 
 const fight::RecordRole* FightRenderer::GetRecordRoleInfo(bool mine, int tmpid) const {
@@ -144,13 +186,21 @@ ShowActor* FightRenderer::AddActorNew(const fight::RecordRole& role, bool mine) 
   engine::GameObject* model = nullptr;
   if (tpl != nullptr) {
     model = engine::Instantiate(*tpl, parent);
-    model->transform().SetLocalPosition(glm::vec3(0));
+    // The fight shows every model at full detail.
+    if (auto* lod = model->GetComponent<engine::LODGroup>()) lod->SetEnabled(false);
     sa->RoleAni = model->GetComponentInChildren<engine::Animation>(true);
     sa->SetAnimation();
+    sa->runStandFX = engine::Handle<RunStandFX>(model->GetComponentInChildren<RunStandFX>(true));
+    model->transform().SetLocalScale(tpl->transform().localScale());
+    model->transform().SetLocalPosition(glm::vec3(0));
     sa->hpBarTransform = model->transform().FindChild("HpPos");
   } else {
     engine::log::Warn("Fight show: no model for role {}", role.roleId);
   }
+  // The marked model parts, fresh for this combatant (an appearance effect may drive them).
+  roleMeshAnimDic.erase(role.position);
+  allRolemeatAniDic.erase(role.position);
+  if (model != nullptr) addRoleMeshAnim(model, role.position);
 
   const int p = role.position < 6 ? role.position : role.position - 6;
   if (mine) {
@@ -186,22 +236,24 @@ ShowActor* FightRenderer::AddActorNew(const fight::RecordRole& role, bool mine) 
   }
   allActorDic[role.position] = sa;
   if (!mine) DoCreateEnemyEffect(*sa, resourceId);
-  // The marked model parts: their clip players and colour components, fresh for this combatant.
-  auto& partAnims = roleMeshAnimDic[role.position];
-  auto& partColours = allRolemeatAniDic[role.position];
-  partAnims.clear();
-  partColours.clear();
-  if (model != nullptr) {
-    for (RoleMeta* meta : model->GetComponentsInChildren<RoleMeta>(true)) {
-      engine::GameObject& part = meta->gameObject();
-      if (auto* a = part.GetComponent<engine::Animation>()) partAnims.emplace_back(a);
-      RoleAnimation* colour = part.GetComponent<RoleAnimation>();
-      partColours.emplace_back(colour != nullptr ? colour : part.AddComponent<RoleAnimation>());
-    }
-  }
   if (model != nullptr) CreateHeroHpBarObj(*model, *sa, mine);
   SetLayerIncludeChildren(*obj, engine::Layer::PLAYER);
+  sa->FindChangeFace();
   return sa;
+}
+
+void FightRenderer::addRoleMeshAnim(engine::GameObject* obj, int tmpid) {
+  if (obj == nullptr) return;
+  for (RoleMeta* meta : obj->GetComponentsInChildren<RoleMeta>(true)) {
+    engine::GameObject& part = meta->gameObject();
+    part.AddComponent<RoleAnimation>();
+    engine::Animation* anim = part.GetComponent<engine::Animation>();
+    if (anim == nullptr) anim = part.AddComponent<engine::Animation>();
+    // The shows play these parts; they never start a clip by themselves.
+    anim->playAutomatically = false;
+    roleMeshAnimDic[tmpid].emplace_back(anim);
+    allRolemeatAniDic[tmpid].emplace_back(part.GetComponent<RoleAnimation>());
+  }
 }
 
 HpBarManager* FightRenderer::CreateHeroHpBarObj(engine::GameObject& model, ShowActor& sa, bool mine) {
@@ -257,7 +309,9 @@ void FightRenderer::ActorDoAnim(const std::string& animName) {
 }
 
 void FightRenderer::ActorDoAnim(ShowActor& sa, const std::string& animName) {
-  if (!sa.isDie) sa.PlayAnim(animName);
+  if (sa.isDie) return;
+  sa.PlayAnim(animName);
+  sa.SwitchRunStand(animName);
 }
 
 }  // namespace fightview

@@ -259,6 +259,7 @@ void FightRenderer::DestroyFightResource() {
   if (engine::GameObject* fonts = fontManager_.Get()) engine::DestroyImmediate(fonts);
   fontManager_ = {};
   RoleManagerMoveRoot = myTeamFrontRoot = myTeamBackRoot = nullptr;
+  RoleManagerMoveRootAnimation = nullptr;
   AllHpBarInfoDic.clear();
   allActorDic.clear();
   roleMeshAnimDic.clear();

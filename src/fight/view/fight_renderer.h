@@ -230,8 +230,13 @@ class FightRenderer {
   ShowActor* AddActorNew(const fight::RecordRole& role, bool mine);
   ShowActor* AddActor(int actorId, bool mine, int tmpid);
   const fight::RecordRole* GetRecordRoleInfo(bool mine, int tmpid) const;
+  // Plays the clip on every living own combatant (or the one given) and switches its run and
+  // stand effects for "runF" and "stand".
   void ActorDoAnim(const std::string& animName);
   void ActorDoAnim(ShowActor& sa, const std::string& animName);
+  // Gives each part below `obj` (itself included) marked RoleMeta a colour component and a clip
+  // player that does not play by itself, and lists both under the position.
+  void addRoleMeshAnim(engine::GameObject* obj, int tmpid);
   // Builds the stage roots the actors hang under (a part of the fight start).
   void CreateStageRoots();
 

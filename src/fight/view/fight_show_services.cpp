@@ -99,7 +99,7 @@ void FightShowServices::ShowSkill(ShowActor& sa, const std::string& skillName, c
 }
 
 void FightShowServices::PlayDam(ShowActor& sa) {
-  if (DamPlay* hook = sa.gameObject().GetComponentInChildren<DamPlay>(true)) hook->PlayDam();
+  if (DamPlay* hook = sa.damPlay.Get()) hook->PlayDam();
 }
 
 engine::Transform* FightShowServices::AttackAnchor(engine::GameObject& effect) {

@@ -16,7 +16,9 @@
 #include "fight/fight_manager.h"
 #include "fight/fight_tables.h"
 #include "fight/view/fight_renderer.h"
+#include "fight/view/show_clips.h"
 #include "resources/prefabs_factory.h"
+#include "resources/texture_factory.h"
 
 namespace fightview {
 
@@ -76,6 +78,7 @@ void FightRenderer::StartFight() {
       engine::GameObject* skill = engine::Instantiate(*tpl, &cam->gameObject());
       skill->transform().SetLocalPosition(glm::vec3(0));
       skill->SetActive(false);
+      if (auto* skillCam = skill->GetComponentInChildren<engine::Camera>(true)) skillCam->fieldOfView = cam->fieldOfView;
       gm->skillCameraObj = engine::Handle<engine::GameObject>(skill);
     }
   }
@@ -211,7 +214,19 @@ void FightRenderer::WaitMyheroBorn() {
   curWaitingTime = 0;
   WaitCallBack = nullptr;
   if (runIntoSceneType == RunIntoSceneType::RunIntoScenePlayAnim) {
+    // The team runs on the spot while the move root plays the map's entrance clip.
     ActorDoAnim("runF");
+    MapManager* map = MapManager::Instance();
+    const std::string name = map != nullptr ? map->mapManagerTransInfo.TransAnimClip0 : std::string();
+    if (!name.empty()) {
+      auto clip = resources::TextureFactory::Instance().GetAnimationClip(name);
+      if (clip && RoleManagerMoveRootAnimation != nullptr) {
+        RoleManagerMoveRootAnimation->AddClip(clip, "TransAnimClip0");
+        RoleManagerMoveRootAnimation->PlayQueued("TransAnimClip0");
+      } else {
+        FightLog("fight start: entrance clip '" + name + "' is not loaded; skipped");
+      }
+    }
     WaitCallBack = [this] { WaitRunIntoSceneAnim(); };
   } else if (runIntoSceneType == RunIntoSceneType::ElevatorBorn) {
     // The team rides elevator 0, then walks to its stage (the elevator wait of the stage moves).

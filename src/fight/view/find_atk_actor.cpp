@@ -35,6 +35,11 @@ void FindAtkActorBoneRand::Start() {
   RolePosObj = engine::Random::Current().Range(0, 2) == 0 ? RolePosObj1 : RolePosObj2;
 }
 
+void ChangeFaceSet::FixedUpdate() {
+  if (startTime == startDelay) changeface(faceId, changeDuration);
+  ++startTime;
+}
+
 void FindShowActors::Start() {
   FightRenderer& fr = FightRenderer::Instance();
   ShowActor* atk = faa ? faa->AtkActorObj.Get() : nullptr;

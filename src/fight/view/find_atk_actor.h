@@ -1,5 +1,6 @@
 // Small components of fight effects and of the fight window: the anchor finder through which an
-// effect finds the attacker's bone it starts from, its two-bone random variant, the living
+// effect finds the attacker's bone it starts from, its two-bone random variant, the attacker's
+// face swap, the living
 // combatants of the attacker's side, the stage-centring script, the hit hook of a model and the
 // formation-skill button.
 #pragma once
@@ -52,6 +53,18 @@ class FindAtkActorBoneRand : public engine::Cloneable<FindAtkActorBoneRand, Find
   fromObj RolePosObj1 = fromObj::self;
   fromObj RolePosObj2 = fromObj::self;
   engine::Handle<FindAtkActor> fat;
+};
+
+// An effect's face swap of its attacker: startDelay fixed-rate steps after it starts counting, the
+// attacker shows face faceId for changeDuration steps; once per effect.
+class ChangeFaceSet : public engine::Cloneable<ChangeFaceSet, FindAtkActor> {
+ public:
+  std::string TypeName() const override { return "ChangeFaceSet"; }
+  void FixedUpdate() override;
+  int faceId = 0;
+  int startDelay = 0;
+  int changeDuration = 5;
+  int startTime = 0;
 };
 
 class FindShowActors : public engine::Cloneable<FindShowActors> {

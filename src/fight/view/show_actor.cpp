@@ -6,6 +6,7 @@
 #include "engine/renderers.h"
 #include "fight/fight_types.h"
 #include "fight/view/fight_renderer.h"
+#include "fight/view/find_atk_actor.h"
 #include "fight/view/show_clips.h"
 #include "resources/texture_factory.h"
 
@@ -180,9 +181,23 @@ void ShowActor::SetAnimation() {
     if (auto clip = tex.GetAnimationClip(name)) RoleAni->AddClip(clip, name);
 }
 
-void ShowActor::ChangeRoleFace(int type, int time) { Services().ChangeRoleFace(*this, type, time); }
+void ShowActor::FindChangeFace() {
+  changeface = engine::Handle<ChangeFace>(gameObject().GetComponentInChildren<ChangeFace>(true));
+  damPlay = engine::Handle<DamPlay>(gameObject().GetComponentInChildren<DamPlay>(true));
+}
+
+void ShowActor::ChangeRoleFace(int type, int time) {
+  if (ChangeFace* face = changeface.Get()) face->ChangeRoleFace(type, time);
+}
 
 void ShowActor::PlayDam() { Services().PlayDam(*this); }
+
+void ShowActor::SwitchRunStand(const std::string& animName) {
+  RunStandFX* fx = runStandFX.Get();
+  if (fx == nullptr) return;
+  if (animName == ActName(2)) fx->DoMove(true);
+  else if (animName == ActName(1)) fx->DoMove(false);
+}
 
 void ShowActor::PlayAnim(const std::string& name) {
   if (RoleAni == nullptr) return;

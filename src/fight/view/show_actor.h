@@ -17,8 +17,11 @@
 #include "engine/object.h"
 #include "fight/record.h"
 #include "fight/view/damage_fonts.h"
+#include "fight/view/effect_scripts.h"
 
 namespace fightview {
+
+class DamPlay;
 
 class ShowActor : public engine::Cloneable<ShowActor> {
  public:
@@ -42,6 +45,9 @@ class ShowActor : public engine::Cloneable<ShowActor> {
   int roleID = 0;
   bool doHeroHide = false;
   int heroHideTimeIndex = 0;
+  engine::Handle<RunStandFX> runStandFX;  // the model's run and stand effect switch, or none
+  engine::Handle<ChangeFace> changeface;  // the model's face switcher, or none
+  engine::Handle<DamPlay> damPlay;        // the model's hit hook, or none
 
   void SetHeroHideTimeCount(int v) { heroHideTimeCount_ = v < 1 ? 30 : v; }
   int HeroHideTimeCount() const { return heroHideTimeCount_; }
@@ -59,12 +65,17 @@ class ShowActor : public engine::Cloneable<ShowActor> {
   void Reset();
   // The shared reaction clips from the clip cache, each under its own name.
   void SetAnimation();
-  // The face switcher and the hit hook are the model's effect scripts, reached through the
-  // show services; a model without them does nothing.
+  // The face switcher and the hit hook in the actor's tree (either may be missing).
+  void FindChangeFace();
+  // Forwards to the face switcher; nothing without one.
   void ChangeRoleFace(int type, int time);
+  // The hit hook, through the show services.
   void PlayDam();
   // Playback's clip orders on the combatant: a name plays it at once, the empty name stops.
   void PlayAnim(const std::string& name);
+  // The run effects for the run clip ("runF"), the stand effects for "stand"; other clip names
+  // leave them as they are.
+  void SwitchRunStand(const std::string& animName);
 
   std::string TypeName() const override { return "ShowActor"; }
 

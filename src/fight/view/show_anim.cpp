@@ -269,6 +269,7 @@ void ShowAnim::CheckRoleAtkType() {
 void ShowAnim::ActorDoAnim(ShowActor* sa, const std::string& animName) {
   if (sa == nullptr || sa->isDie) return;
   PlayClip(sa->RoleAni, animName);
+  sa->SwitchRunStand(animName);
 }
 
 void ShowAnim::StepAttack() {

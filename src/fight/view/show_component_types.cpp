@@ -2,6 +2,7 @@
 
 #include "engine/object_template.h"
 #include "fight/view/effect_scripts.h"
+#include "fight/view/find_atk_actor.h"
 
 namespace fightview {
 
@@ -9,6 +10,19 @@ void RegisterShowComponentTypes() {
   engine::ComponentTypes& types = engine::ComponentTypes::Instance();
   types.Register<FXResDestroy>("FXResDestroy", [](FXResDestroy& c, engine::TemplateFields& f) { f.Get("timeCount", c.timeCount); });
   types.Register<RoleMeta>("RoleMeta");
+  types.Register<RunStandFX>("RunStandFX", [](RunStandFX& c, engine::TemplateFields& f) {
+    f.Get("runFX", c.runFXPaths);
+    f.Get("standFX", c.standFXPaths);
+  });
+  types.Register<ChangeFace>("ChangeFace", [](ChangeFace& c, engine::TemplateFields& f) {
+    f.Get("norFace", c.norFacePath);
+    f.Get("changeFace", c.changeFacePaths);
+  });
+  types.Register<ChangeFaceSet>("ChangeFaceSet", [](ChangeFaceSet& c, engine::TemplateFields& f) {
+    f.Get("faceId", c.faceId);
+    f.Get("startDelay", c.startDelay);
+    f.Get("changeDuration", c.changeDuration);
+  });
 }
 
 }  // namespace fightview

@@ -1,12 +1,19 @@
 // The fight shows' component types that model and effect templates may name, in addition to the
 // engine's clip player and the resource layer's types (the bone finder among them): the effect
-// timer and the marker of animated model parts.
+// timer, the marker of animated model parts, the run and stand effect switch, the face switcher
+// and the effects' face swap.
 #pragma once
 
 namespace fightview {
 
-// Registers "FXResDestroy" ({"timeCount": tenths of a second}) and "RoleMeta"; call once at
-// start-up, before fight models and effects are loaded.
+// Registers, with their template fields (object references are paths below the component's
+// object):
+//   "FXResDestroy"  {"timeCount": tenths of a second}
+//   "RoleMeta"      {}
+//   "RunStandFX"    {"runFX": [paths], "standFX": [paths]}
+//   "ChangeFace"    {"norFace": path, "changeFace": [paths]}
+//   "ChangeFaceSet" {"faceId": index, "startDelay": steps, "changeDuration": steps}
+// Call once at start-up, before fight models and effects are loaded.
 void RegisterShowComponentTypes();
 
 }  // namespace fightview

@@ -65,7 +65,6 @@ class ShowServices {
 
   // Hooks of the model's effect scripts.
   virtual void PlayDam(ShowActor& /*sa*/) {}
-  virtual void ChangeRoleFace(ShowActor& /*sa*/, int /*type*/, int /*time*/) {}
   // The attacker anchor of an effect object's anchor finder, or nullptr when it has none.
   virtual engine::Transform* AttackAnchor(engine::GameObject& /*effect*/) { return nullptr; }
   virtual ShowActor* AttackActorOf(engine::GameObject& /*effect*/) { return nullptr; }
