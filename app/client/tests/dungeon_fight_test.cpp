@@ -151,12 +151,14 @@ void FillTeam(data::GameData& game) {
   game.CurrentTeamIndex = 0;
 }
 
-// The team skill the player picks by hand once this many rounds of the first wave were handed.
-constexpr size_t kHandSkillAfter = 4;
-
+// The team skill as the fight window's script picks it: the team's first, tapped on every frame
+// until the fight takes it (the engine's state only changes in its steps, so trying before each
+// step is trying on every frame).
 bool PickTeamSkill() {
   FightManager& fm = FightManager::Instance();
-  return !fm.attackers->skillList.empty() && fm.AddUseFormation(fm.attackers->skillList.back());
+  for (int32_t id : fm.attackers->skillList)
+    if (id > 0) return fm.AddUseFormation(id);
+  return false;
 }
 
 // The engine's own computation of the fight for the seed, wave by wave, grouped as BATTLE hands
@@ -167,6 +169,7 @@ std::vector<std::vector<std::vector<fight::RecordAttack>>> Compute(int32_t seed,
   fm.useSkillList.clear();
   EXPECT_TRUE(fm.InitPVE());
   fm.StartFight();
+  picked = false;
   std::vector<std::vector<std::vector<fight::RecordAttack>>> waves(1);
   for (int guard = 0; guard < 10000; ++guard) {
     const FightResult r = fm.CheckEnd();
@@ -179,6 +182,7 @@ std::vector<std::vector<std::vector<fight::RecordAttack>>> Compute(int32_t seed,
       waves.emplace_back();
       continue;
     }
+    if (!picked) picked = PickTeamSkill();
     auto pending = fm.recordRound;
     auto step = fm.GetNormailFightRecordRound();
     std::vector<fight::RecordAttack> round;
@@ -187,7 +191,6 @@ std::vector<std::vector<std::vector<fight::RecordAttack>>> Compute(int32_t seed,
     for (const auto& a : step->attacks) round.push_back(*a);
     if (!round.empty()) waves.back().push_back(round);
     fm.recordRound.reset();
-    if (waves.size() == 1 && waves[0].size() == kHandSkillAfter && !round.empty()) picked = PickTeamSkill();
   }
   return waves;
 }
@@ -294,16 +297,7 @@ TEST_F(DungeonFight, FromTheStartReplyToTheResultWindowAsComputed) {
   // The main screen's script starts the dungeon on a frame after the city opened.
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
   engine_->time().SetTimeScale(2);
-  // Between rounds the player picks a team skill by hand.
-  bool tried = false, picked = false;
-  onFrame = [&](int) {
-    const auto& sent = FightRenderer::Instance().sendRecordTurn;
-    if (tried || sent.size() != 1 || sent[0]->rounds.size() != kHandSkillAfter) return;
-    tried = true;
-    picked = PickTeamSkill();
-  };
   ASSERT_TRUE(StepUntil([this] { return ResultShown(); }, 20000));
-  ASSERT_TRUE(tried);
   EXPECT_EQ(watch->opened.back(), "FightResultUI.ReceivePBEndFightResponse");
   EXPECT_TRUE(In(core::GameStatus::BATTLE));
   EXPECT_EQ(server_->FightsSettled(), 1);
@@ -324,12 +318,12 @@ TEST_F(DungeonFight, FromTheStartReplyToTheResultWindowAsComputed) {
     EXPECT_TRUE(actor->RecordAttack.empty()) << "combatant " << pos << " has events left to show";
   }
   const std::vector<fight::UseSkillInfo> usedShown = FightManager::Instance().useSkillList;
-  bool pickedAgain = false;
-  const auto computed = Compute(kSeed, pickedAgain);
-  EXPECT_EQ(picked, pickedAgain);
+  EXPECT_FALSE(usedShown.empty()) << "the fight window's script did not pick the team skill";
+  bool picked = false;
+  const auto computed = Compute(kSeed, picked);
+  EXPECT_TRUE(picked);
   ASSERT_GE(computed.size(), 2u) << "the dungeon has two waves";
   EXPECT_EQ(shown, computed);
-  EXPECT_TRUE(picked) << "the hand-picked team skill was refused";
   // Every hit, critical and miss of the last wave lands on a combatant on the stage.
   if (!computed.back().empty()) {
     for (const fight::RecordAttack& a : computed.back().back()) {
@@ -378,6 +372,38 @@ TEST_F(DungeonFight, FromTheStartReplyToTheResultWindowAsComputed) {
   ASSERT_TRUE(StepUntil([this] { return !watch->notes.empty(); }, 300));
   EXPECT_EQ(watch->notes.back(), devserver::kNoFight);
   EXPECT_EQ(server_->FightsSettled(), 1);
+}
+
+// The sample package's own fight (its tables, the team the devserver hands out) for any seed:
+// won within the round limit, and its attacks take up every movement pattern of the attack
+// shows, the team skill picked before the first step as the fight window's script does.
+TEST_F(DungeonFight, TheSampleFightTakesUpEveryAttackTypeWhateverTheSeed) {
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }));
+  data::GameData& game = *Database::game;
+  game.CurrentFightTypeEnum = data::FightType::NORMAL;
+  game.CurrentFightChapterID = kChapter;
+  game.CurrentFightDungeonID = kDungeon;
+  const int32_t defaultRow = manager_->defaultHeroAtmID;
+  for (int32_t seed = -60; seed <= 60; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    bool picked = false;
+    const auto waves = Compute(seed, picked);
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(FightManager::Instance().CheckEnd(), FightResult::WIN);
+    std::set<int> types;
+    for (const auto& wave : waves)
+      for (const auto& round : wave)
+        for (const fight::RecordAttack& a : round) {
+          if (a.type != int(fight::RecordType::ATK)) continue;
+          auto skill = fight::tables::Skill(int32_t(a.delta));
+          ASSERT_TRUE(skill) << a.delta;
+          auto row = fight::tables::Row<DataTables::ConfigAtkTypeModel>(skill->group);
+          if (!row) row = fight::tables::Row<DataTables::ConfigAtkTypeModel>(defaultRow);
+          ASSERT_TRUE(row) << "skill " << skill->id;
+          types.insert(row->atkModel);
+        }
+    EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+  }
 }
 
 TEST_F(DungeonFight, ADroppedConnectionKeepsShowingAndSendsTheEndAfterTheRelogin) {
