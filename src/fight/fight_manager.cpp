@@ -241,8 +241,6 @@ void FightManager::ClearAllCD() {
 }
 
 bool FightManager::AddUseFormation(int32_t useid) {
-  // A script may ask outside a fight, before any team is set up.
-  if (!attackers) return false;
   const auto& list = attackers->skillList;
   if (std::find(list.begin(), list.end(), useid) == list.end()) return false;
   if (!attackers->formationRole || !attackers->formationRole->CheckUseFormation(useid)) return false;

@@ -376,7 +376,7 @@ TEST_F(DungeonFight, FromTheStartReplyToTheResultWindowAsComputed) {
 
 // The sample package's own fight (its tables, the team the devserver hands out) for any seed:
 // won within the round limit, and its attacks take up every movement pattern of the attack
-// shows, the team skill picked before the first step as the fight window's script does.
+// shows, with the team skill picked as the fight window's script picks it.
 TEST_F(DungeonFight, TheSampleFightTakesUpEveryAttackTypeWhateverTheSeed) {
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }));
   data::GameData& game = *Database::game;
