@@ -19,6 +19,7 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "dev_server.h"
+#include "engine/bones.h"
 #include "engine/engine.h"
 #include "engine/single_instance.h"
 #include "fight/fight_manager.h"
@@ -33,6 +34,7 @@
 #include "net/tcp_connect.h"
 #include "proto/Game.pb.h"
 #include "resources/game_services.h"
+#include "resources/prefabs_factory.h"
 #include "resources/update_ui.h"
 
 namespace client {
@@ -404,6 +406,48 @@ TEST_F(DungeonFight, TheSampleFightTakesUpEveryAttackTypeWhateverTheSeed) {
         }
     EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
   }
+}
+
+// Every effect the sample's attack types name has its row and its template in the package, and
+// the bones they hang on and fly to are the fight model's: a show skips a missing row without a
+// word, so the road's log cannot tell.
+TEST_F(DungeonFight, TheSampleAttackTypesNameEffectsAndBonesThePackageHas) {
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }));
+  using resources::PrefabsFactory;
+  PrefabsFactory& cache = PrefabsFactory::Instance();
+  manager_->StartCoroutine(cache.LoadPrefab(PrefabsFactory::ROLE, "fight_hero_01"));
+  ASSERT_TRUE(StepUntil([&] { return cache.CheckPrefab(PrefabsFactory::ROLE, "fight_hero_01"); }, 100));
+  const auto* bones = cache.GetRolePrefab("fight_hero_01")->GetComponentInChildren<engine::RoleBonePos>(true);
+  ASSERT_NE(bones, nullptr);
+  auto ids = [](const std::string& cell) {
+    std::vector<int> out;
+    for (const std::string& part : fight::testing::Split(cell, ';'))
+      if (!part.empty() && part != "-1") out.push_back(std::stoi(part));
+    return out;
+  };
+  const auto& rows = config::CSVTable<int, DataTables::ConfigAtkTypeModel>::Instance().Data();
+  ASSERT_EQ(rows.size(), 10u);
+  std::set<int> patterns;
+  for (const auto& [id, row] : rows) {
+    SCOPED_TRACE("attack type " + std::to_string(id));
+    patterns.insert(row->atkModel);
+    if (row->flyEffectId != "-1") {
+      EXPECT_NE(bones->FindBone(row->battackEffectPos), nullptr) << row->battackEffectPos;
+    }
+    for (const std::string* cell : {&row->atkEffectId, &row->flyEffectId, &row->byAtkEffectId, &row->markEffectId})
+      for (int effect : ids(*cell)) {
+        auto fx = fight::tables::Row<DataTables::ConfigEffectTable>(effect);
+        ASSERT_TRUE(fx) << "effect " << effect;
+        const std::string key = PrefabsFactory::EffectKey(fx->name);
+        manager_->StartCoroutine(cache.LoadPrefab(PrefabsFactory::EFFECT, key));
+        EXPECT_TRUE(StepUntil([&] { return cache.CheckPrefab(PrefabsFactory::EFFECT, key); }, 100)) << fx->name;
+        if (fx->effectInitPos != 0 && fx->effectInitPos != 1) continue;
+        for (const std::string& bone : fight::testing::Split(fx->createEffectPos, ';')) {
+          EXPECT_TRUE(bone == "self" || bones->FindBone(bone) != nullptr) << effect << " on " << bone;
+        }
+      }
+  }
+  EXPECT_EQ(patterns, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(DungeonFight, ADroppedConnectionKeepsShowingAndSendsTheEndAfterTheRelogin) {
