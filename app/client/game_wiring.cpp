@@ -467,6 +467,13 @@ std::string StateName(int index) {
   return kNames[size_t(index)];
 }
 
+std::string AttackTypeName(int type) {
+  static constexpr std::array<const char*, 7> kNames{"NearAtk",     "FarAtk",  "FazhenAtk",  "NearJumpAtk",
+                                                     "BackAtk",     "JewelAtk", "SkillZhenfa"};
+  if (type < 0 || type >= int(kNames.size())) return "type " + std::to_string(type);
+  return kNames[size_t(type)];
+}
+
 void StateReporter::Update() {
   // The frame after the road's last state came: what its first frame opened and showed is in.
   if (reached) engine::Engine::Current().Quit();
@@ -475,6 +482,7 @@ void StateReporter::Update() {
   WatchWindows();
   WatchNotes();
   WatchFight();
+  WatchShows();
 }
 
 void StateReporter::WatchFight() {
@@ -518,6 +526,25 @@ void StateReporter::WatchFight() {
     engine::log::Info("fight: {} after {} rounds", summary.fightResult, summary.fightRounds);
   }
   resultSeen_ = result;
+}
+
+void StateReporter::WatchShows() {
+  const fightview::ShowAnim& show = fightview::FightRenderer::Instance().showAnim;
+  // A show that ended at once for want of its row never took up a pattern: it is not counted.
+  const bool running = !show.over && show.configAtkTypeModel &&
+                       show.configAtkTypeModel->atkModel == int(show.curRoleAtkType);
+  if (!running) {
+    showType_ = -1;
+    return;
+  }
+  const int type = int(show.curRoleAtkType);
+  if (type == showType_ && show.skillId == showSkill_ && show.showActor == showActor_) return;
+  showType_ = type;
+  showSkill_ = show.skillId;
+  showActor_ = show.showActor;
+  Summary().attackTypesShown.insert(type);
+  engine::log::Info("fight: attack show {} of skill {} by position {}", AttackTypeName(type), show.skillId,
+                    show.showActor ? show.showActor->TmpID : -1);
 }
 
 void StateReporter::WatchState() {
@@ -616,8 +643,14 @@ std::vector<std::string> SummaryLines(const RoadSummary& s, int64_t frames, doub
     lines.push_back(fmt::format("patch: {} files {} (stored version {})", s.patchFiles.size(),
                                 s.patchDone ? "applied" : "not applied", version));
   lines.push_back(fmt::format("requests sent: {}, replies received: {}", s.requestsSent, s.repliesReceived));
-  lines.push_back(s.fightResult == "none" ? std::string("fight: none")
-                                          : fmt::format("fight: {}, {} rounds", s.fightResult, s.fightRounds));
+  if (s.fightResult == "none") {
+    lines.push_back("fight: none");
+  } else {
+    std::string types;
+    for (int t : s.attackTypesShown) types += (types.empty() ? "" : " ") + AttackTypeName(t);
+    lines.push_back(fmt::format("fight: {}, {} rounds, attack types shown: {}", s.fightResult, s.fightRounds,
+                                types.empty() ? "none" : types));
+  }
   lines.push_back(fmt::format("frames: {} in {:.2f} s", frames, seconds));
   if (!completed) {
     lines.push_back(fmt::format("stopped in {} before the road was done; last request {}, last reply {}",

@@ -31,6 +31,9 @@ void StartDungeonFight(int32_t chapter, int32_t dungeon);
 // The name of a state index ("HOME"), or "state N" outside the list.
 std::string StateName(int index);
 
+// The name of an attack show's movement pattern ("NearAtk"), or "type N" outside the seven.
+std::string AttackTypeName(int type);
+
 // What one run went through, for the closing summary.
 struct RoadSummary {
   double secondsToHome = -1;  // clock time at the first HOME frame; -1 when never reached
@@ -46,6 +49,7 @@ struct RoadSummary {
   // The fight step of the road: "none" until the road plays one.
   std::string fightResult = "none";
   int fightRounds = 0;
+  std::set<int> attackTypesShown;  // the movement patterns (RoleAtkType values) of the attacks shown
 };
 RoadSummary& Summary();
 // The summary's lines: time to HOME, requests, patch, fight, frames, and where the run stood.
@@ -55,7 +59,8 @@ std::vector<std::string> SummaryLines(const RoadSummary& s, int64_t frames, doub
 // of the notes and of the update screen; `reached` once the road's last state is current after
 // the ones before it, in order, and the engine is told to quit on the frame after. The road to
 // the main city is {HOME}; through a dungeon fight and back, {HOME, BATTLE, HOME}. Each fight
-// round shown gets a line, and the result window's outcome goes into the summary.
+// round shown gets a line, each attack show one with its movement pattern, and the result
+// window's outcome and the patterns shown go into the summary.
 class StateReporter : public engine::Component {
  public:
   explicit StateReporter(std::vector<core::GameStatus> road) : road_(std::move(road)) {}
@@ -70,6 +75,7 @@ class StateReporter : public engine::Component {
   void WatchNotes();
   void WatchUpdateScreen();
   void WatchFight();
+  void WatchShows();
 
   std::vector<core::GameStatus> road_;
   size_t passed_ = 0;
@@ -80,6 +86,9 @@ class StateReporter : public engine::Component {
   bool listSeen_ = false;
   std::vector<size_t> roundsShown_;  // per wave of the fight on screen, the rounds reported
   bool resultSeen_ = false;
+  // The attack show seen running last frame: its skill, attacker and pattern (-1: none).
+  int showSkill_ = 0, showType_ = -1;
+  const void* showActor_ = nullptr;
 };
 
 }  // namespace client

@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
       std::vector<GameStatus>{GameStatus::HOME, GameStatus::BATTLE, GameStatus::HOME});
   auto gm = std::make_unique<core::GameManager>();
   gm->LoginUrl = loginServer;
+  // What a fight show skips for want of a clip, bone, effect or anchor goes into the log.
+  gm->ShowErrorData = true;
   root->AddComponent(std::move(gm));
 
   const int64_t ran = engine.RunRealtime(frames, seconds);

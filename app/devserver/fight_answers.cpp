@@ -43,7 +43,8 @@ bool EnemiesDown(const pb::PBRecordInfo& record) {
 }
 
 // The demo character's fighting team, the one the fight tables of the sample package are made
-// for: the player character and two heroes, with their levels, fight attributes and HP.
+// for: the player character and two heroes, with their levels, fight attributes and HP, and the
+// team skill group.
 struct TeamHero {
   int32_t hid;
   int32_t level;
@@ -54,12 +55,16 @@ struct TeamHero {
 const std::vector<TeamHero>& DemoTeam() {
   static const std::vector<TeamHero> team = {
       {20001, 30, {0, 0, 15, 350, 60, 45, 0, 100}, {0, 6000}, {2, 7001, 0, 7002}},
-      {30001, 25, {0, 0, 5, 280, 30, 20}, {0, 4500}, {1}},
+      {20002, 25, {0, 0, 5, 280, 30, 20}, {0, 4500}, {1}},
       {0, 0, {}, {}, {}},
-      {30002, 20, {0, 0, 0, 260}, {0, 4200}, {3}},
+      {20003, 20, {0, 0, 0, 260}, {0, 4200}, {3}},
   };
   return team;
 }
+constexpr int32_t kTeamSkillGroup = 50;
+constexpr int32_t kTeamSkillLevel = 1;
+// The hero skill lists a session holds; the third carries the team skills' extra levels.
+constexpr int kHeroSkillLists = 3;
 
 }  // namespace
 
@@ -88,7 +93,15 @@ void DevServer::AddFightAnswers() {
     }
     for (int32_t v : {0, 1, 2, 3}) team->add_formation(v);
     team->add_spells(0);
+    team->add_spells(kTeamSkillGroup);
+    auto* spell = reply.add_spells();
+    spell->set_id(kTeamSkillGroup);
+    spell->add_attrs(kTeamSkillLevel);
     Send(peer, reply);
+    // The team skill's level is read with the hero skill lists, which the server pushes.
+    pb::PBRefreshHeroSkill skills;
+    for (int i = 0; i < kHeroSkillLists; ++i) skills.add_skills();
+    Send(peer, skills);
   });
 
   game_.On(pb::__PBStartFightRequest, [this](TestPeer& peer, const Envelope& env) {

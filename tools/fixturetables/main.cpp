@@ -1,6 +1,6 @@
 // fixturetables: writes the readable table sources (".tsv") of chosen sections of a fight fixture
-// file, through the same row builder the tests load them with, so the sample package can ship
-// the tests' fight data without a second copy of the rows or of the builder.
+// file, through the same row builder the tests load them with, so the sample package's fight
+// tables are written by the builder the tests use rather than by a second one.
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
       {"ConfigMonsterGroup", RowsText<ConfigMonsterGroup>},
       {"ConfigRoleResourceTable", RowsText<ConfigRoleResourceTable>},
       {"ConfigDungeon", RowsText<ConfigDungeon>},
+      {"ConfigAtkTypeModel", RowsText<ConfigAtkTypeModel>},
+      {"ConfigEffectTable", RowsText<ConfigEffectTable>},
   };
   fight::testing::FixtureSections sections;
   if (!fight::testing::ReadFixtureSections(fixture, sections)) {

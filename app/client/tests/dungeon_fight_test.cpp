@@ -19,6 +19,7 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "dev_server.h"
+#include "engine/bones.h"
 #include "engine/engine.h"
 #include "engine/single_instance.h"
 #include "fight/fight_manager.h"
@@ -33,6 +34,7 @@
 #include "net/tcp_connect.h"
 #include "proto/Game.pb.h"
 #include "resources/game_services.h"
+#include "resources/prefabs_factory.h"
 #include "resources/update_ui.h"
 
 namespace client {
@@ -151,12 +153,14 @@ void FillTeam(data::GameData& game) {
   game.CurrentTeamIndex = 0;
 }
 
-// The team skill the player picks by hand once this many rounds of the first wave were handed.
-constexpr size_t kHandSkillAfter = 4;
-
+// The team skill as the fight window's script picks it: the team's first, tapped on every frame
+// until the fight takes it (the engine's state only changes in its steps, so trying before each
+// step is trying on every frame).
 bool PickTeamSkill() {
   FightManager& fm = FightManager::Instance();
-  return !fm.attackers->skillList.empty() && fm.AddUseFormation(fm.attackers->skillList.back());
+  for (int32_t id : fm.attackers->skillList)
+    if (id > 0) return fm.AddUseFormation(id);
+  return false;
 }
 
 // The engine's own computation of the fight for the seed, wave by wave, grouped as BATTLE hands
@@ -167,6 +171,7 @@ std::vector<std::vector<std::vector<fight::RecordAttack>>> Compute(int32_t seed,
   fm.useSkillList.clear();
   EXPECT_TRUE(fm.InitPVE());
   fm.StartFight();
+  picked = false;
   std::vector<std::vector<std::vector<fight::RecordAttack>>> waves(1);
   for (int guard = 0; guard < 10000; ++guard) {
     const FightResult r = fm.CheckEnd();
@@ -179,6 +184,7 @@ std::vector<std::vector<std::vector<fight::RecordAttack>>> Compute(int32_t seed,
       waves.emplace_back();
       continue;
     }
+    if (!picked) picked = PickTeamSkill();
     auto pending = fm.recordRound;
     auto step = fm.GetNormailFightRecordRound();
     std::vector<fight::RecordAttack> round;
@@ -187,7 +193,6 @@ std::vector<std::vector<std::vector<fight::RecordAttack>>> Compute(int32_t seed,
     for (const auto& a : step->attacks) round.push_back(*a);
     if (!round.empty()) waves.back().push_back(round);
     fm.recordRound.reset();
-    if (waves.size() == 1 && waves[0].size() == kHandSkillAfter && !round.empty()) picked = PickTeamSkill();
   }
   return waves;
 }
@@ -294,16 +299,7 @@ TEST_F(DungeonFight, FromTheStartReplyToTheResultWindowAsComputed) {
   // The main screen's script starts the dungeon on a frame after the city opened.
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
   engine_->time().SetTimeScale(2);
-  // Between rounds the player picks a team skill by hand.
-  bool tried = false, picked = false;
-  onFrame = [&](int) {
-    const auto& sent = FightRenderer::Instance().sendRecordTurn;
-    if (tried || sent.size() != 1 || sent[0]->rounds.size() != kHandSkillAfter) return;
-    tried = true;
-    picked = PickTeamSkill();
-  };
   ASSERT_TRUE(StepUntil([this] { return ResultShown(); }, 20000));
-  ASSERT_TRUE(tried);
   EXPECT_EQ(watch->opened.back(), "FightResultUI.ReceivePBEndFightResponse");
   EXPECT_TRUE(In(core::GameStatus::BATTLE));
   EXPECT_EQ(server_->FightsSettled(), 1);
@@ -324,12 +320,12 @@ TEST_F(DungeonFight, FromTheStartReplyToTheResultWindowAsComputed) {
     EXPECT_TRUE(actor->RecordAttack.empty()) << "combatant " << pos << " has events left to show";
   }
   const std::vector<fight::UseSkillInfo> usedShown = FightManager::Instance().useSkillList;
-  bool pickedAgain = false;
-  const auto computed = Compute(kSeed, pickedAgain);
-  EXPECT_EQ(picked, pickedAgain);
+  EXPECT_FALSE(usedShown.empty()) << "the fight window's script did not pick the team skill";
+  bool picked = false;
+  const auto computed = Compute(kSeed, picked);
+  EXPECT_TRUE(picked);
   ASSERT_GE(computed.size(), 2u) << "the dungeon has two waves";
   EXPECT_EQ(shown, computed);
-  EXPECT_TRUE(picked) << "the hand-picked team skill was refused";
   // Every hit, critical and miss of the last wave lands on a combatant on the stage.
   if (!computed.back().empty()) {
     for (const fight::RecordAttack& a : computed.back().back()) {
@@ -378,6 +374,80 @@ TEST_F(DungeonFight, FromTheStartReplyToTheResultWindowAsComputed) {
   ASSERT_TRUE(StepUntil([this] { return !watch->notes.empty(); }, 300));
   EXPECT_EQ(watch->notes.back(), devserver::kNoFight);
   EXPECT_EQ(server_->FightsSettled(), 1);
+}
+
+// The sample package's own fight (its tables, the team the devserver hands out) for any seed:
+// won within the round limit, and its attacks take up every movement pattern of the attack
+// shows, with the team skill picked as the fight window's script picks it.
+TEST_F(DungeonFight, TheSampleFightTakesUpEveryAttackTypeWhateverTheSeed) {
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }));
+  data::GameData& game = *Database::game;
+  game.CurrentFightTypeEnum = data::FightType::NORMAL;
+  game.CurrentFightChapterID = kChapter;
+  game.CurrentFightDungeonID = kDungeon;
+  const int32_t defaultRow = manager_->defaultHeroAtmID;
+  for (int32_t seed = -60; seed <= 60; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    bool picked = false;
+    const auto waves = Compute(seed, picked);
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(FightManager::Instance().CheckEnd(), FightResult::WIN);
+    std::set<int> types;
+    for (const auto& wave : waves)
+      for (const auto& round : wave)
+        for (const fight::RecordAttack& a : round) {
+          if (a.type != int(fight::RecordType::ATK)) continue;
+          auto skill = fight::tables::Skill(int32_t(a.delta));
+          ASSERT_TRUE(skill) << a.delta;
+          auto row = fight::tables::Row<DataTables::ConfigAtkTypeModel>(skill->group);
+          if (!row) row = fight::tables::Row<DataTables::ConfigAtkTypeModel>(defaultRow);
+          ASSERT_TRUE(row) << "skill " << skill->id;
+          types.insert(row->atkModel);
+        }
+    EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+  }
+}
+
+// Every effect the sample's attack types name has its row and its template in the package, and
+// the bones they hang on and fly to are the fight model's: a show skips a missing row without a
+// word, so the road's log cannot tell.
+TEST_F(DungeonFight, TheSampleAttackTypesNameEffectsAndBonesThePackageHas) {
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }));
+  using resources::PrefabsFactory;
+  PrefabsFactory& cache = PrefabsFactory::Instance();
+  manager_->StartCoroutine(cache.LoadPrefab(PrefabsFactory::ROLE, "fight_hero_01"));
+  ASSERT_TRUE(StepUntil([&] { return cache.CheckPrefab(PrefabsFactory::ROLE, "fight_hero_01"); }, 100));
+  const auto* bones = cache.GetRolePrefab("fight_hero_01")->GetComponentInChildren<engine::RoleBonePos>(true);
+  ASSERT_NE(bones, nullptr);
+  auto ids = [](const std::string& cell) {
+    std::vector<int> out;
+    for (const std::string& part : fight::testing::Split(cell, ';'))
+      if (!part.empty() && part != "-1") out.push_back(std::stoi(part));
+    return out;
+  };
+  const auto& rows = config::CSVTable<int, DataTables::ConfigAtkTypeModel>::Instance().Data();
+  ASSERT_EQ(rows.size(), 10u);
+  std::set<int> patterns;
+  for (const auto& [id, row] : rows) {
+    SCOPED_TRACE("attack type " + std::to_string(id));
+    patterns.insert(row->atkModel);
+    if (row->flyEffectId != "-1") {
+      EXPECT_NE(bones->FindBone(row->battackEffectPos), nullptr) << row->battackEffectPos;
+    }
+    for (const std::string* cell : {&row->atkEffectId, &row->flyEffectId, &row->byAtkEffectId, &row->markEffectId})
+      for (int effect : ids(*cell)) {
+        auto fx = fight::tables::Row<DataTables::ConfigEffectTable>(effect);
+        ASSERT_TRUE(fx) << "effect " << effect;
+        const std::string key = PrefabsFactory::EffectKey(fx->name);
+        manager_->StartCoroutine(cache.LoadPrefab(PrefabsFactory::EFFECT, key));
+        EXPECT_TRUE(StepUntil([&] { return cache.CheckPrefab(PrefabsFactory::EFFECT, key); }, 100)) << fx->name;
+        if (fx->effectInitPos != 0 && fx->effectInitPos != 1) continue;
+        for (const std::string& bone : fight::testing::Split(fx->createEffectPos, ';')) {
+          EXPECT_TRUE(bone == "self" || bones->FindBone(bone) != nullptr) << effect << " on " << bone;
+        }
+      }
+  }
+  EXPECT_EQ(patterns, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(DungeonFight, ADroppedConnectionKeepsShowingAndSendsTheEndAfterTheRelogin) {

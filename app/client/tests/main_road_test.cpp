@@ -137,6 +137,7 @@ class MainRoad : public ::testing::Test {
           std::vector<GameStatus>{GameStatus::HOME, GameStatus::BATTLE, GameStatus::HOME});
       auto gm = std::make_unique<core::GameManager>();
       gm->LoginUrl = "127.0.0.1:" + std::to_string(server_->LoginPort());
+      gm->ShowErrorData = true;  // as the client runs: what a show skips is logged
       auto* manager = static_cast<core::GameManager*>(root->AddComponent(std::move(gm)));
       int after = 0;
       for (int frame = 0; frame < kFrames && after <= framesAfterHome; ++frame) {
@@ -222,6 +223,13 @@ TEST_F(MainRoad, PatchesRegistersThenLogsInToTheSameCharacter) {
   EXPECT_TRUE(first.Logged("window FightResultUI opened"));
   EXPECT_TRUE(first.Logged("window FightResultUI closed"));
   EXPECT_TRUE(first.Logged("summary: fight: won, "));
+  // The sample fight shows every attack type, and no show went without a clip, bone, effect,
+  // anchor or row it looked up.
+  EXPECT_TRUE(first.Logged(
+      "attack types shown: NearAtk FarAtk FazhenAtk NearJumpAtk BackAtk JewelAtk SkillZhenfa"));
+  for (const char* missing : {"skipped", "= null", "the map has no", "ends at once", "no lock marker",
+                              "no defeat effect", "no first target", "without its", "Fight map:"})
+    EXPECT_FALSE(first.Logged(missing)) << missing;
   EXPECT_EQ(first.fightsSettled, 1);
   EXPECT_TRUE(fs::exists(dir_ / "data/lua/mainbtnui.lua"));
 
