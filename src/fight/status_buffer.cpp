@@ -12,13 +12,13 @@ void AddOnce(std::vector<int32_t>& list, int32_t id) {
   if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
 }
 
-int64_t& Stored(std::map<int32_t, std::vector<int64_t>>& params, int32_t effectId) {
+int64_t& Stored(FightBuff::Params& params, int32_t effectId) {
   auto& list = params[effectId];
   if (list.empty()) list.push_back(0);
   return list[0];
 }
 
-bool HasStored(const std::map<int32_t, std::vector<int64_t>>& params, int32_t effectId) {
+bool HasStored(const FightBuff::Params& params, int32_t effectId) {
   auto it = params.find(effectId);
   return it != params.end() && !it->second.empty();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fight/fight_types.h"
+#include "fight/small_map.h"
 
 namespace fight {
 
@@ -27,8 +28,10 @@ class FightBuff {
 
   int32_t id;
   int32_t last;
-  // Per effect id: charges, amounts, remembered positions, or 1 for an applied change.
-  std::map<int32_t, std::vector<int64_t>> buffParams;
+  // Per effect id: charges, amounts, remembered positions, or 1 for an applied change. A buff
+  // has a few effects and each keeps at most one value, so all of it stays in the instance.
+  using Params = SmallMap<int32_t, SmallVector<int64_t, 1>, 4>;
+  Params buffParams;
 };
 
 class StatusBuffer {
