@@ -34,7 +34,7 @@ bool FightBuff::OnRound() {
 
 bool FightBuff::CheckRemove(BuffDelType type) const { return type != BuffDelType::ACTION_END || last < 1; }
 
-void FightBuff::OnAdd(FightRole* atkRole, FightRole& role, std::map<int32_t, std::vector<int32_t>>& buffEffects) {
+void FightBuff::OnAdd(FightRole* atkRole, FightRole& role, EffectIndex& buffEffects) {
   const auto* row = tables::Find<DataTables::ConfigBuff>(id);
   if (!row) return;
   role.Record(RecordType::ADD_BUFF, id);
@@ -168,7 +168,7 @@ bool FightBuff::OnTrigger(FightRole& role, int64_t& param, int64_t exparam) {
   return false;
 }
 
-bool FightBuff::OnRemove(FightRole& role, std::map<int32_t, std::vector<int32_t>>& buffEffects, size_t buffCount) {
+bool FightBuff::OnRemove(FightRole& role, EffectIndex& buffEffects, size_t buffCount) {
   const auto* row = tables::Find<DataTables::ConfigBuff>(id);
   if (!row) return false;
   role.Record(RecordType::DEL_BUFF, id);
