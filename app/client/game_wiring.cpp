@@ -503,7 +503,7 @@ void StateReporter::WatchFight() {
       const auto& round = waves[w]->rounds[r];
       int hits = 0, misses = 0, down = 0;
       int64_t damage = 0;
-      static const std::vector<std::shared_ptr<fight::RecordAttack>> kNone;
+      static const fight::RecordRound::Events kNone;
       for (const auto& a : round ? round->attacks : kNone) {
         if (!a) continue;
         if (a->type == 3 || a->type == 7) {

@@ -5,6 +5,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -81,7 +82,15 @@ bool ReadRows(LineReader& sr, std::string_view name, std::span<const ColumnInfo>
               RowSink sink, void* table);
 // Tells the parse listener that `table` has read a file (`uselua` only when it succeeded).
 void TableParsed(IBaseTable& table, bool uselua);
+
+// Moves whenever any table's rows change or a table object comes or goes, so that lookups
+// remembered under an older value (the fight's row caches) are known to be stale.
+inline std::atomic<uint64_t> rowsGeneration{1};
+inline void RowsChanged() { rowsGeneration.fetch_add(1, std::memory_order_relaxed); }
 }  // namespace detail
+
+// The current value of detail::rowsGeneration.
+inline uint64_t RowsGeneration() { return detail::rowsGeneration.load(std::memory_order_relaxed); }
 
 // Told after every file a table reads: the script layer drops the view it kept of the old rows
 // and, with `uselua`, builds the new one at once. One listener; null removes it.
@@ -117,6 +126,7 @@ class CSVTable final : public IBaseTable {
   bool LoadTable(std::span<const uint8_t> bytes, std::string_view name, GetKey getKey, bool uselua) {
     getKey_ = std::move(getKey);
     dataDict_->clear();
+    detail::RowsChanged();
     TableText text(bytes);
     LineReader reader(text.text());
     return LoadTableRaw(reader, name, uselua);
@@ -136,6 +146,7 @@ class CSVTable final : public IBaseTable {
     dataDict_->reserve(dataDict_->size() + rows->size());
     for (const T& row : *rows) dataDict_->insert_or_assign(getKey_(row), std::shared_ptr<const T>(rows, &row));
     dataDict_->shrink_to_fit();
+    detail::RowsChanged();
     detail::TableParsed(*this, ok && uselua);  // the script view is the script layer's to build
     return ok;
   }
@@ -148,7 +159,10 @@ class CSVTable final : public IBaseTable {
   int getDataCount() const override { return int(dataDict_->size()); }
   const Map& Data() const { return *dataDict_; }
 
-  void FinalClear() override { dataDict_ = std::make_unique<Map>(); }
+  void FinalClear() override {
+    dataDict_ = std::make_unique<Map>();
+    detail::RowsChanged();
+  }
 
   const std::string& Name() const override { return name_; }
   bool uselua() const override { return uselua_; }
@@ -175,7 +189,12 @@ class CSVTable final : public IBaseTable {
 
  private:
   friend class engine::SingleInstance<CSVTable>;
-  CSVTable() : dataDict_(std::make_unique<Map>()) {}
+  CSVTable() : dataDict_(std::make_unique<Map>()) { detail::RowsChanged(); }
+
+ public:
+  ~CSVTable() override { detail::RowsChanged(); }
+
+ private:
   static std::shared_ptr<CSVTable> MakeInstance() { return std::shared_ptr<CSVTable>(new CSVTable()); }
 
   static void AddRow(void* self, std::span<const std::string_view> cells,

@@ -40,9 +40,11 @@ bool FillFromRecords(FightManager& fm, FightTeam& team, const std::vector<TestRo
                          record.pos);
       continue;
     }
+    // In its slot before it is set up: a fighter whose set-up abandons the fight stays there,
+    // half-built and without a buffer, for the caller to see what failed.
     auto role = std::make_shared<FightRole>(fm);
-    role->SetRole(record, isMine, showType);
     team.team[size_t(record.pos)] = role;
+    role->SetRole(record, isMine, showType);
     any = true;
   }
   return any;
@@ -125,22 +127,22 @@ namespace {
 // The steps both set-ups share; `pool` is drawn from in the automatic mode.
 void BuildDesignerFight(FightManager& fm, const DesignerTeams& lists, bool automatic, std::vector<int32_t>& pool) {
   const GameSceneType show = lists.ShowType;
-  auto drawTeam = [&](bool isMine) {
-    auto team = std::make_shared<FightTeam>();
+  // A side is in place before its fighters are set up, so that an abandoned set-up leaves the
+  // side it stopped in as far as it got.
+  auto drawTeam = [&](TeamPtr& side, bool isMine) {
+    side = std::make_shared<FightTeam>();
     for (int32_t slot = 0; slot < FightTeam::TeamCount; ++slot) {
       const int32_t id = fm.GetHeoID(pool);
       // An empty pool gives no fighter; the slot stays empty.
       if (id < 1) continue;
       auto role = std::make_shared<FightRole>(fm);
+      side->team[size_t(slot)] = role;
       role->SetRole(TestRoleInfo(slot, id), isMine, show);
-      team->team[size_t(slot)] = role;
     }
-    return team;
   };
-  auto listTeam = [&](const std::vector<TestRoleInfo>& records, bool isMine) {
-    auto team = std::make_shared<FightTeam>();
-    FillFromRecords(fm, *team, records, isMine, show);
-    return team;
+  auto listTeam = [&](TeamPtr& side, const std::vector<TestRoleInfo>& records, bool isMine) {
+    side = std::make_shared<FightTeam>();
+    FillFromRecords(fm, *side, records, isMine, show);
   };
   auto laterWave = [&](const std::vector<TestRoleInfo>& records) {
     if (automatic) {
@@ -153,11 +155,19 @@ void BuildDesignerFight(FightManager& fm, const DesignerTeams& lists, bool autom
     if (FillFromRecords(fm, *team, records, false, show)) fm.defenderList.push_back(team);
   };
 
-  fm.attackers = automatic ? drawTeam(true) : listTeam(lists.Attacks, true);
+  if (automatic) {
+    drawTeam(fm.attackers, true);
+  } else {
+    listTeam(fm.attackers, lists.Attacks, true);
+  }
   fm.attackers->formationRole = fm.NewFormationRole(setup::kOwnFormationPos, true);
   fm.attackers->skillList.insert(fm.attackers->skillList.end(), lists.AFormation.begin(), lists.AFormation.end());
 
-  fm.defenders = automatic ? drawTeam(false) : listTeam(lists.Defenders1, false);
+  if (automatic) {
+    drawTeam(fm.defenders, false);
+  } else {
+    listTeam(fm.defenders, lists.Defenders1, false);
+  }
   fm.defenderList.clear();
   laterWave(lists.Defenders2);
   laterWave(lists.Defenders3);
@@ -172,28 +182,30 @@ void BuildDesignerFight(FightManager& fm, const DesignerTeams& lists, bool autom
 }  // namespace
 
 bool FightManager::Initialize(const DesignerTeams& lists) {
-  BeginSetUp();
-  showType = lists.ShowType;
-  std::vector<int32_t> pool;
-  if (lists.ShowType == GameSceneType::Art && lists.AutoCreateHero) {
-    for (const auto& [id, row] : config::CSVTable<int, DataTables::ConfigHero>::Instance().Data()) {
-      if (row->id >= kFirstPoolHero && std::find(pool.begin(), pool.end(), row->id) == pool.end()) {
-        pool.push_back(row->id);
+  return SetUp([&] {
+    showType = lists.ShowType;
+    std::vector<int32_t> pool;
+    if (lists.ShowType == GameSceneType::Art && lists.AutoCreateHero) {
+      for (const auto& [id, row] : config::CSVTable<int, DataTables::ConfigHero>::Instance().Data()) {
+        if (row->id >= kFirstPoolHero && std::find(pool.begin(), pool.end(), row->id) == pool.end()) {
+          pool.push_back(row->id);
+        }
       }
     }
-  }
-  BuildDesignerFight(*this, lists, lists.AutoCreateHero, pool);
-  return !Abandoned();
+    BuildDesignerFight(*this, lists, lists.AutoCreateHero, pool);
+    return true;
+  });
 }
 
 bool FightManager::CreatePlayerFightInit(const DesignerTeams& lists) {
-  BeginSetUp();
-  showType = lists.ShowType;
-  // The prologue always reads the lists: its record is saved from them, and the random mode
-  // has no pool here to draw from.
-  std::vector<int32_t> pool;
-  BuildDesignerFight(*this, lists, false, pool);
-  return !Abandoned();
+  return SetUp([&] {
+    showType = lists.ShowType;
+    // The prologue always reads the lists: its record is saved from them, and the random mode
+    // has no pool here to draw from.
+    std::vector<int32_t> pool;
+    BuildDesignerFight(*this, lists, false, pool);
+    return true;
+  });
 }
 
 }  // namespace fight

@@ -79,7 +79,7 @@ FightResult FightManager::CheckEnd() {
   if (info.fightTypeIndex == kPrologueType) {
     limit = kPrologueRoundLimit;
     if (turn >= 2 && round >= 2 && count >= 2) result = FightResult::FAIL;
-  } else if (auto play = tables::Row<DataTables::ConfigPlay>(info.fightTypeIndex)) {
+  } else if (const auto* play = tables::Find<DataTables::ConfigPlay>(info.fightTypeIndex)) {
     limit = play->maxBout;
   } else {
     engine::log::Error("Fight: no ConfigPlay row {} for the round limit; the fight ends as lost",

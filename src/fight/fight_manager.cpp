@@ -278,8 +278,6 @@ FightTeam* FightManager::GetTargetTeam(const FightRole& atkRole, int32_t target)
 
 void FightManager::AddRecord(std::shared_ptr<RecordAttack> record) {
   if (!recordRound) return;
-  // A round that writes anything writes several events; room for most rounds at once.
-  if (recordRound->attacks.capacity() == 0) recordRound->attacks.reserve(16);
   recordRound->attacks.push_back(std::move(record));
 }
 

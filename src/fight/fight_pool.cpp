@@ -25,10 +25,56 @@ constexpr size_t RoundUp16(size_t n) { return (n + 15) & ~size_t(15); }
 
 }  // namespace
 
+// A fight makes and drops chunks all the way through (a chunk goes with the last round it
+// held), so each thread keeps a few emptied ones for its next chunk instead of handing them
+// back to the heap and asking again a round later.
+namespace {
+
+// Set once the thread's spare list is gone (its exit), after which chunks go straight back.
+thread_local bool sparesGone = false;
+
+struct Spares {
+  static constexpr int kMax = 8;
+  FightPool::Chunk* items[kMax];
+  int count = 0;
+  ~Spares();
+};
+
+}  // namespace
+
+namespace {
+
+Spares::~Spares() {
+  while (count > 0) delete items[--count];
+  sparesGone = true;
+}
+
+thread_local Spares spares;
+
+}  // namespace
+
+FightPool::Chunk* FightPool::NewChunk() {
+  if (!sparesGone && spares.count > 0) {
+    Chunk* chunk = spares.items[--spares.count];
+    chunk->live.store(1, std::memory_order_relaxed);
+    chunk->used = 0;
+    return chunk;
+  }
+  return new Chunk;
+}
+
+void FightPool::DropChunk(Chunk* chunk) noexcept {
+  if (!sparesGone && spares.count < Spares::kMax) {
+    spares.items[spares.count++] = chunk;
+    return;
+  }
+  delete chunk;
+}
+
 FightPool::~FightPool() { LeaveChunk(); }
 
 void FightPool::LeaveChunk() noexcept {
-  if (current_ && current_->live.fetch_sub(1, std::memory_order_acq_rel) == 1) delete current_;
+  if (current_ && current_->live.fetch_sub(1, std::memory_order_acq_rel) == 1) DropChunk(current_);
   current_ = nullptr;
 }
 
@@ -41,7 +87,7 @@ void* FightPool::Allocate(size_t bytes) {
   } else {
     if (!current_ || current_->used + need > Chunk::kBytes) {
       LeaveChunk();
-      current_ = new Chunk;
+      current_ = NewChunk();
     }
     at = current_->bytes + current_->used;
     current_->used += need;
@@ -59,7 +105,7 @@ void FightPool::Deallocate(void* block) noexcept {
     ::operator delete(static_cast<void*>(header));
     return;
   }
-  if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) delete chunk;
+  if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) DropChunk(chunk);
 }
 
 }  // namespace fight

@@ -21,8 +21,11 @@ class FightPool {
   void* Allocate(size_t bytes);
   static void Deallocate(void* block) noexcept;
 
- private:
   struct Chunk;
+
+ private:
+  static Chunk* NewChunk();
+  static void DropChunk(Chunk* chunk) noexcept;
   void LeaveChunk() noexcept;
   Chunk* current_ = nullptr;
 };

@@ -19,12 +19,25 @@ std::shared_ptr<const T> Row(int32_t id) {
 }
 
 // The row without sharing it, for the computation's own lookups (several per event): the
-// tables are not reloaded while a fight step runs, so the row outlives the step.
+// tables are not reloaded while a fight step runs, so the row outlives the step. A fight asks
+// for the same few hundred rows again and again, so the answers (missing rows too) are
+// remembered per row type until any table changes.
 template <class T>
 const T* Find(int32_t id) {
+  struct Remembered {
+    uint64_t generation = 0;
+    int32_t id = 0;
+    const T* row = nullptr;
+  };
+  constexpr int kBits = 8;
+  static thread_local Remembered cache[1u << kBits];
+  Remembered& slot = cache[(uint32_t(id) * 2654435769u) >> (32 - kBits)];
+  const uint64_t generation = config::RowsGeneration();
+  if (slot.generation == generation && slot.id == id) return slot.row;
   const auto& data = config::CSVTable<int, T>::Instance().Data();
   auto it = data.find(id);
-  return it == data.end() ? nullptr : it->second.get();
+  slot = {generation, id, it == data.end() ? nullptr : it->second.get()};
+  return slot.row;
 }
 
 inline std::shared_ptr<const DataTables::ConfigSkill> Skill(int32_t id) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fight/fight_types.h"
+#include "fight/small_vector.h"
 
 namespace protobuf {
 class PBRecordAttack;
@@ -22,9 +23,13 @@ class PBUseSkillInfo;
 namespace fight {
 
 struct RecordAttack {
+  // Target positions: both sides' twelve slots fit in place; a shared attack event that keeps
+  // taking targets, or a record from the wire, may go past them onto the heap.
+  using Positions = SmallVector<uint8_t, 12>;
+
   uint8_t position = 0;
   uint8_t type = 0;
-  std::vector<uint8_t> defender;
+  Positions defender;
   int64_t delta = 0;
   int64_t last = 0;
 
@@ -37,7 +42,10 @@ struct RecordAttack {
 // One unit of showing. Events are shared because a skill's shared attack event keeps taking
 // target positions after it has been added to the round.
 struct RecordRound {
-  std::vector<std::shared_ptr<RecordAttack>> attacks;
+  // Most rounds write a few events; in place, a pooled round brings their room with it.
+  using Events = SmallVector<std::shared_ptr<RecordAttack>, 16>;
+
+  Events attacks;
 };
 
 struct RecordRole {

@@ -12,13 +12,13 @@ void AddOnce(std::vector<int32_t>& list, int32_t id) {
   if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
 }
 
-int64_t& Stored(std::map<int32_t, std::vector<int64_t>>& params, int32_t effectId) {
+int64_t& Stored(FightBuff::Params& params, int32_t effectId) {
   auto& list = params[effectId];
   if (list.empty()) list.push_back(0);
   return list[0];
 }
 
-bool HasStored(const std::map<int32_t, std::vector<int64_t>>& params, int32_t effectId) {
+bool HasStored(const FightBuff::Params& params, int32_t effectId) {
   auto it = params.find(effectId);
   return it != params.end() && !it->second.empty();
 }
@@ -34,7 +34,7 @@ bool FightBuff::OnRound() {
 
 bool FightBuff::CheckRemove(BuffDelType type) const { return type != BuffDelType::ACTION_END || last < 1; }
 
-void FightBuff::OnAdd(FightRole* atkRole, FightRole& role, std::map<int32_t, std::vector<int32_t>>& buffEffects) {
+void FightBuff::OnAdd(FightRole* atkRole, FightRole& role, EffectIndex& buffEffects) {
   const auto* row = tables::Find<DataTables::ConfigBuff>(id);
   if (!row) return;
   role.Record(RecordType::ADD_BUFF, id);
@@ -168,7 +168,7 @@ bool FightBuff::OnTrigger(FightRole& role, int64_t& param, int64_t exparam) {
   return false;
 }
 
-bool FightBuff::OnRemove(FightRole& role, std::map<int32_t, std::vector<int32_t>>& buffEffects, size_t buffCount) {
+bool FightBuff::OnRemove(FightRole& role, EffectIndex& buffEffects, size_t buffCount) {
   const auto* row = tables::Find<DataTables::ConfigBuff>(id);
   if (!row) return false;
   role.Record(RecordType::DEL_BUFF, id);

@@ -10,10 +10,44 @@
 #include <vector>
 
 #include "fight/fight_types.h"
+#include "fight/small_map.h"
 
 namespace fight {
 
 class FightRole;
+
+// Buff ids per effect type. The fight asks after types far more often than it files ids, and
+// mostly after types the bearer has never had: those are answered from a bit per type, without
+// walking the map.
+class EffectIndex {
+ public:
+  using Map = std::map<int32_t, std::vector<int32_t>>;
+
+  std::vector<int32_t>& operator[](int32_t type) {
+    if (Tracked(type)) seen_ |= uint64_t(1) << type;
+    return map_[type];
+  }
+  Map::iterator find(int32_t type) { return MaybeFiled(type) ? map_.find(type) : map_.end(); }
+  Map::const_iterator find(int32_t type) const { return MaybeFiled(type) ? map_.find(type) : map_.end(); }
+  Map::iterator begin() { return map_.begin(); }
+  Map::iterator end() { return map_.end(); }
+  Map::const_iterator begin() const { return map_.begin(); }
+  Map::const_iterator end() const { return map_.end(); }
+  size_t size() const { return map_.size(); }
+  bool empty() const { return map_.empty(); }
+  void clear() {
+    map_.clear();
+    seen_ = 0;
+  }
+
+ private:
+  static bool Tracked(int32_t type) { return type >= 0 && type < 64; }
+  // Entries are never erased one by one, so a type whose bit is clear has none.
+  bool MaybeFiled(int32_t type) const { return !Tracked(type) || ((seen_ >> type) & 1) != 0; }
+
+  Map map_;
+  uint64_t seen_ = 0;
+};
 
 class FightBuff {
  public:
@@ -21,14 +55,16 @@ class FightBuff {
 
   bool OnRound();
   bool CheckRemove(BuffDelType type) const;
-  void OnAdd(FightRole* atkRole, FightRole& role, std::map<int32_t, std::vector<int32_t>>& buffEffects);
+  void OnAdd(FightRole* atkRole, FightRole& role, EffectIndex& buffEffects);
   bool OnTrigger(FightRole& role, int64_t& param, int64_t exparam);
-  bool OnRemove(FightRole& role, std::map<int32_t, std::vector<int32_t>>& buffEffects, size_t buffCount);
+  bool OnRemove(FightRole& role, EffectIndex& buffEffects, size_t buffCount);
 
   int32_t id;
   int32_t last;
-  // Per effect id: charges, amounts, remembered positions, or 1 for an applied change.
-  std::map<int32_t, std::vector<int64_t>> buffParams;
+  // Per effect id: charges, amounts, remembered positions, or 1 for an applied change. A buff
+  // has a few effects and each keeps at most one value, so all of it stays in the instance.
+  using Params = SmallMap<int32_t, SmallVector<int64_t, 1>, 4>;
+  Params buffParams;
 };
 
 class StatusBuffer {
@@ -60,7 +96,7 @@ class StatusBuffer {
   size_t CountOf(int32_t id) const;
 
   const std::map<int32_t, Instances>& Buffs() const { return buffs; }
-  const std::map<int32_t, std::vector<int32_t>>& BuffEffects() const { return buffEffects; }
+  const EffectIndex& BuffEffects() const { return buffEffects; }
   const std::vector<int32_t>& BuffList() const { return buffList; }
   const std::vector<int32_t>& DebuffList() const { return debuffList; }
 
@@ -68,7 +104,7 @@ class StatusBuffer {
   static void Erase(Instances& list, const std::shared_ptr<FightBuff>& inst);
 
   std::map<int32_t, Instances> buffs;
-  std::map<int32_t, std::vector<int32_t>> buffEffects;
+  EffectIndex buffEffects;
   std::vector<int32_t> buffList;
   std::vector<int32_t> debuffList;
   // The bearer, which owns this buffer.

@@ -132,7 +132,7 @@ class FightRenderer {
   float fightTimeScale = 1;
   int myTeamFazhenSkillPosition = 100;
 
-  std::vector<std::shared_ptr<fight::RecordAttack>>* currentRecordAttackList = nullptr;
+  fight::RecordRound::Events* currentRecordAttackList = nullptr;
   std::shared_ptr<fight::RecordTurn> recordTurn;
   std::shared_ptr<fight::RecordTurn> curSendRecordTurn;
   std::shared_ptr<fight::RecordRound> curRound;
@@ -196,7 +196,7 @@ class FightRenderer {
   glm::vec3 MainCameraOffset{-0.5f, -0.5f, -12.0f};
   float waitingHeroBornTimeCount = 2;
   int curStageIndex = 0;
-  std::vector<std::shared_ptr<fight::RecordAttack>> firstRecordAttackList;
+  fight::RecordRound::Events firstRecordAttackList;
 
   // Control.
   void SetFightStatePause(bool state);
