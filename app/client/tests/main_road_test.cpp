@@ -227,8 +227,14 @@ TEST_F(MainRoad, PatchesRegistersThenLogsInToTheSameCharacter) {
   // anchor or row it looked up.
   EXPECT_TRUE(first.Logged(
       "attack types shown: NearAtk FarAtk FazhenAtk NearJumpAtk BackAtk JewelAtk SkillZhenfa"));
+  // The slash effect swaps its attacker's face for 6 steps, and the face comes back; runs and
+  // stands switch the models' run and stand effects.
+  EXPECT_TRUE(first.Logged("shows face 0 for 6 steps"));
+  EXPECT_TRUE(first.Logged("shows its normal face again after 6 steps"));
+  EXPECT_TRUE(first.Logged("run/stand effects of Fight_Hero_01: run"));
+  EXPECT_TRUE(first.Logged("run/stand effects of Fight_Hero_01: stand"));
   for (const char* missing : {"skipped", "= null", "the map has no", "ends at once", "no lock marker",
-                              "no defeat effect", "no first target", "without its", "Fight map:"})
+                              "no defeat effect", "no first target", "without its", "Fight map:", "below it"})
     EXPECT_FALSE(first.Logged(missing)) << missing;
   EXPECT_EQ(first.fightsSettled, 1);
   EXPECT_TRUE(fs::exists(dir_ / "data/lua/mainbtnui.lua"));

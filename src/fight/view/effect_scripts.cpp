@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/renderers.h"
 #include "engine/time.h"
+#include "fight/view/show_clips.h"
 
 namespace fightview {
 
@@ -91,6 +92,10 @@ void RunStandFX::DoMove(bool isMove) {
   Resolve();
   for (const auto& g : runFX) SetActive(g, isMove);
   for (const auto& g : standFX) SetActive(g, !isMove);
+  const int shown = isMove ? 1 : 0;
+  if (shown == shown_) return;  // the group orders repeat: only a switch is worth a line
+  shown_ = shown;
+  FightLog("run/stand effects of " + gameObject().name() + ": " + (isMove ? "run" : "stand"));
 }
 
 void ChangeFace::OnCloned(const engine::CloneMap& map) {
@@ -114,6 +119,8 @@ void ChangeFace::ChangeRoleFace(int type, int time) {
   bChange = true;
   SetActive(norFace, false);
   SetActive(changeFace[static_cast<size_t>(type)], true);
+  FightLog("face swap: " + gameObject().name() + " shows face " + std::to_string(type) + " for " +
+           std::to_string(time) + " steps");
 }
 
 void ChangeFace::FixedUpdate() {
@@ -122,6 +129,8 @@ void ChangeFace::FixedUpdate() {
   SetActive(norFace, true);
   for (const auto& g : changeFace) SetActive(g, false);
   bChange = false;
+  FightLog("face swap: " + gameObject().name() + " shows its normal face again after " + std::to_string(addTime) +
+           " steps");
 }
 
 }  // namespace fightview

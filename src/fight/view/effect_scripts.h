@@ -77,6 +77,7 @@ class RunStandFX : public engine::Cloneable<RunStandFX> {
 
  private:
   void Resolve();
+  int shown_ = -1;  // 1: run effects shown by the last order, 0: stand effects, -1: none yet
 };
 
 // Swaps a role model's normal face for one of its alternative faces for a number of fixed-rate
