@@ -171,7 +171,11 @@ size_t BaselinePass(std::vector<uint8_t>& bytes) {
   return count;
 }
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+// Blocks from the main heap and those large enough to be mapped on their own.
+size_t HeapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
 
 size_t Resident() {
   long pages = 0, resident = 0;

@@ -22,6 +22,19 @@ constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 template <class Int>
 Int ParseInteger(std::string_view str) {
+  // Most cells are a few plain digits, too few to overflow: read those without the checks.
+  constexpr size_t kSafeDigits = std::numeric_limits<Int>::digits10;
+  if (!str.empty() && str.size() <= kSafeDigits) {
+    using U = std::make_unsigned_t<Int>;
+    U value = 0;
+    size_t i = 0;
+    for (; i < str.size(); ++i) {
+      const unsigned d = unsigned(static_cast<unsigned char>(str[i])) - '0';
+      if (d > 9) break;
+      value = value * 10 + d;
+    }
+    if (i == str.size()) return Int(value);
+  }
   std::string_view s = Trim(str);
   bool negative = false;
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) {

@@ -7,7 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "config/cell_values.h"
+
 namespace DataTables {
+
+using config::List;
+using config::Text;
 
 struct IntIntTerm {
   int32_t key = 0;
@@ -22,31 +27,31 @@ struct IntIntTerm {
 
 struct IntStrTerm {
   int32_t key = 0;
-  std::string value;
+  config::Text value;
 
   IntStrTerm() = default;
-  IntStrTerm(int32_t key, std::string value) : key(key), value(std::move(value)) {}
+  IntStrTerm(int32_t key, config::Text value) : key(key), value(std::move(value)) {}
   IntStrTerm(std::string_view str1, std::string_view str2);
   bool operator==(const IntStrTerm&) const = default;
 };
 
 struct StrIntTerm {
-  std::string key;
+  config::Text key;
   int32_t value = 0;
 
   StrIntTerm() = default;
-  StrIntTerm(std::string key, int32_t value) : key(std::move(key)), value(value) {}
+  StrIntTerm(config::Text key, int32_t value) : key(std::move(key)), value(value) {}
   StrIntTerm(std::string_view str1, std::string_view str2);
   bool operator==(const StrIntTerm&) const = default;
 };
 
 // Texts only: its typed constructor takes the cells unchanged.
 struct StrStrTerm {
-  std::string key;
-  std::string value;
+  config::Text key;
+  config::Text value;
 
   StrStrTerm() = default;
-  StrStrTerm(std::string key, std::string value) : key(std::move(key)), value(std::move(value)) {}
+  StrStrTerm(config::Text key, config::Text value) : key(std::move(key)), value(std::move(value)) {}
   bool operator==(const StrStrTerm&) const = default;
 };
 
@@ -73,12 +78,12 @@ struct TripleFloatTerm {
 };
 
 struct TripleStrTerm {
-  std::string x;
-  std::string y;
-  std::string z;
+  config::Text x;
+  config::Text y;
+  config::Text z;
 
   TripleStrTerm() = default;
-  TripleStrTerm(std::string x, std::string y, std::string z)
+  TripleStrTerm(config::Text x, config::Text y, config::Text z)
       : x(std::move(x)), y(std::move(y)), z(std::move(z)) {}
   bool operator==(const TripleStrTerm&) const = default;
 };

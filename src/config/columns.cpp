@@ -69,66 +69,78 @@ std::string_view Next(CellCursor& cur) {
 
 using DataTables::CSVHelp;
 
+Text MakeText(CellCursor& cur, std::string_view s) {
+  return cur.arena ? Text::InArena(*cur.arena, s) : Text(s);
+}
+Text NextText(CellCursor& cur) { return MakeText(cur, Next(cur)); }
+
+// Elements take their cells in order, one element after the other.
 template <class Element, class Make>
-void ReadList(std::vector<Element>& field, int32_t width, Make make) {
-  field.clear();
-  field.reserve(size_t(std::max(width, 0)));
-  for (int32_t e = 0; e < width; ++e) field.push_back(make());
+void ReadList(List<Element>& field, CellCursor& cur, int32_t width, Make make) {
+  const size_t n = size_t(std::max(width, 0));
+  if (cur.arena) {
+    field = List<Element>::InArena(*cur.arena, n, [&](size_t) { return make(); });
+    return;
+  }
+  std::vector<Element> elements;
+  elements.reserve(n);
+  for (size_t e = 0; e < n; ++e) elements.push_back(make());
+  field = elements;
 }
 
 }  // namespace
 
 void ReadField(int32_t& field, CellCursor& cur, int32_t) { field = CSVHelp::Parse_int(Next(cur)); }
 void ReadField(float& field, CellCursor& cur, int32_t) { field = CSVHelp::Parse_float(Next(cur)); }
-void ReadField(std::string& field, CellCursor& cur, int32_t) { field.assign(Next(cur)); }
+void ReadField(Text& field, CellCursor& cur, int32_t) { field = NextText(cur); }
 
-void ReadField(std::vector<int32_t>& field, CellCursor& cur, int32_t width) {
-  ReadList(field, width, [&] { return CSVHelp::Parse_int(Next(cur)); });
+void ReadField(List<int32_t>& field, CellCursor& cur, int32_t width) {
+  ReadList(field, cur, width, [&] { return CSVHelp::Parse_int(Next(cur)); });
 }
-void ReadField(std::vector<std::string>& field, CellCursor& cur, int32_t width) {
-  ReadList(field, width, [&] { return std::string(Next(cur)); });
+void ReadField(List<Text>& field, CellCursor& cur, int32_t width) {
+  ReadList(field, cur, width, [&] { return NextText(cur); });
 }
-// Elements take their cells in order; the sequencing below keeps that order explicit.
-void ReadField(std::vector<DataTables::IntIntTerm>& field, CellCursor& cur, int32_t width) {
-  ReadList(field, width, [&] {
+// The sequencing inside each element keeps its cells in file order.
+void ReadField(List<DataTables::IntIntTerm>& field, CellCursor& cur, int32_t width) {
+  ReadList(field, cur, width, [&] {
     std::string_view a = Next(cur), b = Next(cur);
     return DataTables::IntIntTerm(a, b);
   });
 }
-void ReadField(std::vector<DataTables::IntStrTerm>& field, CellCursor& cur, int32_t width) {
-  ReadList(field, width, [&] {
+void ReadField(List<DataTables::IntStrTerm>& field, CellCursor& cur, int32_t width) {
+  ReadList(field, cur, width, [&] {
     std::string_view a = Next(cur), b = Next(cur);
-    return DataTables::IntStrTerm(a, b);
+    return DataTables::IntStrTerm(CSVHelp::Parse_int(a), MakeText(cur, b));
   });
 }
-void ReadField(std::vector<DataTables::StrIntTerm>& field, CellCursor& cur, int32_t width) {
-  ReadList(field, width, [&] {
+void ReadField(List<DataTables::StrIntTerm>& field, CellCursor& cur, int32_t width) {
+  ReadList(field, cur, width, [&] {
     std::string_view a = Next(cur), b = Next(cur);
-    return DataTables::StrIntTerm(a, b);
+    return DataTables::StrIntTerm(MakeText(cur, a), CSVHelp::Parse_int(b));
   });
 }
-void ReadField(std::vector<DataTables::StrStrTerm>& field, CellCursor& cur, int32_t width) {
-  ReadList(field, width, [&] {
+void ReadField(List<DataTables::StrStrTerm>& field, CellCursor& cur, int32_t width) {
+  ReadList(field, cur, width, [&] {
     std::string_view a = Next(cur), b = Next(cur);
-    return DataTables::StrStrTerm(std::string(a), std::string(b));
+    return DataTables::StrStrTerm(MakeText(cur, a), MakeText(cur, b));
   });
 }
-void ReadField(std::vector<DataTables::TripleIntTerm>& field, CellCursor& cur, int32_t width) {
-  ReadList(field, width, [&] {
+void ReadField(List<DataTables::TripleIntTerm>& field, CellCursor& cur, int32_t width) {
+  ReadList(field, cur, width, [&] {
     std::string_view a = Next(cur), b = Next(cur), c = Next(cur);
     return DataTables::TripleIntTerm(a, b, c);
   });
 }
-void ReadField(std::vector<DataTables::TripleFloatTerm>& field, CellCursor& cur, int32_t width) {
-  ReadList(field, width, [&] {
+void ReadField(List<DataTables::TripleFloatTerm>& field, CellCursor& cur, int32_t width) {
+  ReadList(field, cur, width, [&] {
     std::string_view a = Next(cur), b = Next(cur), c = Next(cur);
     return DataTables::TripleFloatTerm(a, b, c);
   });
 }
-void ReadField(std::vector<DataTables::TripleStrTerm>& field, CellCursor& cur, int32_t width) {
-  ReadList(field, width, [&] {
+void ReadField(List<DataTables::TripleStrTerm>& field, CellCursor& cur, int32_t width) {
+  ReadList(field, cur, width, [&] {
     std::string_view a = Next(cur), b = Next(cur), c = Next(cur);
-    return DataTables::TripleStrTerm(std::string(a), std::string(b), std::string(c));
+    return DataTables::TripleStrTerm(MakeText(cur, a), MakeText(cur, b), MakeText(cur, c));
   });
 }
 

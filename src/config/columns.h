@@ -58,41 +58,43 @@ std::string_view KindName(ColumnKind kind);
 
 // A read-only view of one field's value, its alternative given by the column's kind.
 using ColumnValue = std::variant<
-    const int32_t*, const float*, const std::string*, const std::vector<int32_t>*,
-    const std::vector<std::string>*, const std::vector<DataTables::IntIntTerm>*,
-    const std::vector<DataTables::IntStrTerm>*, const std::vector<DataTables::StrIntTerm>*,
-    const std::vector<DataTables::StrStrTerm>*, const std::vector<DataTables::TripleIntTerm>*,
-    const std::vector<DataTables::TripleFloatTerm>*, const std::vector<DataTables::TripleStrTerm>*>;
+    const int32_t*, const float*, const Text*, const List<int32_t>*, const List<Text>*,
+    const List<DataTables::IntIntTerm>*, const List<DataTables::IntStrTerm>*,
+    const List<DataTables::StrIntTerm>*, const List<DataTables::StrStrTerm>*,
+    const List<DataTables::TripleIntTerm>*, const List<DataTables::TripleFloatTerm>*,
+    const List<DataTables::TripleStrTerm>*>;
 
 namespace detail {
-// Where a row's reader stands: the cells of the line and the next cell to read.
+// Where a row's reader stands: the cells of the line, the next cell to read, and the arena
+// text and lists go to (none: each field owns its copy).
 struct CellCursor {
   std::span<const std::string_view> cells;
   size_t pos = 0;
+  CellArena* arena = nullptr;
 };
 
 // One reader per field type, shared by every row type. A list reads `width` elements.
 void ReadField(int32_t& field, CellCursor& cur, int32_t width);
 void ReadField(float& field, CellCursor& cur, int32_t width);
-void ReadField(std::string& field, CellCursor& cur, int32_t width);
-void ReadField(std::vector<int32_t>& field, CellCursor& cur, int32_t width);
-void ReadField(std::vector<std::string>& field, CellCursor& cur, int32_t width);
-void ReadField(std::vector<DataTables::IntIntTerm>& field, CellCursor& cur, int32_t width);
-void ReadField(std::vector<DataTables::IntStrTerm>& field, CellCursor& cur, int32_t width);
-void ReadField(std::vector<DataTables::StrIntTerm>& field, CellCursor& cur, int32_t width);
-void ReadField(std::vector<DataTables::StrStrTerm>& field, CellCursor& cur, int32_t width);
-void ReadField(std::vector<DataTables::TripleIntTerm>& field, CellCursor& cur, int32_t width);
-void ReadField(std::vector<DataTables::TripleFloatTerm>& field, CellCursor& cur, int32_t width);
-void ReadField(std::vector<DataTables::TripleStrTerm>& field, CellCursor& cur, int32_t width);
+void ReadField(Text& field, CellCursor& cur, int32_t width);
+void ReadField(List<int32_t>& field, CellCursor& cur, int32_t width);
+void ReadField(List<Text>& field, CellCursor& cur, int32_t width);
+void ReadField(List<DataTables::IntIntTerm>& field, CellCursor& cur, int32_t width);
+void ReadField(List<DataTables::IntStrTerm>& field, CellCursor& cur, int32_t width);
+void ReadField(List<DataTables::StrIntTerm>& field, CellCursor& cur, int32_t width);
+void ReadField(List<DataTables::StrStrTerm>& field, CellCursor& cur, int32_t width);
+void ReadField(List<DataTables::TripleIntTerm>& field, CellCursor& cur, int32_t width);
+void ReadField(List<DataTables::TripleFloatTerm>& field, CellCursor& cur, int32_t width);
+void ReadField(List<DataTables::TripleStrTerm>& field, CellCursor& cur, int32_t width);
 }  // namespace detail
 
 template <class T>
 using FieldPtr = std::variant<
-    int32_t T::*, float T::*, std::string T::*, std::vector<int32_t> T::*,
-    std::vector<std::string> T::*, std::vector<DataTables::IntIntTerm> T::*,
-    std::vector<DataTables::IntStrTerm> T::*, std::vector<DataTables::StrIntTerm> T::*,
-    std::vector<DataTables::StrStrTerm> T::*, std::vector<DataTables::TripleIntTerm> T::*,
-    std::vector<DataTables::TripleFloatTerm> T::*, std::vector<DataTables::TripleStrTerm> T::*>;
+    int32_t T::*, float T::*, Text T::*, List<int32_t> T::*, List<Text> T::*,
+    List<DataTables::IntIntTerm> T::*, List<DataTables::IntStrTerm> T::*,
+    List<DataTables::StrIntTerm> T::*, List<DataTables::StrStrTerm> T::*,
+    List<DataTables::TripleIntTerm> T::*, List<DataTables::TripleFloatTerm> T::*,
+    List<DataTables::TripleStrTerm> T::*>;
 
 // One column: its name and member pointer, with a reader and a value accessor made for the
 // member's type. Column lists are defined in the row families' .cpp files, so only code that
@@ -175,10 +177,12 @@ std::vector<int32_t> ColumnPositions(std::span<const int32_t> widths) {
 
 // Fills `row` from one line's cells: ordinary columns from one cell each, each list from its
 // width times its cells per element. Positions follow the widths, never the row's length;
-// cells past the end of a short row read as empty.
+// cells past the end of a short row read as empty. Text and lists go to `arena` when given; the
+// row must then not outlive it.
 template <RowType T>
-void ReadLine(T& row, std::span<const std::string_view> cells, std::span<const int32_t> widths) {
-  detail::CellCursor cur{cells, 0};
+void ReadLine(T& row, std::span<const std::string_view> cells, std::span<const int32_t> widths,
+              CellArena* arena = nullptr) {
+  detail::CellCursor cur{cells, 0, arena};
   size_t list = 0;
   for (const auto& c : ColumnsOf<T>()) {
     int32_t width = 0;

@@ -137,14 +137,18 @@ class CSVTable final : public IBaseTable {
     // All rows of one file live in one block; each handed-out pointer shares that block, so a
     // holder keeps its row (and the file's others) across a reload, and a row costs no
     // allocation and no count of its own.
-    auto rows = std::make_shared<std::vector<T>>();
-    rows->reserve(sr.LinesLeft());
-    pending_ = rows.get();
+    // Their text and lists live in the block's arena, so a cell costs no allocation either.
+    auto block = std::make_shared<Block>(sr.Rest().size());
+    std::vector<T>& rows = block->rows;
+    rows.reserve(sr.LinesLeft());
+    pending_ = block.get();
     const bool ok = detail::ReadRows(sr, name, ColumnInfosOf<T>(), &AddRow, this);
     pending_ = nullptr;
-    rows->shrink_to_fit();
-    dataDict_->reserve(dataDict_->size() + rows->size());
-    for (const T& row : *rows) dataDict_->insert_or_assign(getKey_(row), std::shared_ptr<const T>(rows, &row));
+    // The room was counted from the line ends, so it is near the row count: moving every row
+    // to give back a few is not worth it.
+    if (rows.capacity() - rows.size() > rows.size() / 8) rows.shrink_to_fit();
+    dataDict_->reserve(dataDict_->size() + rows.size());
+    for (const T& row : rows) dataDict_->insert_or_assign(getKey_(row), std::shared_ptr<const T>(block, &row));
     dataDict_->shrink_to_fit();
     detail::RowsChanged();
     detail::TableParsed(*this, ok && uselua);  // the script view is the script layer's to build
@@ -199,8 +203,8 @@ class CSVTable final : public IBaseTable {
 
   static void AddRow(void* self, std::span<const std::string_view> cells,
                      std::span<const int32_t> widths) {
-    CSVTable& table = *static_cast<CSVTable*>(self);
-    ReadLine<T>(table.pending_->emplace_back(), cells, widths);
+    Block& block = *static_cast<CSVTable*>(self)->pending_;
+    ReadLine<T>(block.rows.emplace_back(), cells, widths, &block.arena);
   }
 
   static ColumnValue ValueAt(const void* row, size_t column) {
@@ -212,8 +216,14 @@ class CSVTable final : public IBaseTable {
 
   // Held by pointer so that naming the table type does not compile the map type.
   std::unique_ptr<Map> dataDict_;
-  // The rows of the file being read, before they are filed under their keys.
-  std::vector<T>* pending_ = nullptr;
+  // One file's rows and the arena of their cells; the rows go first.
+  struct Block {
+    explicit Block(size_t bytes) : arena(bytes) {}
+    CellArena arena;
+    std::vector<T> rows;
+  };
+  // The block of the file being read, before its rows are filed under their keys.
+  Block* pending_ = nullptr;
   GetKey getKey_;
   std::string name_;
   bool uselua_ = false;

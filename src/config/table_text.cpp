@@ -74,6 +74,13 @@ size_t FirstInvalidUtf8(const uint8_t* p, size_t n) {
       ++i;
       continue;
     }
+    // Three-byte sequences (most CJK text) checked in place: lead E1..EC or EE..EF and two
+    // continuation bytes; E0 and ED, with their narrower second byte, take the full check.
+    if (i + 3 <= n && p[i] >= 0xE1 && p[i] <= 0xEF && p[i] != 0xED && (p[i + 1] & 0xC0) == 0x80 &&
+        (p[i + 2] & 0xC0) == 0x80) {
+      i += 3;
+      continue;
+    }
     size_t consumed = 0;
     const size_t len = Utf8Sequence(p + i, n - i, consumed);
     if (len == 0) return i;

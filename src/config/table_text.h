@@ -40,6 +40,8 @@ class LineReader {
   // Line feeds left: the lines still to come, within one (a room estimate; CR-only ends are
   // not counted).
   size_t LinesLeft() const;
+  // The text not yet read.
+  std::string_view Rest() const { return done_ ? std::string_view() : rest_; }
 
  private:
   std::string_view rest_;

@@ -79,7 +79,7 @@ bool ChangeGame() {
 }
 
 template <class Row>
-std::string NameOf(int32_t id, std::string Row::*column = &Row::name) {
+std::string NameOf(int32_t id, config::Text Row::*column = &Row::name) {
   auto row = FindRow<Row>(id);
   if (!row) return "Unknown ID:" + std::to_string(id);
   return row.get()->*column;

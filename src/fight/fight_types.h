@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "config/fight_value.h"
@@ -103,6 +104,7 @@ inline int64_t MulRate(int64_t a, int64_t rate) { return DivTrunc64(WrapMul64(a,
 
 // Entry i of a table list, 0 past its end: table lists are fixed-width per file, so a short
 // list is a data fault that must not read past the vector.
-inline int32_t At(const std::vector<int32_t>& list, size_t i) { return i < list.size() ? list[i] : 0; }
+// A span, so that row lists and vectors alike are read in place.
+inline int32_t At(std::span<const int32_t> list, size_t i) { return i < list.size() ? list[i] : 0; }
 
 }  // namespace fight

@@ -236,7 +236,7 @@ void ChangeState::AddHeroEffectID(int32_t atkModel) {
   if (atkModel < 1) return;
   auto row = RowOf<DataTables::ConfigAtkTypeModel>(atkModel);
   if (!row) return;
-  for (const std::string* cell : {&row->atkEffectId, &row->flyEffectId, &row->byAtkEffectId, &row->markEffectId})
+  for (const config::Text* cell : {&row->atkEffectId, &row->flyEffectId, &row->byAtkEffectId, &row->markEffectId})
     AddHeroEffectID(*cell);
 }
 

@@ -57,6 +57,16 @@ struct HasOwnConvert<std::map<K, V, Rest...>> : std::true_type {};
 template <class K, class V, class... Rest>
 struct HasOwnConvert<tsl::ordered_map<K, V, Rest...>> : std::true_type {};
 
+// Text and list types of other layers (configuration cells) that mark themselves with a
+// `script_text` or `script_list` member type: texts cross as strings, lists as arrays (copies).
+template <class T>
+concept ScriptText = requires { typename T::script_text; };
+template <class T>
+concept ScriptList = requires { typename T::script_list; typename T::value_type; };
+template <class T>
+  requires(ScriptText<T> || ScriptList<T>)
+struct HasOwnConvert<T> : std::true_type {};
+
 template <class T>
 using Bare = std::remove_cv_t<std::remove_reference_t<T>>;
 
@@ -210,6 +220,31 @@ struct Convert<std::vector<T>> {
     }
     return out;
   }
+};
+
+template <ScriptText T>
+struct Convert<T> {
+  static void Push(lua_State* L, const T& v) {
+    const std::string_view s(v);
+    lua_pushlstring(L, s.data(), s.size());
+  }
+  static bool Is(lua_State* L, int idx) { return Convert<std::string>::Is(L, idx); }
+  static T Get(lua_State* L, int idx) { return T(Convert<std::string>::Get(L, idx)); }
+};
+
+template <ScriptList T>
+struct Convert<T> {
+  using E = typename T::value_type;
+  static void Push(lua_State* L, const T& v) {
+    lua_createtable(L, static_cast<int>(v.size()), 0);
+    lua_Integer i = 0;
+    for (const E& element : v) {
+      script::Push(L, element);
+      lua_rawseti(L, -2, ++i);
+    }
+  }
+  static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TTABLE; }
+  static T Get(lua_State* L, int idx) { return T(Convert<std::vector<E>>::Get(L, idx)); }
 };
 
 namespace detail {

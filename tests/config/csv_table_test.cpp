@@ -16,8 +16,8 @@ using DataTables::IntIntTerm;
 struct SampleRow : config::CSVBase {
   int32_t id = 0;
   int32_t count = 0;
-  std::string name;
-  std::vector<IntIntTerm> reward;
+  config::Text name;
+  config::List<IntIntTerm> reward;
   int32_t after = 0;
   float rate = 0;
 };
@@ -222,8 +222,8 @@ TEST_F(CSVTableTest, RowsSeenThroughTheirColumns) {
   EXPECT_EQ(table.Columns()[3].kind, config::ColumnKind::IntIntList);
   auto row = table.FindRow(3);
   ASSERT_TRUE(row.has_value());
-  EXPECT_EQ(*std::get<const std::string*>(row->Value(2)), "three");
-  EXPECT_EQ(std::get<const std::vector<IntIntTerm>*>(row->Value(3))->at(0).key, 101);
+  EXPECT_EQ(*std::get<const config::Text*>(row->Value(2)), "three");
+  EXPECT_EQ(std::get<const config::List<IntIntTerm>*>(row->Value(3))->at(0).key, 101);
   EXPECT_THROW(row->Value(6), std::out_of_range);
   EXPECT_FALSE(table.FindRow(4).has_value());
   EXPECT_FALSE(table.FindRow(int64_t(1) << 40).has_value());

@@ -356,17 +356,17 @@ TEST_F(RowTypesTest, ColumnsReadFromTheirDocumentedCells) {
               using V = std::remove_cv_t<std::remove_pointer_t<decltype(value)>>;
               if constexpr (std::is_same_v<V, int32_t> || std::is_same_v<V, float>) {
                 EXPECT_EQ(*value, V(at));
-              } else if constexpr (std::is_same_v<V, std::string>) {
+              } else if constexpr (std::is_same_v<V, config::Text>) {
                 EXPECT_EQ(*value, s0);
               } else {
                 ASSERT_FALSE(value->empty());
                 const auto& e = value->front();
                 using E = std::decay_t<decltype(e)>;
                 if constexpr (std::is_same_v<E, int32_t>) EXPECT_EQ(e, at);
-                else if constexpr (std::is_same_v<E, std::string>) EXPECT_EQ(e, s0);
+                else if constexpr (std::is_same_v<E, config::Text>) EXPECT_EQ(e, s0);
                 else if constexpr (std::is_same_v<E, DataTables::IntIntTerm>) EXPECT_EQ(e, E(at, at + 1));
-                else if constexpr (std::is_same_v<E, DataTables::IntStrTerm>) EXPECT_EQ(e, E(at, s1));
-                else if constexpr (std::is_same_v<E, DataTables::StrIntTerm>) EXPECT_EQ(e, E(s0, at + 1));
+                else if constexpr (std::is_same_v<E, DataTables::IntStrTerm>) EXPECT_EQ(e, E(at, config::Text(s1)));
+                else if constexpr (std::is_same_v<E, DataTables::StrIntTerm>) EXPECT_EQ(e, E(config::Text(s0), at + 1));
                 else if constexpr (std::is_same_v<E, DataTables::TripleIntTerm>) EXPECT_EQ(e, E(at, at + 1, at + 2));
                 else ADD_FAILURE() << "no row type uses this element";
               }

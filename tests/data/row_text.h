@@ -33,7 +33,7 @@ std::string TableText(const std::vector<Row>& rows) {
           [&](const auto* v) {
             using V = std::remove_cvref_t<decltype(*v)>;
             if constexpr (!std::is_same_v<V, int32_t> && !std::is_same_v<V, float> &&
-                          !std::is_same_v<V, std::string>) {
+                          !std::is_same_v<V, config::Text>) {
               widths[c] = std::max(widths[c], v->size());
             }
           },
@@ -54,7 +54,7 @@ std::string TableText(const std::vector<Row>& rows) {
             using V = std::remove_cvref_t<decltype(*v)>;
             if constexpr (std::is_same_v<V, int32_t> || std::is_same_v<V, float>) {
               line += std::to_string(*v) + "\t";
-            } else if constexpr (std::is_same_v<V, std::string>) {
+            } else if constexpr (std::is_same_v<V, config::Text>) {
               line += *v + "\t";
             } else {
               using E = typename V::value_type;

@@ -36,7 +36,7 @@ std::span<const config::Column<ConfigArenaReward>> RowColumns(const ConfigArenaR
 
 struct ConfigFairReward : config::CSVBase {
   int32_t id = 0;
-  std::string icon;
+  Text icon;
   int32_t needWin = 0;
   int32_t ybNum = 0;
   int32_t drop = 0;
@@ -48,17 +48,17 @@ std::span<const config::Column<ConfigFairReward>> RowColumns(const ConfigFairRew
 
 struct ConfigFuMo : config::CSVBase {
   int32_t id = 0;
-  std::string chapter;
-  std::string name;
-  std::string icon;
+  Text chapter;
+  Text name;
+  Text icon;
   int32_t model = 0;
   int32_t level = 0;
   int32_t monsterid = 0;
-  std::string sceneid;
-  std::string mapid;
+  Text sceneid;
+  Text mapid;
   int32_t money = 0;
   int32_t dropid = 0;
-  std::vector<IntIntTerm> rewake;
+  List<IntIntTerm> rewake;
 };
 
 std::span<const config::Column<ConfigFuMo>> RowColumns(const ConfigFuMo*);
@@ -68,7 +68,7 @@ struct ConfigGodAllSelect : config::CSVBase {
   int32_t pool = 0;
   int32_t stage = 0;
   int32_t reset = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigGodAllSelect>> RowColumns(const ConfigGodAllSelect*);
@@ -76,7 +76,7 @@ std::span<const config::Column<ConfigGodAllSelect>> RowColumns(const ConfigGodAl
 struct ConfigGodDayReward : config::CSVBase {
   int32_t id = 0;
   int32_t level = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigGodDayReward>> RowColumns(const ConfigGodDayReward*);
@@ -86,7 +86,7 @@ struct ConfigGodFinalReward : config::CSVBase {
   int32_t dLimit = 0;
   int32_t uLimit = 0;
   int32_t rank = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigGodFinalReward>> RowColumns(const ConfigGodFinalReward*);
@@ -105,7 +105,7 @@ struct ConfigGodRankReward : config::CSVBase {
   int32_t pool = 0;
   int32_t dLimit = 0;
   int32_t uLimit = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigGodRankReward>> RowColumns(const ConfigGodRankReward*);
@@ -114,7 +114,7 @@ struct ConfigHurtRankaward : config::CSVBase {
   int32_t id = 0;
   int32_t min = 0;
   int32_t max = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigHurtRankaward>> RowColumns(const ConfigHurtRankaward*);
@@ -122,15 +122,15 @@ std::span<const config::Column<ConfigHurtRankaward>> RowColumns(const ConfigHurt
 struct ConfigKillStarShow : config::CSVBase {
   int32_t id = 0;
   int32_t type = 0;
-  std::vector<int32_t> showid;
+  List<int32_t> showid;
 };
 
 std::span<const config::Column<ConfigKillStarShow>> RowColumns(const ConfigKillStarShow*);
 
 struct ConfigPengLaiPosition : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string desc;
+  Text name;
+  Text desc;
   int32_t max = 0;
 };
 
@@ -140,7 +140,7 @@ struct ConfigPenglaiReward : config::CSVBase {
   int32_t id = 0;
   int32_t dscore = 0;
   int32_t uscore = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigPenglaiReward>> RowColumns(const ConfigPenglaiReward*);
@@ -149,7 +149,7 @@ struct ConfigPenglaiZhanGong : config::CSVBase {
   int32_t id = 0;
   int32_t dscore = 0;
   int32_t uscore = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigPenglaiZhanGong>> RowColumns(const ConfigPenglaiZhanGong*);
@@ -176,10 +176,10 @@ std::span<const config::Column<ConfigRankingListReward>> RowColumns(const Config
 
 struct ConfigStartRank : config::CSVBase {
   int32_t id = 0;
-  std::string name;
+  Text name;
   int32_t type = 0;
   int32_t day = 0;
-  std::string info;
+  Text info;
   int32_t limit = 0;
   int32_t maxNum = 0;
 };
@@ -190,7 +190,7 @@ struct ConfigStartRankReward : config::CSVBase {
   int32_t id = 0;
   int32_t type = 0;
   int32_t rank = 0;
-  std::vector<IntIntTerm> rewards;
+  List<IntIntTerm> rewards;
 };
 
 std::span<const config::Column<ConfigStartRankReward>> RowColumns(const ConfigStartRankReward*);
@@ -198,7 +198,7 @@ std::span<const config::Column<ConfigStartRankReward>> RowColumns(const ConfigSt
 struct ConfigWbossImmuneAttr : config::CSVBase {
   int32_t id = 0;
   int32_t week = 0;
-  std::vector<int32_t> attr;
+  List<int32_t> attr;
 };
 
 std::span<const config::Column<ConfigWbossImmuneAttr>> RowColumns(const ConfigWbossImmuneAttr*);
@@ -207,7 +207,7 @@ struct ConfigXianluReward : config::CSVBase {
   int32_t id = 0;
   int32_t min = 0;
   int32_t max = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigXianluReward>> RowColumns(const ConfigXianluReward*);
@@ -218,7 +218,7 @@ struct ConfigXianluScore : config::CSVBase {
   int32_t ulevel = 0;
   int32_t dscore = 0;
   int32_t uscore = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigXianluScore>> RowColumns(const ConfigXianluScore*);

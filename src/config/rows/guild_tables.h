@@ -15,9 +15,9 @@ namespace DataTables {
 
 struct ConfigGTowerAttr : config::CSVBase {
   int32_t id = 0;
-  std::string icon;
-  std::string desc;
-  std::string invalidDesc;
+  Text icon;
+  Text desc;
+  Text invalidDesc;
   int32_t attrId = 0;
   int32_t attrValue = 0;
 };
@@ -28,7 +28,7 @@ struct ConfigGTwoerRank : config::CSVBase {
   int32_t id = 0;
   int32_t dLimit = 0;
   int32_t uLimit = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigGTwoerRank>> RowColumns(const ConfigGTwoerRank*);
@@ -56,14 +56,14 @@ struct ConfigGuildBuilding : config::CSVBase {
   int32_t shopPalace = 0;
   int32_t shopMoney = 0;
   int32_t shopNeed = 0;
-  std::vector<int32_t> shopItem;
+  List<int32_t> shopItem;
 };
 
 std::span<const config::Column<ConfigGuildBuilding>> RowColumns(const ConfigGuildBuilding*);
 
 struct ConfigGuildOffice : config::CSVBase {
   int32_t id = 0;
-  std::string name;
+  Text name;
   int32_t num = 0;
   int32_t kick = 0;
   int32_t join = 0;
@@ -95,9 +95,9 @@ std::span<const config::Column<ConfigGuildSign>> RowColumns(const ConfigGuildSig
 struct ConfigGuildSkill : config::CSVBase {
   int32_t id = 0;
   int32_t type = 0;
-  std::string skillName;
+  Text skillName;
   int32_t skillLevel = 0;
-  std::string icon;
+  Text icon;
   int32_t buildLevel = 0;
   int32_t needMoney = 0;
   int32_t attrid = 0;
@@ -108,14 +108,14 @@ std::span<const config::Column<ConfigGuildSkill>> RowColumns(const ConfigGuildSk
 
 struct ConfigGuildTask : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string icon;
-  std::string info;
+  Text name;
+  Text icon;
+  Text info;
   int32_t condition = 0;
   int32_t jump = 0;
   int32_t level = 0;
   int32_t param = 0;
-  std::vector<int32_t> finishStar;
+  List<int32_t> finishStar;
   int32_t getMethod = 0;
 };
 
@@ -135,14 +135,14 @@ std::span<const config::Column<ConfigGuildTaskReward>> RowColumns(const ConfigGu
 
 struct ConfigGuildTower : config::CSVBase {
   int32_t id = 0;
-  std::string name;
+  Text name;
   int32_t number = 0;
-  std::string source;
+  Text source;
   int32_t boss = 0;
   int32_t bgroup = 0;
-  std::vector<int32_t> bossAttr;
-  std::vector<TripleIntTerm> monster;
-  std::vector<IntIntTerm> reward;
+  List<int32_t> bossAttr;
+  List<TripleIntTerm> monster;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigGuildTower>> RowColumns(const ConfigGuildTower*);

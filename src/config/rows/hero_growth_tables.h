@@ -17,13 +17,13 @@ struct ConfigConsStage : config::CSVBase {
   int32_t id = 0;
   int32_t group = 0;
   int32_t stage = 0;
-  std::string name;
-  std::vector<int32_t> attr;
+  Text name;
+  List<int32_t> attr;
   int32_t isStarUp = 0;
   int32_t costNum = 0;
   int32_t cHeroCoin = 0;
   int32_t costCoin = 0;
-  std::string Changename;
+  Text Changename;
 };
 
 std::span<const config::Column<ConfigConsStage>> RowColumns(const ConfigConsStage*);
@@ -31,14 +31,14 @@ std::span<const config::Column<ConfigConsStage>> RowColumns(const ConfigConsStag
 struct ConfigConstellation : config::CSVBase {
   int32_t id = 0;
   int32_t stageLimit = 0;
-  std::string name;
-  std::string desc;
+  Text name;
+  Text desc;
   int32_t actParam = 0;
-  std::vector<IntIntTerm> addAttrs;
+  List<IntIntTerm> addAttrs;
   int32_t starLimit = 0;
   int32_t rQuality = 0;
-  std::string Changename;
-  std::string Changedesc;
+  Text Changename;
+  Text Changedesc;
 };
 
 std::span<const config::Column<ConfigConstellation>> RowColumns(const ConfigConstellation*);
@@ -47,12 +47,12 @@ struct ConfigFate : config::CSVBase {
   int32_t id = 0;
   int32_t group = 0;
   int32_t level = 0;
-  std::string name;
-  std::string desc;
+  Text name;
+  Text desc;
   int32_t condType = 0;
   int32_t fateId = 0;
   int32_t condParam = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigFate>> RowColumns(const ConfigFate*);
@@ -62,14 +62,14 @@ struct ConfigHeroAwake : config::CSVBase {
   int32_t group = 0;
   int32_t awake = 0;
   int32_t level = 0;
-  std::vector<IntIntTerm> cost;
+  List<IntIntTerm> cost;
   int32_t costCoin = 0;
   int32_t costChip = 0;
-  std::string name;
-  std::string desc;
+  Text name;
+  Text desc;
   int32_t addAttrId = 0;
   int32_t addAttrNum = 0;
-  std::vector<int32_t> passiveId;
+  List<int32_t> passiveId;
   int32_t skillAdd = 0;
   int32_t spellAdd = 0;
   int32_t hpAdd = 0;
@@ -80,8 +80,8 @@ struct ConfigHeroAwake : config::CSVBase {
   int32_t pDefRate = 0;
   int32_t mDefAdd = 0;
   int32_t mDefRate = 0;
-  std::string Changename;
-  std::string Changedesc;
+  Text Changename;
+  Text Changedesc;
 };
 
 std::span<const config::Column<ConfigHeroAwake>> RowColumns(const ConfigHeroAwake*);
@@ -93,7 +93,7 @@ struct ConfigHeroFlyUp : config::CSVBase {
   int32_t change = 0;
   int32_t level = 0;
   int32_t step = 0;
-  std::string stepName;
+  Text stepName;
   int32_t stepup = 0;
   int32_t herolevel = 0;
   int32_t hp = 0;
@@ -103,17 +103,17 @@ struct ConfigHeroFlyUp : config::CSVBase {
   int32_t skill = 0;
   int32_t chip = 0;
   int32_t money = 0;
-  std::vector<IntIntTerm> cost;
+  List<IntIntTerm> cost;
 };
 
 std::span<const config::Column<ConfigHeroFlyUp>> RowColumns(const ConfigHeroFlyUp*);
 
 struct ConfigHeroFlyUpSkill : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string desc;
-  std::vector<IntIntTerm> addValue;
-  std::vector<int32_t> passiveId;
+  Text name;
+  Text desc;
+  List<IntIntTerm> addValue;
+  List<int32_t> passiveId;
   int32_t norAtk = 0;
   int32_t skillAtk = 0;
 };
@@ -123,8 +123,8 @@ std::span<const config::Column<ConfigHeroFlyUpSkill>> RowColumns(const ConfigHer
 struct ConfigHeroSkill : config::CSVBase {
   int32_t id = 0;
   int32_t group = 0;
-  std::string skillName;
-  std::string icon;
+  Text skillName;
+  Text icon;
   int32_t addRange = 0;
   int32_t condType = 0;
   int32_t condParam = 0;
@@ -132,8 +132,8 @@ struct ConfigHeroSkill : config::CSVBase {
   int32_t spParam2 = 0;
   int32_t spellId = 0;
   int32_t spellLevel = 0;
-  std::vector<IntIntTerm> attr;
-  std::string ChangeskillName;
+  List<IntIntTerm> attr;
+  Text ChangeskillName;
 };
 
 std::span<const config::Column<ConfigHeroSkill>> RowColumns(const ConfigHeroSkill*);
@@ -168,11 +168,11 @@ std::span<const config::Column<ConfigPKAttr>> RowColumns(const ConfigPKAttr*);
 
 struct ConfigSpell : config::CSVBase {
   int32_t id = 0;
-  std::string icon;
+  Text icon;
   int32_t spellId = 0;
   int32_t level = 0;
   int32_t relId = 0;
-  std::string show;
+  Text show;
   int32_t type = 0;
   int32_t grade = 0;
   int32_t dunid = 0;
@@ -190,7 +190,7 @@ std::span<const config::Column<ConfigSpell>> RowColumns(const ConfigSpell*);
 struct ConfigSpellLvLimit : config::CSVBase {
   int32_t id = 0;
   int32_t pLevel = 0;
-  std::vector<int32_t> grade;
+  List<int32_t> grade;
 };
 
 std::span<const config::Column<ConfigSpellLvLimit>> RowColumns(const ConfigSpellLvLimit*);
@@ -199,7 +199,7 @@ struct ConfigSpellPoint : config::CSVBase {
   int32_t id = 0;
   int32_t level = 0;
   int32_t nendExp = 0;
-  std::vector<int32_t> points;
+  List<int32_t> points;
 };
 
 std::span<const config::Column<ConfigSpellPoint>> RowColumns(const ConfigSpellPoint*);
@@ -207,7 +207,7 @@ std::span<const config::Column<ConfigSpellPoint>> RowColumns(const ConfigSpellPo
 struct ConfigSpellScore : config::CSVBase {
   int32_t id = 0;
   int32_t score = 0;
-  std::vector<int32_t> attr;
+  List<int32_t> attr;
 };
 
 std::span<const config::Column<ConfigSpellScore>> RowColumns(const ConfigSpellScore*);

@@ -15,15 +15,15 @@ namespace DataTables {
 
 struct ConfigAttrBase : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string enumName;
-  std::string desc;
-  std::string useage;
-  std::string icon;
+  Text name;
+  Text enumName;
+  Text desc;
+  Text useage;
+  Text icon;
   int32_t quality = 0;
   int32_t obtainId = 0;
-  std::string Changename;
-  std::string Changedesc;
+  Text Changename;
+  Text Changedesc;
 };
 
 std::span<const config::Column<ConfigAttrBase>> RowColumns(const ConfigAttrBase*);
@@ -31,9 +31,9 @@ std::span<const config::Column<ConfigAttrBase>> RowColumns(const ConfigAttrBase*
 struct ConfigCamp : config::CSVBase {
   int32_t id = 0;
   int32_t campid = 0;
-  std::string name;
-  std::string icon;
-  std::string desc;
+  Text name;
+  Text icon;
+  Text desc;
 };
 
 std::span<const config::Column<ConfigCamp>> RowColumns(const ConfigCamp*);
@@ -42,29 +42,29 @@ struct ConfigFashion : config::CSVBase {
   int32_t id = 0;
   int32_t role = 0;
   int32_t sort = 0;
-  std::string name;
+  Text name;
   int32_t quality = 0;
-  std::string icon;
-  std::string bigIcon;
+  Text icon;
+  Text bigIcon;
   int32_t model = 0;
   int32_t isShow = 0;
   int32_t price = 0;
-  std::vector<IntIntTerm> forever;
-  std::vector<IntIntTerm> limit;
+  List<IntIntTerm> forever;
+  List<IntIntTerm> limit;
 };
 
 std::span<const config::Column<ConfigFashion>> RowColumns(const ConfigFashion*);
 
 struct ConfigHero : config::CSVBase {
   int32_t id = 0;
-  std::string name;
+  Text name;
   int32_t sex = 0;
-  std::string icon;
+  Text icon;
   int32_t resourceID = 0;
   int32_t camp = 0;
   int32_t classes = 0;
   int32_t attack = 0;
-  std::string desc;
+  Text desc;
   int32_t quality = 0;
   int32_t attrId = 0;
   int32_t attckId = 0;
@@ -74,7 +74,7 @@ struct ConfigHero : config::CSVBase {
   int32_t awakeId = 0;
   int32_t starId = 0;
   int32_t flyId = 0;
-  std::vector<IntStrTerm> fate;
+  List<IntStrTerm> fate;
   int32_t chipId = 0;
   int32_t chipNum = 0;
   int32_t maxRage = 0;
@@ -83,8 +83,8 @@ struct ConfigHero : config::CSVBase {
   int32_t isOpen = 0;
   int32_t obtainId = 0;
   int32_t initRage = 0;
-  std::string Changename;
-  std::vector<IntStrTerm> Changefate;
+  Text Changename;
+  List<IntStrTerm> Changefate;
 };
 
 std::span<const config::Column<ConfigHero>> RowColumns(const ConfigHero*);
@@ -137,8 +137,8 @@ std::span<const config::Column<ConfigHeroAttr>> RowColumns(const ConfigHeroAttr*
 
 struct ConfigHeroChip : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string icon;
+  Text name;
+  Text icon;
   int32_t heroId = 0;
   int32_t need = 0;
   int32_t quality = 0;
@@ -152,7 +152,7 @@ std::span<const config::Column<ConfigHeroChip>> RowColumns(const ConfigHeroChip*
 struct ConfigHeroPosDeblock : config::CSVBase {
   int32_t id = 0;
   int32_t cid = 0;
-  std::string cname;
+  Text cname;
   int32_t rid = 0;
 };
 
@@ -197,7 +197,7 @@ struct ConfigLevelUp : config::CSVBase {
   int32_t mainExp = 0;
   int32_t vit = 0;
   int32_t vim = 0;
-  std::vector<int32_t> exp;
+  List<int32_t> exp;
   int32_t friendVimMax = 0;
 };
 
@@ -205,7 +205,7 @@ std::span<const config::Column<ConfigLevelUp>> RowColumns(const ConfigLevelUp*);
 
 struct ConfigRareHero : config::CSVBase {
   int32_t id = 0;
-  std::vector<int32_t> heroid;
+  List<int32_t> heroid;
   int32_t creward = 0;
   int32_t sreward = 0;
 };
@@ -216,22 +216,22 @@ struct ConfigRareHeroScore : config::CSVBase {
   int32_t id = 0;
   int32_t uprank = 0;
   int32_t downrank = 0;
-  std::vector<IntIntTerm> rewake;
+  List<IntIntTerm> rewake;
 };
 
 std::span<const config::Column<ConfigRareHeroScore>> RowColumns(const ConfigRareHeroScore*);
 
 struct ConfigWeekHero : config::CSVBase {
   int32_t id = 0;
-  std::vector<int32_t> hero;
+  List<int32_t> hero;
 };
 
 std::span<const config::Column<ConfigWeekHero>> RowColumns(const ConfigWeekHero*);
 
 struct ConfigWeekShowTable : config::CSVBase {
   int32_t id = 0;
-  std::string opentime;
-  std::vector<std::string> week;
+  Text opentime;
+  List<Text> week;
 };
 
 std::span<const config::Column<ConfigWeekShowTable>> RowColumns(const ConfigWeekShowTable*);

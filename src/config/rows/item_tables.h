@@ -15,7 +15,7 @@ namespace DataTables {
 
 struct ConfigDropShow : config::CSVBase {
   int32_t id = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigDropShow>> RowColumns(const ConfigDropShow*);
@@ -23,7 +23,7 @@ std::span<const config::Column<ConfigDropShow>> RowColumns(const ConfigDropShow*
 struct ConfigEquipLevelUp : config::CSVBase {
   int32_t id = 0;
   int32_t level = 0;
-  std::vector<int32_t> price;
+  List<int32_t> price;
 };
 
 std::span<const config::Column<ConfigEquipLevelUp>> RowColumns(const ConfigEquipLevelUp*);
@@ -52,7 +52,7 @@ struct ConfigEquipStarUp : config::CSVBase {
   int32_t id = 0;
   int32_t level = 0;
   int32_t money = 0;
-  std::vector<IntIntTerm> cost;
+  List<IntIntTerm> cost;
   int32_t addvalue = 0;
   int32_t health = 0;
   int32_t attck = 0;
@@ -64,19 +64,19 @@ std::span<const config::Column<ConfigEquipStarUp>> RowColumns(const ConfigEquipS
 
 struct ConfigEquipment : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string desc;
-  std::string icon;
+  Text name;
+  Text desc;
+  Text icon;
   int32_t index = 0;
   int32_t quality = 0;
   int32_t level = 0;
-  std::string showLevel;
+  Text showLevel;
   int32_t starUp = 0;
   int32_t initialId = 0;
   int32_t nextId = 0;
   int32_t needLevel = 0;
   int32_t costCoin = 0;
-  std::vector<IntIntTerm> cost;
+  List<IntIntTerm> cost;
   int32_t health = 0;
   int32_t hpInc = 0;
   int32_t attck = 0;
@@ -92,27 +92,27 @@ struct ConfigEquipment : config::CSVBase {
   int32_t initCost = 0;
   int32_t fateId = 0;
   int32_t obtainId = 0;
-  std::string name2;
-  std::string desc2;
+  Text name2;
+  Text desc2;
 };
 
 std::span<const config::Column<ConfigEquipment>> RowColumns(const ConfigEquipment*);
 
 struct ConfigGetMethod : config::CSVBase {
   int32_t id = 0;
-  std::string desc;
-  std::vector<int32_t> activity;
-  std::vector<int32_t> play;
-  std::vector<int32_t> shop;
-  std::vector<int32_t> Dungeon;
+  Text desc;
+  List<int32_t> activity;
+  List<int32_t> play;
+  List<int32_t> shop;
+  List<int32_t> Dungeon;
 };
 
 std::span<const config::Column<ConfigGetMethod>> RowColumns(const ConfigGetMethod*);
 
 struct ConfigGetMethodCheck : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string jumpUI;
+  Text name;
+  Text jumpUI;
   int32_t param = 0;
   int32_t lvIndex = 0;
   int32_t playid = 0;
@@ -123,7 +123,7 @@ std::span<const config::Column<ConfigGetMethodCheck>> RowColumns(const ConfigGet
 struct ConfigGoods : config::CSVBase {
   int32_t id = 0;
   int32_t type = 0;
-  std::vector<int32_t> tparam;
+  List<int32_t> tparam;
   int32_t nLevel = 0;
   int32_t iid = 0;
   int32_t num = 0;
@@ -139,23 +139,23 @@ std::span<const config::Column<ConfigGoods>> RowColumns(const ConfigGoods*);
 
 struct ConfigItem : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string icon;
+  Text name;
+  Text icon;
   int32_t quality = 0;
   int32_t type = 0;
   int32_t level = 0;
   int32_t price = 0;
-  std::string desc;
-  std::string useage;
+  Text desc;
+  Text useage;
   int32_t order = 0;
   int32_t maxUseNum = 0;
   int32_t produce = 0;
   int32_t useType = 0;
-  std::vector<IntIntTerm> param;
+  List<IntIntTerm> param;
   int32_t obtainId = 0;
-  std::string Changename;
-  std::string Changedesc;
-  std::string Changeuseage;
+  Text Changename;
+  Text Changedesc;
+  Text Changeuseage;
 };
 
 std::span<const config::Column<ConfigItem>> RowColumns(const ConfigItem*);

@@ -15,8 +15,8 @@ namespace DataTables {
 
 struct ConfigGem : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string icon;
+  Text name;
+  Text icon;
   int32_t inEquip = 0;
   int32_t quality = 0;
   int32_t type = 0;
@@ -27,8 +27,8 @@ struct ConfigGem : config::CSVBase {
   int32_t costNum = 0;
   int32_t costCoin = 0;
   int32_t obtainId = 0;
-  std::vector<IntIntTerm> attr;
-  std::string Changename;
+  List<IntIntTerm> attr;
+  Text Changename;
 };
 
 std::span<const config::Column<ConfigGem>> RowColumns(const ConfigGem*);
@@ -44,10 +44,10 @@ std::span<const config::Column<ConfigGemResonate>> RowColumns(const ConfigGemRes
 
 struct ConfigJewel : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string desc;
+  Text name;
+  Text desc;
   int32_t quality = 0;
-  std::string icon;
+  Text icon;
   int32_t type = 0;
   int32_t starGroup = 0;
   int32_t suitId = 0;
@@ -61,7 +61,7 @@ std::span<const config::Column<ConfigJewel>> RowColumns(const ConfigJewel*);
 // Keyed on `level`.
 struct ConfigJewelLevelUp : config::CSVBase {
   int32_t level = 0;
-  std::vector<int32_t> exp;
+  List<int32_t> exp;
 };
 
 std::span<const config::Column<ConfigJewelLevelUp>> RowColumns(const ConfigJewelLevelUp*);
@@ -103,7 +103,7 @@ struct ConfigJewelStarUp : config::CSVBase {
   int32_t pkDown = 0;
   int32_t costCoin = 0;
   int32_t cosSelf = 0;
-  std::vector<IntIntTerm> cos;
+  List<IntIntTerm> cos;
 };
 
 std::span<const config::Column<ConfigJewelStarUp>> RowColumns(const ConfigJewelStarUp*);
@@ -111,12 +111,12 @@ std::span<const config::Column<ConfigJewelStarUp>> RowColumns(const ConfigJewelS
 struct ConfigJewelSuit : config::CSVBase {
   int32_t id = 0;
   int32_t sortId = 0;
-  std::string name;
-  std::string icon;
-  std::string desc;
+  Text name;
+  Text icon;
+  Text desc;
   int32_t suitNum = 0;
   int32_t suitSkillId = 0;
-  std::vector<IntIntTerm> suitSkillNumber;
+  List<IntIntTerm> suitSkillNumber;
 };
 
 std::span<const config::Column<ConfigJewelSuit>> RowColumns(const ConfigJewelSuit*);

@@ -26,7 +26,7 @@ std::span<const config::Column<ConfigActMoleRank>> RowColumns(const ConfigActMol
 struct ConfigActivityMole : config::CSVBase {
   int32_t id = 0;
   int32_t group = 0;
-  std::string resource;
+  Text resource;
   int32_t type = 0;
   int32_t peroid = 0;
   int32_t times = 0;
@@ -40,8 +40,8 @@ std::span<const config::Column<ConfigActivityMole>> RowColumns(const ConfigActiv
 
 struct ConfigDartLevel : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string icon;
+  Text name;
+  Text icon;
   int32_t upExp = 0;
   int32_t num = 0;
 };
@@ -79,7 +79,7 @@ struct ConfigManorHarvest : config::CSVBase {
   int32_t uLevel = 0;
   int32_t dScore = 0;
   int32_t uScore = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigManorHarvest>> RowColumns(const ConfigManorHarvest*);
@@ -87,9 +87,9 @@ std::span<const config::Column<ConfigManorHarvest>> RowColumns(const ConfigManor
 struct ConfigManorSkill : config::CSVBase {
   int32_t id = 0;
   int32_t type = 0;
-  std::string name;
-  std::string desc;
-  std::string icon;
+  Text name;
+  Text desc;
+  Text icon;
   int32_t unlock = 0;
   int32_t level = 0;
   int32_t param = 0;
@@ -101,12 +101,12 @@ std::span<const config::Column<ConfigManorSkill>> RowColumns(const ConfigManorSk
 
 struct ConfigManorTheme : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string icon;
-  std::string show;
-  std::string path;
+  Text name;
+  Text icon;
+  Text show;
+  Text path;
   int32_t add = 0;
-  std::string holdWay;
+  Text holdWay;
 };
 
 std::span<const config::Column<ConfigManorTheme>> RowColumns(const ConfigManorTheme*);
@@ -115,7 +115,7 @@ struct ConfigManorWish : config::CSVBase {
   int32_t id = 0;
   int32_t maxNum = 0;
   int32_t harvestNum = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
   int32_t heat = 0;
 };
 
@@ -123,7 +123,7 @@ std::span<const config::Column<ConfigManorWish>> RowColumns(const ConfigManorWis
 
 struct ConfigOreMap : config::CSVBase {
   int32_t id = 0;
-  std::vector<int32_t> position;
+  List<int32_t> position;
   int32_t prob = 0;
 };
 
@@ -131,8 +131,8 @@ std::span<const config::Column<ConfigOreMap>> RowColumns(const ConfigOreMap*);
 
 struct ConfigOreType : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string icon;
+  Text name;
+  Text icon;
   int32_t monster = 0;
   int32_t outNum = 0;
   int32_t outId = 0;
@@ -144,9 +144,9 @@ std::span<const config::Column<ConfigOreType>> RowColumns(const ConfigOreType*);
 
 struct ConfigPressDart : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string icon;
-  std::string modal;
+  Text name;
+  Text icon;
+  Text modal;
   int32_t rid = 0;
   int32_t rnum = 0;
   int32_t buy = 0;

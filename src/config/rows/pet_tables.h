@@ -16,22 +16,22 @@ namespace DataTables {
 struct ConfigPet : config::CSVBase {
   int32_t id = 0;
   int32_t isOpen = 0;
-  std::string icon;
-  std::string name;
-  std::string desc;
+  Text icon;
+  Text name;
+  Text desc;
   int32_t resourceId = 0;
   int32_t quality = 0;
   int32_t type = 0;
   int32_t attrId = 0;
   int32_t starId = 0;
   int32_t awakeId = 0;
-  std::vector<int32_t> skillId;
+  List<int32_t> skillId;
   int32_t talentId = 0;
   int32_t chipId = 0;
   int32_t chipNum = 0;
   int32_t obtainId = 0;
-  std::string stand1;
-  std::string move;
+  Text stand1;
+  Text move;
 };
 
 std::span<const config::Column<ConfigPet>> RowColumns(const ConfigPet*);
@@ -56,8 +56,8 @@ struct ConfigPetAwake : config::CSVBase {
   int32_t awake = 0;
   int32_t level = 0;
   int32_t costCoin = 0;
-  std::vector<IntIntTerm> cost;
-  std::vector<int32_t> skillId;
+  List<IntIntTerm> cost;
+  List<int32_t> skillId;
   int32_t hpAdd = 0;
   int32_t hpRate = 0;
   int32_t atkAdd = 0;
@@ -72,8 +72,8 @@ std::span<const config::Column<ConfigPetAwake>> RowColumns(const ConfigPetAwake*
 
 struct ConfigPetChip : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string chip;
+  Text name;
+  Text chip;
   int32_t quality = 0;
   int32_t petId = 0;
   int32_t need = 0;
@@ -87,19 +87,19 @@ std::span<const config::Column<ConfigPetChip>> RowColumns(const ConfigPetChip*);
 // Keyed on `level`.
 struct ConfigPetLevelUp : config::CSVBase {
   int32_t level = 0;
-  std::vector<int32_t> exp;
+  List<int32_t> exp;
 };
 
 std::span<const config::Column<ConfigPetLevelUp>> RowColumns(const ConfigPetLevelUp*);
 
 struct ConfigPetOffLine : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string bg;
+  Text name;
+  Text bg;
   int32_t needScore = 0;
   int32_t time = 0;
   int32_t exp = 0;
-  std::vector<IntIntTerm> drop;
+  List<IntIntTerm> drop;
   int32_t showDrop = 0;
 };
 
@@ -109,7 +109,7 @@ struct ConfigPetOutput : config::CSVBase {
   int32_t id = 0;
   int32_t money = 0;
   int32_t expScale = 0;
-  std::vector<int32_t> dropAdd;
+  List<int32_t> dropAdd;
 };
 
 std::span<const config::Column<ConfigPetOutput>> RowColumns(const ConfigPetOutput*);
@@ -169,10 +169,10 @@ struct ConfigPetTalent : config::CSVBase {
   int32_t id = 0;
   int32_t group = 0;
   int32_t star = 0;
-  std::string icon;
-  std::string name;
+  Text icon;
+  Text name;
   int32_t level = 0;
-  std::vector<IntIntTerm> attr;
+  List<IntIntTerm> attr;
 };
 
 std::span<const config::Column<ConfigPetTalent>> RowColumns(const ConfigPetTalent*);
@@ -184,8 +184,8 @@ struct ConfigRuneAwake : config::CSVBase {
   int32_t level = 0;
   int32_t costCards = 0;
   int32_t costCoin = 0;
-  std::vector<IntIntTerm> cost;
-  std::vector<int32_t> skillId;
+  List<IntIntTerm> cost;
+  List<int32_t> skillId;
   int32_t hpAdd = 0;
   int32_t hpRate = 0;
   int32_t atkAdd = 0;
@@ -200,12 +200,12 @@ std::span<const config::Column<ConfigRuneAwake>> RowColumns(const ConfigRuneAwak
 
 struct ConfigRuneInfo : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string icon;
-  std::string desc;
+  Text name;
+  Text icon;
+  Text desc;
   int32_t quality = 0;
   int32_t type = 0;
-  std::vector<int32_t> skillId;
+  List<int32_t> skillId;
   int32_t health = 0;
   int32_t healthAdd = 0;
   int32_t attck = 0;
@@ -214,7 +214,7 @@ struct ConfigRuneInfo : config::CSVBase {
   int32_t DefAdd = 0;
   int32_t awakeGroupID = 0;
   int32_t starGroupID = 0;
-  std::vector<IntIntTerm> receive;
+  List<IntIntTerm> receive;
   int32_t obtainID = 0;
 };
 
@@ -223,7 +223,7 @@ std::span<const config::Column<ConfigRuneInfo>> RowColumns(const ConfigRuneInfo*
 // Keyed on `level`.
 struct ConfigRuneLevel : config::CSVBase {
   int32_t level = 0;
-  std::vector<int32_t> levelExp;
+  List<int32_t> levelExp;
 };
 
 std::span<const config::Column<ConfigRuneLevel>> RowColumns(const ConfigRuneLevel*);
@@ -247,7 +247,7 @@ struct ConfigRuneStar : config::CSVBase {
   int32_t level = 0;
   int32_t costCards = 0;
   int32_t costCoin = 0;
-  std::vector<IntIntTerm> cost;
+  List<IntIntTerm> cost;
   int32_t hpAdd = 0;
   int32_t hpRate = 0;
   int32_t atkAdd = 0;

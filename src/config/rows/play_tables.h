@@ -15,13 +15,13 @@ namespace DataTables {
 
 struct ConfigActivityDaily : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string icon;
+  Text name;
+  Text icon;
   int32_t sort = 0;
   int32_t openLevel = 0;
   int32_t openDungeon = 0;
   int32_t isShow = 0;
-  std::string uiName;
+  Text uiName;
 };
 
 std::span<const config::Column<ConfigActivityDaily>> RowColumns(const ConfigActivityDaily*);
@@ -29,21 +29,21 @@ std::span<const config::Column<ConfigActivityDaily>> RowColumns(const ConfigActi
 struct ConfigChapter : config::CSVBase {
   int32_t id = 0;
   int32_t openLevel = 0;
-  std::string chapterPageName;
-  std::string chapterName;
-  std::string smallPicture;
-  std::string bigPicture;
-  std::string backPicture;
-  std::string rank;
-  std::vector<int32_t> dun;
-  std::vector<int32_t> dunBox;
-  std::vector<int32_t> dunShowBox;
+  Text chapterPageName;
+  Text chapterName;
+  Text smallPicture;
+  Text bigPicture;
+  Text backPicture;
+  Text rank;
+  List<int32_t> dun;
+  List<int32_t> dunBox;
+  List<int32_t> dunShowBox;
   int32_t silverBox = 0;
   int32_t silverShowBox = 0;
   int32_t goldBox = 0;
   int32_t goldShowBox = 0;
-  std::string chapterChange;
-  std::string chapterPageChangeName;
+  Text chapterChange;
+  Text chapterPageChangeName;
 };
 
 std::span<const config::Column<ConfigChapter>> RowColumns(const ConfigChapter*);
@@ -62,12 +62,12 @@ std::span<const config::Column<ConfigDunMoney>> RowColumns(const ConfigDunMoney*
 
 struct ConfigDungeon : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string dunIcon;
-  std::string iconTex;
-  std::string mapName;
-  std::string sceneName;
-  std::string monModel;
+  Text name;
+  Text dunIcon;
+  Text iconTex;
+  Text mapName;
+  Text sceneName;
+  Text monModel;
   int32_t showLevel = 0;
   int32_t missionId = 0;
   int32_t playNum = 0;
@@ -76,10 +76,10 @@ struct ConfigDungeon : config::CSVBase {
   int32_t dropShowID = 0;
   int32_t dropCoin = 0;
   int32_t monster = 0;
-  std::vector<int32_t> story;
+  List<int32_t> story;
   int32_t bossInfo = 0;
-  std::vector<int32_t> bossModel;
-  std::string Changename;
+  List<int32_t> bossModel;
+  Text Changename;
 };
 
 std::span<const config::Column<ConfigDungeon>> RowColumns(const ConfigDungeon*);
@@ -88,45 +88,45 @@ struct ConfigMineCell : config::CSVBase {
   int32_t id = 0;
   int32_t tier = 0;
   int32_t row = 0;
-  std::vector<int32_t> cell;
+  List<int32_t> cell;
 };
 
 std::span<const config::Column<ConfigMineCell>> RowColumns(const ConfigMineCell*);
 
 struct ConfigMineSweeper : config::CSVBase {
   int32_t id = 0;
-  std::string name;
+  Text name;
   int32_t model = 0;
   int32_t showPower = 0;
   int32_t jumpPower = 0;
   int32_t jumpPowerBoss = 0;
   int32_t dunId = 0;
-  std::vector<int32_t> tier;
-  std::vector<int32_t> monster;
-  std::vector<int32_t> boss;
-  std::vector<int32_t> mdrop;
-  std::vector<int32_t> bdrop;
+  List<int32_t> tier;
+  List<int32_t> monster;
+  List<int32_t> boss;
+  List<int32_t> mdrop;
+  List<int32_t> bdrop;
   int32_t lxdrop = 0;
   int32_t bxdrop = 0;
   int32_t lxgroup = 0;
   int32_t bxgroup = 0;
-  std::vector<int32_t> reward;
+  List<int32_t> reward;
 };
 
 std::span<const config::Column<ConfigMineSweeper>> RowColumns(const ConfigMineSweeper*);
 
 struct ConfigPlay : config::CSVBase {
   int32_t id = 0;
-  std::string playIcon;
-  std::string uiName;
-  std::string playName;
-  std::string desc;
+  Text playIcon;
+  Text uiName;
+  Text playName;
+  Text desc;
   int32_t sceneid = 0;
   int32_t type = 0;
   int32_t isarmy = 0;
-  std::vector<int32_t> weekOpen;
+  List<int32_t> weekOpen;
   int32_t sign = 0;
-  std::vector<std::string> openTime;
+  List<Text> openTime;
   int32_t keep = 0;
   int32_t informTime = 0;
   int32_t informId = 0;
@@ -139,9 +139,9 @@ struct ConfigPlay : config::CSVBase {
   int32_t beforeId = 0;
   int32_t beforeDun = 0;
   int32_t maxBout = 0;
-  std::string openweek;
-  std::string opentime;
-  std::vector<int32_t> show;
+  Text openweek;
+  Text opentime;
+  List<int32_t> show;
 };
 
 std::span<const config::Column<ConfigPlay>> RowColumns(const ConfigPlay*);
@@ -152,7 +152,7 @@ struct ConfigTeamTower : config::CSVBase {
   int32_t monLevel = 0;
   int32_t monGroup = 0;
   int32_t level = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigTeamTower>> RowColumns(const ConfigTeamTower*);
@@ -166,7 +166,7 @@ struct ConfigTower : config::CSVBase {
   int32_t jpower = 0;
   int32_t win = 0;
   int32_t dropId = 0;
-  std::vector<IntIntTerm> daily;
+  List<IntIntTerm> daily;
   int32_t dropShowId = 0;
 };
 
@@ -176,10 +176,10 @@ struct ConfigVisionalDun : config::CSVBase {
   int32_t id = 0;
   int32_t selOpponent = 0;
   int32_t quality = 0;
-  std::string show;
+  Text show;
   int32_t canFight1 = 0;
   int32_t canFight2 = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigVisionalDun>> RowColumns(const ConfigVisionalDun*);

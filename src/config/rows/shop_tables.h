@@ -15,10 +15,10 @@ namespace DataTables {
 
 struct ConfigBuyBack : config::CSVBase {
   int32_t id = 0;
-  std::string name;
+  Text name;
   int32_t sort = 0;
-  std::string icon;
-  std::string desc;
+  Text icon;
+  Text desc;
   int32_t backMax = 0;
   int32_t buyPrice = 0;
 };
@@ -50,7 +50,7 @@ struct ConfigMoneyPot : config::CSVBase {
   int32_t level = 0;
   int32_t upExp = 0;
   int32_t baseCoin = 0;
-  std::vector<int32_t> ratio;
+  List<int32_t> ratio;
 };
 
 std::span<const config::Column<ConfigMoneyPot>> RowColumns(const ConfigMoneyPot*);
@@ -59,12 +59,12 @@ struct ConfigPayment : config::CSVBase {
   int32_t id = 0;
   int32_t sign = 0;
   int32_t ptId = 0;
-  std::string name;
-  std::string gift;
-  std::string synopsis;
-  std::string icon;
-  std::string disc;
-  std::string disc2;
+  Text name;
+  Text gift;
+  Text synopsis;
+  Text icon;
+  Text disc;
+  Text disc2;
   int32_t recommendation = 0;
   int32_t cardType = 0;
   int32_t limit = 0;
@@ -77,7 +77,7 @@ struct ConfigPayment : config::CSVBase {
   int32_t dPresent = 0;
   int32_t cPresent = 0;
   int32_t mailId = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
   int32_t isShow = 0;
 };
 
@@ -90,33 +90,33 @@ struct ConfigServerStartShop : config::CSVBase {
   int32_t rnum = 0;
   int32_t oldPrice = 0;
   int32_t newPrice = 0;
-  std::string ratio;
+  Text ratio;
 };
 
 std::span<const config::Column<ConfigServerStartShop>> RowColumns(const ConfigServerStartShop*);
 
 struct ConfigShop : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string dbName;
+  Text name;
+  Text dbName;
   int32_t type = 0;
-  std::vector<int32_t> tparam;
+  List<int32_t> tparam;
   int32_t coinId = 0;
   int32_t cellOpen = 0;
   int32_t cellNum = 0;
-  std::vector<IntIntTerm> cell;
+  List<IntIntTerm> cell;
 };
 
 std::span<const config::Column<ConfigShop>> RowColumns(const ConfigShop*);
 
 struct ConfigShopGroup : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string icon;
+  Text name;
+  Text icon;
   int32_t open = 0;
   int32_t oparam = 0;
   int32_t show = 0;
-  std::vector<IntStrTerm> shop;
+  List<IntStrTerm> shop;
 };
 
 std::span<const config::Column<ConfigShopGroup>> RowColumns(const ConfigShopGroup*);
@@ -133,7 +133,7 @@ struct ConfigVip : config::CSVBase {
   int32_t id = 0;
   int32_t level = 0;
   int32_t upLimit = 0;
-  std::string desc;
+  Text desc;
   int32_t scoreId = 0;
   int32_t pack = 0;
   int32_t buyVit = 0;
@@ -152,21 +152,21 @@ struct ConfigVip : config::CSVBase {
   int32_t emperorHappy = 0;
   int32_t equipStar = 0;
   int32_t petOutPut = 0;
-  std::vector<IntIntTerm> doublePay;
+  List<IntIntTerm> doublePay;
 };
 
 std::span<const config::Column<ConfigVip>> RowColumns(const ConfigVip*);
 
 struct ConfigVipScore : config::CSVBase {
   int32_t id = 0;
-  std::vector<TripleIntTerm> reward;
+  List<TripleIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigVipScore>> RowColumns(const ConfigVipScore*);
 
 struct ConfigVipTask : config::CSVBase {
   int32_t id = 0;
-  std::string name;
+  Text name;
   int32_t finish = 0;
   int32_t param = 0;
   int32_t jumpScene = 0;

@@ -15,21 +15,21 @@ namespace DataTables {
 
 struct ConfigAtkTypeModel : config::CSVBase {
   int32_t id = 0;
-  std::string atkEffectId;
+  Text atkEffectId;
   int32_t atkModel = 0;
   int32_t findTarget = 0;
   int32_t atkAni = 0;
   int32_t atkAllTime = 0;
-  std::vector<int32_t> beAtkTime;
-  std::string flyEffectId;
+  List<int32_t> beAtkTime;
+  Text flyEffectId;
   int32_t createFlyTime = 0;
-  std::string battackEffectPos;
+  Text battackEffectPos;
   int32_t battackAni = 0;
-  std::string byAtkEffectId;
-  std::string markEffectId;
+  Text byAtkEffectId;
+  Text markEffectId;
   int32_t isBlack = 0;
   int32_t isHide = 0;
-  std::string nearAtkPosOffset;
+  Text nearAtkPosOffset;
   int32_t startHide = 0;
   int32_t lastHide = 0;
   int32_t isFriend = 0;
@@ -39,7 +39,7 @@ std::span<const config::Column<ConfigAtkTypeModel>> RowColumns(const ConfigAtkTy
 
 struct ConfigBuff : config::CSVBase {
   int32_t id = 0;
-  std::string name;
+  Text name;
   int32_t icon = 0;
   int32_t effect = 0;
   int32_t type = 0;
@@ -50,7 +50,7 @@ struct ConfigBuff : config::CSVBase {
   int32_t overlay = 0;
   int32_t overMin = 0;
   int32_t overMax = 0;
-  std::vector<int32_t> fxId;
+  List<int32_t> fxId;
 };
 
 std::span<const config::Column<ConfigBuff>> RowColumns(const ConfigBuff*);
@@ -58,7 +58,7 @@ std::span<const config::Column<ConfigBuff>> RowColumns(const ConfigBuff*);
 struct ConfigBuffEffect : config::CSVBase {
   int32_t id = 0;
   int32_t type = 0;
-  std::vector<int32_t> effects;
+  List<int32_t> effects;
 };
 
 std::span<const config::Column<ConfigBuffEffect>> RowColumns(const ConfigBuffEffect*);
@@ -73,9 +73,9 @@ std::span<const config::Column<ConfigBuffType>> RowColumns(const ConfigBuffType*
 
 struct ConfigClass : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string icon;
-  std::string infos;
+  Text name;
+  Text icon;
+  Text infos;
   int32_t dmgAdd = 0;
   int32_t dmgDown = 0;
   int32_t cureAdd = 0;
@@ -85,10 +85,10 @@ std::span<const config::Column<ConfigClass>> RowColumns(const ConfigClass*);
 
 struct ConfigEffectTable : config::CSVBase {
   int32_t id = 0;
-  std::string name;
+  Text name;
   int32_t effectInitPos = 0;
-  std::string createEffectPos;
-  std::string boneOffset;
+  Text createEffectPos;
+  Text boneOffset;
   int32_t continueTime = 0;
   int32_t hasAnim = 0;
   int32_t isFrozen = 0;
@@ -101,15 +101,15 @@ std::span<const config::Column<ConfigEffectTable>> RowColumns(const ConfigEffect
 
 struct ConfigMonster : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string icon;
+  Text name;
+  Text icon;
   int32_t resourceID = 0;
   int32_t monsterLv = 0;
   int32_t camp = 0;
   int32_t classes = 0;
   int32_t attack = 0;
   int32_t quality = 0;
-  std::vector<int32_t> jewelSkill;
+  List<int32_t> jewelSkill;
   int32_t normalSkill = 0;
   int32_t rangeSkill = 0;
   int32_t passiveId1 = 0;
@@ -153,38 +153,38 @@ std::span<const config::Column<ConfigMonsterAttr>> RowColumns(const ConfigMonste
 struct ConfigMonsterGroup : config::CSVBase {
   int32_t id = 0;
   int32_t monsterCount = 0;
-  std::vector<IntIntTerm> scale;
-  std::vector<int32_t> enemy1;
-  std::vector<int32_t> enemy2;
-  std::vector<int32_t> enemy3;
+  List<IntIntTerm> scale;
+  List<int32_t> enemy1;
+  List<int32_t> enemy2;
+  List<int32_t> enemy3;
 };
 
 std::span<const config::Column<ConfigMonsterGroup>> RowColumns(const ConfigMonsterGroup*);
 
 struct ConfigRoleResourceTable : config::CSVBase {
   int32_t id = 0;
-  std::string resourceName;
+  Text resourceName;
   int32_t bornEffectID = 0;
   int32_t bornAni = 0;
   int32_t dieEffectID = 0;
   int32_t die = 0;
   int32_t winEffectID = 0;
   float fxObjSacleFactor = 0;
-  std::string resourceOffset;
-  std::string resUIOffset;
-  std::string resUIScale;
-  std::vector<IntIntTerm> bornList;
+  Text resourceOffset;
+  Text resUIOffset;
+  Text resUIScale;
+  List<IntIntTerm> bornList;
 };
 
 std::span<const config::Column<ConfigRoleResourceTable>> RowColumns(const ConfigRoleResourceTable*);
 
 struct ConfigShowBoss : config::CSVBase {
   int32_t id = 0;
-  std::string name;
+  Text name;
   int32_t resourceID = 0;
-  std::string skillName;
-  std::string classes;
-  std::string skillDesc;
+  Text skillName;
+  Text classes;
+  Text skillDesc;
 };
 
 std::span<const config::Column<ConfigShowBoss>> RowColumns(const ConfigShowBoss*);
@@ -193,12 +193,12 @@ struct ConfigSkill : config::CSVBase {
   int32_t id = 0;
   int32_t group = 0;
   int32_t level = 0;
-  std::string name;
-  std::string showTex;
-  std::string desc;
-  std::string targetdesc;
-  std::string upDesc;
-  std::string icon;
+  Text name;
+  Text showTex;
+  Text desc;
+  Text targetdesc;
+  Text upDesc;
+  Text icon;
   int32_t type = 0;
   int32_t groupAtk = 0;
   int32_t condition = 0;
@@ -206,26 +206,26 @@ struct ConfigSkill : config::CSVBase {
   int32_t coldDown = 0;
   int32_t execMax = 0;
   int32_t probability = 0;
-  std::vector<int32_t> events;
+  List<int32_t> events;
   int32_t minRage = 0;
   int32_t maxRage = 0;
   int32_t changeRage = 0;
-  std::string Changename;
-  std::string Changedesc;
+  Text Changename;
+  Text Changedesc;
 };
 
 std::span<const config::Column<ConfigSkill>> RowColumns(const ConfigSkill*);
 
 struct ConfigSkillEvent : config::CSVBase {
   int32_t id = 0;
-  std::vector<int32_t> condition;
-  std::vector<int32_t> condParam;
+  List<int32_t> condition;
+  List<int32_t> condParam;
   int32_t probability = 0;
   int32_t targetCamp = 0;
   int32_t targetChoose = 0;
   int32_t targetParam = 0;
   int32_t effectType = 0;
-  std::vector<int32_t> effectParam;
+  List<int32_t> effectParam;
   int32_t canDodge = 0;
   int32_t canCritical = 0;
   int32_t block = 0;
@@ -243,7 +243,7 @@ struct ConfigSkillEventGroup : config::CSVBase {
   int32_t setTarget = 0;
   int32_t showTarget = 0;
   int32_t publicTarget = 0;
-  std::vector<IntIntTerm> nextEvent;
+  List<IntIntTerm> nextEvent;
 };
 
 std::span<const config::Column<ConfigSkillEventGroup>> RowColumns(const ConfigSkillEventGroup*);

@@ -15,15 +15,15 @@ namespace DataTables {
 
 struct ConfigChatBubble : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string desc;
-  std::string useage;
-  std::string icon;
-  std::string bgicon;
-  std::string spindex;
+  Text name;
+  Text desc;
+  Text useage;
+  Text icon;
+  Text bgicon;
+  Text spindex;
   int32_t condition = 0;
   int32_t param = 0;
-  std::string getmethod;
+  Text getmethod;
   int32_t quality = 0;
 };
 
@@ -40,8 +40,8 @@ std::span<const config::Column<ConfigFriendHeat>> RowColumns(const ConfigFriendH
 
 struct ConfigNpc : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string title;
+  Text name;
+  Text title;
   int32_t resourceID = 0;
   int32_t guidePost = 0;
   int32_t type = 0;
@@ -51,13 +51,13 @@ std::span<const config::Column<ConfigNpc>> RowColumns(const ConfigNpc*);
 
 struct ConfigPlayerFrame : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string icon;
+  Text name;
+  Text icon;
   int32_t sex = 0;
   int32_t condition = 0;
   int32_t param = 0;
-  std::string desc;
-  std::string getmethod;
+  Text desc;
+  Text getmethod;
   int32_t quality = 0;
   int32_t show = 0;
 };
@@ -67,11 +67,11 @@ std::span<const config::Column<ConfigPlayerFrame>> RowColumns(const ConfigPlayer
 // Keyed on `param`.
 struct ConfigPlayerHeadRes : config::CSVBase {
   int32_t id = 0;
-  std::string icon;
+  Text icon;
   int32_t sex = 0;
   int32_t condition = 0;
   int32_t param = 0;
-  std::string name;
+  Text name;
   int32_t quality = 0;
 };
 
@@ -80,7 +80,7 @@ std::span<const config::Column<ConfigPlayerHeadRes>> RowColumns(const ConfigPlay
 struct ConfigStory : config::CSVBase {
   int32_t id = 0;
   int32_t type = 0;
-  std::string param;
+  Text param;
   int32_t skip = 0;
 };
 
@@ -90,13 +90,13 @@ struct ConfigTalk : config::CSVBase {
   int32_t id = 0;
   int32_t group = 0;
   int32_t talker = 0;
-  std::string herotex;
-  std::string herotex1;
-  std::string talkername;
-  std::string talkername1;
+  Text herotex;
+  Text herotex1;
+  Text talkername;
+  Text talkername1;
   int32_t shake = 0;
   int32_t type = 0;
-  std::string text;
+  Text text;
   int32_t dub = 0;
 };
 
@@ -105,16 +105,16 @@ std::span<const config::Column<ConfigTalk>> RowColumns(const ConfigTalk*);
 struct ConfigTitle : config::CSVBase {
   int32_t id = 0;
   int32_t rank = 0;
-  std::string name;
+  Text name;
   int32_t labtype = 0;
   int32_t restype = 0;
-  std::string bgIcon;
+  Text bgIcon;
   int32_t type = 0;
   int32_t keepDay = 0;
-  std::string endTime;
+  Text endTime;
   int32_t attrType = 0;
-  std::vector<IntIntTerm> attr;
-  std::string getDesc;
+  List<IntIntTerm> attr;
+  Text getDesc;
 };
 
 std::span<const config::Column<ConfigTitle>> RowColumns(const ConfigTitle*);

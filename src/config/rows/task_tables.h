@@ -16,7 +16,7 @@ namespace DataTables {
 struct ConfigAchieveCount : config::CSVBase {
   int32_t id = 0;
   int32_t point = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigAchieveCount>> RowColumns(const ConfigAchieveCount*);
@@ -24,7 +24,7 @@ std::span<const config::Column<ConfigAchieveCount>> RowColumns(const ConfigAchie
 struct ConfigAchievePage : config::CSVBase {
   int32_t id = 0;
   int32_t type = 0;
-  std::string name;
+  Text name;
 };
 
 std::span<const config::Column<ConfigAchievePage>> RowColumns(const ConfigAchievePage*);
@@ -33,13 +33,13 @@ struct ConfigAchieveTask : config::CSVBase {
   int32_t id = 0;
   int32_t tid = 0;
   int32_t sort = 0;
-  std::string tittle;
-  std::string path;
-  std::string desc;
+  Text tittle;
+  Text path;
+  Text desc;
   int32_t type = 0;
   int32_t finish = 0;
-  std::vector<int32_t> param;
-  std::vector<IntIntTerm> reward;
+  List<int32_t> param;
+  List<IntIntTerm> reward;
   int32_t title = 0;
 };
 
@@ -48,7 +48,7 @@ std::span<const config::Column<ConfigAchieveTask>> RowColumns(const ConfigAchiev
 struct ConfigDailyReward : config::CSVBase {
   int32_t id = 0;
   int32_t needScore = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigDailyReward>> RowColumns(const ConfigDailyReward*);
@@ -60,8 +60,8 @@ struct ConfigDailySignUp : config::CSVBase {
   int32_t rnum = 0;
   int32_t monthCard = 0;
   int32_t superCard = 0;
-  std::string desc;
-  std::vector<IntIntTerm> reward;
+  Text desc;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigDailySignUp>> RowColumns(const ConfigDailySignUp*);
@@ -69,16 +69,16 @@ std::span<const config::Column<ConfigDailySignUp>> RowColumns(const ConfigDailyS
 struct ConfigGrowUp : config::CSVBase {
   int32_t id = 0;
   int32_t needLvl = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigGrowUp>> RowColumns(const ConfigGrowUp*);
 
 struct ConfigInviteFriend : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string desc;
-  std::vector<IntIntTerm> reward;
+  Text name;
+  Text desc;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigInviteFriend>> RowColumns(const ConfigInviteFriend*);
@@ -86,8 +86,8 @@ std::span<const config::Column<ConfigInviteFriend>> RowColumns(const ConfigInvit
 struct ConfigLevelAward : config::CSVBase {
   int32_t id = 0;
   int32_t level = 0;
-  std::vector<IntIntTerm> award;
-  std::vector<IntIntTerm> special;
+  List<IntIntTerm> award;
+  List<IntIntTerm> special;
 };
 
 std::span<const config::Column<ConfigLevelAward>> RowColumns(const ConfigLevelAward*);
@@ -95,12 +95,12 @@ std::span<const config::Column<ConfigLevelAward>> RowColumns(const ConfigLevelAw
 struct ConfigMail : config::CSVBase {
   int32_t id = 0;
   int32_t type = 0;
-  std::string name;
-  std::string title;
-  std::string contect;
+  Text name;
+  Text title;
+  Text contect;
   int32_t deltype = 0;
   int32_t delDay = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigMail>> RowColumns(const ConfigMail*);
@@ -108,14 +108,14 @@ std::span<const config::Column<ConfigMail>> RowColumns(const ConfigMail*);
 struct ConfigScoreReward : config::CSVBase {
   int32_t id = 0;
   int32_t score = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigScoreReward>> RowColumns(const ConfigScoreReward*);
 
 struct ConfigServerStart : config::CSVBase {
   int32_t id = 0;
-  std::vector<StrIntTerm> pages;
+  List<StrIntTerm> pages;
 };
 
 std::span<const config::Column<ConfigServerStart>> RowColumns(const ConfigServerStart*);
@@ -123,46 +123,46 @@ std::span<const config::Column<ConfigServerStart>> RowColumns(const ConfigServer
 struct ConfigServerStartTask : config::CSVBase {
   int32_t id = 0;
   int32_t group = 0;
-  std::string desc;
+  Text desc;
   int32_t finish = 0;
-  std::vector<int32_t> param;
-  std::string jump;
+  List<int32_t> param;
+  Text jump;
   int32_t recive = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigServerStartTask>> RowColumns(const ConfigServerStartTask*);
 
 struct ConfigTask : config::CSVBase {
   int32_t id = 0;
-  std::string name;
+  Text name;
   int32_t level = 0;
   int32_t dungeon = 0;
   int32_t storeId = 0;
   int32_t preId = 0;
   int32_t nextId = 0;
   int32_t type = 0;
-  std::string goal;
+  Text goal;
   int32_t guidePost = 0;
   int32_t npcID = 0;
   int32_t quickly = 0;
   int32_t jump = 0;
-  std::string desc;
+  Text desc;
   int32_t finish = 0;
-  std::vector<int32_t> param;
+  List<int32_t> param;
   int32_t rExp = 0;
   int32_t hExp = 0;
-  std::vector<IntIntTerm> rewards;
-  std::string Changetip;
+  List<IntIntTerm> rewards;
+  Text Changetip;
 };
 
 std::span<const config::Column<ConfigTask>> RowColumns(const ConfigTask*);
 
 struct ConfigTaskDaily : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string desc;
-  std::string icon;
+  Text name;
+  Text desc;
+  Text icon;
   int32_t openLevel = 0;
   int32_t condition = 0;
   int32_t finish = 0;
@@ -170,7 +170,7 @@ struct ConfigTaskDaily : config::CSVBase {
   int32_t exp = 0;
   int32_t score = 0;
   int32_t jump = 0;
-  std::vector<IntIntTerm> reward;
+  List<IntIntTerm> reward;
 };
 
 std::span<const config::Column<ConfigTaskDaily>> RowColumns(const ConfigTaskDaily*);

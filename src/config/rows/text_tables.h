@@ -16,18 +16,18 @@ namespace DataTables {
 struct ConfigChatEmoji : config::CSVBase {
   int32_t id = 0;
   int32_t group = 0;
-  std::string atlas;
-  std::string resource;
-  std::string name;
+  Text atlas;
+  Text resource;
+  Text name;
 };
 
 std::span<const config::Column<ConfigChatEmoji>> RowColumns(const ConfigChatEmoji*);
 
 struct ConfigEventBook : config::CSVBase {
   int32_t id = 0;
-  std::string icon;
-  std::string name;
-  std::string desc;
+  Text icon;
+  Text name;
+  Text desc;
   int32_t pathid = 0;
 };
 
@@ -50,12 +50,12 @@ struct ConfigGuidInfo : config::CSVBase {
   int32_t task = 0;
   int32_t taskstate = 0;
   int32_t ex = 0;
-  std::string targetPath;
+  Text targetPath;
   int32_t over = 0;
-  std::string value1;
-  std::string value2;
+  Text value1;
+  Text value2;
   int32_t waitTime = 0;
-  std::string sayInfo;
+  Text sayInfo;
   int32_t SaySound = 0;
   int32_t posx = 0;
   int32_t posy = 0;
@@ -66,7 +66,7 @@ struct ConfigGuidInfo : config::CSVBase {
   int32_t storyid = 0;
   int32_t jump = 0;
   int32_t nextid = 0;
-  std::string defultWindow;
+  Text defultWindow;
   int32_t moveto = 0;
 };
 
@@ -74,7 +74,7 @@ std::span<const config::Column<ConfigGuidInfo>> RowColumns(const ConfigGuidInfo*
 
 struct ConfigLoadingTips : config::CSVBase {
   int32_t id = 0;
-  std::string content;
+  Text content;
 };
 
 std::span<const config::Column<ConfigLoadingTips>> RowColumns(const ConfigLoadingTips*);
@@ -83,24 +83,24 @@ struct ConfigManual : config::CSVBase {
   int32_t id = 0;
   int32_t system = 0;
   int32_t level = 0;
-  std::string content;
+  Text content;
 };
 
 std::span<const config::Column<ConfigManual>> RowColumns(const ConfigManual*);
 
 struct ConfigOpenGuide : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string icon;
-  std::string openCondition;
+  Text name;
+  Text icon;
+  Text openCondition;
   int32_t unlockCondition = 0;
   int32_t unlockParam = 0;
-  std::string jump;
+  Text jump;
   int32_t getRewardCondition = 0;
   int32_t getRwardParam1 = 0;
   int32_t getRwardParam2 = 0;
-  std::string detail;
-  std::vector<IntIntTerm> reward;
+  Text detail;
+  List<IntIntTerm> reward;
   int32_t specialID = 0;
   int32_t specialNum = 0;
 };
@@ -109,23 +109,23 @@ std::span<const config::Column<ConfigOpenGuide>> RowColumns(const ConfigOpenGuid
 
 struct ConfigOpenGuidePanel : config::CSVBase {
   int32_t id = 0;
-  std::string systemName;
-  std::string icon;
+  Text systemName;
+  Text icon;
   int32_t openLevel = 0;
   int32_t taskID = 0;
   int32_t dungeonID = 0;
   int32_t guideID = 0;
-  std::string desc;
-  std::string jumpUIName;
+  Text desc;
+  Text jumpUIName;
 };
 
 std::span<const config::Column<ConfigOpenGuidePanel>> RowColumns(const ConfigOpenGuidePanel*);
 
 struct ConfigRandomName : config::CSVBase {
   int32_t id = 0;
-  std::string name;
-  std::string name1;
-  std::string name2;
+  Text name;
+  Text name1;
+  Text name2;
 };
 
 std::span<const config::Column<ConfigRandomName>> RowColumns(const ConfigRandomName*);
@@ -141,30 +141,30 @@ std::span<const config::Column<ConfigSystemOpen>> RowColumns(const ConfigSystemO
 
 struct ConfigText : config::CSVBase {
   int32_t id = 0;
-  std::string text;
-  std::string Changetip;
+  Text text;
+  Text Changetip;
 };
 
 std::span<const config::Column<ConfigText>> RowColumns(const ConfigText*);
 
 struct ConfigTipsShowLabel : config::CSVBase {
   int32_t id = 0;
-  std::string text;
+  Text text;
 };
 
 std::span<const config::Column<ConfigTipsShowLabel>> RowColumns(const ConfigTipsShowLabel*);
 
 struct ConfigUIText : config::CSVBase {
   int32_t id = 0;
-  std::string text;
-  std::string Changetip;
+  Text text;
+  Text Changetip;
 };
 
 std::span<const config::Column<ConfigUIText>> RowColumns(const ConfigUIText*);
 
 struct ConfigUIid : config::CSVBase {
   int32_t id = 0;
-  std::string uiName;
+  Text uiName;
   int32_t needid = 0;
   int32_t lvIndex = 0;
   int32_t playid = 0;
@@ -175,7 +175,7 @@ std::span<const config::Column<ConfigUIid>> RowColumns(const ConfigUIid*);
 // A row type without a table.
 struct FontInfoTable : config::CSVBase {
   int32_t id = 0;
-  std::string name;
+  Text name;
 };
 
 std::span<const config::Column<FontInfoTable>> RowColumns(const FontInfoTable*);

@@ -23,7 +23,7 @@ enum SkillType { NORMAL = 1, RAGESKILL = 2, JEWELTIAN = 3, FORMATION = 7 };
 FightRenderer& FR() { return FightRenderer::Instance(); }
 ShowServices& Services() { return FR().services(); }
 
-int At(const std::vector<int32_t>& v, size_t i) { return i < v.size() ? v[i] : 0; }
+int At(std::span<const int32_t> v, size_t i) { return i < v.size() ? v[i] : 0; }
 
 // "bruise00" .. "bruise06" for 1 .. 7; any other value is its number, as the enumerator's text.
 std::string BattackName(int v) {
