@@ -87,7 +87,7 @@ class ArenaTest : public ViewTest {
     Database::game->OnEnter();
     Database::game->CurrentFightTypeEnum = data::FightType::PVP;
     mapTpl = engine::GameObject::CreateTemplate("map_test");
-    BuildMap(*mapTpl);
+    BuildTestMap(*mapTpl);
     auto& hooks = FightStateHooks::Instance();
     hooks.mapTemplate = [this](std::string_view) -> const engine::GameObject* { return mapTpl.get(); };
     hooks.sceneTemplate = [](std::string_view) -> const engine::GameObject* { return nullptr; };
@@ -109,19 +109,6 @@ class ArenaTest : public ViewTest {
     ViewTest::TearDown();
   }
 
-  static void BuildMap(engine::GameObject& map) {
-    map.AddComponent<MapManager>();
-    engine::GameObject* anchors = map.CreateChild("RolePosPrefab");
-    for (int n = 1; n <= 2; ++n) {
-      engine::GameObject* set = anchors->CreateChild("rolePos_" + std::to_string(n));
-      for (int k = 1; k <= 6; ++k) {
-        set->CreateChild("myPos_" + std::to_string(k));
-        set->CreateChild("enemyPos_" + std::to_string(k));
-      }
-      set->CreateChild("cameraPos" + std::to_string(n));
-    }
-    anchors->CreateChild("StartPos");
-  }
 
   void Load(const std::vector<Wave>& waves) {
     fight::AnalysisFightArena(Record(waves), *Database::game->arenaFightResult);

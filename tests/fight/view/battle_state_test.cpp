@@ -36,17 +36,7 @@ class BattleTutorialTest : public ViewTest {
     Database::game->OnEnter();
     Database::game->CurrentFightTypeEnum = data::FightType::NONE;  // no set-up: the engine's teams
     mapTpl = engine::GameObject::CreateTemplate("map_test");
-    mapTpl->AddComponent<MapManager>();
-    engine::GameObject* anchors = mapTpl->CreateChild("RolePosPrefab");
-    for (int n = 1; n <= 2; ++n) {
-      engine::GameObject* set = anchors->CreateChild("rolePos_" + std::to_string(n));
-      for (int k = 1; k <= 6; ++k) {
-        set->CreateChild("myPos_" + std::to_string(k));
-        set->CreateChild("enemyPos_" + std::to_string(k));
-      }
-      set->CreateChild("cameraPos" + std::to_string(n));
-    }
-    anchors->CreateChild("StartPos");
+    BuildTestMap(*mapTpl);
     auto& sh = FightStateHooks::Instance();
     sh.mapTemplate = [this](std::string_view) -> const engine::GameObject* { return mapTpl.get(); };
     sh.sceneTemplate = [](std::string_view) -> const engine::GameObject* { return nullptr; };
