@@ -101,10 +101,60 @@ template <class K, RowType T>
 class CSVTable final : public IBaseTable {
  public:
   using GetKey = std::function<K(const T&)>;
-  using Entry = std::pair<K, std::shared_ptr<const T>>;
+  // The map files a row's number across the table's blocks, not a pointer to it: 8 bytes an
+  // entry for an int key. The shared pointer a caller gets is made from the block on demand.
+  using Index = uint32_t;
+  using Entry = std::pair<K, Index>;
   // Entries in one vector (not the default deque), so a loaded table can be trimmed to its size.
-  using Map = tsl::ordered_map<K, std::shared_ptr<const T>, std::hash<K>, std::equal_to<K>,
-                               std::allocator<Entry>, std::vector<Entry>>;
+  using Map = tsl::ordered_map<K, Index, std::hash<K>, std::equal_to<K>, std::allocator<Entry>,
+                               std::vector<Entry>>;
+
+  // The rows in key order as (key, shared row) pairs, made as they are read.
+  class RowsView {
+   public:
+    using value_type = std::pair<K, std::shared_ptr<const T>>;
+    class iterator {
+     public:
+      using iterator_category = std::forward_iterator_tag;
+      using value_type = RowsView::value_type;
+      using difference_type = std::ptrdiff_t;
+      using reference = value_type;
+      struct Arrow {
+        value_type value;
+        const value_type* operator->() const { return &value; }
+      };
+      using pointer = Arrow;
+
+      iterator() = default;
+      iterator(const CSVTable* table, typename Map::const_iterator it) : table_(table), it_(it) {}
+      value_type operator*() const { return {it_->first, table_->SharedAt(it_->second)}; }
+      Arrow operator->() const { return {**this}; }
+      iterator& operator++() {
+        ++it_;
+        return *this;
+      }
+      iterator operator++(int) {
+        iterator old = *this;
+        ++it_;
+        return old;
+      }
+      bool operator==(const iterator& other) const { return it_ == other.it_; }
+
+     private:
+      const CSVTable* table_ = nullptr;
+      typename Map::const_iterator it_;
+    };
+    using const_iterator = iterator;
+
+    explicit RowsView(const CSVTable& table) : table_(&table) {}
+    iterator begin() const { return {table_, table_->dataDict_->begin()}; }
+    iterator end() const { return {table_, table_->dataDict_->end()}; }
+    size_t size() const { return table_->dataDict_->size(); }
+    bool empty() const { return table_->dataDict_->empty(); }
+
+   private:
+    const CSVTable* table_;
+  };
 
   // The table object of row type T, made on first use.
   static CSVTable& Instance() { return *SharedInstance(); }
@@ -126,6 +176,7 @@ class CSVTable final : public IBaseTable {
   bool LoadTable(std::span<const uint8_t> bytes, std::string_view name, GetKey getKey, bool uselua) {
     getKey_ = std::move(getKey);
     dataDict_->clear();
+    blocks_.clear();
     detail::RowsChanged();
     TableText text(bytes);
     LineReader reader(text.text());
@@ -138,17 +189,18 @@ class CSVTable final : public IBaseTable {
     // holder keeps its row (and the file's others) across a reload, and a row costs no
     // allocation and no count of its own.
     // Their text and lists live in the block's arena, so a cell costs no allocation either.
-    auto block = std::make_shared<Block>(sr.Rest().size());
+    const size_t base = blocks_.empty() ? 0 : blocks_.back()->base + blocks_.back()->rows.size();
+    auto block = std::make_shared<Block>(sr.Rest().size(), base);
     std::vector<T>& rows = block->rows;
     rows.reserve(sr.LinesLeft());
+    dataDict_->reserve(dataDict_->size() + sr.LinesLeft());
     pending_ = block.get();
     const bool ok = detail::ReadRows(sr, name, ColumnInfosOf<T>(), &AddRow, this);
     pending_ = nullptr;
     // The room was counted from the line ends, so it is near the row count: moving every row
     // to give back a few is not worth it.
     if (rows.capacity() - rows.size() > rows.size() / 8) rows.shrink_to_fit();
-    dataDict_->reserve(dataDict_->size() + rows.size());
-    for (const T& row : rows) dataDict_->insert_or_assign(getKey_(row), std::shared_ptr<const T>(block, &row));
+    if (!rows.empty()) blocks_.push_back(std::move(block));
     dataDict_->shrink_to_fit();
     detail::RowsChanged();
     detail::TableParsed(*this, ok && uselua);  // the script view is the script layer's to build
@@ -157,14 +209,20 @@ class CSVTable final : public IBaseTable {
 
   std::shared_ptr<const T> getDataById(K id) const {
     auto it = dataDict_->find(id);
-    return it == dataDict_->end() ? nullptr : it->second;
+    return it == dataDict_->end() ? nullptr : SharedAt(it->second);
+  }
+  // The row without sharing it: valid until the table is next loaded or cleared.
+  const T* FindById(K id) const {
+    auto it = dataDict_->find(id);
+    return it == dataDict_->end() ? nullptr : RowAt(it->second);
   }
   bool containsId(K id) const { return dataDict_->find(id) != dataDict_->end(); }
   int getDataCount() const override { return int(dataDict_->size()); }
-  const Map& Data() const { return *dataDict_; }
+  RowsView Data() const { return RowsView(*this); }
 
   void FinalClear() override {
     dataDict_ = std::make_unique<Map>();
+    blocks_ = {};
     detail::RowsChanged();
   }
 
@@ -173,7 +231,7 @@ class CSVTable final : public IBaseTable {
   std::span<const ColumnInfo> Columns() const override { return ColumnInfosOf<T>(); }
 
   void ForEachRow(const std::function<void(int64_t key, const RowRef& row)>& fn) const override {
-    for (const auto& [key, row] : *dataDict_) fn(int64_t(key), MakeRef(row));
+    for (const auto& [key, index] : *dataDict_) fn(int64_t(key), MakeRef(SharedAt(index)));
   }
   std::optional<RowRef> FindRow(int64_t key) const override {
     if (key < int64_t(std::numeric_limits<K>::min()) || key > int64_t(std::numeric_limits<K>::max())) {
@@ -201,10 +259,30 @@ class CSVTable final : public IBaseTable {
  private:
   static std::shared_ptr<CSVTable> MakeInstance() { return std::shared_ptr<CSVTable>(new CSVTable()); }
 
+  // Files each row as it is read, while it is still in the cache.
   static void AddRow(void* self, std::span<const std::string_view> cells,
                      std::span<const int32_t> widths) {
-    Block& block = *static_cast<CSVTable*>(self)->pending_;
-    ReadLine<T>(block.rows.emplace_back(), cells, widths, &block.arena);
+    CSVTable& table = *static_cast<CSVTable*>(self);
+    Block& block = *table.pending_;
+    const Index index = Index(block.base + block.rows.size());
+    T& row = block.rows.emplace_back();
+    ReadLine<T>(row, cells, widths, &block.arena);
+    table.dataDict_->insert_or_assign(table.getKey_(row), index);
+  }
+
+  // The block holding row `index`: nearly always the only one, so look from the last.
+  size_t BlockOf(Index index) const {
+    size_t b = blocks_.size() - 1;
+    while (index < blocks_[b]->base) --b;
+    return b;
+  }
+  const T* RowAt(Index index) const {
+    const Block& block = *blocks_[BlockOf(index)];
+    return &block.rows[index - block.base];
+  }
+  std::shared_ptr<const T> SharedAt(Index index) const {
+    const std::shared_ptr<Block>& block = blocks_[BlockOf(index)];
+    return std::shared_ptr<const T>(block, &block->rows[index - block->base]);
   }
 
   static ColumnValue ValueAt(const void* row, size_t column) {
@@ -218,11 +296,14 @@ class CSVTable final : public IBaseTable {
   std::unique_ptr<Map> dataDict_;
   // One file's rows and the arena of their cells; the rows go first.
   struct Block {
-    explicit Block(size_t bytes) : arena(bytes) {}
+    Block(size_t bytes, size_t first) : arena(bytes), base(first) {}
     CellArena arena;
+    size_t base;  // the table-wide number of its first row
     std::vector<T> rows;
   };
-  // The block of the file being read, before its rows are filed under their keys.
+  // The blocks the map's rows live in, in the order they were read.
+  std::vector<std::shared_ptr<Block>> blocks_;
+  // The block of the file being read, before it joins blocks_.
   Block* pending_ = nullptr;
   GetKey getKey_;
   std::string name_;

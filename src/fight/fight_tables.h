@@ -34,9 +34,7 @@ const T* Find(int32_t id) {
   Remembered& slot = cache[(uint32_t(id) * 2654435769u) >> (32 - kBits)];
   const uint64_t generation = config::RowsGeneration();
   if (slot.generation == generation && slot.id == id) return slot.row;
-  const auto& data = config::CSVTable<int, T>::Instance().Data();
-  auto it = data.find(id);
-  slot = {generation, id, it == data.end() ? nullptr : it->second.get()};
+  slot = {generation, id, config::CSVTable<int, T>::Instance().FindById(id)};
   return slot.row;
 }
 

@@ -177,6 +177,24 @@ TEST_F(CSVTableTest, SecondLoadDropsTheFirstAndHeldRowsSurvive) {
   EXPECT_EQ(held->name, "old");
 }
 
+// Reading a second file into a table without clearing it: each row is found in its own block,
+// a re-keyed row keeps its first place, and raw and shared lookups see the same row.
+TEST_F(CSVTableTest, RawReadsAddToTheRowsAlreadyFiled) {
+  ASSERT_TRUE(Load("t\nh\n1\t0\tone\t\t\n2\t0\ttwo\t\t\n"));
+  config::LineReader more("t\nh\n3\t0\tthree\t\t\n1\t0\tuno\t\t\n");
+  ASSERT_TRUE(Table::Instance().LoadTableRaw(more, "SampleRow", false));
+  EXPECT_EQ(Keys(), "1:uno 2:two 3:three ");
+  for (int id : {1, 2, 3}) {
+    SCOPED_TRACE(id);
+    std::shared_ptr<const SampleRow> shared = Table::Instance().getDataById(id);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared.get(), Table::Instance().FindById(id));
+    EXPECT_EQ(shared->id, id);
+  }
+  EXPECT_EQ(Table::Instance().FindById(4), nullptr);
+  EXPECT_EQ(Table::Instance().getDataById(4), nullptr);
+}
+
 TEST_F(CSVTableTest, ShortRowsReadMissingCellsAsEmptyAndLogOnce) {
   engine::log::Capture log;
   ASSERT_TRUE(Load(std::string("t\n") + std::string(kHeader2) +
