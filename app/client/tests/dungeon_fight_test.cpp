@@ -434,7 +434,7 @@ TEST_F(DungeonFight, TheSampleAttackTypesNameEffectsAndBonesThePackageHas) {
     if (row->flyEffectId != "-1") {
       EXPECT_NE(bones->FindBone(row->battackEffectPos), nullptr) << row->battackEffectPos;
     }
-    for (const std::string* cell : {&row->atkEffectId, &row->flyEffectId, &row->byAtkEffectId, &row->markEffectId})
+    for (const config::Text* cell : {&row->atkEffectId, &row->flyEffectId, &row->byAtkEffectId, &row->markEffectId})
       for (int effect : ids(*cell)) {
         auto fx = fight::tables::Row<DataTables::ConfigEffectTable>(effect);
         ASSERT_TRUE(fx) << "effect " << effect;
