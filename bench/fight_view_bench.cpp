@@ -13,6 +13,7 @@
 #include "fight_teams.h"
 #include "fight/view/fight_renderer.h"
 #include "fight/view/fight_states.h"
+#include "../tests/fight/view/test_map.h"
 
 namespace {
 
@@ -63,16 +64,7 @@ struct Stage {
   Stage() {
     map = engine::GameObject::CreateTemplate("map");
     map->AddComponent<fightview::MapManager>();
-    engine::GameObject* anchors = map->CreateChild("RolePosPrefab");
-    for (int n = 1; n <= 2; ++n) {
-      engine::GameObject* set = anchors->CreateChild("rolePos_" + std::to_string(n));
-      for (int k = 1; k <= 6; ++k) {
-        set->CreateChild("myPos_" + std::to_string(k));
-        set->CreateChild("enemyPos_" + std::to_string(k));
-      }
-      set->CreateChild("cameraPos" + std::to_string(n));
-    }
-    anchors->CreateChild("StartPos");
+    fightview::testing::AddTestMapAnchors(*map);
     start = engine::GameObject::CreateTemplate("startPos");
     for (int k = 1; k <= 6; ++k) start->CreateChild("startPos_" + std::to_string(k));
     start->CreateChild("RoleManagerMoveRootStartPos");

@@ -25,6 +25,7 @@
 #include "fight/fight_manager.h"
 #include "fight/view/fight_renderer.h"
 #include "fight/view/fight_states.h"
+#include "view/test_map.h"
 #include "fight_setup_fixture.h"
 #include "game_wiring.h"
 #include "handlers/window_calls.h"
@@ -102,16 +103,7 @@ struct MapTemplates {
   MapTemplates() {
     map = engine::GameObject::CreateTemplate("map_test");
     map->AddComponent<fightview::MapManager>();
-    engine::GameObject* anchors = map->CreateChild("RolePosPrefab");
-    for (int n = 1; n <= 2; ++n) {
-      engine::GameObject* set = anchors->CreateChild("rolePos_" + std::to_string(n));
-      for (int k = 1; k <= 6; ++k) {
-        set->CreateChild("myPos_" + std::to_string(k))->transform().SetLocalPosition({float(n * 100), 0, float(k)});
-        set->CreateChild("enemyPos_" + std::to_string(k))->transform().SetLocalPosition({float(n * 100 + 50), 0, float(k)});
-      }
-      set->CreateChild("cameraPos" + std::to_string(n));
-    }
-    anchors->CreateChild("StartPos");
+    fightview::testing::AddTestMapAnchors(*map);
     start = engine::GameObject::CreateTemplate("startPos");
     for (int k = 1; k <= 6; ++k) start->CreateChild("startPos_" + std::to_string(k));
     start->CreateChild("RoleManagerMoveRootStartPos");

@@ -87,7 +87,8 @@ class ArenaTest : public ViewTest {
     Database::game->OnEnter();
     Database::game->CurrentFightTypeEnum = data::FightType::PVP;
     mapTpl = engine::GameObject::CreateTemplate("map_test");
-    BuildTestMap(*mapTpl);
+    mapTpl->AddComponent<MapManager>();
+    AddTestMapAnchors(*mapTpl);
     auto& hooks = FightStateHooks::Instance();
     hooks.mapTemplate = [this](std::string_view) -> const engine::GameObject* { return mapTpl.get(); };
     hooks.sceneTemplate = [](std::string_view) -> const engine::GameObject* { return nullptr; };

@@ -36,7 +36,8 @@ class BattleTutorialTest : public ViewTest {
     Database::game->OnEnter();
     Database::game->CurrentFightTypeEnum = data::FightType::NONE;  // no set-up: the engine's teams
     mapTpl = engine::GameObject::CreateTemplate("map_test");
-    BuildTestMap(*mapTpl);
+    mapTpl->AddComponent<MapManager>();
+    AddTestMapAnchors(*mapTpl);
     auto& sh = FightStateHooks::Instance();
     sh.mapTemplate = [this](std::string_view) -> const engine::GameObject* { return mapTpl.get(); };
     sh.sceneTemplate = [](std::string_view) -> const engine::GameObject* { return nullptr; };

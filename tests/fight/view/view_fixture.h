@@ -10,6 +10,7 @@
 #include "engine/single_instance.h"
 #include "fight/view/fight_renderer.h"
 #include "fight/view/map_manager.h"
+#include "fight/view/test_map.h"
 #include "fight_fixture.h"
 
 namespace fightview::testing {
@@ -74,22 +75,6 @@ inline std::unique_ptr<engine::GameObject> MakeRoleModel(bool withChest = true) 
   return tpl;
 }
 
-// A map with `sets` anchor sets, a start area and a transition, from small layouts.
-// The anchors a fight map must have: two sets of six a side with their cameras, and the start anchor.
-inline void BuildTestMap(engine::GameObject& map) {
-  map.AddComponent<fightview::MapManager>();
-  engine::GameObject* anchors = map.CreateChild("RolePosPrefab");
-  for (int n = 1; n <= 2; ++n) {
-    engine::GameObject* set = anchors->CreateChild("rolePos_" + std::to_string(n));
-    for (int k = 1; k <= 6; ++k) {
-      set->CreateChild("myPos_" + std::to_string(k));
-      set->CreateChild("enemyPos_" + std::to_string(k));
-    }
-    set->CreateChild("cameraPos" + std::to_string(n));
-  }
-  anchors->CreateChild("StartPos");
-}
-
 class ViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -115,16 +100,7 @@ class ViewTest : public ::testing::Test {
 
   MapManager* MakeMap(int sets) {
     engine::GameObject* map = engine::GameObject::Create("map");
-    engine::GameObject* anchors = map->CreateChild("RolePosPrefab");
-    for (int n = 1; n <= sets; ++n) {
-      engine::GameObject* set = anchors->CreateChild("rolePos_" + std::to_string(n));
-      for (int k = 1; k <= 6; ++k) {
-        set->CreateChild("myPos_" + std::to_string(k))->transform().SetLocalPosition({float(n * 100), 0, float(k)});
-        set->CreateChild("enemyPos_" + std::to_string(k))->transform().SetLocalPosition({float(n * 100 + 50), 0, float(k)});
-      }
-      set->CreateChild("cameraPos" + std::to_string(n));
-    }
-    anchors->CreateChild("StartPos");
+    AddTestMapAnchors(*map, sets);
     MapManager* mm = map->AddComponent<MapManager>();
     EXPECT_TRUE(mm->startLoad());
     return mm;
