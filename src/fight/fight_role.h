@@ -73,10 +73,10 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   // ---- skills ----
   bool SetEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget);
   void SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTables::ConfigSkillEventGroup& skillGroup,
-                size_t groupIndex, bool success, std::optional<AtkResult> result, const RolePtr& groupTarget,
-                const RolePtr& beforeTarget);
+                size_t groupIndex, bool success, std::optional<AtkResult> result, FightRole* groupTarget,
+                FightRole* beforeTarget);
   std::optional<AtkResult> SetEventEffect(const DataTables::ConfigSkill& skillInfo,
-                                          const DataTables::ConfigSkillEvent& skillevent, const RolePtr& target);
+                                          const DataTables::ConfigSkillEvent& skillevent, FightRole* target);
   bool setPerHP(int64_t change, bool isCri);
 
   // ---- damage and healing ----
