@@ -1,5 +1,7 @@
 #include "fight/fight_role.h"
 
+#include <algorithm>
+
 #include "fight/fight_manager.h"
 
 namespace fight {
@@ -193,9 +195,33 @@ void FightRole::EndRound() {
   RemoveBuffsAt(BuffDelType::ACTION_END);
 }
 
+uint64_t FightRole::PassiveTimes() {
+  PassiveTimesMemo& m = passiveTimes_;
+  const uint64_t generation = config::RowsGeneration();
+  if (m.known && m.generation == generation &&
+      std::equal(m.ids.begin(), m.ids.end(), passiveList.begin(), passiveList.end())) {
+    return m.times;
+  }
+  m.times = 0;
+  for (int32_t id : passiveList) {
+    const auto* skill = tables::Find<DataTables::ConfigSkill>(id);
+    if (skill && skill->condition >= 0 && skill->condition < 64) {
+      m.times |= uint64_t(1) << skill->condition;
+    } else if (!skill) {
+      m.times = ~uint64_t(0);
+    }
+  }
+  m.ids.assign(passiveList.begin(), passiveList.end());
+  m.generation = generation;
+  m.known = true;
+  return m.times;
+}
+
 void FightRole::CheckEventGroup(UseTime type) {
   const RolePtr none;
-  for (size_t i = 0; i < passiveList.size(); ++i) {
+  const int32_t t = I(type);
+  const bool none_answer = t >= 0 && t < 64 && ((PassiveTimes() >> t) & 1) == 0;
+  for (size_t i = 0; !none_answer && i < passiveList.size(); ++i) {
     // Most passives answer to other times; those would be refused at once, so they are not
     // started (a missing row still is, for its warning).
     const auto* skill = tables::Find<DataTables::ConfigSkill>(passiveList[i]);

@@ -180,6 +180,17 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
  private:
   bool StartSkill(int32_t skillId, UseTime condition, const RolePtr& selTarget);
   void KillStep(std::optional<AtkResult>& out);
+  // A bit per use time some passive answers to (every bit for a missing row, which is still
+  // started for its warning), for the passives and the table generation it was worked out
+  // from. Use times are asked after a dozen times per event, and most have no passive.
+  uint64_t PassiveTimes();
+  struct PassiveTimesMemo {
+    bool known = false;
+    uint64_t generation = 0;
+    SmallVector<int32_t, 4> ids;
+    uint64_t times = 0;
+  };
+  PassiveTimesMemo passiveTimes_;
   FightManager* fight_;
 };
 

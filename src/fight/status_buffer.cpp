@@ -202,6 +202,7 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
   if (!row) return;
   if (row->type == I(BuffType::DEBUFF) && hasBuffType(BuffEffectType::NODEBUFF)) return;
   if (row->control == 1 && hasBuffType(BuffEffectType::NOCONTROL)) return;
+  NoteDelTime(row->delTime);
   const PoolAllocator<FightBuff> pooled(role->Fight().Pool());
   auto inst = std::allocate_shared<FightBuff>(pooled, id, row->time);
   Instances& list = buffs[id];
@@ -225,7 +226,17 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
   list.push_back(inst);
 }
 
-bool StatusBuffer::hasBuffType(BuffEffectType type) const {
+void StatusBuffer::NoteDelTime(int32_t delTime) {
+  const uint64_t generation = config::RowsGeneration();
+  if (delTimesGeneration_ != generation) {
+    // Ids filed under other rows may be removed at any time now.
+    delTimes_ = buffs.empty() ? 0 : ~uint32_t(0);
+    delTimesGeneration_ = generation;
+  }
+  if (delTime >= 0 && delTime < 32) delTimes_ |= uint32_t(1) << delTime;
+}
+
+bool StatusBuffer::HasFiledType(BuffEffectType type) const {
   auto it = buffEffects.find(I(type));
   if (it == buffEffects.end()) return false;
   for (int32_t id : it->second) {
@@ -241,7 +252,7 @@ void StatusBuffer::OnRound() {
   }
 }
 
-void StatusBuffer::OnRemove(BuffDelType type) {
+void StatusBuffer::RemoveAt(BuffDelType type) {
   // std::map nodes stay put when skills run inside a removal add further buff ids.
   for (auto it = buffs.begin(); it != buffs.end(); ++it) {
     // Ids stay in the map once their last instance is gone; they have nothing to remove.
@@ -259,7 +270,7 @@ void StatusBuffer::OnRemove(BuffDelType type) {
   }
 }
 
-bool StatusBuffer::OnTrigger(BuffEffectType type, int64_t& param, int64_t exparam) {
+bool StatusBuffer::TriggerFiled(BuffEffectType type, int64_t& param, int64_t exparam) {
   auto eff = buffEffects.find(I(type));
   if (eff == buffEffects.end()) return false;
   const std::vector<int32_t>& ids = eff->second;
@@ -362,6 +373,7 @@ void StatusBuffer::clearAllBuff() {
   buffEffects.clear();
   buffList.clear();
   debuffList.clear();
+  delTimes_ = 0;
 }
 
 }  // namespace fight

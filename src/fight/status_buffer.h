@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "config/csv_table.h"
 #include "fight/fight_types.h"
 #include "fight/small_map.h"
 
@@ -35,6 +36,8 @@ class EffectIndex {
   Map::const_iterator end() const { return map_.end(); }
   size_t size() const { return map_.size(); }
   bool empty() const { return map_.empty(); }
+  // False when no buff of `type` was ever filed: the bearer carries none.
+  bool MayHave(int32_t type) const { return MaybeFiled(type); }
   void clear() {
     map_.clear();
     seen_ = 0;
@@ -74,9 +77,13 @@ class StatusBuffer {
   explicit StatusBuffer(FightRole& buffRole) : role(&buffRole) {}
 
   void Add(int32_t id, FightRole* atkRole);
-  bool hasBuffType(BuffEffectType type) const;
+  // The common answers (a type never filed, a removal time no carried id has) are given here,
+  // without a call: the fight asks several times per event, mostly after what is not there.
+  bool hasBuffType(BuffEffectType type) const { return buffEffects.MayHave(I(type)) && HasFiledType(type); }
   void OnRound();
-  void OnRemove(BuffDelType type);
+  void OnRemove(BuffDelType type) {
+    if (MayRemoveAt(type)) RemoveAt(type);
+  }
   bool OnTrigger(BuffEffectType type) {
     int64_t p = 0;
     return OnTrigger(type, p, 0);
@@ -85,7 +92,9 @@ class StatusBuffer {
     int64_t p = 0;
     return OnTrigger(type, p, exparam);
   }
-  bool OnTrigger(BuffEffectType type, int64_t& param, int64_t exparam);
+  bool OnTrigger(BuffEffectType type, int64_t& param, int64_t exparam) {
+    return buffEffects.MayHave(I(type)) && TriggerFiled(type, param, exparam);
+  }
   void RemoveTypeBuff(int32_t type, int32_t num);
   void RemoveBuff(int32_t id);
   void RemoveEffectBuff(int32_t type);
@@ -102,11 +111,24 @@ class StatusBuffer {
 
  private:
   static void Erase(Instances& list, const std::shared_ptr<FightBuff>& inst);
+  bool HasFiledType(BuffEffectType type) const;
+  bool TriggerFiled(BuffEffectType type, int64_t& param, int64_t exparam);
+  void RemoveAt(BuffDelType type);
+  // False when no id carried since the last clear is removed at `type`, by the rows of the
+  // table generation they were read in (after a table change every time may hold some).
+  bool MayRemoveAt(BuffDelType type) const {
+    const int32_t t = I(type);
+    if (t < 0 || t >= 32) return true;
+    return ((delTimes_ >> t) & 1) != 0 || delTimesGeneration_ != config::RowsGeneration();
+  }
+  void NoteDelTime(int32_t delTime);
 
   std::map<int32_t, Instances> buffs;
   EffectIndex buffEffects;
   std::vector<int32_t> buffList;
   std::vector<int32_t> debuffList;
+  uint32_t delTimes_ = 0;
+  uint64_t delTimesGeneration_ = 0;
   // The bearer, which owns this buffer.
   FightRole* role;
 };
