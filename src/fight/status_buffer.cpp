@@ -8,7 +8,8 @@ namespace fight {
 
 namespace {
 
-void AddOnce(std::vector<int32_t>& list, int32_t id) {
+template <class List>
+void AddOnce(List& list, int32_t id) {
   if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
 }
 
@@ -176,10 +177,8 @@ bool FightBuff::OnRemove(FightRole& role, EffectIndex& buffEffects, size_t buffC
     const auto* eff = tables::Find<DataTables::ConfigBuffEffect>(effId);
     if (!eff) continue;
     if (buffCount <= 1) {
-      auto it = buffEffects.find(eff->type);
-      if (it != buffEffects.end()) {
-        auto& ids = it->second;
-        ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+      if (EffectIndex::Ids* ids = buffEffects.Find(eff->type)) {
+        ids->erase(std::remove(ids->begin(), ids->end(), id), ids->end());
       }
     }
     if (eff->type == I(BuffEffectType::CHANGE_VALUE) && HasStored(buffParams, effId)) {
@@ -237,9 +236,9 @@ void StatusBuffer::NoteDelTime(int32_t delTime) {
 }
 
 bool StatusBuffer::HasFiledType(BuffEffectType type) const {
-  auto it = buffEffects.find(I(type));
-  if (it == buffEffects.end()) return false;
-  for (int32_t id : it->second) {
+  const EffectIndex::Ids* ids = buffEffects.Find(I(type));
+  if (!ids) return false;
+  for (int32_t id : *ids) {
     auto b = buffs.find(id);
     if (b != buffs.end() && !b->second.empty()) return true;
   }
@@ -271,9 +270,9 @@ void StatusBuffer::RemoveAt(BuffDelType type) {
 }
 
 bool StatusBuffer::TriggerFiled(BuffEffectType type, int64_t& param, int64_t exparam) {
-  auto eff = buffEffects.find(I(type));
-  if (eff == buffEffects.end()) return false;
-  const std::vector<int32_t>& ids = eff->second;
+  const EffectIndex::Ids* filed = buffEffects.Find(I(type));
+  if (!filed) return false;
+  const EffectIndex::Ids& ids = *filed;
   for (size_t k = 0; k < ids.size(); ++k) {
     const int32_t id = ids[k];
     auto b = buffs.find(id);
@@ -340,9 +339,9 @@ void StatusBuffer::RemoveBuff(int32_t id) {
 }
 
 void StatusBuffer::RemoveEffectBuff(int32_t type) {
-  auto eff = buffEffects.find(type);
-  if (eff == buffEffects.end()) return;
-  const std::vector<int32_t> ids = eff->second;
+  const EffectIndex::Ids* filed = buffEffects.Find(type);
+  if (!filed) return;
+  const EffectIndex::Ids ids = *filed;
   for (int32_t id : ids) {
     const auto* row = tables::Find<DataTables::ConfigBuff>(id);
     if (row && row->dispel != 0) RemoveBuff(id);

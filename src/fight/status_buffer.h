@@ -4,6 +4,7 @@
 // instances are removed by identity.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,37 +19,44 @@ namespace fight {
 class FightRole;
 
 // Buff ids per effect type. The fight asks after types far more often than it files ids, and
-// mostly after types the bearer has never had: those are answered from a bit per type, without
-// walking the map.
+// mostly after types the bearer has never had: those are answered from a bit per type. The
+// types the tables use have a slot each, kept in place, so filing and asking reach neither the
+// heap nor a map; other types go to a map. A slot's or entry's address stays put while the
+// bearer takes further types, so the ids of a type may be walked while skills run.
 class EffectIndex {
  public:
-  using Map = std::map<int32_t, std::vector<int32_t>>;
+  using Ids = SmallVector<int32_t, 4>;
 
-  std::vector<int32_t>& operator[](int32_t type) {
-    if (Tracked(type)) seen_ |= uint64_t(1) << type;
-    return map_[type];
+  Ids& operator[](int32_t type) {
+    if (!Tracked(type)) return map_[type];
+    seen_ |= uint64_t(1) << type;
+    return slots_[size_t(type)];
   }
-  Map::iterator find(int32_t type) { return MaybeFiled(type) ? map_.find(type) : map_.end(); }
-  Map::const_iterator find(int32_t type) const { return MaybeFiled(type) ? map_.find(type) : map_.end(); }
-  Map::iterator begin() { return map_.begin(); }
-  Map::iterator end() { return map_.end(); }
-  Map::const_iterator begin() const { return map_.begin(); }
-  Map::const_iterator end() const { return map_.end(); }
-  size_t size() const { return map_.size(); }
-  bool empty() const { return map_.empty(); }
+  // The ids filed under `type`, or null when none ever was.
+  Ids* Find(int32_t type) {
+    if (Tracked(type)) return MaybeFiled(type) ? &slots_[size_t(type)] : nullptr;
+    auto it = map_.find(type);
+    return it == map_.end() ? nullptr : &it->second;
+  }
+  const Ids* Find(int32_t type) const { return const_cast<EffectIndex*>(this)->Find(type); }
   // False when no buff of `type` was ever filed: the bearer carries none.
   bool MayHave(int32_t type) const { return MaybeFiled(type); }
   void clear() {
+    for (int32_t t = 0; t < kSlots; ++t) {
+      if ((seen_ >> t) & 1) slots_[size_t(t)].clear();
+    }
     map_.clear();
     seen_ = 0;
   }
 
  private:
-  static bool Tracked(int32_t type) { return type >= 0 && type < 64; }
+  static constexpr int32_t kSlots = 32;
+  static bool Tracked(int32_t type) { return type >= 0 && type < kSlots; }
   // Entries are never erased one by one, so a type whose bit is clear has none.
   bool MaybeFiled(int32_t type) const { return !Tracked(type) || ((seen_ >> type) & 1) != 0; }
 
-  Map map_;
+  std::array<Ids, kSlots> slots_;
+  std::map<int32_t, Ids> map_;
   uint64_t seen_ = 0;
 };
 
@@ -72,7 +80,8 @@ class FightBuff {
 
 class StatusBuffer {
  public:
-  using Instances = std::vector<std::shared_ptr<FightBuff>>;
+  // Stacks rarely go past a few instances; in place they cost no allocation.
+  using Instances = SmallVector<std::shared_ptr<FightBuff>, 4>;
 
   explicit StatusBuffer(FightRole& buffRole) : role(&buffRole) {}
 
