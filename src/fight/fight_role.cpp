@@ -1,7 +1,5 @@
 #include "fight/fight_role.h"
 
-#include <algorithm>
-
 #include "fight/fight_manager.h"
 
 namespace fight {
@@ -195,13 +193,9 @@ void FightRole::EndRound() {
   RemoveBuffsAt(BuffDelType::ACTION_END);
 }
 
-uint64_t FightRole::PassiveTimes() {
+uint64_t FightRole::WorkOutPassiveTimes() {
   PassiveTimesMemo& m = passiveTimes_;
   const uint64_t generation = config::RowsGeneration();
-  if (m.known && m.generation == generation &&
-      std::equal(m.ids.begin(), m.ids.end(), passiveList.begin(), passiveList.end())) {
-    return m.times;
-  }
   m.times = 0;
   for (int32_t id : passiveList) {
     const auto* skill = tables::Find<DataTables::ConfigSkill>(id);

@@ -183,7 +183,16 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   // A bit per use time some passive answers to (every bit for a missing row, which is still
   // started for its warning), for the passives and the table generation it was worked out
   // from. Use times are asked after a dozen times per event, and most have no passive.
-  uint64_t PassiveTimes();
+  uint64_t PassiveTimes() {
+    const PassiveTimesMemo& m = passiveTimes_;
+    if (m.known && m.generation == config::RowsGeneration() && m.ids.size() == passiveList.size()) {
+      bool same = true;
+      for (size_t i = 0; i < passiveList.size(); ++i) same &= m.ids[i] == passiveList[i];
+      if (same) return m.times;
+    }
+    return WorkOutPassiveTimes();
+  }
+  uint64_t WorkOutPassiveTimes();
   struct PassiveTimesMemo {
     bool known = false;
     uint64_t generation = 0;
