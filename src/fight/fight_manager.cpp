@@ -26,11 +26,6 @@ FightManager::FightManager() : random(InitialSeed()) {}
 
 // ---- FightTeam ----
 
-const RolePtr& FightTeam::GetRole(int32_t index) const {
-  static const RolePtr kNone;
-  return index >= 0 && index < TeamCount ? team[size_t(index)] : kNone;
-}
-
 RolePtr FightTeam::Next() {
   // The cursor runs one past the last slot, and once more on the way out: an exhausted team's
   // cursor ends at 8 and moves on by 2 per further call, as the server's does.

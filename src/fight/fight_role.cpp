@@ -211,11 +211,9 @@ uint64_t FightRole::WorkOutPassiveTimes() {
   return m.times;
 }
 
-void FightRole::CheckEventGroup(UseTime type) {
+void FightRole::RunEventGroup(UseTime type, bool noPassive) {
   const RolePtr none;
-  const int32_t t = I(type);
-  const bool none_answer = t >= 0 && t < 64 && ((PassiveTimes() >> t) & 1) == 0;
-  for (size_t i = 0; !none_answer && i < passiveList.size(); ++i) {
+  for (size_t i = 0; !noPassive && i < passiveList.size(); ++i) {
     // Most passives answer to other times; those would be refused at once, so they are not
     // started (a missing row still is, for its warning).
     const auto* skill = tables::Find<DataTables::ConfigSkill>(passiveList[i]);

@@ -29,7 +29,7 @@ struct SkillDepthGuard {
 
 }  // namespace
 
-bool FightRole::SetEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
+bool FightRole::EnterEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
   bool fired = false;
   fight_->Contain([&] { fired = StartSkill(skillId, condition, selTarget); });
   return fired;
