@@ -271,11 +271,6 @@ FightTeam* FightManager::GetTargetTeam(const FightRole& atkRole, int32_t target)
 
 // ---- records and energy ----
 
-void FightManager::AddRecord(std::shared_ptr<RecordAttack> record) {
-  if (!recordRound) return;
-  recordRound->attacks.push_back(std::move(record));
-}
-
 void FightManager::AddFormationEnergy(const FightRole& role, int32_t energy) {
   const TeamPtr& side = role.isMine ? attackers : defenders;
   if (side && side->formationRole) side->formationRole->ChangeRage(energy);

@@ -7,7 +7,7 @@ namespace fight {
 FightRole::FightRole(FightManager& fight) : fight_(&fight) { rateVals.fill(10000); }
 
 void FightRole::Record(RecordType type, int64_t delta, int64_t last) const {
-  fight_->AddRecord(fight_->NewRecord(position, type, delta, last));
+  fight_->AddNewRecord(position, type, delta, last);
 }
 
 int32_t FightRole::DamageKey() const {

@@ -109,7 +109,7 @@ bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& se
     if (group->showTarget == 2) {
       auto ra = fm.NewRecord(position, RecordType::ATK, skillId, 0);
       AppendPositions(*ra, targets);
-      fm.AddRecord(ra);
+      fm.AddRecord(std::move(ra));
     } else if (group->showTarget == 1) {
       if (!sharedRecord || !showra) {
         showra = fm.NewRecord(position, RecordType::ATK, skillId, 0);
