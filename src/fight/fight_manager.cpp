@@ -26,11 +26,6 @@ FightManager::FightManager() : random(InitialSeed()) {}
 
 // ---- FightTeam ----
 
-const RolePtr& FightTeam::GetRole(int32_t index) const {
-  static const RolePtr kNone;
-  return index >= 0 && index < TeamCount ? team[size_t(index)] : kNone;
-}
-
 RolePtr FightTeam::Next() {
   // The cursor runs one past the last slot, and once more on the way out: an exhausted team's
   // cursor ends at 8 and moves on by 2 per further call, as the server's does.
@@ -163,7 +158,7 @@ void FightManager::NextStep() {
   }
   counterRole = nullptr;
   curRole->EndRound();
-  TeamPtr acted = curTeam;
+  FightTeam* acted = curTeam.get();
   SwitchTeam();
   if (acted && acted->formationRole && curTeam) SelFormationTarget(acted->formationRole, *curTeam);
 }
@@ -201,14 +196,14 @@ void FightManager::SelFormationTarget(const RolePtr& formationRole, FightTeam& T
 }
 
 void FightManager::UseAutoFormationSkill() {
-  TeamPtr first = curTeam ? curTeam : attackers;
-  TeamPtr second = first == attackers ? defenders : attackers;
+  FightTeam* first = curTeam ? curTeam.get() : attackers.get();
+  FightTeam* second = first == attackers.get() ? defenders.get() : attackers.get();
   first->AutoSkill();
   second->AutoSkill();
 }
 
 void FightManager::RoundEndBuffCheck() {
-  for (const TeamPtr& side : {attackers, defenders}) {
+  for (FightTeam* side : {attackers.get(), defenders.get()}) {
     for (const RolePtr& role : side->team) {
       if (!role || role->curHP <= 0) continue;
       role->Trigger(BuffEffectType::CHANGE_VALUE, 2);
@@ -218,7 +213,7 @@ void FightManager::RoundEndBuffCheck() {
 }
 
 void FightManager::ClearAllCD() {
-  for (const TeamPtr& side : {attackers, defenders}) {
+  for (FightTeam* side : {attackers.get(), defenders.get()}) {
     for (const RolePtr& role : side->team) {
       if (!role || role->curHP <= 0) continue;
       // Zeroed, not cleared: the counts of the same few skills come back every round, and an
@@ -263,8 +258,8 @@ void FightManager::CheckTeamEventGroup(UseTime type, const FightRole& member, At
   FightTeam* team = GetTargetTeam(member, I(target));
   if (!team) return;
   for (size_t i = 0; i < team->team.size(); ++i) {
-    RolePtr role = team->team[i];
-    if (role && role.get() != &member && role->curHP > 0) role->CheckEventGroup(type);
+    FightRole* role = team->team[i].get();
+    if (role && role != &member && role->curHP > 0) role->CheckEventGroup(type);
   }
 }
 
@@ -275,11 +270,6 @@ FightTeam* FightManager::GetTargetTeam(const FightRole& atkRole, int32_t target)
 }
 
 // ---- records and energy ----
-
-void FightManager::AddRecord(std::shared_ptr<RecordAttack> record) {
-  if (!recordRound) return;
-  recordRound->attacks.push_back(std::move(record));
-}
 
 void FightManager::AddFormationEnergy(const FightRole& role, int32_t energy) {
   const TeamPtr& side = role.isMine ? attackers : defenders;

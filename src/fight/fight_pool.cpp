@@ -7,9 +7,13 @@ namespace fight {
 
 struct FightPool::Chunk {
   static constexpr size_t kBytes = 8192 - 64;
-  // Blocks handed out and not given back, plus one while the pool carves from the chunk.
-  std::atomic<size_t> live{1};
+  // While the pool carves from the chunk it holds kCarving in advance for the blocks it will
+  // hand out, so that handing one out needs no atomic step; on leaving, it gives back what it
+  // did not hand out. From then on: blocks handed out and not given back.
+  static constexpr size_t kCarving = size_t(1) << 40;
+  std::atomic<size_t> live{kCarving};
   size_t used = 0;
+  size_t carved = 0;
   alignas(16) unsigned char bytes[kBytes];
 };
 
@@ -56,8 +60,9 @@ thread_local Spares spares;
 FightPool::Chunk* FightPool::NewChunk() {
   if (!sparesGone && spares.count > 0) {
     Chunk* chunk = spares.items[--spares.count];
-    chunk->live.store(1, std::memory_order_relaxed);
+    chunk->live.store(Chunk::kCarving, std::memory_order_relaxed);
     chunk->used = 0;
+    chunk->carved = 0;
     return chunk;
   }
   return new Chunk;
@@ -74,7 +79,10 @@ void FightPool::DropChunk(Chunk* chunk) noexcept {
 FightPool::~FightPool() { LeaveChunk(); }
 
 void FightPool::LeaveChunk() noexcept {
-  if (current_ && current_->live.fetch_sub(1, std::memory_order_acq_rel) == 1) DropChunk(current_);
+  if (current_) {
+    const size_t held = Chunk::kCarving - current_->carved;
+    if (current_->live.fetch_sub(held, std::memory_order_acq_rel) == held) DropChunk(current_);
+  }
   current_ = nullptr;
 }
 
@@ -91,7 +99,7 @@ void* FightPool::Allocate(size_t bytes) {
     }
     at = current_->bytes + current_->used;
     current_->used += need;
-    current_->live.fetch_add(1, std::memory_order_relaxed);
+    ++current_->carved;
     new (at) Header{current_};
   }
   return at + sizeof(Header);

@@ -7,7 +7,7 @@ namespace fight {
 FightRole::FightRole(FightManager& fight) : fight_(&fight) { rateVals.fill(10000); }
 
 void FightRole::Record(RecordType type, int64_t delta, int64_t last) const {
-  fight_->AddRecord(fight_->NewRecord(position, type, delta, last));
+  fight_->AddNewRecord(position, type, delta, last);
 }
 
 int32_t FightRole::DamageKey() const {
@@ -193,9 +193,27 @@ void FightRole::EndRound() {
   RemoveBuffsAt(BuffDelType::ACTION_END);
 }
 
-void FightRole::CheckEventGroup(UseTime type) {
+uint64_t FightRole::WorkOutPassiveTimes() {
+  PassiveTimesMemo& m = passiveTimes_;
+  const uint64_t generation = config::RowsGeneration();
+  m.times = 0;
+  for (int32_t id : passiveList) {
+    const auto* skill = tables::Find<DataTables::ConfigSkill>(id);
+    if (skill && skill->condition >= 0 && skill->condition < 64) {
+      m.times |= uint64_t(1) << skill->condition;
+    } else if (!skill) {
+      m.times = ~uint64_t(0);
+    }
+  }
+  m.ids.assign(passiveList.begin(), passiveList.end());
+  m.generation = generation;
+  m.known = true;
+  return m.times;
+}
+
+void FightRole::RunEventGroup(UseTime type, bool noPassive) {
   const RolePtr none;
-  for (size_t i = 0; i < passiveList.size(); ++i) {
+  for (size_t i = 0; !noPassive && i < passiveList.size(); ++i) {
     // Most passives answer to other times; those would be refused at once, so they are not
     // started (a missing row still is, for its warning).
     const auto* skill = tables::Find<DataTables::ConfigSkill>(passiveList[i]);

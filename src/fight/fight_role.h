@@ -68,15 +68,26 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   bool StartRound();
   void SetAtk();
   void EndRound();
-  void CheckEventGroup(UseTime type);
+  // Runs the passives that answer to `type`, then the buffs' extra skills of that time.
+  void CheckEventGroup(UseTime type) {
+    const int32_t t = I(type);
+    const bool noPassive = t >= 0 && t < 64 && ((PassiveTimes() >> t) & 1) == 0;
+    if (noPassive && !HasBuff(BuffEffectType::EXSKILL)) return;
+    RunEventGroup(type, noPassive);
+  }
 
   // ---- skills ----
-  bool SetEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget);
+  bool SetEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
+    // Most starts are refused at their first tests (a passive of another time, a rage skill
+    // short of rage); those are answered here, without entering the computation.
+    if (Refused(skillId, condition)) return false;
+    return EnterEventGroup(skillId, condition, selTarget);
+  }
   void SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTables::ConfigSkillEventGroup& skillGroup,
-                size_t groupIndex, bool success, std::optional<AtkResult> result, const RolePtr& groupTarget,
-                const RolePtr& beforeTarget);
+                size_t groupIndex, bool success, std::optional<AtkResult> result, FightRole* groupTarget,
+                FightRole* beforeTarget);
   std::optional<AtkResult> SetEventEffect(const DataTables::ConfigSkill& skillInfo,
-                                          const DataTables::ConfigSkillEvent& skillevent, const RolePtr& target);
+                                          const DataTables::ConfigSkillEvent& skillevent, FightRole* target);
   bool setPerHP(int64_t change, bool isCri);
 
   // ---- damage and healing ----
@@ -179,7 +190,38 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
 
  private:
   bool StartSkill(int32_t skillId, UseTime condition, const RolePtr& selTarget);
+  bool EnterEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget);
+  // The start's first tests, which change nothing: true when the start would be refused by
+  // them (a missing row is not refused here, so that the start warns of it).
+  bool Refused(int32_t skillId, UseTime condition) const {
+    const DataTables::ConfigSkill* skill = tables::Find<DataTables::ConfigSkill>(skillId);
+    if (!skill) return false;
+    if (condition != UseTime::ANYTIME && I(condition) != skill->condition) return true;
+    const int32_t type = skill->type;
+    return type >= 1 && type <= 3 && (rage < skill->minRage || rage >= skill->maxRage);
+  }
   void KillStep(std::optional<AtkResult>& out);
+  // A bit per use time some passive answers to (every bit for a missing row, which is still
+  // started for its warning), for the passives and the table generation it was worked out
+  // from. Use times are asked after a dozen times per event, and most have no passive.
+  uint64_t PassiveTimes() {
+    const PassiveTimesMemo& m = passiveTimes_;
+    if (m.known && m.generation == config::RowsGeneration() && m.ids.size() == passiveList.size()) {
+      bool same = true;
+      for (size_t i = 0; i < passiveList.size(); ++i) same &= m.ids[i] == passiveList[i];
+      if (same) return m.times;
+    }
+    return WorkOutPassiveTimes();
+  }
+  uint64_t WorkOutPassiveTimes();
+  void RunEventGroup(UseTime type, bool noPassive);
+  struct PassiveTimesMemo {
+    bool known = false;
+    uint64_t generation = 0;
+    SmallVector<int32_t, 4> ids;
+    uint64_t times = 0;
+  };
+  PassiveTimesMemo passiveTimes_;
   FightManager* fight_;
 };
 

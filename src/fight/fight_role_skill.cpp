@@ -11,13 +11,14 @@ namespace {
 void Lock(const std::vector<std::weak_ptr<FightRole>>& list, TargetList& out) {
   out.clear();
   for (const auto& w : list) {
-    if (RolePtr r = w.lock()) out.push_back(std::move(r));
+    // The share ends here; a locked entry is a slot of a team, which outlives the step.
+    if (RolePtr r = w.lock()) out.push_back(r.get());
   }
 }
 
 void AppendPositions(RecordAttack& ra, const TargetList& targets) {
   ra.defender.reserve(ra.defender.size() + targets.size());
-  for (const RolePtr& t : targets) ra.defender.push_back(static_cast<uint8_t>(t->position));
+  for (const FightRole* t : targets) ra.defender.push_back(static_cast<uint8_t>(t->position));
 }
 
 // Leaves the nesting count however SetEventGroup returns.
@@ -28,7 +29,7 @@ struct SkillDepthGuard {
 
 }  // namespace
 
-bool FightRole::SetEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
+bool FightRole::EnterEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
   bool fired = false;
   fight_->Contain([&] { fired = StartSkill(skillId, condition, selTarget); });
   return fired;
@@ -58,7 +59,6 @@ bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& se
   FightManager& fm = *fight_;
   if (!fm.EnterSkill()) return false;
   SkillDepthGuard guard{fm};
-  RolePtr self = shared_from_this();
 
   TargetList saved, targets;
   bool sharedRecord = false;
@@ -69,7 +69,7 @@ bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& se
 
     targets.clear();
     if (selTarget) {
-      targets.push_back(selTarget);
+      targets.push_back(selTarget.get());
     } else if (group->targetChoose == I(AtkTargetType::PUBLIC_TARGET)) {
       Lock(pubTargetList, targets);
     } else if (group->targetChoose != I(AtkTargetType::INHERIT)) {
@@ -85,7 +85,10 @@ bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& se
     }
     if (targets.empty()) continue;
     if (i == 0 && fm.random.NextInt(10000) >= skill->probability) return false;
-    if (group->publicTarget == 1) pubTargetList.assign(targets.begin(), targets.end());
+    if (group->publicTarget == 1) {
+      pubTargetList.clear();
+      for (FightRole* t : targets) pubTargetList.push_back(t->weak_from_this());
+    }
 
     if (type == I(SkillType::NORMAL)) {
       if (HasBuff(BuffEffectType::CHAOS)) {
@@ -93,20 +96,20 @@ bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& se
         if (first && first->curHP > 0) {
           RolePtr second = fm.GetRandRole(*this);
           targets.clear();
-          if (second) targets.push_back(std::move(second));
+          if (second) targets.push_back(second.get());
         }
       } else if (HasBuff(BuffEffectType::TAUNT)) {
         int64_t taunter = 0;
         TriggerParam(BuffEffectType::TAUNT, taunter);
         RolePtr forced = fm.GetRole(*this, WrapTo32(taunter));
-        if (forced && forced->curHP > 0) targets.assign_one(forced);
+        if (forced && forced->curHP > 0) targets.assign_one(forced.get());
       }
     }
 
     if (group->showTarget == 2) {
       auto ra = fm.NewRecord(position, RecordType::ATK, skillId, 0);
       AppendPositions(*ra, targets);
-      fm.AddRecord(ra);
+      fm.AddRecord(std::move(ra));
     } else if (group->showTarget == 1) {
       if (!sharedRecord || !showra) {
         showra = fm.NewRecord(position, RecordType::ATK, skillId, 0);
@@ -118,9 +121,7 @@ bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& se
       }
     }
 
-    for (const RolePtr& t : targets) {
-      SetEvent(*skill, *group, 0, true, std::nullopt, t, t);
-    }
+    for (FightRole* t : targets) SetEvent(*skill, *group, 0, true, std::nullopt, t, t);
   }
 
   if (skill->coldDown > 0) {
@@ -135,7 +136,7 @@ bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& se
 
 void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTables::ConfigSkillEventGroup& skillGroup,
                          size_t groupIndex, bool success, std::optional<AtkResult> result,
-                         const RolePtr& groupTarget, const RolePtr& beforeTarget) {
+                         FightRole* groupTarget, FightRole* beforeTarget) {
   FightManager& fm = *fight_;
   if (curHP <= 0 && skillInfo.condition != I(UseTime::SELF_DIE)) return;
   if (groupIndex >= skillGroup.nextEvent.size()) return;
@@ -159,13 +160,13 @@ void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTab
   if (ev->effectType == I(EffectType::AVERAGE_LIFE)) {
     if (targets.empty()) return;
     int64_t sum = 0;
-    for (const RolePtr& t : targets) sum = WrapAdd64(sum, t->HpRate());
+    for (const FightRole* t : targets) sum = WrapAdd64(sum, t->HpRate());
     const int64_t share = DivTruncOrZero64(sum, int64_t(targets.size()));
-    for (const RolePtr& t : targets) t->setPerHP(share, false);
+    for (FightRole* t : targets) t->setPerHP(share, false);
     return;
   }
 
-  for (const RolePtr& t : targets) {
+  for (FightRole* t : targets) {
     bool applies = false;
     if (fm.CheckSccess(*ev, success, *t, result, *this)) {
       applies = fm.random.NextInt(10000) < ev->probability;
@@ -199,7 +200,7 @@ void FightRole::KillStep(std::optional<AtkResult>& out) {
 
 std::optional<AtkResult> FightRole::SetEventEffect(const DataTables::ConfigSkill& skillInfo,
                                                    const DataTables::ConfigSkillEvent& skillevent,
-                                                   const RolePtr& target) {
+                                                   FightRole* target) {
   std::optional<AtkResult> out;
   if (!target) return out;
   FightRole& t = *target;

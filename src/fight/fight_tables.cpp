@@ -13,7 +13,7 @@ std::set<int32_t>& WarnedGlobals() {
 }
 }  // namespace
 
-int32_t Global(int32_t id) {
+int32_t GlobalLookup(int32_t id) {
   const auto* row = Find<DataTables::ConfigGlobal>(id);
   if (row) return row->param;
   if (WarnedGlobals().insert(id).second) {

@@ -49,7 +49,25 @@ inline std::shared_ptr<const DataTables::ConfigBuffEffect> BuffEffect(int32_t id
 }
 
 // ConfigGlobal.param; a missing row reads as 0 and is logged once per id.
-int32_t Global(int32_t id);
+int32_t GlobalLookup(int32_t id);
+// The engine reads a dozen settings several times per event: the params of rows found are
+// remembered until any table changes (missing ones go the long way, for their warning).
+inline int32_t Global(int32_t id) {
+  struct Remembered {
+    uint64_t generation = 0;
+    int32_t id = 0;
+    int32_t param = 0;
+    bool found = false;
+  };
+  static thread_local Remembered cache[32];
+  Remembered& slot = cache[uint32_t(id) & 31u];
+  const uint64_t generation = config::RowsGeneration();
+  if (slot.found && slot.generation == generation && slot.id == id) return slot.param;
+  const auto* row = Find<DataTables::ConfigGlobal>(id);
+  if (!row) return GlobalLookup(id);
+  slot = {generation, id, row->param, true};
+  return slot.param;
+}
 // Forgets which missing ids were logged (tests load fresh tables).
 void ResetGlobalWarnings();
 

@@ -61,7 +61,10 @@ bool FightManager::IsTargetCanChoose(const FightRole& atkRole, const FightRole* 
 RoleList FightManager::FindTargetByKind(FightRole& atkRole, FightTeam* Target, int32_t type, int32_t targetParam) {
   TargetList found;
   FindTargets(atkRole, Target, type, targetParam, found);
-  return RoleList(found.begin(), found.end());
+  RoleList out;
+  out.reserve(found.size());
+  for (FightRole* r : found) out.push_back(r->shared_from_this());
+  return out;
 }
 
 void FightManager::FindTargets(FightRole& atkRole, FightTeam* Target, int32_t type, int32_t targetParam,
@@ -69,19 +72,19 @@ void FightManager::FindTargets(FightRole& atkRole, FightTeam* Target, int32_t ty
   out.clear();
   if (!Target) return;
   const FightTeam& team = *Target;
-  auto choosable = [&](int32_t slot) -> RolePtr {
-    const RolePtr& r = team.GetRole(slot);
+  auto choosable = [&](int32_t slot) -> FightRole* {
+    FightRole* r = team.GetRole(slot).get();
     return r && r->isCanChoose(&atkRole) ? r : nullptr;
   };
   auto add = [&](int32_t slot) {
-    if (RolePtr r = choosable(slot)) out.push_back(std::move(r));
+    if (FightRole* r = choosable(slot)) out.push_back(r);
   };
   // The first choosable of slot `first` and then the other slots of its row, ascending.
-  auto firstOfRow = [&](int32_t first, int32_t rowStart) -> RolePtr {
-    if (RolePtr r = choosable(first)) return r;
+  auto firstOfRow = [&](int32_t first, int32_t rowStart) -> FightRole* {
+    if (FightRole* r = choosable(first)) return r;
     for (int32_t s = rowStart; s < rowStart + 3; ++s) {
       if (s == first) continue;
-      if (RolePtr r = choosable(s)) return r;
+      if (FightRole* r = choosable(s)) return r;
     }
     return nullptr;
   };
@@ -89,7 +92,7 @@ void FightManager::FindTargets(FightRole& atkRole, FightTeam* Target, int32_t ty
   const auto kind = static_cast<AtkTargetType>(type);
   switch (kind) {
     case AtkTargetType::SELF:
-      out.push_back(atkRole.shared_from_this());
+      out.push_back(&atkRole);
       break;
     case AtkTargetType::ALL:
       for (int32_t s = 0; s < 6; ++s) add(s);
@@ -97,9 +100,9 @@ void FightManager::FindTargets(FightRole& atkRole, FightTeam* Target, int32_t ty
     case AtkTargetType::SINGLE:
     case AtkTargetType::SINGLEBACK: {
       const bool front = kind == AtkTargetType::SINGLE;
-      RolePtr r = firstOfRow(front ? c : c + 3, front ? 0 : 3);
+      FightRole* r = firstOfRow(front ? c : c + 3, front ? 0 : 3);
       if (!r) r = firstOfRow(front ? c + 3 : c, front ? 3 : 0);
-      if (r) out.push_back(std::move(r));
+      if (r) out.push_back(r);
       break;
     }
     case AtkTargetType::LINE:
@@ -123,8 +126,8 @@ void FightManager::FindTargets(FightRole& atkRole, FightTeam* Target, int32_t ty
       if (front >= 0) {
         add(front);
         add(front + 3);
-      } else if (RolePtr r = firstOfRow(c + 3, 3)) {
-        out.push_back(std::move(r));
+      } else if (FightRole* r = firstOfRow(c + 3, 3)) {
+        out.push_back(r);
       }
       break;
     }
@@ -133,7 +136,8 @@ void FightManager::FindTargets(FightRole& atkRole, FightTeam* Target, int32_t ty
     case AtkTargetType::TARGET_ROW:
     case AtkTargetType::ATKROLE:
     case AtkTargetType::TARGET: {
-      RolePtr anchor = atkRole.atkRole.lock();
+      // The share ends here; the anchor is a slot of a team, which outlives the step.
+      FightRole* anchor = atkRole.atkRole.lock().get();
       if (!anchor || !anchor->isCanChoose(&atkRole)) break;
       out.push_back(anchor);
       if (kind == AtkTargetType::ATKROLE || kind == AtkTargetType::TARGET) break;
@@ -149,7 +153,7 @@ void FightManager::FindTargets(FightRole& atkRole, FightTeam* Target, int32_t ty
     case AtkTargetType::RANDOM: {
       TargetList candidates;
       for (int32_t s = 0; s < 6; ++s) {
-        if (RolePtr r = choosable(s)) candidates.push_back(std::move(r));
+        if (FightRole* r = choosable(s)) candidates.push_back(r);
       }
       if (targetParam >= int32_t(candidates.size())) {
         out = candidates;
@@ -168,18 +172,18 @@ void FightManager::FindTargets(FightRole& atkRole, FightTeam* Target, int32_t ty
       Cmp cmp = ComparatorOf(kind);
       if (!cmp) break;
       for (int32_t s = 0; s < 6; ++s) {
-        RolePtr r = choosable(s);
+        FightRole* r = choosable(s);
         if (!r) continue;
         if (kind == AtkTargetType::RAGE_LOW && r->position == atkRole.position) continue;
-        out.push_back(std::move(r));
+        out.push_back(r);
       }
       // Every comparator is a strict total order (ties go by position), so any sort gives the
       // one order. Attack reads trigger buffs, which may write records: that comparator keeps
       // the library sort's sequence of reads; the others read plain fields and sort in place.
       if (kind == AtkTargetType::ATK_HIGH) {
-        std::stable_sort(out.begin(), out.end(), [cmp](const RolePtr& a, const RolePtr& b) { return cmp(*a, *b) < 0; });
+        std::stable_sort(out.begin(), out.end(), [cmp](FightRole* a, FightRole* b) { return cmp(*a, *b) < 0; });
       } else {
-        RolePtr* items = out.begin();
+        FightRole** items = out.begin();
         for (size_t i = 1; i < out.size(); ++i) {
           for (size_t k = i; k > 0 && cmp(*items[k], *items[k - 1]) < 0; --k) std::swap(items[k], items[k - 1]);
         }
@@ -197,18 +201,18 @@ void FightManager::FindTargets(FightRole& atkRole, FightTeam* Target, int32_t ty
 
 RolePtr FightManager::GetRandRole(const FightRole& atkRole) {
   TargetList candidates;
-  for (const TeamPtr& side : {attackers, defenders}) {
+  for (const FightTeam* side : {attackers.get(), defenders.get()}) {
     for (const RolePtr& r : side->team) {
-      if (r && r.get() != &atkRole && r->isCanChoose(&atkRole)) candidates.push_back(r);
+      if (r && r.get() != &atkRole && r->isCanChoose(&atkRole)) candidates.push_back(r.get());
     }
   }
   if (candidates.empty()) return nullptr;
   const int32_t i = random.NextInt(int32_t(candidates.size()));
-  return i >= 0 && size_t(i) < candidates.size() ? candidates[size_t(i)] : nullptr;
+  return i >= 0 && size_t(i) < candidates.size() ? candidates[size_t(i)]->shared_from_this() : nullptr;
 }
 
 RolePtr FightManager::GetRole(const FightRole& atkRole, int32_t position) const {
-  for (const TeamPtr& side : {attackers, defenders}) {
+  for (const FightTeam* side : {attackers.get(), defenders.get()}) {
     for (const RolePtr& r : side->team) {
       if (r && r->position == position && r->isCanChoose(&atkRole)) return r;
     }

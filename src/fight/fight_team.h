@@ -16,7 +16,9 @@ class FightTeam {
   static constexpr int32_t TeamCount = 6;
 
   // Slot `index`, or null for an empty slot or an index outside 0-5.
-  const RolePtr& GetRole(int32_t index) const;
+  const RolePtr& GetRole(int32_t index) const {
+    return index >= 0 && index < TeamCount ? team[size_t(index)] : kNone;
+  }
   std::array<RolePtr, 6>& Team() { return team; }
   const std::array<RolePtr, 6>& Team() const { return team; }
 
@@ -27,6 +29,8 @@ class FightTeam {
 
   int32_t& CurrAtkPosIndex() { return currIndex; }
   int32_t& CurrformationIndex() { return currForIndex; }
+
+  inline static const RolePtr kNone{};
 
   std::array<RolePtr, 6> team;
   int32_t currIndex = 0;

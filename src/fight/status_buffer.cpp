@@ -8,7 +8,8 @@ namespace fight {
 
 namespace {
 
-void AddOnce(std::vector<int32_t>& list, int32_t id) {
+template <class List>
+void AddOnce(List& list, int32_t id) {
   if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
 }
 
@@ -176,10 +177,8 @@ bool FightBuff::OnRemove(FightRole& role, EffectIndex& buffEffects, size_t buffC
     const auto* eff = tables::Find<DataTables::ConfigBuffEffect>(effId);
     if (!eff) continue;
     if (buffCount <= 1) {
-      auto it = buffEffects.find(eff->type);
-      if (it != buffEffects.end()) {
-        auto& ids = it->second;
-        ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+      if (EffectIndex::Ids* ids = buffEffects.Find(eff->type)) {
+        ids->erase(std::remove(ids->begin(), ids->end(), id), ids->end());
       }
     }
     if (eff->type == I(BuffEffectType::CHANGE_VALUE) && HasStored(buffParams, effId)) {
@@ -202,6 +201,7 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
   if (!row) return;
   if (row->type == I(BuffType::DEBUFF) && hasBuffType(BuffEffectType::NODEBUFF)) return;
   if (row->control == 1 && hasBuffType(BuffEffectType::NOCONTROL)) return;
+  NoteDelTime(row->delTime);
   const PoolAllocator<FightBuff> pooled(role->Fight().Pool());
   auto inst = std::allocate_shared<FightBuff>(pooled, id, row->time);
   Instances& list = buffs[id];
@@ -225,10 +225,20 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
   list.push_back(inst);
 }
 
-bool StatusBuffer::hasBuffType(BuffEffectType type) const {
-  auto it = buffEffects.find(I(type));
-  if (it == buffEffects.end()) return false;
-  for (int32_t id : it->second) {
+void StatusBuffer::NoteDelTime(int32_t delTime) {
+  const uint64_t generation = config::RowsGeneration();
+  if (delTimesGeneration_ != generation) {
+    // Ids filed under other rows may be removed at any time now.
+    delTimes_ = buffs.empty() ? 0 : ~uint32_t(0);
+    delTimesGeneration_ = generation;
+  }
+  if (delTime >= 0 && delTime < 32) delTimes_ |= uint32_t(1) << delTime;
+}
+
+bool StatusBuffer::HasFiledType(BuffEffectType type) const {
+  const EffectIndex::Ids* ids = buffEffects.Find(I(type));
+  if (!ids) return false;
+  for (int32_t id : *ids) {
     auto b = buffs.find(id);
     if (b != buffs.end() && !b->second.empty()) return true;
   }
@@ -241,7 +251,7 @@ void StatusBuffer::OnRound() {
   }
 }
 
-void StatusBuffer::OnRemove(BuffDelType type) {
+void StatusBuffer::RemoveAt(BuffDelType type) {
   // std::map nodes stay put when skills run inside a removal add further buff ids.
   for (auto it = buffs.begin(); it != buffs.end(); ++it) {
     // Ids stay in the map once their last instance is gone; they have nothing to remove.
@@ -259,10 +269,10 @@ void StatusBuffer::OnRemove(BuffDelType type) {
   }
 }
 
-bool StatusBuffer::OnTrigger(BuffEffectType type, int64_t& param, int64_t exparam) {
-  auto eff = buffEffects.find(I(type));
-  if (eff == buffEffects.end()) return false;
-  const std::vector<int32_t>& ids = eff->second;
+bool StatusBuffer::TriggerFiled(BuffEffectType type, int64_t& param, int64_t exparam) {
+  const EffectIndex::Ids* filed = buffEffects.Find(I(type));
+  if (!filed) return false;
+  const EffectIndex::Ids& ids = *filed;
   for (size_t k = 0; k < ids.size(); ++k) {
     const int32_t id = ids[k];
     auto b = buffs.find(id);
@@ -329,9 +339,9 @@ void StatusBuffer::RemoveBuff(int32_t id) {
 }
 
 void StatusBuffer::RemoveEffectBuff(int32_t type) {
-  auto eff = buffEffects.find(type);
-  if (eff == buffEffects.end()) return;
-  const std::vector<int32_t> ids = eff->second;
+  const EffectIndex::Ids* filed = buffEffects.Find(type);
+  if (!filed) return;
+  const EffectIndex::Ids ids = *filed;
   for (int32_t id : ids) {
     const auto* row = tables::Find<DataTables::ConfigBuff>(id);
     if (row && row->dispel != 0) RemoveBuff(id);
@@ -362,6 +372,7 @@ void StatusBuffer::clearAllBuff() {
   buffEffects.clear();
   buffList.clear();
   debuffList.clear();
+  delTimes_ = 0;
 }
 
 }  // namespace fight

@@ -4,11 +4,13 @@
 // instances are removed by identity.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "config/csv_table.h"
 #include "fight/fight_types.h"
 #include "fight/small_map.h"
 
@@ -17,35 +19,44 @@ namespace fight {
 class FightRole;
 
 // Buff ids per effect type. The fight asks after types far more often than it files ids, and
-// mostly after types the bearer has never had: those are answered from a bit per type, without
-// walking the map.
+// mostly after types the bearer has never had: those are answered from a bit per type. The
+// types the tables use have a slot each, kept in place, so filing and asking reach neither the
+// heap nor a map; other types go to a map. A slot's or entry's address stays put while the
+// bearer takes further types, so the ids of a type may be walked while skills run.
 class EffectIndex {
  public:
-  using Map = std::map<int32_t, std::vector<int32_t>>;
+  using Ids = SmallVector<int32_t, 4>;
 
-  std::vector<int32_t>& operator[](int32_t type) {
-    if (Tracked(type)) seen_ |= uint64_t(1) << type;
-    return map_[type];
+  Ids& operator[](int32_t type) {
+    if (!Tracked(type)) return map_[type];
+    seen_ |= uint64_t(1) << type;
+    return slots_[size_t(type)];
   }
-  Map::iterator find(int32_t type) { return MaybeFiled(type) ? map_.find(type) : map_.end(); }
-  Map::const_iterator find(int32_t type) const { return MaybeFiled(type) ? map_.find(type) : map_.end(); }
-  Map::iterator begin() { return map_.begin(); }
-  Map::iterator end() { return map_.end(); }
-  Map::const_iterator begin() const { return map_.begin(); }
-  Map::const_iterator end() const { return map_.end(); }
-  size_t size() const { return map_.size(); }
-  bool empty() const { return map_.empty(); }
+  // The ids filed under `type`, or null when none ever was.
+  Ids* Find(int32_t type) {
+    if (Tracked(type)) return MaybeFiled(type) ? &slots_[size_t(type)] : nullptr;
+    auto it = map_.find(type);
+    return it == map_.end() ? nullptr : &it->second;
+  }
+  const Ids* Find(int32_t type) const { return const_cast<EffectIndex*>(this)->Find(type); }
+  // False when no buff of `type` was ever filed: the bearer carries none.
+  bool MayHave(int32_t type) const { return MaybeFiled(type); }
   void clear() {
+    for (int32_t t = 0; t < kSlots; ++t) {
+      if ((seen_ >> t) & 1) slots_[size_t(t)].clear();
+    }
     map_.clear();
     seen_ = 0;
   }
 
  private:
-  static bool Tracked(int32_t type) { return type >= 0 && type < 64; }
+  static constexpr int32_t kSlots = 32;
+  static bool Tracked(int32_t type) { return type >= 0 && type < kSlots; }
   // Entries are never erased one by one, so a type whose bit is clear has none.
   bool MaybeFiled(int32_t type) const { return !Tracked(type) || ((seen_ >> type) & 1) != 0; }
 
-  Map map_;
+  std::array<Ids, kSlots> slots_;
+  std::map<int32_t, Ids> map_;
   uint64_t seen_ = 0;
 };
 
@@ -69,14 +80,19 @@ class FightBuff {
 
 class StatusBuffer {
  public:
-  using Instances = std::vector<std::shared_ptr<FightBuff>>;
+  // Stacks rarely go past a few instances; in place they cost no allocation.
+  using Instances = SmallVector<std::shared_ptr<FightBuff>, 4>;
 
   explicit StatusBuffer(FightRole& buffRole) : role(&buffRole) {}
 
   void Add(int32_t id, FightRole* atkRole);
-  bool hasBuffType(BuffEffectType type) const;
+  // The common answers (a type never filed, a removal time no carried id has) are given here,
+  // without a call: the fight asks several times per event, mostly after what is not there.
+  bool hasBuffType(BuffEffectType type) const { return buffEffects.MayHave(I(type)) && HasFiledType(type); }
   void OnRound();
-  void OnRemove(BuffDelType type);
+  void OnRemove(BuffDelType type) {
+    if (MayRemoveAt(type)) RemoveAt(type);
+  }
   bool OnTrigger(BuffEffectType type) {
     int64_t p = 0;
     return OnTrigger(type, p, 0);
@@ -85,7 +101,9 @@ class StatusBuffer {
     int64_t p = 0;
     return OnTrigger(type, p, exparam);
   }
-  bool OnTrigger(BuffEffectType type, int64_t& param, int64_t exparam);
+  bool OnTrigger(BuffEffectType type, int64_t& param, int64_t exparam) {
+    return buffEffects.MayHave(I(type)) && TriggerFiled(type, param, exparam);
+  }
   void RemoveTypeBuff(int32_t type, int32_t num);
   void RemoveBuff(int32_t id);
   void RemoveEffectBuff(int32_t type);
@@ -102,11 +120,24 @@ class StatusBuffer {
 
  private:
   static void Erase(Instances& list, const std::shared_ptr<FightBuff>& inst);
+  bool HasFiledType(BuffEffectType type) const;
+  bool TriggerFiled(BuffEffectType type, int64_t& param, int64_t exparam);
+  void RemoveAt(BuffDelType type);
+  // False when no id carried since the last clear is removed at `type`, by the rows of the
+  // table generation they were read in (after a table change every time may hold some).
+  bool MayRemoveAt(BuffDelType type) const {
+    const int32_t t = I(type);
+    if (t < 0 || t >= 32) return true;
+    return ((delTimes_ >> t) & 1) != 0 || delTimesGeneration_ != config::RowsGeneration();
+  }
+  void NoteDelTime(int32_t delTime);
 
   std::map<int32_t, Instances> buffs;
   EffectIndex buffEffects;
   std::vector<int32_t> buffList;
   std::vector<int32_t> debuffList;
+  uint32_t delTimes_ = 0;
+  uint64_t delTimesGeneration_ = 0;
   // The bearer, which owns this buffer.
   FightRole* role;
 };
