@@ -37,9 +37,10 @@ class CellArena {
   CellArena(const CellArena&) = delete;
   CellArena& operator=(const CellArena&) = delete;
 
-  void* Allocate(size_t bytes, size_t align) {
+  // Inlined: a file's cells call it by the million.
+  [[gnu::always_inline]] void* Allocate(size_t bytes, size_t align) {
     size_t pad = (align - reinterpret_cast<uintptr_t>(cur_) % align) % align;
-    if (pad + bytes > left_) {
+    if (pad + bytes > left_) [[unlikely]] {
       NewBlock(bytes + align);
       pad = (align - reinterpret_cast<uintptr_t>(cur_) % align) % align;
     }
@@ -50,7 +51,7 @@ class CellArena {
   }
 
  private:
-  void NewBlock(size_t at_least) {
+  [[gnu::noinline]] void NewBlock(size_t at_least) {
     const size_t size = std::max(block_size_, at_least);
     blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
     cur_ = blocks_.back().get();

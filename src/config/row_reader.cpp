@@ -1,0 +1,277 @@
+#include "config/row_reader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "engine/log.h"
+
+namespace config::detail {
+namespace {
+
+using DataTables::CSVHelp;
+
+constexpr bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+constexpr bool IsSeparator(char c) { return c == '\t' || c == '\n' || c == '\r'; }
+
+// The first TAB, LF or CR at or after `p`, or `end`. Text cells run to tens of bytes, so
+// sixteen bytes are looked at per step where the text allows it.
+inline const char* FindSeparator(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hit =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
+    if (const int mask = _mm_movemask_epi8(hit)) return p + __builtin_ctz(unsigned(mask));
+    p += 16;
+  }
+#endif
+  while (p < end && !IsSeparator(*p)) ++p;
+  return p;
+}
+
+inline const char* FindLineEnd(const char* p, const char* end) {
+  while (p < end && !IsLineEnd(*p)) {
+    p = FindSeparator(p, end);
+    if (p < end && *p == '\t') ++p;
+  }
+  return p;
+}
+
+// Past the line end at `p` (LF, CR or CR LF), if any.
+inline const char* PastLineEnd(const char* p, const char* end) {
+  if (p == end) return p;
+  if (*p == '\r' && p + 1 < end && p[1] == '\n') return p + 2;
+  return p + 1;
+}
+
+// Whether the line at `p` has fewer than two characters (code points: continuation bytes do
+// not count).
+inline bool FewerThanTwoCharacters(const char* p, const char* end) {
+  int count = 0;
+  for (; p < end && !IsLineEnd(*p); ++p) {
+    if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80 && ++count >= 2) return false;
+  }
+  return true;
+}
+
+// The cells of one row line, read in order. Past the line's last cell every cell reads as empty.
+class LineCursor {
+ public:
+  LineCursor(const char* p, const char* end) : p_(p), end_(end) {}
+
+  std::string_view Next() {
+    if (eol_) return {};
+    const char* begin = p_;
+    const char* e = FindSeparator(p_, end_);
+    Finish(e);
+    return {begin, size_t(e - begin)};
+  }
+
+  // The int rule, with plain numbers of up to eight digits read as the cell is found.
+  [[gnu::always_inline]] int32_t NextInt() {
+    if (eol_) return 0;
+    const char* q = p_;
+    const bool negative = q < end_ && *q == '-';
+    q += negative;
+    if (end_ - q >= 9) {
+      uint64_t word;
+      std::memcpy(&word, q, 8);
+      // Each byte minus '0': digits become 0..9, everything else 10 or more.
+      const uint64_t t = word ^ 0x3030303030303030ull;
+      const uint64_t other = (((t & 0x7F7F7F7F7F7F7F7Full) + 0x7676767676767676ull) | t) & 0x8080808080808080ull;
+      const unsigned digits = other ? unsigned(__builtin_ctzll(other)) / 8 : 8;
+      if ((digits > 0 || !negative) && IsSeparator(q[digits])) {
+        uint32_t value = 0;
+        if (digits > 0) {
+          // The digits moved to the top bytes (zeros before them), then combined pairwise.
+          uint64_t v = t << (8 * (8 - digits));
+          v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
+          v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+          v = (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFull;
+          value = uint32_t(v);
+        }
+        Finish(q + digits);
+        return negative ? -int32_t(value) : int32_t(value);
+      }
+      return CSVHelp::Parse_int(Next());
+    }
+    const char* digits = q;
+    const char* limit = end_ - q > 9 ? q + 9 : end_;
+    uint32_t value = 0;
+    while (q < limit) {
+      const unsigned d = unsigned(static_cast<unsigned char>(*q)) - '0';
+      if (d > 9) break;
+      value = value * 10 + d;
+      ++q;
+    }
+    if ((q == end_ || IsSeparator(*q)) && !(negative && q == digits)) {
+      Finish(q);
+      return negative ? -int32_t(value) : int32_t(value);
+    }
+    return CSVHelp::Parse_int(Next());
+  }
+
+  float NextFloat() { return CSVHelp::Parse_float(Next()); }
+
+  Text NextText(CellArena& arena) { return Text::InArena(arena, Next()); }
+
+  // Where the line's end mark (or the text's end) is.
+  const char* LineEnd() const { return eol_ ? p_ : FindLineEnd(p_, end_); }
+  bool Ended() const { return eol_; }
+  size_t Cells() const { return cells_; }
+
+ private:
+  // The cell ends at `e`: a TAB leads to the next cell, anything else ends the line.
+  void Finish(const char* e) {
+    ++cells_;
+    if (e < end_ && *e == '\t') {
+      p_ = e + 1;
+    } else {
+      p_ = e;
+      eol_ = true;
+    }
+  }
+
+  const char* p_;
+  const char* end_;
+  bool eol_ = false;
+  size_t cells_ = 0;
+};
+
+template <class E, class Make>
+void ReadList(void* field, int32_t width, CellArena& arena, Make make) {
+  *static_cast<List<E>*>(field) = List<E>::InArena(arena, size_t(std::max(width, 0)), [&](size_t) { return make(); });
+}
+
+struct Step {
+  ColumnKind kind;
+  uint32_t offset;
+  int32_t width;  // elements, for lists
+};
+
+// Fills one row from the cursor; each element's cells are read in file order.
+void ReadRow(char* row, std::span<const Step> steps, LineCursor& cur, CellArena& arena) {
+  using namespace DataTables;
+  for (const Step& s : steps) {
+    void* f = row + s.offset;
+    switch (s.kind) {
+      case ColumnKind::Int: *static_cast<int32_t*>(f) = cur.NextInt(); break;
+      case ColumnKind::Float: *static_cast<float*>(f) = cur.NextFloat(); break;
+      case ColumnKind::Text: *static_cast<Text*>(f) = cur.NextText(arena); break;
+      case ColumnKind::IntList: ReadList<int32_t>(f, s.width, arena, [&] { return cur.NextInt(); }); break;
+      case ColumnKind::TextList: ReadList<Text>(f, s.width, arena, [&] { return cur.NextText(arena); }); break;
+      case ColumnKind::IntIntList:
+        ReadList<IntIntTerm>(f, s.width, arena, [&] {
+          const int32_t a = cur.NextInt();
+          const int32_t b = cur.NextInt();
+          return IntIntTerm(a, b);
+        });
+        break;
+      case ColumnKind::IntStrList:
+        ReadList<IntStrTerm>(f, s.width, arena, [&] {
+          const int32_t a = cur.NextInt();
+          Text b = cur.NextText(arena);
+          return IntStrTerm(a, std::move(b));
+        });
+        break;
+      case ColumnKind::StrIntList:
+        ReadList<StrIntTerm>(f, s.width, arena, [&] {
+          Text a = cur.NextText(arena);
+          const int32_t b = cur.NextInt();
+          return StrIntTerm(std::move(a), b);
+        });
+        break;
+      case ColumnKind::StrStrList:
+        ReadList<StrStrTerm>(f, s.width, arena, [&] {
+          Text a = cur.NextText(arena);
+          Text b = cur.NextText(arena);
+          return StrStrTerm(std::move(a), std::move(b));
+        });
+        break;
+      case ColumnKind::TripleIntList:
+        ReadList<TripleIntTerm>(f, s.width, arena, [&] {
+          const int32_t a = cur.NextInt();
+          const int32_t b = cur.NextInt();
+          const int32_t c = cur.NextInt();
+          return TripleIntTerm(a, b, c);
+        });
+        break;
+      case ColumnKind::TripleFloatList:
+        ReadList<TripleFloatTerm>(f, s.width, arena, [&] {
+          const float a = cur.NextFloat();
+          const float b = cur.NextFloat();
+          const float c = cur.NextFloat();
+          return TripleFloatTerm(a, b, c);
+        });
+        break;
+      case ColumnKind::TripleStrList:
+        ReadList<TripleStrTerm>(f, s.width, arena, [&] {
+          Text a = cur.NextText(arena);
+          Text b = cur.NextText(arena);
+          Text c = cur.NextText(arena);
+          return TripleStrTerm(std::move(a), std::move(b), std::move(c));
+        });
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+bool ReadRows(LineReader& sr, std::string_view name, const RowLayout& layout, CellArena& arena,
+              const RowSink& sink) {
+  std::optional<std::string_view> first = sr.ReadLine();
+  std::optional<std::string_view> header = first ? sr.ReadLine() : std::nullopt;
+  if (!header) {
+    engine::log::Warn("Table {}: the file has fewer than two lines; no rows read", name);
+    return false;
+  }
+  std::vector<std::string_view> cells;
+  SplitCells(*header, cells);
+  const std::vector<int32_t> widths = ReadHeader(layout.columns, cells);
+  const size_t needed = size_t(ColumnPositions(layout.columns, widths).back());
+
+  std::vector<Step> steps;
+  steps.reserve(layout.columns.size());
+  size_t list = 0;
+  for (size_t i = 0; i < layout.columns.size(); ++i) {
+    const ColumnKind kind = layout.columns[i].kind;
+    int32_t width = 0;
+    if (IsList(kind)) width = list < widths.size() ? widths[list++] : 0;
+    steps.push_back({kind, layout.offsets[i], width});
+  }
+
+  const std::string_view rest = sr.Rest();
+  sr = LineReader(std::string_view());
+  const char* p = rest.data();
+  const char* const end = p + rest.size();
+  size_t line_no = 2, short_rows = 0, first_short = 0;
+  while (p < end) {
+    ++line_no;
+    if (*p == '#' || FewerThanTwoCharacters(p, end)) {
+      p = PastLineEnd(FindLineEnd(p, end), end);
+      continue;
+    }
+    LineCursor cur(p, end);
+    void* row = sink.begin(sink.table);
+    ReadRow(static_cast<char*>(row), steps, cur, arena);
+    if (cur.Ended() && cur.Cells() < needed && short_rows++ == 0) first_short = line_no;
+    sink.end(sink.table, row);
+    p = PastLineEnd(cur.LineEnd(), end);
+  }
+  if (short_rows > 0) {
+    engine::log::Warn(
+        "Table {}: {} row(s) with fewer than {} cells, the first at line {}; missing cells read as "
+        "empty",
+        name, short_rows, needed, first_short);
+  }
+  return true;
+}
+
+}  // namespace config::detail
