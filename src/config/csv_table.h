@@ -170,35 +170,14 @@ class CSVTable final : public IBaseTable {
     dataDict_->clear();
     blocks_.clear();
     detail::RowsChanged();
-    TableText text(bytes);
+    // UTF-8 is checked as the cells are read rather than in a pass of its own.
+    TableText text(bytes, TableText::Utf8::kDefer);
     LineReader reader(text.text());
-    return LoadTableRaw(reader, name, uselua);
+    return LoadRows(reader, name, uselua, !text.checked());
   }
 
   bool LoadTableRaw(LineReader& sr, std::string_view name, bool uselua) {
-    if (!getKey_) return detail::RefuseWithoutKeyFunction(name);
-    // All rows of one file live in one block; each handed-out pointer shares that block, so a
-    // holder keeps its row (and the file's others) across a reload, and a row costs no
-    // allocation and no count of its own.
-    // Their text and lists live in the block's arena, so a cell costs no allocation either.
-    const size_t base = blocks_.empty() ? 0 : blocks_.back()->base + blocks_.back()->rows.size();
-    auto block = std::make_shared<Block>(sr.Rest().size(), base);
-    std::vector<T>& rows = block->rows;
-    const size_t lines = sr.LinesLeft();
-    rows.reserve(lines);
-    dataDict_->reserve(dataDict_->size() + lines);
-    pending_ = block.get();
-    const bool ok = detail::ReadRows(sr, name, detail::LayoutOf<T>(), block->arena,
-                                     detail::RowSink{this, &BeginRow, &FileRow});
-    pending_ = nullptr;
-    // The room was counted from the line ends, so it is near the row count: moving every row
-    // to give back a few is not worth it.
-    if (rows.capacity() - rows.size() > rows.size() / 8) rows.shrink_to_fit();
-    if (!rows.empty()) blocks_.push_back(std::move(block));
-    dataDict_->shrink_to_fit();
-    detail::RowsChanged();
-    detail::TableParsed(*this, ok && uselua);  // the script view is the script layer's to build
-    return ok;
+    return LoadRows(sr, name, uselua, false);
   }
 
   std::shared_ptr<const T> getDataById(K id) const {
@@ -252,6 +231,33 @@ class CSVTable final : public IBaseTable {
 
  private:
   static std::shared_ptr<CSVTable> MakeInstance() { return std::shared_ptr<CSVTable>(new CSVTable()); }
+
+  // Reads one file's rows into a new block; `repair_utf8` as for detail::ReadRows.
+  bool LoadRows(LineReader& sr, std::string_view name, bool uselua, bool repair_utf8) {
+    if (!getKey_) return detail::RefuseWithoutKeyFunction(name);
+    // All rows of one file live in one block; each handed-out pointer shares that block, so a
+    // holder keeps its row (and the file's others) across a reload, and a row costs no
+    // allocation and no count of its own.
+    // Their text and lists live in the block's arena, so a cell costs no allocation either.
+    const size_t base = blocks_.empty() ? 0 : blocks_.back()->base + blocks_.back()->rows.size();
+    auto block = std::make_shared<Block>(sr.Rest().size(), base);
+    std::vector<T>& rows = block->rows;
+    const size_t lines = sr.LinesLeft();
+    rows.reserve(lines);
+    dataDict_->reserve(dataDict_->size() + lines);
+    pending_ = block.get();
+    const bool ok = detail::ReadRows(sr, name, detail::LayoutOf<T>(), block->arena,
+                                     detail::RowSink{this, &BeginRow, &FileRow}, repair_utf8);
+    pending_ = nullptr;
+    // The room was counted from the line ends, so it is near the row count: moving every row
+    // to give back a few is not worth it.
+    if (rows.capacity() - rows.size() > rows.size() / 8) rows.shrink_to_fit();
+    if (!rows.empty()) blocks_.push_back(std::move(block));
+    dataDict_->shrink_to_fit();
+    detail::RowsChanged();
+    detail::TableParsed(*this, ok && uselua);  // the script view is the script layer's to build
+    return ok;
+  }
 
   // A default row at the end of the file's block, for the reader to fill.
   static void* BeginRow(void* self) {

@@ -80,6 +80,7 @@ class KeyIndex {
     if constexpr (std::is_integral_v<K>) {
       if (entries_.empty()) {
         slots_ = {};
+        span_ = 0;
         direct_ = true;
         return;
       }
@@ -91,9 +92,12 @@ class KeyIndex {
   // Gives back the room not used, and files close integer keys by distance.
   void shrink_to_fit() {
     hint_ = 0;
-    entries_.shrink_to_fit();
+    // The room was counted from the line ends, near the entry count: copying every entry to
+    // give back a few is not worth it.
+    if (entries_.capacity() - entries_.size() > entries_.size() / 8) entries_.shrink_to_fit();
     if (direct_) {
-      slots_.shrink_to_fit();
+      slots_.resize(span_);
+      if (slots_.capacity() - slots_.size() > slots_.size() / 8) slots_.shrink_to_fit();
       return;
     }
     Rebuild(entries_.size(), true);
@@ -104,6 +108,7 @@ class KeyIndex {
     slots_ = {};
     mask_ = 0;
     direct_ = false;
+    span_ = 0;
     hint_ = 0;
   }
 
@@ -118,16 +123,17 @@ class KeyIndex {
   // Multiplicative hashing: the top bits of the product, so that runs of ids spread out.
   size_t Home(const K& key) const { return size_t((uint64_t(HashOf(key)) * 0x9E3779B97F4A7C15ull) >> shift_); }
 
-  // The slot of `key` when filing by distance, grown to reach it; null when it lies too far.
+  // The slot of `key` when filing by distance, room made to reach it; null when it lies too
+  // far. Room for the expected entries is made at once.
   uint32_t* DirectSlot(const K& key) {
     if (entries_.empty() && slots_.empty()) low_ = key;
     const uint64_t at = uint64_t(key) - uint64_t(low_);
-    if (at >= slots_.size()) {
+    if (at >= slots_.size()) [[unlikely]] {
       const size_t room = 2 * std::max(hint_, entries_.size() + 1) + 16;
       if (at >= room) return nullptr;
-      if (slots_.capacity() <= at) slots_.reserve(std::max(size_t(at) + 1, std::min(room, 2 * slots_.capacity() + 16)));
-      slots_.resize(size_t(at) + 1, 0);
+      slots_.resize(std::max(size_t(at) + 1, std::min(room, std::max(hint_, 2 * slots_.size()))), 0);
     }
+    span_ = std::max(span_, size_t(at) + 1);
     return &slots_[size_t(at)];
   }
 
@@ -143,8 +149,8 @@ class KeyIndex {
         const uint64_t span = uint64_t(hi) - uint64_t(lo) + 1;
         // By distance when that takes no more room than hashing would.
         if (span != 0 && span <= 2 * entries_.size() && span < std::numeric_limits<uint32_t>::max()) {
-          slots_.assign(size_t(span), 0);
-          slots_.shrink_to_fit();
+          std::vector<uint32_t>(size_t(span), 0).swap(slots_);
+          span_ = size_t(span);
           low_ = lo;
           for (size_t i = 0; i < entries_.size(); ++i) slots_[size_t(uint64_t(entries_[i].first) - uint64_t(lo))] = uint32_t(i + 1);
           direct_ = true;
@@ -171,6 +177,7 @@ class KeyIndex {
   int shift_ = 64;
   bool direct_ = false;
   K low_{};
+  size_t span_ = 0;  // filing by distance: the slots in use, from the smallest key on
   size_t hint_ = 0;  // the entries the current file is expected to bring
 };
 

@@ -18,20 +18,30 @@ using DataTables::CSVHelp;
 constexpr bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 constexpr bool IsSeparator(char c) { return c == '\t' || c == '\n' || c == '\r'; }
 
-// The first TAB, LF or CR at or after `p`, or `end`. Text cells run to tens of bytes, so
-// sixteen bytes are looked at per step where the text allows it.
-inline const char* FindSeparator(const char* p, const char* end) {
+// The first TAB, LF or CR at or after `p`, or `end`; with kHigh, `high` gets a nonzero value
+// when a byte before it has its top bit set. Text cells run to tens of bytes, so sixteen bytes
+// are looked at per step where the text allows it.
+template <bool kHigh = false>
+inline const char* FindSeparator(const char* p, const char* end, unsigned* high = nullptr) {
 #if defined(__SSE2__)
   const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
   while (end - p >= 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i hit =
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
-    if (const int mask = _mm_movemask_epi8(hit)) return p + __builtin_ctz(unsigned(mask));
+    const unsigned mask = unsigned(_mm_movemask_epi8(hit));
+    if constexpr (kHigh) {
+      const unsigned top = unsigned(_mm_movemask_epi8(v));
+      *high |= mask ? top & (mask ^ (mask - 1)) : top;
+    }
+    if (mask) return p + __builtin_ctz(mask);
     p += 16;
   }
 #endif
-  while (p < end && !IsSeparator(*p)) ++p;
+  while (p < end && !IsSeparator(*p)) {
+    if constexpr (kHigh) *high |= static_cast<unsigned char>(*p) & 0x80;
+    ++p;
+  }
   return p;
 }
 
@@ -51,11 +61,13 @@ inline const char* PastLineEnd(const char* p, const char* end) {
 }
 
 // Whether the line at `p` has fewer than two characters (code points: continuation bytes do
-// not count).
-inline bool FewerThanTwoCharacters(const char* p, const char* end) {
+// not count). With `repair`, invalid UTF-8 counts as its replacement characters would.
+inline bool FewerThanTwoCharacters(const char* p, const char* end, bool repair) {
   int count = 0;
-  for (; p < end && !IsLineEnd(*p); ++p) {
-    if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80 && ++count >= 2) return false;
+  for (const char* q = p; q < end && !IsLineEnd(*q); ++q) {
+    const unsigned char c = static_cast<unsigned char>(*q);
+    if (c >= 0x80 && repair) return CountRepairedCharacters({p, size_t(FindLineEnd(p, end) - p)}, 2) < 2;
+    if ((c & 0xC0) != 0x80 && ++count >= 2) return false;
   }
   return true;
 }
@@ -63,10 +75,10 @@ inline bool FewerThanTwoCharacters(const char* p, const char* end) {
 // The cells of one row line, read in order. Past the line's last cell every cell reads as empty.
 class LineCursor {
  public:
-  LineCursor(const char* p, const char* end) : p_(p), end_(end) {}
+  LineCursor(const char* p, const char* end, bool repair) : p_(p), end_(end), repair_(repair) {}
 
   std::string_view Next() {
-    if (eol_) return {};
+    if (eol_) return Missing<std::string_view>();
     const char* begin = p_;
     const char* e = FindSeparator(p_, end_);
     Finish(e);
@@ -75,7 +87,7 @@ class LineCursor {
 
   // The int rule, with plain numbers of up to eight digits read as the cell is found.
   [[gnu::always_inline]] int32_t NextInt() {
-    if (eol_) return 0;
+    if (eol_) return Missing<int32_t>();
     const char* q = p_;
     const bool negative = q < end_ && *q == '-';
     q += negative;
@@ -119,17 +131,36 @@ class LineCursor {
 
   float NextFloat() { return CSVHelp::Parse_float(Next()); }
 
-  Text NextText(CellArena& arena) { return Text::InArena(arena, Next()); }
+  // With repair, a cell holding invalid UTF-8 is stored repaired; cells of ASCII only are
+  // known valid from the search for their end.
+  [[gnu::always_inline]] Text NextText(CellArena& arena) {
+    if (!repair_) return Text::InArena(arena, Next());
+    if (eol_) return Missing<Text>();
+    const char* begin = p_;
+    unsigned high = 0;
+    const char* e = FindSeparator<true>(p_, end_, &high);
+    Finish(e);
+    const std::string_view cell(begin, size_t(e - begin));
+    if (high != 0 && FirstInvalidUtf8(cell) != cell.size()) [[unlikely]] {
+      return Text::InArena(arena, RepairUtf8(cell));
+    }
+    return Text::InArena(arena, cell);
+  }
 
   // Where the line's end mark (or the text's end) is.
   const char* LineEnd() const { return eol_ ? p_ : FindLineEnd(p_, end_); }
-  bool Ended() const { return eol_; }
-  size_t Cells() const { return cells_; }
+  // Whether a cell was asked for past the line's last: the row was short.
+  bool Short() const { return missing_; }
 
  private:
+  template <class V>
+  V Missing() {
+    missing_ = true;
+    return V();
+  }
+
   // The cell ends at `e`: a TAB leads to the next cell, anything else ends the line.
   void Finish(const char* e) {
-    ++cells_;
     if (e < end_ && *e == '\t') {
       p_ = e + 1;
     } else {
@@ -140,8 +171,9 @@ class LineCursor {
 
   const char* p_;
   const char* end_;
+  bool repair_;
   bool eol_ = false;
-  size_t cells_ = 0;
+  bool missing_ = false;
 };
 
 template <class E, class Make>
@@ -225,7 +257,7 @@ void ReadRow(char* row, std::span<const Step> steps, LineCursor& cur, CellArena&
 }  // namespace
 
 bool ReadRows(LineReader& sr, std::string_view name, const RowLayout& layout, CellArena& arena,
-              const RowSink& sink) {
+              const RowSink& sink, bool repair_utf8) {
   std::optional<std::string_view> first = sr.ReadLine();
   std::optional<std::string_view> header = first ? sr.ReadLine() : std::nullopt;
   if (!header) {
@@ -254,14 +286,14 @@ bool ReadRows(LineReader& sr, std::string_view name, const RowLayout& layout, Ce
   size_t line_no = 2, short_rows = 0, first_short = 0;
   while (p < end) {
     ++line_no;
-    if (*p == '#' || FewerThanTwoCharacters(p, end)) {
+    if (*p == '#' || FewerThanTwoCharacters(p, end, repair_utf8)) {
       p = PastLineEnd(FindLineEnd(p, end), end);
       continue;
     }
-    LineCursor cur(p, end);
+    LineCursor cur(p, end, repair_utf8);
     void* row = sink.begin(sink.table);
     ReadRow(static_cast<char*>(row), steps, cur, arena);
-    if (cur.Ended() && cur.Cells() < needed && short_rows++ == 0) first_short = line_no;
+    if (cur.Short() && short_rows++ == 0) first_short = line_no;
     sink.end(sink.table, row);
     p = PastLineEnd(cur.LineEnd(), end);
   }

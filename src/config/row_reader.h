@@ -52,8 +52,10 @@ struct RowSink {
 // Skips line 1, reads the list widths from line 2 and reads every further line as a row, except
 // comment lines ('#' first) and lines of fewer than two characters. Missing cells of a short row
 // read as empty; such rows are logged once. False (logged) for a file of fewer than two lines.
-// `sr` is read to its end.
+// `sr` is read to its end. With `repair_utf8` the text is taken to be unchecked UTF-8: text
+// cells and the character count of a line read as they would after RepairUtf8 (the other
+// cells read alike either way).
 bool ReadRows(LineReader& sr, std::string_view name, const RowLayout& layout, CellArena& arena,
-              const RowSink& sink);
+              const RowSink& sink, bool repair_utf8);
 
 }  // namespace config::detail
