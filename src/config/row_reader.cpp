@@ -18,39 +18,108 @@ using DataTables::CSVHelp;
 constexpr bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 constexpr bool IsSeparator(char c) { return c == '\t' || c == '\n' || c == '\r'; }
 
-// The first TAB, LF or CR at or after `p`, or `end`; with kHigh, `high` gets a nonzero value
-// when a byte before it has its top bit set. Text cells run to tens of bytes, so sixteen bytes
-// are looked at per step where the text allows it.
-template <bool kHigh = false>
-inline const char* FindSeparator(const char* p, const char* end, unsigned* high = nullptr) {
-#if defined(__SSE2__)
-  const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-  while (end - p >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i hit =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
-    const unsigned mask = unsigned(_mm_movemask_epi8(hit));
-    if constexpr (kHigh) {
-      const unsigned top = unsigned(_mm_movemask_epi8(v));
-      *high |= mask ? top & (mask ^ (mask - 1)) : top;
-    }
-    if (mask) return p + __builtin_ctz(mask);
-    p += 16;
-  }
-#endif
-  while (p < end && !IsSeparator(*p)) {
-    if constexpr (kHigh) *high |= static_cast<unsigned char>(*p) & 0x80;
-    ++p;
-  }
-  return p;
-}
+// Finds the TABs, LFs and CRs of a text, sixty-four bytes at a time: each window's
+// separators are one bit mask, so the end of the next cell is a bit search away and cells are
+// found without a search of their own. Asked with positions that never move back.
+class Scanner {
+ public:
+  Scanner(const char* begin, const char* end) : begin_(begin), end_(end), win_(begin) { Load(); }
 
-inline const char* FindLineEnd(const char* p, const char* end) {
-  while (p < end && !IsLineEnd(*p)) {
-    p = FindSeparator(p, end);
-    if (p < end && *p == '\t') ++p;
+  // The first separator at or after `p`, or the text's end. With kHigh, `high` gets a nonzero
+  // value when a byte from `p` up to it has its top bit set.
+  template <bool kHigh = false>
+  [[gnu::always_inline]] const char* Next(const char* p, uint64_t* high = nullptr) {
+    if (p - win_ >= 64) [[unlikely]] Seek(p);
+    uint64_t m = sep_ & (~uint64_t(0) << (p - win_));
+    if (m != 0) [[likely]] {
+      const char* e = win_ + __builtin_ctzll(m);
+      if constexpr (kHigh) *high |= high_ & (~uint64_t(0) << (p - win_)) & ((uint64_t(1) << (e - win_)) - 1);
+      return e;
+    }
+    return NextSlow<kHigh>(p, high);
   }
-  return p;
+
+  const char* end() const { return end_; }
+
+ private:
+  template <bool kHigh>
+  const char* NextSlow(const char* p, uint64_t* high) {
+    if constexpr (kHigh) *high |= high_ & (~uint64_t(0) << (p - win_));
+    for (;;) {
+      if (end_ - win_ <= 64) {
+        win_ = end_;
+        sep_ = 1;  // the end itself
+        high_ = 0;
+        return end_;
+      }
+      win_ += 64;
+      Load();
+      if (sep_ != 0) {
+        const char* e = win_ + __builtin_ctzll(sep_);
+        if constexpr (kHigh) *high |= high_ & ((uint64_t(1) << (e - win_)) - 1);
+        return e;
+      }
+      if constexpr (kHigh) *high |= high_;
+    }
+  }
+
+  void Seek(const char* p) {
+    win_ = begin_ + ((p - begin_) & ~ptrdiff_t(63));
+    Load();
+  }
+
+  // The masks of the window at win_; past the text's end a separator bit marks the end.
+  void Load() {
+    const size_t left = size_t(end_ - win_);
+    if (left >= 64) {
+      Masks(win_);
+      return;
+    }
+    alignas(16) char tail[64] = {};
+    std::memcpy(tail, win_, left);
+    Masks(tail);
+    const uint64_t inside = left == 0 ? 0 : ~uint64_t(0) >> (64 - left);
+    sep_ = (sep_ & inside) | (uint64_t(1) << left);
+    high_ &= inside;
+  }
+
+  void Masks(const char* p) {
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    uint64_t sep = 0, high = 0;
+    for (int k = 0; k < 4; ++k) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+      const __m128i hit =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
+      sep |= uint64_t(uint32_t(_mm_movemask_epi8(hit))) << (16 * k);
+      high |= uint64_t(uint32_t(_mm_movemask_epi8(v))) << (16 * k);
+    }
+    sep_ = sep;
+    high_ = high;
+#else
+    uint64_t sep = 0, high = 0;
+    for (int i = 0; i < 64; ++i) {
+      const unsigned char c = static_cast<unsigned char>(p[i]);
+      sep |= uint64_t(IsSeparator(char(c))) << i;
+      high |= uint64_t(c >> 7) << i;
+    }
+    sep_ = sep;
+    high_ = high;
+#endif
+  }
+
+  const char* begin_;
+  const char* end_;
+  const char* win_;  // the window's first byte, 64-aligned from begin_ (or end_)
+  uint64_t sep_ = 0;
+  uint64_t high_ = 0;
+};
+
+// The end mark of the line at `p` (or the text's end).
+inline const char* FindLineEnd(Scanner& scan, const char* p) {
+  const char* e = scan.Next(p);
+  while (e < scan.end() && *e == '\t') e = scan.Next(e + 1);
+  return e;
 }
 
 // Past the line end at `p` (LF, CR or CR LF), if any.
@@ -66,7 +135,11 @@ inline bool FewerThanTwoCharacters(const char* p, const char* end, bool repair) 
   int count = 0;
   for (const char* q = p; q < end && !IsLineEnd(*q); ++q) {
     const unsigned char c = static_cast<unsigned char>(*q);
-    if (c >= 0x80 && repair) return CountRepairedCharacters({p, size_t(FindLineEnd(p, end) - p)}, 2) < 2;
+    if (c >= 0x80 && repair) {
+      const char* e = q;
+      while (e < end && !IsLineEnd(*e)) ++e;
+      return CountRepairedCharacters({p, size_t(e - p)}, 2) < 2;
+    }
     if ((c & 0xC0) != 0x80 && ++count >= 2) return false;
   }
   return true;
@@ -75,58 +148,42 @@ inline bool FewerThanTwoCharacters(const char* p, const char* end, bool repair) 
 // The cells of one row line, read in order. Past the line's last cell every cell reads as empty.
 class LineCursor {
  public:
-  LineCursor(const char* p, const char* end, bool repair) : p_(p), end_(end), repair_(repair) {}
+  LineCursor(Scanner& scan, const char* p, bool repair) : scan_(scan), p_(p), end_(scan.end()), repair_(repair) {}
 
-  std::string_view Next() {
+  [[gnu::always_inline]] std::string_view Next() {
     if (eol_) return Missing<std::string_view>();
     const char* begin = p_;
-    const char* e = FindSeparator(p_, end_);
+    const char* e = scan_.Next(p_);
     Finish(e);
     return {begin, size_t(e - begin)};
   }
 
-  // The int rule, with plain numbers of up to eight digits read as the cell is found.
+  // The int rule, with plain numbers of up to eight digits read in one step.
   [[gnu::always_inline]] int32_t NextInt() {
     if (eol_) return Missing<int32_t>();
-    const char* q = p_;
-    const bool negative = q < end_ && *q == '-';
-    q += negative;
-    if (end_ - q >= 9) {
+    const char* b = p_;
+    const char* e = scan_.Next(p_);
+    Finish(e);
+    const bool negative = b < e && *b == '-';
+    const char* q = b + negative;
+    const size_t n = size_t(e - q);
+    if (n - 1 < 8 && end_ - q >= 8) [[likely]] {
       uint64_t word;
       std::memcpy(&word, q, 8);
       // Each byte minus '0': digits become 0..9, everything else 10 or more.
       const uint64_t t = word ^ 0x3030303030303030ull;
       const uint64_t other = (((t & 0x7F7F7F7F7F7F7F7Full) + 0x7676767676767676ull) | t) & 0x8080808080808080ull;
-      const unsigned digits = other ? unsigned(__builtin_ctzll(other)) / 8 : 8;
-      if ((digits > 0 || !negative) && IsSeparator(q[digits])) {
-        uint32_t value = 0;
-        if (digits > 0) {
-          // The digits moved to the top bytes (zeros before them), then combined pairwise.
-          uint64_t v = t << (8 * (8 - digits));
-          v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
-          v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
-          v = (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFull;
-          value = uint32_t(v);
-        }
-        Finish(q + digits);
-        return negative ? -int32_t(value) : int32_t(value);
+      const uint64_t mine = n == 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * n)) - 1;
+      if ((other & mine) == 0) {
+        // The digits moved to the top bytes (zeros before them), then combined pairwise.
+        uint64_t v = t << (8 * (8 - n));
+        v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
+        v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+        v = (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFull;
+        return negative ? -int32_t(v) : int32_t(v);
       }
-      return CSVHelp::Parse_int(Next());
     }
-    const char* digits = q;
-    const char* limit = end_ - q > 9 ? q + 9 : end_;
-    uint32_t value = 0;
-    while (q < limit) {
-      const unsigned d = unsigned(static_cast<unsigned char>(*q)) - '0';
-      if (d > 9) break;
-      value = value * 10 + d;
-      ++q;
-    }
-    if ((q == end_ || IsSeparator(*q)) && !(negative && q == digits)) {
-      Finish(q);
-      return negative ? -int32_t(value) : int32_t(value);
-    }
-    return CSVHelp::Parse_int(Next());
+    return CSVHelp::Parse_int({b, size_t(e - b)});
   }
 
   float NextFloat() { return CSVHelp::Parse_float(Next()); }
@@ -137,8 +194,8 @@ class LineCursor {
     if (!repair_) return Text::InArena(arena, Next());
     if (eol_) return Missing<Text>();
     const char* begin = p_;
-    unsigned high = 0;
-    const char* e = FindSeparator<true>(p_, end_, &high);
+    uint64_t high = 0;
+    const char* e = scan_.Next<true>(p_, &high);
     Finish(e);
     const std::string_view cell(begin, size_t(e - begin));
     if (high != 0 && FirstInvalidUtf8(cell) != cell.size()) [[unlikely]] {
@@ -148,7 +205,7 @@ class LineCursor {
   }
 
   // Where the line's end mark (or the text's end) is.
-  const char* LineEnd() const { return eol_ ? p_ : FindLineEnd(p_, end_); }
+  const char* LineEnd() { return eol_ ? p_ : FindLineEnd(scan_, p_); }
   // Whether a cell was asked for past the line's last: the row was short.
   bool Short() const { return missing_; }
 
@@ -158,7 +215,6 @@ class LineCursor {
     missing_ = true;
     return V();
   }
-
   // The cell ends at `e`: a TAB leads to the next cell, anything else ends the line.
   void Finish(const char* e) {
     if (e < end_ && *e == '\t') {
@@ -169,6 +225,7 @@ class LineCursor {
     }
   }
 
+  Scanner& scan_;
   const char* p_;
   const char* end_;
   bool repair_;
@@ -284,13 +341,14 @@ bool ReadRows(LineReader& sr, std::string_view name, const RowLayout& layout, Ce
   const char* p = rest.data();
   const char* const end = p + rest.size();
   size_t line_no = 2, short_rows = 0, first_short = 0;
+  Scanner scan(p, end);
   while (p < end) {
     ++line_no;
     if (*p == '#' || FewerThanTwoCharacters(p, end, repair_utf8)) {
-      p = PastLineEnd(FindLineEnd(p, end), end);
+      p = PastLineEnd(FindLineEnd(scan, p), end);
       continue;
     }
-    LineCursor cur(p, end, repair_utf8);
+    LineCursor cur(scan, p, repair_utf8);
     void* row = sink.begin(sink.table);
     ReadRow(static_cast<char*>(row), steps, cur, arena);
     if (cur.Short() && short_rows++ == 0) first_short = line_no;
