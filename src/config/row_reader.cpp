@@ -145,6 +145,36 @@ inline bool FewerThanTwoCharacters(const char* p, const char* end, bool repair) 
   return true;
 }
 
+// Whether `cell` is valid UTF-8. The text may be read up to `readable`, so runs of three-byte
+// sequences (most CJK text) are checked four at a time even near the cell's end; what is left
+// takes the full check.
+inline bool ValidUtf8(std::string_view cell, const char* readable) {
+  const char* p = cell.data();
+  const size_t n = cell.size();
+  size_t i = 0;
+#if defined(__SSE2__)
+  while (i + 12 <= n && readable - (p + i) >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const unsigned top = unsigned(_mm_movemask_epi8(v));
+    if ((top & 0x0FFFu) == 0) {  // twelve ASCII bytes
+      i += 12;
+      continue;
+    }
+    const unsigned cont = unsigned(_mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)))));
+    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xF0))), _mm_set1_epi8(char(0xE0)));
+    const __m128i narrow = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xE0))),
+                                        _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xED))));
+    const unsigned leads = unsigned(_mm_movemask_epi8(_mm_andnot_si128(narrow, lead)));
+    // Leads E1..EC or EE..EF at 0, 3, 6 and 9, continuation bytes between them.
+    if ((cont & 0x0DB6u) != 0x0DB6u || (leads & 0x0249u) != 0x0249u) break;
+    i += 12;
+  }
+#endif
+  (void)readable;
+  return FirstInvalidUtf8(cell.substr(i)) == n - i;
+}
+
 // The cells of one row line, read in order. Past the line's last cell every cell reads as empty.
 class LineCursor {
  public:
@@ -198,7 +228,7 @@ class LineCursor {
     const char* e = scan_.Next<true>(p_, &high);
     Finish(e);
     const std::string_view cell(begin, size_t(e - begin));
-    if (high != 0 && FirstInvalidUtf8(cell) != cell.size()) [[unlikely]] {
+    if (high != 0 && !ValidUtf8(cell, end_)) [[unlikely]] {
       return Text::InArena(arena, RepairUtf8(cell));
     }
     return Text::InArena(arena, cell);
