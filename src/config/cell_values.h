@@ -37,9 +37,10 @@ class CellArena {
   CellArena(const CellArena&) = delete;
   CellArena& operator=(const CellArena&) = delete;
 
-  void* Allocate(size_t bytes, size_t align) {
+  // Inlined: a file's cells call it by the million.
+  [[gnu::always_inline]] void* Allocate(size_t bytes, size_t align) {
     size_t pad = (align - reinterpret_cast<uintptr_t>(cur_) % align) % align;
-    if (pad + bytes > left_) {
+    if (pad + bytes > left_) [[unlikely]] {
       NewBlock(bytes + align);
       pad = (align - reinterpret_cast<uintptr_t>(cur_) % align) % align;
     }
@@ -50,7 +51,7 @@ class CellArena {
   }
 
  private:
-  void NewBlock(size_t at_least) {
+  [[gnu::noinline]] void NewBlock(size_t at_least) {
     const size_t size = std::max(block_size_, at_least);
     blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
     cur_ = blocks_.back().get();
@@ -63,8 +64,10 @@ class CellArena {
   size_t block_size_;
 };
 
-// A text cell: a pointer to NUL-terminated characters preceded by their length. The length's
-// top bit marks storage of its own (freed with the field).
+// A text cell: a pointer to NUL-terminated characters preceded by their length. A text of
+// fewer than 128 bytes in an arena takes one length byte (top bit clear); any other text takes
+// four bytes, least significant first, whose last byte (next to the characters) has its top
+// bit set, and whose next bit marks storage of its own (freed with the field).
 class Text {
  public:
   using script_text = void;  // crosses to scripts as a string
@@ -103,7 +106,10 @@ class Text {
 
   const char* data() const noexcept { return p_; }
   const char* c_str() const noexcept { return p_; }
-  size_t size() const noexcept { return Head() & kSizeMask; }
+  size_t size() const noexcept {
+    const unsigned char h = static_cast<unsigned char>(p_[-1]);
+    return (h & 0x80) == 0 ? h : LongHead() & kSizeMask;
+  }
   size_t length() const noexcept { return size(); }
   bool empty() const noexcept { return size() == 0; }
   const char* begin() const noexcept { return p_; }
@@ -150,30 +156,38 @@ class Text {
   friend std::ostream& operator<<(std::ostream& os, const Text& t) { return os << t.view(); }
 
  private:
-  static constexpr uint32_t kOwned = 0x80000000u;
-  static constexpr uint32_t kSizeMask = 0x7fffffffu;
+  static constexpr uint32_t kLong = 0x80000000u;
+  static constexpr uint32_t kOwned = 0x40000000u;
+  static constexpr uint32_t kSizeMask = 0x3fffffffu;
+  static constexpr size_t kShortMax = 127;
 
   static const char* Empty() noexcept {
     // A zero length and the NUL that follows it.
     alignas(4) static constexpr char kEmpty[8] = {};
     return kEmpty + 4;
   }
-  uint32_t Head() const noexcept {
-    uint32_t h;
-    std::memcpy(&h, p_ - 4, 4);
-    return h;
+  uint32_t LongHead() const noexcept {
+    const auto* b = reinterpret_cast<const unsigned char*>(p_ - 4);
+    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
   }
   static const char* Make(std::string_view s, CellArena* arena) {
     if (s.size() > kSizeMask) throw std::length_error("config::Text: too long");
+    if (arena && s.size() <= kShortMax) {
+      char* block = static_cast<char*>(arena->Allocate(s.size() + 2, 1));
+      block[0] = char(s.size());
+      std::memcpy(block + 1, s.data(), s.size());
+      block[1 + s.size()] = '\0';
+      return block + 1;
+    }
     char* block = arena ? static_cast<char*>(arena->Allocate(s.size() + 5, 1)) : new char[s.size() + 5];
-    const uint32_t head = uint32_t(s.size()) | (arena ? 0 : kOwned);
-    std::memcpy(block, &head, 4);
+    const uint32_t head = uint32_t(s.size()) | kLong | (arena ? 0 : kOwned);
+    for (int i = 0; i < 4; ++i) block[i] = char(head >> (8 * i));
     std::memcpy(block + 4, s.data(), s.size());
     block[4 + s.size()] = '\0';
     return block + 4;
   }
   void Release() noexcept {
-    if (Head() & kOwned) delete[] (p_ - 4);
+    if ((static_cast<unsigned char>(p_[-1]) & 0x80) && (LongHead() & kOwned)) delete[] (p_ - 4);
   }
 
   const char* p_;

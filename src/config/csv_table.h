@@ -3,8 +3,6 @@
 // appeared. Rows are handed out as shared pointers, so a holder keeps its row across a reload.
 #pragma once
 
-#include <tsl/ordered_map.h>
-
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -18,6 +16,8 @@
 #include <vector>
 
 #include "config/columns.h"
+#include "config/key_index.h"
+#include "config/row_reader.h"
 #include "config/table_text.h"
 #include "engine/single_instance.h"
 
@@ -74,12 +74,6 @@ namespace detail {
 // Unscrambles with the current table key; false (logged) when the key is empty.
 bool Unscramble(std::span<uint8_t> bytes, std::string_view name);
 bool RefuseWithoutKeyFunction(std::string_view name);
-using RowSink = void (*)(void* table, std::span<const std::string_view> cells,
-                         std::span<const int32_t> widths);
-// Skips line 1, reads the widths from line 2 and hands every row line to `sink`; false (logged)
-// for a file of fewer than two lines. Rows with fewer cells than `columns` need are logged once.
-bool ReadRows(LineReader& sr, std::string_view name, std::span<const ColumnInfo> columns,
-              RowSink sink, void* table);
 // Tells the parse listener that `table` has read a file (`uselua` only when it succeeded).
 void TableParsed(IBaseTable& table, bool uselua);
 
@@ -102,12 +96,10 @@ class CSVTable final : public IBaseTable {
  public:
   using GetKey = std::function<K(const T&)>;
   // The map files a row's number across the table's blocks, not a pointer to it: 8 bytes an
-  // entry for an int key. The shared pointer a caller gets is made from the block on demand.
+  // entry and about 4 a key for an int key. The shared pointer a caller gets is made from the
+  // block on demand.
   using Index = uint32_t;
-  using Entry = std::pair<K, Index>;
-  // Entries in one vector (not the default deque), so a loaded table can be trimmed to its size.
-  using Map = tsl::ordered_map<K, Index, std::hash<K>, std::equal_to<K>, std::allocator<Entry>,
-                               std::vector<Entry>>;
+  using Map = KeyIndex<K>;
 
   // The rows in key order as (key, shared row) pairs, made as they are read.
   class RowsView {
@@ -178,45 +170,26 @@ class CSVTable final : public IBaseTable {
     dataDict_->clear();
     blocks_.clear();
     detail::RowsChanged();
-    TableText text(bytes);
+    // UTF-8 is checked as the cells are read rather than in a pass of its own.
+    TableText text(bytes, TableText::Utf8::kDefer);
     LineReader reader(text.text());
-    return LoadTableRaw(reader, name, uselua);
+    return LoadRows(reader, name, uselua, !text.checked());
   }
 
   bool LoadTableRaw(LineReader& sr, std::string_view name, bool uselua) {
-    if (!getKey_) return detail::RefuseWithoutKeyFunction(name);
-    // All rows of one file live in one block; each handed-out pointer shares that block, so a
-    // holder keeps its row (and the file's others) across a reload, and a row costs no
-    // allocation and no count of its own.
-    // Their text and lists live in the block's arena, so a cell costs no allocation either.
-    const size_t base = blocks_.empty() ? 0 : blocks_.back()->base + blocks_.back()->rows.size();
-    auto block = std::make_shared<Block>(sr.Rest().size(), base);
-    std::vector<T>& rows = block->rows;
-    rows.reserve(sr.LinesLeft());
-    dataDict_->reserve(dataDict_->size() + sr.LinesLeft());
-    pending_ = block.get();
-    const bool ok = detail::ReadRows(sr, name, ColumnInfosOf<T>(), &AddRow, this);
-    pending_ = nullptr;
-    // The room was counted from the line ends, so it is near the row count: moving every row
-    // to give back a few is not worth it.
-    if (rows.capacity() - rows.size() > rows.size() / 8) rows.shrink_to_fit();
-    if (!rows.empty()) blocks_.push_back(std::move(block));
-    dataDict_->shrink_to_fit();
-    detail::RowsChanged();
-    detail::TableParsed(*this, ok && uselua);  // the script view is the script layer's to build
-    return ok;
+    return LoadRows(sr, name, uselua, false);
   }
 
   std::shared_ptr<const T> getDataById(K id) const {
-    auto it = dataDict_->find(id);
-    return it == dataDict_->end() ? nullptr : SharedAt(it->second);
+    const auto* entry = dataDict_->find(id);
+    return entry ? SharedAt(entry->second) : nullptr;
   }
   // The row without sharing it: valid until the table is next loaded or cleared.
   const T* FindById(K id) const {
-    auto it = dataDict_->find(id);
-    return it == dataDict_->end() ? nullptr : RowAt(it->second);
+    const auto* entry = dataDict_->find(id);
+    return entry ? RowAt(entry->second) : nullptr;
   }
-  bool containsId(K id) const { return dataDict_->find(id) != dataDict_->end(); }
+  bool containsId(K id) const { return dataDict_->find(id) != nullptr; }
   int getDataCount() const override { return int(dataDict_->size()); }
   RowsView Data() const { return RowsView(*this); }
 
@@ -259,15 +232,43 @@ class CSVTable final : public IBaseTable {
  private:
   static std::shared_ptr<CSVTable> MakeInstance() { return std::shared_ptr<CSVTable>(new CSVTable()); }
 
-  // Files each row as it is read, while it is still in the cache.
-  static void AddRow(void* self, std::span<const std::string_view> cells,
-                     std::span<const int32_t> widths) {
+  // Reads one file's rows into a new block; `repair_utf8` as for detail::ReadRows.
+  bool LoadRows(LineReader& sr, std::string_view name, bool uselua, bool repair_utf8) {
+    if (!getKey_) return detail::RefuseWithoutKeyFunction(name);
+    // All rows of one file live in one block; each handed-out pointer shares that block, so a
+    // holder keeps its row (and the file's others) across a reload, and a row costs no
+    // allocation and no count of its own.
+    // Their text and lists live in the block's arena, so a cell costs no allocation either.
+    const size_t base = blocks_.empty() ? 0 : blocks_.back()->base + blocks_.back()->rows.size();
+    auto block = std::make_shared<Block>(sr.Rest().size(), base);
+    std::vector<T>& rows = block->rows;
+    const size_t lines = sr.LinesLeft();
+    rows.reserve(lines);
+    dataDict_->reserve(dataDict_->size() + lines);
+    pending_ = block.get();
+    const bool ok = detail::ReadRows(sr, name, detail::LayoutOf<T>(), block->arena,
+                                     detail::RowSink{this, &BeginRow, &FileRow}, repair_utf8);
+    pending_ = nullptr;
+    // The room was counted from the line ends, so it is near the row count: moving every row
+    // to give back a few is not worth it.
+    if (rows.capacity() - rows.size() > rows.size() / 8) rows.shrink_to_fit();
+    if (!rows.empty()) blocks_.push_back(std::move(block));
+    dataDict_->shrink_to_fit();
+    detail::RowsChanged();
+    detail::TableParsed(*this, ok && uselua);  // the script view is the script layer's to build
+    return ok;
+  }
+
+  // A default row at the end of the file's block, for the reader to fill.
+  static void* BeginRow(void* self) {
+    return &static_cast<CSVTable*>(self)->pending_->rows.emplace_back();
+  }
+  // Files the row just read, while it is still in the cache.
+  static void FileRow(void* self, void* row) {
     CSVTable& table = *static_cast<CSVTable*>(self);
-    Block& block = *table.pending_;
-    const Index index = Index(block.base + block.rows.size());
-    T& row = block.rows.emplace_back();
-    ReadLine<T>(row, cells, widths, &block.arena);
-    table.dataDict_->insert_or_assign(table.getKey_(row), index);
+    const Block& block = *table.pending_;
+    const Index index = Index(block.base + block.rows.size() - 1);
+    table.dataDict_->insert_or_assign(table.getKey_(*static_cast<const T*>(row)), index);
   }
 
   // The block holding row `index`: nearly always the only one, so look from the last.

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace config {
 namespace {
 
@@ -74,6 +78,22 @@ size_t FirstInvalidUtf8(const uint8_t* p, size_t n) {
       ++i;
       continue;
     }
+#if defined(__SSE2__)
+    // Runs of three-byte sequences, four at a time: leads E1..EC or EE..EF at 0, 3, 6 and 9,
+    // continuation bytes between them.
+    while (i + 16 <= n) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const unsigned cont = unsigned(_mm_movemask_epi8(
+          _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)))));
+      const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xF0))), _mm_set1_epi8(char(0xE0)));
+      const __m128i narrow = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xE0))),
+                                          _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xED))));
+      const unsigned leads = unsigned(_mm_movemask_epi8(_mm_andnot_si128(narrow, lead)));
+      if ((cont & 0x0DB6u) != 0x0DB6u || (leads & 0x0249u) != 0x0249u) break;
+      i += 12;
+    }
+    if (i >= n || p[i] < 0x80) continue;
+#endif
     // Three-byte sequences (most CJK text) checked in place: lead E1..EC or EE..EF and two
     // continuation bytes; E0 and ED, with their narrower second byte, take the full check.
     if (i + 3 <= n && p[i] >= 0xE1 && p[i] <= 0xEF && p[i] != 0xED && (p[i + 1] & 0xC0) == 0x80 &&
@@ -168,7 +188,9 @@ void XorWithKey(std::span<uint8_t> bytes, std::span<const uint8_t> key) {
   }
 }
 
-TableText::TableText(std::span<const uint8_t> bytes) {
+TableText::TableText(std::span<const uint8_t> bytes) : TableText(bytes, Utf8::kCheck) {}
+
+TableText::TableText(std::span<const uint8_t> bytes, Utf8 mode) {
   // Four-byte marks first: FF FE 00 00 is UTF-32 little-endian, not UTF-16 followed by NUL.
   if (StartsWith(bytes, {0x00, 0x00, 0xFE, 0xFF})) {
     owned_ = DecodeUtf32(bytes.data() + 4, bytes.size() - 4, true);
@@ -182,6 +204,11 @@ TableText::TableText(std::span<const uint8_t> bytes) {
     const size_t skip = StartsWith(bytes, {0xEF, 0xBB, 0xBF}) ? 3 : 0;
     const uint8_t* p = bytes.data() + skip;
     const size_t n = bytes.size() - skip;
+    if (mode == Utf8::kDefer) {
+      text_ = std::string_view(reinterpret_cast<const char*>(p), n);
+      checked_ = false;
+      return;
+    }
     const size_t bad = FirstInvalidUtf8(p, n);
     if (bad == n) {
       text_ = std::string_view(reinterpret_cast<const char*>(p), n);
@@ -220,10 +247,21 @@ size_t LineReader::LinesLeft() const {
   size_t lines = 1;
   const char* p = rest_.data();
   const char* end = p + rest_.size();
-  while (const void* lf = std::memchr(p, '\n', size_t(end - p))) {
-    ++lines;
-    p = static_cast<const char*>(lf) + 1;
+#if defined(__SSE2__)
+  // Counted sixteen bytes at a time: lines are too short for a search per line to pay.
+  // Byte-wise counters, summed before any can pass 255.
+  const __m128i lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+  while (end - p >= 16) {
+    __m128i counts = zero;
+    for (int k = 0; k < 255 && end - p >= 16; ++k, p += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(v, lf));
+    }
+    const __m128i sums = _mm_sad_epu8(counts, zero);
+    lines += size_t(_mm_cvtsi128_si64(sums)) + size_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
   }
+#endif
+  for (; p < end; ++p) lines += *p == '\n';
   return lines;
 }
 
@@ -246,6 +284,27 @@ void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
     p += len + 1;
     n -= len + 1;
   }
+}
+
+size_t FirstInvalidUtf8(std::string_view s) {
+  return FirstInvalidUtf8(reinterpret_cast<const uint8_t*>(s.data()), s.size());
+}
+
+std::string RepairUtf8(std::string_view s) {
+  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+  return RepairUtf8(p, s.size(), FirstInvalidUtf8(p, s.size()));
+}
+
+size_t CountRepairedCharacters(std::string_view line, size_t limit) {
+  const auto* p = reinterpret_cast<const uint8_t*>(line.data());
+  const size_t n = line.size();
+  size_t count = 0;
+  for (size_t i = 0; i < n && count < limit; ++count) {
+    size_t consumed = 0;
+    const size_t len = Utf8Sequence(p + i, n - i, consumed);
+    i += len > 0 ? len : consumed;
+  }
+  return count;
 }
 
 size_t CountCharacters(std::string_view line, size_t limit) {

@@ -21,6 +21,13 @@ void XorWithKey(std::span<uint8_t> bytes, std::span<const uint8_t> key);
 class TableText {
  public:
   explicit TableText(std::span<const uint8_t> bytes);
+  // Whether UTF-8 input is checked here or left to the reader of the text.
+  enum class Utf8 { kCheck, kDefer };
+  // With kDefer, UTF-8 input (its mark dropped) is viewed unchecked and checked() is false: the
+  // reader then repairs what it takes from the text as this class would have (RepairUtf8).
+  TableText(std::span<const uint8_t> bytes, Utf8 mode);
+  // Whether text() is known to be valid UTF-8.
+  bool checked() const { return checked_; }
   TableText(const TableText&) = delete;
   TableText& operator=(const TableText&) = delete;
 
@@ -29,7 +36,17 @@ class TableText {
  private:
   std::string owned_;
   std::string_view text_;
+  bool checked_ = true;
 };
+
+// Index of the first byte of `s` that starts an invalid UTF-8 sequence, or s.size().
+size_t FirstInvalidUtf8(std::string_view s);
+// `s` with each maximal invalid UTF-8 subpart replaced by U+FFFD. Invalid subparts never take
+// an ASCII byte, so repairing a file's cells or lines one by one gives what repairing the whole
+// file gives.
+std::string RepairUtf8(std::string_view s);
+// CountCharacters of RepairUtf8(line), without making the repaired line.
+size_t CountRepairedCharacters(std::string_view line, size_t limit);
 
 // Lines end at LF, CR or CR LF; the end mark is not part of the line, and an end mark at the
 // very end does not start a further, empty line.

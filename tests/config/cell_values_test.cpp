@@ -90,6 +90,25 @@ TEST(CellValuesTest, CopiesOfArenaCellsOutliveTheArena) {
   EXPECT_EQ(list[1].value, "one");
 }
 
+// Arena texts of up to 127 bytes carry a one-byte length, longer ones four bytes: lengths on
+// both sides of the change, in an arena and owned, read back whole and NUL-terminated.
+TEST(CellValuesTest, TextLengthsAroundTheShortForm) {
+  CellArena arena;
+  for (size_t n : {0u, 1u, 126u, 127u, 128u, 255u, 256u, 70000u}) {
+    SCOPED_TRACE(n);
+    std::string s(n, '\xE4');
+    for (size_t i = 0; i < n; i += 7) s[i] = char('a' + i % 26);
+    const Text in = Text::InArena(arena, s);
+    const Text owned(s);
+    const Text copy = in;
+    for (const Text* t : {&in, &owned, &copy}) {
+      EXPECT_EQ(t->size(), n);
+      EXPECT_EQ(t->view(), s);
+      EXPECT_EQ(t->c_str()[n], '\0');
+    }
+  }
+}
+
 TEST(CellValuesTest, ArenaCellsStayInPlaceAcrossBlocks) {
   CellArena arena;
   std::vector<Text> texts;

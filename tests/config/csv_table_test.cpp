@@ -87,6 +87,32 @@ TEST_F(CSVTableTest, KeyCellsFollowTheIntRule) {
   EXPECT_EQ(Keys(), "0:letters ");
 }
 
+// Int cells read by the int rule wherever they stand: in a key, an ordinary column and a list,
+// with the text going on after them and at the very end of the file.
+TEST_F(CSVTableTest, IntCellsFollowTheIntRuleEverywhere) {
+  const std::string_view cells[] = {
+      "", "0", "7", "-0", "-", "+5", " 12", "12 ", "12ab", "1.5", "00000012", "12345678", "-12345678",
+      "123456789", "-123456789", "1234567890", "2147483647", "2147483648", "-2147483648", "-2147483649",
+      "99999999999", "\xE4\xB8\x80", "1\xE4",
+  };
+  for (std::string_view c : cells) {
+    SCOPED_TRACE(::testing::PrintToString(c));
+    const int32_t expected = DataTables::CSVHelp::Parse_int(c);
+    const std::string cell(c);
+    // Row 1 leaves plenty of text after each cell, row 2 ends the file with one.
+    ASSERT_TRUE(Load(std::string("t\n") + std::string(kHeader2) + "\n" + cell + "\t" + cell + "\tname\t" + cell + "\t" +
+                     cell + "\t" + cell + "\t1.5\n9\t0\tlast\t0\t0\t" + cell));
+    const auto* first = Table::Instance().FindById(expected);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->count, expected);
+    EXPECT_EQ(first->reward, (std::vector<IntIntTerm>{{expected, expected}}));
+    EXPECT_EQ(first->after, expected);
+    if (expected != 9) {
+      EXPECT_EQ(Table::Instance().FindById(9)->after, expected);
+    }
+  }
+}
+
 TEST_F(CSVTableTest, EmptyCellsBetweenTabs) {
   ASSERT_TRUE(Load(std::string("t\n") + std::string(kHeader2) + "\n5\t\t\t\t\t\t\n"));
   auto row = Table::Instance().getDataById(5);
@@ -157,6 +183,43 @@ TEST_F(CSVTableTest, LineEndsAndEncodingsReadAlike) {
 TEST_F(CSVTableTest, InvalidUtf8BecomesReplacementCharacter) {
   ASSERT_TRUE(Load("t\nh\n1\t0\ta\xFF" "b\t\t\n"));
   EXPECT_EQ(Table::Instance().getDataById(1)->name, "a\xEF\xBF\xBD" "b");
+}
+
+// Invalid UTF-8 anywhere in a file reads as if the whole file had been repaired before its
+// rows were read: in text, key and list cells, in the header, and in the lines that are
+// skipped for having fewer than two characters.
+TEST_F(CSVTableTest, InvalidUtf8ReadsAsTheRepairedFile) {
+  const std::string header = std::string(kHeader2) + "\n";
+  const std::string cases[] = {
+      "t\n" + header + "1\t0\t\xE4\xB8\x80\xE4\xB8\t5\t\xFF\t7\t1.5\n",     // cut-short and lone bytes
+      "t\n" + header + "\x80\x80\n2\t0\ttwo\t\t\t\t\n",                      // two replacements: a row
+      "t\n" + header + "\xC3\n\xC0\x80\t1\tx\n3\t0\t\xED\xA0\x80z\t\t\n",   // one: skipped; overlong
+      "t\xFF\n" + std::string("id\tcount\tname\tint:rew\xFF" "ard.0\tint:reward.1\n") +
+          "4\t0\t\xF4\x90\x80\x80\t1\t2\n",                                   // header and beyond U+10FFFF
+      "t\n" + header + "6\t0\t\xE4\xB8\x80\xE4\xB8\x80\xED\xA0\x80\xE4\xB8\x80\xE0\x80\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80" +
+          "\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xBF\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\t\t\n",  // long runs
+      "t\n" + header + "#\xFF\n5\t\xE4\t\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xFF\t\t\n",
+  };
+  auto rows = [] {
+    std::string out;
+    for (const auto& [key, row] : Table::Instance().Data()) {
+      out += std::to_string(key) + ":" + std::to_string(row->count) + ":" + row->name.str() + ":";
+      for (const IntIntTerm& t : row->reward) out += std::to_string(t.key) + "," + std::to_string(t.value) + ";";
+      out += std::to_string(row->after) + " ";
+    }
+    return out;
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    config::TableText repaired(Bytes(text));
+    ASSERT_NE(repaired.text(), text);
+    config::LineReader reader(repaired.text());
+    Table::Instance().FinalClear();
+    ASSERT_TRUE(Table::Instance().LoadTableRaw(reader, "SampleRow", false));
+    const std::string expected = rows();
+    ASSERT_TRUE(Load(text));
+    EXPECT_EQ(rows(), expected);
+  }
 }
 
 TEST_F(CSVTableTest, UnscramblesInPlaceWithAnyKeyLength) {
