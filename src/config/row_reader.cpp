@@ -4,10 +4,8 @@
 #include <cstring>
 #include <optional>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
+#include "config/utf8_runs.h"
 #include "engine/log.h"
 
 namespace config::detail {
@@ -160,14 +158,7 @@ inline bool ValidUtf8(std::string_view cell, const char* readable) {
       i += 12;
       continue;
     }
-    const unsigned cont = unsigned(_mm_movemask_epi8(
-        _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)))));
-    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xF0))), _mm_set1_epi8(char(0xE0)));
-    const __m128i narrow = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xE0))),
-                                        _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xED))));
-    const unsigned leads = unsigned(_mm_movemask_epi8(_mm_andnot_si128(narrow, lead)));
-    // Leads E1..EC or EE..EF at 0, 3, 6 and 9, continuation bytes between them.
-    if ((cont & 0x0DB6u) != 0x0DB6u || (leads & 0x0249u) != 0x0249u) break;
+    if (!detail::FourThreeByteSequences(v)) break;
     i += 12;
   }
 #endif

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "config/utf8_runs.h"
 
 namespace config {
 namespace {
@@ -79,17 +77,10 @@ size_t FirstInvalidUtf8(const uint8_t* p, size_t n) {
       continue;
     }
 #if defined(__SSE2__)
-    // Runs of three-byte sequences, four at a time: leads E1..EC or EE..EF at 0, 3, 6 and 9,
-    // continuation bytes between them.
+    // Runs of three-byte sequences, four at a time.
     while (i + 16 <= n) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      const unsigned cont = unsigned(_mm_movemask_epi8(
-          _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)))));
-      const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xF0))), _mm_set1_epi8(char(0xE0)));
-      const __m128i narrow = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xE0))),
-                                          _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xED))));
-      const unsigned leads = unsigned(_mm_movemask_epi8(_mm_andnot_si128(narrow, lead)));
-      if ((cont & 0x0DB6u) != 0x0DB6u || (leads & 0x0249u) != 0x0249u) break;
+      if (!detail::FourThreeByteSequences(v)) break;
       i += 12;
     }
     if (i >= n || p[i] < 0x80) continue;
