@@ -14,7 +14,9 @@ namespace {
 using DataTables::CSVHelp;
 
 constexpr bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+#if !defined(__SSE2__)
 constexpr bool IsSeparator(char c) { return c == '\t' || c == '\n' || c == '\r'; }
+#endif
 
 // Finds the TABs, LFs and CRs of a text, sixty-four bytes at a time: each window's
 // separators are one bit mask, so the end of the next cell is a bit search away and cells are
