@@ -18,7 +18,7 @@
 namespace config {
 
 // The row interface. It carries no state and no virtual functions, so a row costs only its
-// fields; ReadHeader and ReadLine below are its operations.
+// fields; ReadHeader below and the row reader (row_reader.h) are its operations.
 struct CSVBase {};
 
 // Column kinds, in the order of the alternatives of FieldPtr and ColumnValue.
@@ -64,30 +64,6 @@ using ColumnValue = std::variant<
     const List<DataTables::TripleIntTerm>*, const List<DataTables::TripleFloatTerm>*,
     const List<DataTables::TripleStrTerm>*>;
 
-namespace detail {
-// Where a row's reader stands: the cells of the line, the next cell to read, and the arena
-// text and lists go to (none: each field owns its copy).
-struct CellCursor {
-  std::span<const std::string_view> cells;
-  size_t pos = 0;
-  CellArena* arena = nullptr;
-};
-
-// One reader per field type, shared by every row type. A list reads `width` elements.
-void ReadField(int32_t& field, CellCursor& cur, int32_t width);
-void ReadField(float& field, CellCursor& cur, int32_t width);
-void ReadField(Text& field, CellCursor& cur, int32_t width);
-void ReadField(List<int32_t>& field, CellCursor& cur, int32_t width);
-void ReadField(List<Text>& field, CellCursor& cur, int32_t width);
-void ReadField(List<DataTables::IntIntTerm>& field, CellCursor& cur, int32_t width);
-void ReadField(List<DataTables::IntStrTerm>& field, CellCursor& cur, int32_t width);
-void ReadField(List<DataTables::StrIntTerm>& field, CellCursor& cur, int32_t width);
-void ReadField(List<DataTables::StrStrTerm>& field, CellCursor& cur, int32_t width);
-void ReadField(List<DataTables::TripleIntTerm>& field, CellCursor& cur, int32_t width);
-void ReadField(List<DataTables::TripleFloatTerm>& field, CellCursor& cur, int32_t width);
-void ReadField(List<DataTables::TripleStrTerm>& field, CellCursor& cur, int32_t width);
-}  // namespace detail
-
 template <class T>
 using FieldPtr = std::variant<
     int32_t T::*, float T::*, Text T::*, List<int32_t> T::*, List<Text> T::*,
@@ -96,27 +72,22 @@ using FieldPtr = std::variant<
     List<DataTables::TripleIntTerm> T::*, List<DataTables::TripleFloatTerm> T::*,
     List<DataTables::TripleStrTerm> T::*>;
 
-// One column: its name and member pointer, with a reader and a value accessor made for the
+// One column: its name and member pointer, with a value accessor made for the
 // member's type. Column lists are defined in the row families' .cpp files, so only code that
 // walks a row type's columns compiles this for it.
 template <class T>
 struct Column {
   template <class M>
   Column(std::string_view name, M T::*member)
-      : name(name), field(member), read(&Read<M>), value(&Value<M>) {}
+      : name(name), field(member), value(&Value<M>) {}
 
   std::string_view name;
   FieldPtr<T> field;
-  void (*read)(T& row, const FieldPtr<T>& field, detail::CellCursor& cur, int32_t width);
   ColumnValue (*value)(const T& row, const FieldPtr<T>& field);
 
   ColumnKind kind() const { return ColumnKind(field.index()); }
 
  private:
-  template <class M>
-  static void Read(T& row, const FieldPtr<T>& field, detail::CellCursor& cur, int32_t width) {
-    detail::ReadField(row.*(*std::get_if<M T::*>(&field)), cur, width);
-  }
   template <class M>
   static ColumnValue Value(const T& row, const FieldPtr<T>& field) {
     return ColumnValue(&(row.*(*std::get_if<M T::*>(&field))));
@@ -173,22 +144,6 @@ std::vector<int32_t> ReadHeader(std::span<const std::string_view> strs) {
 template <RowType T>
 std::vector<int32_t> ColumnPositions(std::span<const int32_t> widths) {
   return ColumnPositions(ColumnInfosOf<T>(), widths);
-}
-
-// Fills `row` from one line's cells: ordinary columns from one cell each, each list from its
-// width times its cells per element. Positions follow the widths, never the row's length;
-// cells past the end of a short row read as empty. Text and lists go to `arena` when given; the
-// row must then not outlive it.
-template <RowType T>
-void ReadLine(T& row, std::span<const std::string_view> cells, std::span<const int32_t> widths,
-              CellArena* arena = nullptr) {
-  detail::CellCursor cur{cells, 0, arena};
-  size_t list = 0;
-  for (const auto& c : ColumnsOf<T>()) {
-    int32_t width = 0;
-    if (IsList(c.kind())) width = list < widths.size() ? widths[list++] : 0;
-    c.read(row, c.field, cur, width);
-  }
 }
 
 }  // namespace config
