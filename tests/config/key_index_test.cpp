@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,7 +33,10 @@ void CheckAgainstModel(const std::vector<int>& keys, size_t reserve) {
       const auto* e = index.find(key);
       ASSERT_NE(e, nullptr) << key;
       EXPECT_EQ(e->second, row);
-      for (int near : {key - 1, key + 1}) {
+      // Neighbours of INT_MIN and INT_MAX would overflow: skip those.
+      for (int64_t wide : {int64_t{key} - 1, int64_t{key} + 1}) {
+        if (wide < INT_MIN || wide > INT_MAX) continue;
+        const int near = static_cast<int>(wide);
         if (!place.count(near)) {
           EXPECT_EQ(index.find(near), nullptr) << near;
         }
