@@ -28,6 +28,12 @@
 
 namespace config {
 
+namespace detail {
+// Maps in the pages of fresh storage about to be filled, in one call instead of a page fault
+// per page; nothing for small blocks or where the system has no such call.
+void PrefaultForWriting(void* p, size_t bytes);
+}  // namespace detail
+
 // A bump allocator for the cells of one file. Its blocks are freed with it; what lives in it
 // is never destroyed one by one (text and lists in it own nothing).
 class CellArena {
@@ -65,6 +71,7 @@ class CellArena {
     const size_t size = std::max(block_size_, at_least);
     blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
     cur_ = blocks_.back().get();
+    detail::PrefaultForWriting(cur_, size);
     left_ = size;
   }
 
