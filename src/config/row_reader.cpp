@@ -149,7 +149,7 @@ inline bool FewerThanTwoCharacters(const char* p, const char* end, bool repair) 
 }
 
 // Whether `cell` is valid UTF-8. The text may be read up to `readable`, so ASCII and runs of
-// three-byte sequences (most CJK text) are checked sixteen and twelve bytes at a time even
+// three-byte sequences (most CJK text) are checked sixteen and fifteen bytes at a time even
 // near the cell's end; what is left takes the full check.
 inline bool ValidUtf8(std::string_view cell, const char* readable) {
   const char* p = cell.data();
@@ -164,8 +164,11 @@ inline bool ValidUtf8(std::string_view cell, const char* readable) {
       i += 16;
       continue;
     }
-    if (i + 12 > n || !detail::FourThreeByteSequences(v)) break;
-    i += 12;
+    // Runs of three-byte sequences, up to five at a time.
+    const unsigned want = unsigned(std::min<size_t>(n - i, 15));
+    const unsigned run = detail::ThreeByteRun(v, want);
+    i += run;
+    if (run < want) break;
   }
 #endif
   (void)readable;
