@@ -28,6 +28,12 @@
 
 namespace config {
 
+namespace detail {
+// Maps in the pages of fresh storage about to be filled, in one call instead of a page fault
+// per page; nothing for small blocks or where the system has no such call.
+void PrefaultForWriting(void* p, size_t bytes);
+}  // namespace detail
+
 // A bump allocator for the cells of one file. Its blocks are freed with it; what lives in it
 // is never destroyed one by one (text and lists in it own nothing).
 class CellArena {
@@ -50,11 +56,22 @@ class CellArena {
     return p;
   }
 
+  // `bytes` bytes with at least `slack` more after them that may be written over (later
+  // allocations take them), so short copies can move whole words.
+  [[gnu::always_inline]] char* AllocateWithSlack(size_t bytes, size_t slack) {
+    if (bytes + slack > left_) [[unlikely]] NewBlock(bytes + slack);
+    char* p = cur_;
+    cur_ = p + bytes;
+    left_ -= bytes;
+    return p;
+  }
+
  private:
   [[gnu::noinline]] void NewBlock(size_t at_least) {
     const size_t size = std::max(block_size_, at_least);
     blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
     cur_ = blocks_.back().get();
+    detail::PrefaultForWriting(cur_, size);
     left_ = size;
   }
 
@@ -101,6 +118,25 @@ class Text {
   static Text InArena(CellArena& arena, std::string_view s) {
     Text t;
     if (!s.empty()) t.p_ = Make(s, &arena);
+    return t;
+  }
+
+  // The same, for a text that may be read up to `readable`: short texts are copied in two
+  // fixed-size moves instead of a copy of their exact length.
+  [[gnu::always_inline]] static Text InArena(CellArena& arena, std::string_view s, const char* readable) {
+    Text t;
+    const size_t n = s.size();
+    if (n == 0) return t;
+    if (n <= kWideCopy && readable - s.data() >= ptrdiff_t(kWideCopy)) [[likely]] {
+      char* block = arena.AllocateWithSlack(n + 2, kWideCopy);
+      block[0] = char(n);
+      std::memcpy(block + 1, s.data(), kWideCopy / 2);
+      std::memcpy(block + 1 + kWideCopy / 2, s.data() + kWideCopy / 2, kWideCopy / 2);
+      block[1 + n] = '\0';
+      t.p_ = block + 1;
+      return t;
+    }
+    t.p_ = Make(s, &arena);
     return t;
   }
 
@@ -160,6 +196,7 @@ class Text {
   static constexpr uint32_t kOwned = 0x40000000u;
   static constexpr uint32_t kSizeMask = 0x3fffffffu;
   static constexpr size_t kShortMax = 127;
+  static constexpr size_t kWideCopy = 32;
 
   static const char* Empty() noexcept {
     // A zero length and the NUL that follows it.

@@ -244,6 +244,7 @@ class CSVTable final : public IBaseTable {
     std::vector<T>& rows = block->rows;
     const size_t lines = sr.LinesLeft();
     rows.reserve(lines);
+    detail::PrefaultForWriting(rows.data(), lines * sizeof(T));
     dataDict_->reserve(dataDict_->size() + lines);
     pending_ = block.get();
     const bool ok = detail::ReadRows(sr, name, detail::LayoutOf<T>(), block->arena,

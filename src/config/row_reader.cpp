@@ -14,64 +14,69 @@ namespace {
 using DataTables::CSVHelp;
 
 constexpr bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
-#if !defined(__SSE2__)
-constexpr bool IsSeparator(char c) { return c == '\t' || c == '\n' || c == '\r'; }
-#endif
 
-// Finds the TABs, LFs and CRs of a text, sixty-four bytes at a time: each window's
-// separators are one bit mask, so the end of the next cell is a bit search away and cells are
-// found without a search of their own. Asked with positions that never move back.
+// Splits a text into lines and cells sixty-four bytes at a time: each window's TABs, line ends
+// and high bytes are bit masks, and a line's cell ends are written out from them in one go, so
+// the cells of a row are found without waiting on each other. Asked with positions that never
+// move back.
 class Scanner {
  public:
   Scanner(const char* begin, const char* end) : begin_(begin), end_(end), win_(begin) { Load(); }
 
-  // The first separator at or after `p`, or the text's end. With kHigh, `high` gets a nonzero
-  // value when a byte from `p` up to it has its top bit set.
-  template <bool kHigh = false>
-  [[gnu::always_inline]] const char* Next(const char* p, uint64_t* high = nullptr) {
+  // The line at `p`: its cell bounds go to `bounds` (p - 1, then each TAB, then the line's end
+  // mark or the text's end), their count less one (the cells) is returned. `high` is nonzero
+  // when a byte of the line has its top bit set.
+  size_t Line(const char* p, std::vector<const char*>& bounds, uint64_t& high) {
     if (p - win_ >= 64) [[unlikely]] Seek(p);
-    uint64_t m = sep_ & (~uint64_t(0) << (p - win_));
-    if (m != 0) [[likely]] {
-      const char* e = win_ + __builtin_ctzll(m);
-      if constexpr (kHigh) *high |= high_ & (~uint64_t(0) << (p - win_)) & ((uint64_t(1) << (e - win_)) - 1);
-      return e;
+    size_t n = 0;
+    if (bounds.size() < 65) bounds.resize(128);
+    const char** out = bounds.data();
+    out[n++] = p - 1;
+    uint64_t keep = ~uint64_t(0) << (p - win_);
+    uint64_t hi = 0;
+    for (;;) {
+      const uint64_t eol = eol_ & keep;
+      uint64_t tabs = tab_ & keep;
+      if (eol != 0) [[likely]] {
+        const uint64_t before = (eol & (0 - eol)) - 1;
+        tabs &= before;
+        hi |= high_ & keep & before;
+        while (tabs != 0) {
+          out[n++] = win_ + __builtin_ctzll(tabs);
+          tabs &= tabs - 1;
+        }
+        out[n++] = win_ + __builtin_ctzll(eol);
+        high = hi;
+        return n - 1;
+      }
+      hi |= high_ & keep;
+      while (tabs != 0) {
+        out[n++] = win_ + __builtin_ctzll(tabs);
+        tabs &= tabs - 1;
+      }
+      // Room for one more window of bounds and the end.
+      if (bounds.size() < n + 66) {
+        bounds.resize(2 * (n + 66));
+        out = bounds.data();
+      }
+      win_ += 64;
+      Load();
+      keep = ~uint64_t(0);
     }
-    return NextSlow<kHigh>(p, high);
   }
 
   const char* end() const { return end_; }
 
  private:
-  template <bool kHigh>
-  const char* NextSlow(const char* p, uint64_t* high) {
-    if constexpr (kHigh) *high |= high_ & (~uint64_t(0) << (p - win_));
-    for (;;) {
-      if (end_ - win_ <= 64) {
-        win_ = end_;
-        sep_ = 1;  // the end itself
-        high_ = 0;
-        return end_;
-      }
-      win_ += 64;
-      Load();
-      if (sep_ != 0) {
-        const char* e = win_ + __builtin_ctzll(sep_);
-        if constexpr (kHigh) *high |= high_ & ((uint64_t(1) << (e - win_)) - 1);
-        return e;
-      }
-      if constexpr (kHigh) *high |= high_;
-    }
-  }
-
   void Seek(const char* p) {
     win_ = begin_ + ((p - begin_) & ~ptrdiff_t(63));
     Load();
   }
 
-  // The masks of the window at win_; past the text's end a separator bit marks the end.
+  // The masks of the window at win_; past the text's end a line-end bit marks the end.
   void Load() {
     const size_t left = size_t(end_ - win_);
-    if (left >= 64) {
+    if (left >= 64) [[likely]] {
       Masks(win_);
       return;
     }
@@ -79,31 +84,35 @@ class Scanner {
     std::memcpy(tail, win_, left);
     Masks(tail);
     const uint64_t inside = left == 0 ? 0 : ~uint64_t(0) >> (64 - left);
-    sep_ = (sep_ & inside) | (uint64_t(1) << left);
+    eol_ = (eol_ & inside) | (uint64_t(1) << left);
+    tab_ &= inside;
     high_ &= inside;
   }
 
   void Masks(const char* p) {
 #if defined(__SSE2__)
     const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-    uint64_t sep = 0, high = 0;
+    uint64_t t = 0, e = 0, high = 0;
     for (int k = 0; k < 4; ++k) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-      const __m128i hit =
-          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
-      sep |= uint64_t(uint32_t(_mm_movemask_epi8(hit))) << (16 * k);
+      t |= uint64_t(uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, tab)))) << (16 * k);
+      e |= uint64_t(uint32_t(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)))))
+           << (16 * k);
       high |= uint64_t(uint32_t(_mm_movemask_epi8(v))) << (16 * k);
     }
-    sep_ = sep;
+    tab_ = t;
+    eol_ = e;
     high_ = high;
 #else
-    uint64_t sep = 0, high = 0;
+    uint64_t t = 0, e = 0, high = 0;
     for (int i = 0; i < 64; ++i) {
       const unsigned char c = static_cast<unsigned char>(p[i]);
-      sep |= uint64_t(IsSeparator(char(c))) << i;
+      t |= uint64_t(c == '\t') << i;
+      e |= uint64_t(IsLineEnd(char(c))) << i;
       high |= uint64_t(c >> 7) << i;
     }
-    sep_ = sep;
+    tab_ = t;
+    eol_ = e;
     high_ = high;
 #endif
   }
@@ -111,16 +120,10 @@ class Scanner {
   const char* begin_;
   const char* end_;
   const char* win_;  // the window's first byte, 64-aligned from begin_ (or end_)
-  uint64_t sep_ = 0;
+  uint64_t tab_ = 0;
+  uint64_t eol_ = 0;
   uint64_t high_ = 0;
 };
-
-// The end mark of the line at `p` (or the text's end).
-inline const char* FindLineEnd(Scanner& scan, const char* p) {
-  const char* e = scan.Next(p);
-  while (e < scan.end() && *e == '\t') e = scan.Next(e + 1);
-  return e;
-}
 
 // Past the line end at `p` (LF, CR or CR LF), if any.
 inline const char* PastLineEnd(const char* p, const char* end) {
@@ -145,23 +148,27 @@ inline bool FewerThanTwoCharacters(const char* p, const char* end, bool repair) 
   return true;
 }
 
-// Whether `cell` is valid UTF-8. The text may be read up to `readable`, so runs of three-byte
-// sequences (most CJK text) are checked four at a time even near the cell's end; what is left
-// takes the full check.
+// Whether `cell` is valid UTF-8. The text may be read up to `readable`, so ASCII and runs of
+// three-byte sequences (most CJK text) are checked sixteen and fifteen bytes at a time even
+// near the cell's end; what is left takes the full check.
 inline bool ValidUtf8(std::string_view cell, const char* readable) {
   const char* p = cell.data();
   const size_t n = cell.size();
   size_t i = 0;
 #if defined(__SSE2__)
-  while (i + 12 <= n && readable - (p + i) >= 16) {
+  while (i < n && readable - (p + i) >= 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     const unsigned top = unsigned(_mm_movemask_epi8(v));
-    if ((top & 0x0FFFu) == 0) {  // twelve ASCII bytes
-      i += 12;
+    if (n - i <= 16 && (top & ((1u << (n - i)) - 1)) == 0) return true;  // the rest is ASCII
+    if ((top & 0xFFFFu) == 0) {
+      i += 16;
       continue;
     }
-    if (!detail::FourThreeByteSequences(v)) break;
-    i += 12;
+    // Runs of three-byte sequences, up to five at a time.
+    const unsigned want = unsigned(std::min<size_t>(n - i, 15));
+    const unsigned run = detail::ThreeByteRun(v, want);
+    i += run;
+    if (run < want) break;
   }
 #endif
   (void)readable;
@@ -171,22 +178,23 @@ inline bool ValidUtf8(std::string_view cell, const char* readable) {
 // The cells of one row line, read in order. Past the line's last cell every cell reads as empty.
 class LineCursor {
  public:
-  LineCursor(Scanner& scan, const char* p, bool repair) : scan_(scan), p_(p), end_(scan.end()), repair_(repair) {}
+  LineCursor(const char* const* bounds, size_t cells, const char* end, bool check)
+      : bounds_(bounds), cells_(cells), end_(end), check_(check) {}
 
   [[gnu::always_inline]] std::string_view Next() {
-    if (eol_) return Missing<std::string_view>();
-    const char* begin = p_;
-    const char* e = scan_.Next(p_);
-    Finish(e);
+    if (k_ >= cells_) [[unlikely]] return Missing<std::string_view>();
+    const char* begin = bounds_[k_] + 1;
+    const char* e = bounds_[k_ + 1];
+    ++k_;
     return {begin, size_t(e - begin)};
   }
 
   // The int rule, with plain numbers of up to eight digits read in one step.
   [[gnu::always_inline]] int32_t NextInt() {
-    if (eol_) return Missing<int32_t>();
-    const char* b = p_;
-    const char* e = scan_.Next(p_);
-    Finish(e);
+    if (k_ >= cells_) [[unlikely]] return Missing<int32_t>();
+    const char* b = bounds_[k_] + 1;
+    const char* e = bounds_[k_ + 1];
+    ++k_;
     const bool negative = b < e && *b == '-';
     const char* q = b + negative;
     const size_t n = size_t(e - q);
@@ -211,24 +219,18 @@ class LineCursor {
 
   float NextFloat() { return CSVHelp::Parse_float(Next()); }
 
-  // With repair, a cell holding invalid UTF-8 is stored repaired; cells of ASCII only are
-  // known valid from the search for their end.
+  // With `check` (repairing, and the line holds high bytes) a cell holding invalid UTF-8 is
+  // stored repaired.
   [[gnu::always_inline]] Text NextText(CellArena& arena) {
-    if (!repair_) return Text::InArena(arena, Next());
-    if (eol_) return Missing<Text>();
-    const char* begin = p_;
-    uint64_t high = 0;
-    const char* e = scan_.Next<true>(p_, &high);
-    Finish(e);
-    const std::string_view cell(begin, size_t(e - begin));
-    if (high != 0 && !ValidUtf8(cell, end_)) [[unlikely]] {
+    const std::string_view cell = Next();
+    if (check_ && !ValidUtf8(cell, end_)) [[unlikely]] {
       return Text::InArena(arena, RepairUtf8(cell));
     }
-    return Text::InArena(arena, cell);
+    return Text::InArena(arena, cell, end_);
   }
 
   // Where the line's end mark (or the text's end) is.
-  const char* LineEnd() { return eol_ ? p_ : FindLineEnd(scan_, p_); }
+  const char* LineEnd() const { return bounds_[cells_]; }
   // Whether a cell was asked for past the line's last: the row was short.
   bool Short() const { return missing_; }
 
@@ -238,27 +240,19 @@ class LineCursor {
     missing_ = true;
     return V();
   }
-  // The cell ends at `e`: a TAB leads to the next cell, anything else ends the line.
-  void Finish(const char* e) {
-    if (e < end_ && *e == '\t') {
-      p_ = e + 1;
-    } else {
-      p_ = e;
-      eol_ = true;
-    }
-  }
 
-  Scanner& scan_;
-  const char* p_;
+  const char* const* bounds_;
+  size_t cells_;
+  size_t k_ = 0;
   const char* end_;
-  bool repair_;
-  bool eol_ = false;
+  bool check_;
   bool missing_ = false;
 };
 
 template <class E, class Make>
 void ReadList(void* field, int32_t width, CellArena& arena, Make make) {
-  *static_cast<List<E>*>(field) = List<E>::InArena(arena, size_t(std::max(width, 0)), [&](size_t) { return make(); });
+  // The row is new, its fields empty: made in place, nothing to release.
+  new (field) List<E>(List<E>::InArena(arena, size_t(std::max(width, 0)), [&](size_t) { return make(); }));
 }
 
 struct Step {
@@ -275,7 +269,7 @@ void ReadRow(char* row, std::span<const Step> steps, LineCursor& cur, CellArena&
     switch (s.kind) {
       case ColumnKind::Int: *static_cast<int32_t*>(f) = cur.NextInt(); break;
       case ColumnKind::Float: *static_cast<float*>(f) = cur.NextFloat(); break;
-      case ColumnKind::Text: *static_cast<Text*>(f) = cur.NextText(arena); break;
+      case ColumnKind::Text: new (f) Text(cur.NextText(arena)); break;
       case ColumnKind::IntList: ReadList<int32_t>(f, s.width, arena, [&] { return cur.NextInt(); }); break;
       case ColumnKind::TextList: ReadList<Text>(f, s.width, arena, [&] { return cur.NextText(arena); }); break;
       case ColumnKind::IntIntList:
@@ -365,13 +359,18 @@ bool ReadRows(LineReader& sr, std::string_view name, const RowLayout& layout, Ce
   const char* const end = p + rest.size();
   size_t line_no = 2, short_rows = 0, first_short = 0;
   Scanner scan(p, end);
+  std::vector<const char*> bounds;
   while (p < end) {
     ++line_no;
     if (*p == '#' || FewerThanTwoCharacters(p, end, repair_utf8)) {
-      p = PastLineEnd(FindLineEnd(scan, p), end);
+      uint64_t high = 0;
+      const size_t cells = scan.Line(p, bounds, high);
+      p = PastLineEnd(bounds[cells], end);
       continue;
     }
-    LineCursor cur(scan, p, repair_utf8);
+    uint64_t high = 0;
+    const size_t cells = scan.Line(p, bounds, high);
+    LineCursor cur(bounds.data(), cells, end, repair_utf8 && high != 0);
     void* row = sink.begin(sink.table);
     ReadRow(static_cast<char*>(row), steps, cur, arena);
     if (cur.Short() && short_rows++ == 0) first_short = line_no;

@@ -222,6 +222,37 @@ TEST_F(CSVTableTest, InvalidUtf8ReadsAsTheRepairedFile) {
   }
 }
 
+// Runs of CJK characters of every length up to past one SIMD step, with one byte changed or
+// dropped at every position: each reads as the repaired file does.
+TEST_F(CSVTableTest, ThreeByteRunsWithOneFaultReadAsTheRepairedFile) {
+  const std::string header = std::string(kHeader2) + "\n";
+  auto names = [] {
+    std::string out;
+    for (const auto& [key, row] : Table::Instance().Data()) out += std::to_string(key) + ":" + row->name.str() + " ";
+    return out;
+  };
+  for (int chars = 1; chars <= 7; ++chars) {
+    std::string run;
+    for (int c = 0; c < chars; ++c) run += "\xE4\xB8\x80";
+    for (size_t at = 0; at < run.size(); ++at) {
+      // A stray byte, the narrow lead E0 and ED, an ASCII byte, and the byte dropped.
+      for (const char* fault : {"\xFF", "\xE0", "\xED", "A", ""}) {
+        const std::string cell = run.substr(0, at) + fault + run.substr(at + 1);
+        const std::string text = "t\n" + header + "1\t0\t" + cell + "\t\t\n2\t0\t" + cell + "\n";
+        SCOPED_TRACE(::testing::PrintToString(text));
+        const std::vector<uint8_t> bytes = Bytes(text);  // viewed, not copied, when valid
+        config::TableText repaired(bytes);
+        config::LineReader reader(repaired.text());
+        Table::Instance().FinalClear();
+        ASSERT_TRUE(Table::Instance().LoadTableRaw(reader, "SampleRow", false));
+        const std::string expected = names();
+        ASSERT_TRUE(Load(text));
+        EXPECT_EQ(names(), expected);
+      }
+    }
+  }
+}
+
 TEST_F(CSVTableTest, UnscramblesInPlaceWithAnyKeyLength) {
   config::TableKey() = {0x01, 0x80, 0x7F};  // 3 does not divide the file length
   const std::string text = "t\nh\n42\t1\tanswer\n";
