@@ -121,16 +121,10 @@ class FightManager {
                    const std::optional<AtkResult>& beforeResult, FightRole& atkRole);
 
   // ---- records and energy ----
-  void AddRecord(std::shared_ptr<RecordAttack> record) {
-    if (recordRound) recordRound->attacks.push_back(std::move(record));
-  }
-  // A new event added to the step's round, made in place (nothing when no round is open).
-  void AddNewRecord(int32_t pos, RecordType type, int64_t delta, int64_t last) {
-    if (recordRound) recordRound->attacks.push_back(NewRecord(pos, type, delta, last));
-  }
-  // A new event, its storage carved from the fight's pool.
-  std::shared_ptr<RecordAttack> NewRecord(int32_t pos, RecordType type, int64_t delta, int64_t last) {
-    return std::allocate_shared<RecordAttack>(PoolAllocator<RecordAttack>(pool_), pos, type, delta, last);
+  // A new event at the end of the step's round, made in place: the event, or null when no
+  // round is open. The address lasts until the round takes its next event.
+  RecordAttack* AddNewRecord(int32_t pos, RecordType type, int64_t delta, int64_t last) {
+    return recordRound ? &recordRound->attacks.emplace_back(pos, type, delta, last) : nullptr;
   }
   std::shared_ptr<RecordRound> NewRound() {
     return std::allocate_shared<RecordRound>(PoolAllocator<RecordRound>(pool_));

@@ -178,7 +178,16 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   bool isHero = true;
   // Weak for the same reason as atkRole; the entries are locked when the targets are used.
   std::vector<std::weak_ptr<FightRole>> pubTargetList;
-  std::shared_ptr<RecordAttack> showra;
+  // The shared attack event of the skill running last: its round and index there.
+  struct SharedEvent {
+    const RecordRound* round = nullptr;
+    uint32_t index = 0;
+    // The event while `open` is still its round (a skill runs within one step's round).
+    RecordAttack* Get(RecordRound* open) const {
+      return open && open == round && index < open->attacks.size() ? &open->attacks[index] : nullptr;
+    }
+  };
+  SharedEvent showra;
   int32_t scale = 10000;
   std::shared_ptr<StatusBuffer> statusBuffer;
   std::array<int32_t, 42> basicVals{};

@@ -107,17 +107,18 @@ bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& se
     }
 
     if (group->showTarget == 2) {
-      auto ra = fm.NewRecord(position, RecordType::ATK, skillId, 0);
-      AppendPositions(*ra, targets);
-      fm.AddRecord(std::move(ra));
+      if (RecordAttack* ra = fm.AddNewRecord(position, RecordType::ATK, skillId, 0)) AppendPositions(*ra, targets);
     } else if (group->showTarget == 1) {
-      if (!sharedRecord || !showra) {
-        showra = fm.NewRecord(position, RecordType::ATK, skillId, 0);
-        AppendPositions(*showra, targets);
-        fm.AddRecord(showra);
+      if (!sharedRecord) {
+        // The skill's shared event; a skill this one starts on the same combatant may take it over.
+        showra = {fm.recordRound.get(), 0};
+        if (RecordAttack* ra = fm.AddNewRecord(position, RecordType::ATK, skillId, 0)) {
+          showra.index = uint32_t(showra.round->attacks.size() - 1);
+          AppendPositions(*ra, targets);
+        }
         sharedRecord = true;
-      } else {
-        AppendPositions(*showra, targets);
+      } else if (RecordAttack* ra = showra.Get(fm.recordRound.get())) {
+        AppendPositions(*ra, targets);
       }
     }
 
