@@ -13,6 +13,7 @@
 #include "fight/fight_tables.h"
 #include "fight/fight_types.h"
 #include "fight/record.h"
+#include "fight/small_map.h"
 #include "fight/status_buffer.h"
 
 namespace core {
@@ -160,8 +161,9 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   int32_t skillAtkID = 0;
   int32_t jewelAtkID = 0;
   std::vector<int32_t> passiveList;
-  std::map<int32_t, int32_t> skillRoundCount;
-  std::map<int32_t, int32_t> skillCDTime;
+  // Per skill id, in id order; a combatant has a few skills.
+  SmallMap<int32_t, int32_t, 8> skillRoundCount;
+  SmallMap<int32_t, int32_t, 8> skillCDTime;
   // Weak: the last attacker, or a formation role's target, may belong to a team already gone.
   std::weak_ptr<FightRole> atkRole;
   std::shared_ptr<const DataTables::ConfigHero> roleData;

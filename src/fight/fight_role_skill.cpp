@@ -54,7 +54,10 @@ bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& se
     ++used;
   }
   if (skill->energyCost >= 1 && rage < skill->energyCost) return false;
-  if (skill->coldDown > 0 && skillCDTime[skillId] > 0) return false;
+  if (skill->coldDown > 0) {
+    auto cd = skillCDTime.find(skillId);
+    if (cd != skillCDTime.end() && cd->second > 0) return false;
+  }
 
   FightManager& fm = *fight_;
   if (!fm.EnterSkill()) return false;

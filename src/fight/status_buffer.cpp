@@ -191,6 +191,9 @@ bool FightBuff::OnRemove(FightRole& role, EffectIndex& buffEffects, size_t buffC
 
 // ---- StatusBuffer ----
 
+StatusBuffer::StatusBuffer(FightRole& buffRole)
+    : buffs(PoolAllocator<Stacks::value_type>(buffRole.Fight().Pool())), role(&buffRole) {}
+
 void StatusBuffer::Erase(Instances& list, const std::shared_ptr<FightBuff>& inst) {
   auto it = std::find(list.begin(), list.end(), inst);
   if (it != list.end()) list.erase(it);
