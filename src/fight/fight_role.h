@@ -139,7 +139,8 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   void RemoveBuffsAt(BuffDelType type) {
     if (statusBuffer) statusBuffer->OnRemove(type);
   }
-  void CreateStatusBuffer() { statusBuffer = std::make_shared<StatusBuffer>(*this); }
+  // From the fight's pool, like the buffs it will hold.
+  void CreateStatusBuffer();
 
   // curHP * 10000 / maxHP, 0 for a combatant without maximum HP.
   int64_t HpRate() const { return DivTruncOrZero64(WrapMul64(curHP, 10000), maxHP); }
@@ -195,7 +196,8 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   std::array<int32_t, 42> basicVals{};
   std::array<int32_t, 7> rateVals{};
   std::array<int32_t, 42> addedVals{};
-  std::array<int32_t, 308> exVals{};
+  // Attributes 300-307.
+  std::array<int32_t, 8> exVals{};
 
   FightManager& Fight() const { return *fight_; }
 
