@@ -129,8 +129,11 @@ class FightManager {
   std::shared_ptr<RecordRound> NewRound() {
     return std::allocate_shared<RecordRound>(PoolAllocator<RecordRound>(pool_));
   }
-  // The pool the fight's small objects come from.
+  // The pool the fight's rounds come from.
   FightPool& Pool() { return pool_; }
+  // The pool of the buff stores, their stacks and instances. They live for many steps; apart
+  // from the rounds, which go after one, they do not hold a chunk of spent rounds each.
+  FightPool& BuffPool() { return buffPool_; }
   void AddFormationEnergy(const FightRole& role, int32_t energy);
   void AddUseSkillRecord(int32_t skillid);
 
@@ -238,6 +241,7 @@ class FightManager {
   void NextStep();
 
   FightPool pool_;
+  FightPool buffPool_;
   int skillDepth_ = 0;
   int computing_ = 0;
   bool abandoned_ = false;

@@ -11,7 +11,7 @@ void FightRole::Record(RecordType type, int64_t delta, int64_t last) const {
 }
 
 void FightRole::CreateStatusBuffer() {
-  statusBuffer = std::allocate_shared<StatusBuffer>(PoolAllocator<StatusBuffer>(fight_->Pool()), *this);
+  statusBuffer = std::allocate_shared<StatusBuffer>(PoolAllocator<StatusBuffer>(fight_->BuffPool()), *this);
 }
 
 int32_t FightRole::DamageKey() const {
