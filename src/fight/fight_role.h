@@ -81,8 +81,9 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   bool SetEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
     // Most starts are refused at their first tests (a passive of another time, a rage skill
     // short of rage); those are answered here, without entering the computation.
-    if (Refused(skillId, condition)) return false;
-    return EnterEventGroup(skillId, condition, selTarget);
+    const DataTables::ConfigSkill* skill = tables::Find<DataTables::ConfigSkill>(skillId);
+    if (skill && Refused(*skill, condition)) return false;
+    return EnterEventGroup(skill, skillId, condition, selTarget);
   }
   void SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTables::ConfigSkillEventGroup& skillGroup,
                 size_t groupIndex, bool success, std::optional<AtkResult> result, FightRole* groupTarget,
@@ -202,16 +203,16 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   FightManager& Fight() const { return *fight_; }
 
  private:
-  bool StartSkill(int32_t skillId, UseTime condition, const RolePtr& selTarget);
-  bool EnterEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget);
+  // `skill` is the row of `skillId`, null when it has none.
+  bool StartSkill(const DataTables::ConfigSkill* skill, int32_t skillId, UseTime condition, const RolePtr& selTarget);
+  bool EnterEventGroup(const DataTables::ConfigSkill* skill, int32_t skillId, UseTime condition,
+                       const RolePtr& selTarget);
   // The start's first tests, which change nothing: true when the start would be refused by
-  // them (a missing row is not refused here, so that the start warns of it).
-  bool Refused(int32_t skillId, UseTime condition) const {
-    const DataTables::ConfigSkill* skill = tables::Find<DataTables::ConfigSkill>(skillId);
-    if (!skill) return false;
-    if (condition != UseTime::ANYTIME && I(condition) != skill->condition) return true;
-    const int32_t type = skill->type;
-    return type >= 1 && type <= 3 && (rage < skill->minRage || rage >= skill->maxRage);
+  // them (a missing row is not asked here, so that the start warns of it).
+  bool Refused(const DataTables::ConfigSkill& skill, UseTime condition) const {
+    if (condition != UseTime::ANYTIME && I(condition) != skill.condition) return true;
+    const int32_t type = skill.type;
+    return type >= 1 && type <= 3 && (rage < skill.minRage || rage >= skill.maxRage);
   }
   void KillStep(std::optional<AtkResult>& out);
   // A bit per use time some passive answers to (every bit for a missing row, which is still

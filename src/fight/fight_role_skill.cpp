@@ -29,14 +29,15 @@ struct SkillDepthGuard {
 
 }  // namespace
 
-bool FightRole::EnterEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
+bool FightRole::EnterEventGroup(const DataTables::ConfigSkill* skill, int32_t skillId, UseTime condition,
+                                const RolePtr& selTarget) {
   bool fired = false;
-  fight_->Contain([&] { fired = StartSkill(skillId, condition, selTarget); });
+  fight_->Contain([&] { fired = StartSkill(skill, skillId, condition, selTarget); });
   return fired;
 }
 
-bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
-  const DataTables::ConfigSkill* skill = tables::Find<DataTables::ConfigSkill>(skillId);
+bool FightRole::StartSkill(const DataTables::ConfigSkill* skill, int32_t skillId, UseTime condition,
+                           const RolePtr& selTarget) {
   if (!skill) {
     if (skillId != 0) engine::log::Warn("skill is Null , Id = {}", skillId);
     return false;
