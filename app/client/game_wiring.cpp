@@ -505,12 +505,11 @@ void StateReporter::WatchFight() {
       int64_t damage = 0;
       static const fight::RecordRound::Events kNone;
       for (const auto& a : round ? round->attacks : kNone) {
-        if (!a) continue;
-        if (a->type == 3 || a->type == 7) {
+        if (a.type == 3 || a.type == 7) {
           ++hits;
-          damage += a->delta < 0 ? -a->delta : a->delta;
-          if (a->last <= 0) ++down;
-        } else if (a->type == 8) {
+          damage += a.delta < 0 ? -a.delta : a.delta;
+          if (a.last <= 0) ++down;
+        } else if (a.type == 8) {
           ++misses;
         }
       }

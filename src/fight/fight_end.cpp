@@ -59,13 +59,18 @@ FightResult FightManager::CheckEnd() {
     return FightResult::WIN;
   }
   data::FightInfo& info = *fightInfo;
+  // Counted without a branch per combatant: who is down changes from step to step.
   int32_t fails = 0, alive = 0, enemies = 0;
   for (const RolePtr& r : attackers->team) {
-    if (!r) continue;
-    if (r->curHP <= 0) ++fails; else ++alive;
+    const FightRole* role = r.get();
+    if (!role) continue;
+    const int32_t up = role->curHP > 0;
+    alive += up;
+    fails += 1 - up;
   }
   for (const RolePtr& r : defenders->team) {
-    if (r && r->curHP > 0) ++enemies;
+    const FightRole* role = r.get();
+    if (role) enemies += role->curHP > 0;
   }
   info.failCount = fails;
   FightResult result = FightResult::NONE;

@@ -126,7 +126,7 @@ void FightManager::NextStep() {
     ClearAllCD();
     count = 0;
     round = WrapAdd32(round, 1);
-    AddRecord(NewRecord(0, RecordType::ROUND_CHANGE, round, 0));
+    AddNewRecord(0, RecordType::ROUND_CHANGE, round, 0);
     CheckEventGroup(UseTime::ROUND_START);
     if (round == 3) CheckEventGroup(UseTime::ROUND3);
     if (onRoundChanged) onRoundChanged(turn, round);

@@ -121,22 +121,19 @@ class FightManager {
                    const std::optional<AtkResult>& beforeResult, FightRole& atkRole);
 
   // ---- records and energy ----
-  void AddRecord(std::shared_ptr<RecordAttack> record) {
-    if (recordRound) recordRound->attacks.push_back(std::move(record));
-  }
-  // A new event added to the step's round, made in place (nothing when no round is open).
-  void AddNewRecord(int32_t pos, RecordType type, int64_t delta, int64_t last) {
-    if (recordRound) recordRound->attacks.push_back(NewRecord(pos, type, delta, last));
-  }
-  // A new event, its storage carved from the fight's pool.
-  std::shared_ptr<RecordAttack> NewRecord(int32_t pos, RecordType type, int64_t delta, int64_t last) {
-    return std::allocate_shared<RecordAttack>(PoolAllocator<RecordAttack>(pool_), pos, type, delta, last);
+  // A new event at the end of the step's round, made in place: the event, or null when no
+  // round is open. The address lasts until the round takes its next event.
+  RecordAttack* AddNewRecord(int32_t pos, RecordType type, int64_t delta, int64_t last) {
+    return recordRound ? &recordRound->attacks.emplace_back(pos, type, delta, last) : nullptr;
   }
   std::shared_ptr<RecordRound> NewRound() {
     return std::allocate_shared<RecordRound>(PoolAllocator<RecordRound>(pool_));
   }
-  // The pool the fight's small objects come from.
+  // The pool the fight's rounds come from.
   FightPool& Pool() { return pool_; }
+  // The pool of the buff stores, their stacks and instances. They live for many steps; apart
+  // from the rounds, which go after one, they do not hold a chunk of spent rounds each.
+  FightPool& BuffPool() { return buffPool_; }
   void AddFormationEnergy(const FightRole& role, int32_t energy);
   void AddUseSkillRecord(int32_t skillid);
 
@@ -244,6 +241,7 @@ class FightManager {
   void NextStep();
 
   FightPool pool_;
+  FightPool buffPool_;
   int skillDepth_ = 0;
   int computing_ = 0;
   bool abandoned_ = false;

@@ -10,6 +10,10 @@ void FightRole::Record(RecordType type, int64_t delta, int64_t last) const {
   fight_->AddNewRecord(position, type, delta, last);
 }
 
+void FightRole::CreateStatusBuffer() {
+  statusBuffer = std::allocate_shared<StatusBuffer>(PoolAllocator<StatusBuffer>(fight_->BuffPool()), *this);
+}
+
 int32_t FightRole::DamageKey() const {
   if (roleData) return roleData->id;
   if (monsterData) return monsterData->id;

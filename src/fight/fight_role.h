@@ -13,6 +13,7 @@
 #include "fight/fight_tables.h"
 #include "fight/fight_types.h"
 #include "fight/record.h"
+#include "fight/small_map.h"
 #include "fight/status_buffer.h"
 
 namespace core {
@@ -80,8 +81,9 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   bool SetEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
     // Most starts are refused at their first tests (a passive of another time, a rage skill
     // short of rage); those are answered here, without entering the computation.
-    if (Refused(skillId, condition)) return false;
-    return EnterEventGroup(skillId, condition, selTarget);
+    const DataTables::ConfigSkill* skill = tables::Find<DataTables::ConfigSkill>(skillId);
+    if (skill && Refused(*skill, condition)) return false;
+    return EnterEventGroup(skill, skillId, condition, selTarget);
   }
   void SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTables::ConfigSkillEventGroup& skillGroup,
                 size_t groupIndex, bool success, std::optional<AtkResult> result, FightRole* groupTarget,
@@ -138,7 +140,8 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   void RemoveBuffsAt(BuffDelType type) {
     if (statusBuffer) statusBuffer->OnRemove(type);
   }
-  void CreateStatusBuffer() { statusBuffer = std::make_shared<StatusBuffer>(*this); }
+  // From the fight's pool, like the buffs it will hold.
+  void CreateStatusBuffer();
 
   // curHP * 10000 / maxHP, 0 for a combatant without maximum HP.
   int64_t HpRate() const { return DivTruncOrZero64(WrapMul64(curHP, 10000), maxHP); }
@@ -160,8 +163,9 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   int32_t skillAtkID = 0;
   int32_t jewelAtkID = 0;
   std::vector<int32_t> passiveList;
-  std::map<int32_t, int32_t> skillRoundCount;
-  std::map<int32_t, int32_t> skillCDTime;
+  // Per skill id, in id order; a combatant has a few skills.
+  SmallMap<int32_t, int32_t, 8> skillRoundCount;
+  SmallMap<int32_t, int32_t, 8> skillCDTime;
   // Weak: the last attacker, or a formation role's target, may belong to a team already gone.
   std::weak_ptr<FightRole> atkRole;
   std::shared_ptr<const DataTables::ConfigHero> roleData;
@@ -178,27 +182,37 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   bool isHero = true;
   // Weak for the same reason as atkRole; the entries are locked when the targets are used.
   std::vector<std::weak_ptr<FightRole>> pubTargetList;
-  std::shared_ptr<RecordAttack> showra;
+  // The shared attack event of the skill running last: its round and index there.
+  struct SharedEvent {
+    const RecordRound* round = nullptr;
+    uint32_t index = 0;
+    // The event while `open` is still its round (a skill runs within one step's round).
+    RecordAttack* Get(RecordRound* open) const {
+      return open && open == round && index < open->attacks.size() ? &open->attacks[index] : nullptr;
+    }
+  };
+  SharedEvent showra;
   int32_t scale = 10000;
   std::shared_ptr<StatusBuffer> statusBuffer;
   std::array<int32_t, 42> basicVals{};
   std::array<int32_t, 7> rateVals{};
   std::array<int32_t, 42> addedVals{};
-  std::array<int32_t, 308> exVals{};
+  // Attributes 300-307.
+  std::array<int32_t, 8> exVals{};
 
   FightManager& Fight() const { return *fight_; }
 
  private:
-  bool StartSkill(int32_t skillId, UseTime condition, const RolePtr& selTarget);
-  bool EnterEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget);
+  // `skill` is the row of `skillId`, null when it has none.
+  bool StartSkill(const DataTables::ConfigSkill* skill, int32_t skillId, UseTime condition, const RolePtr& selTarget);
+  bool EnterEventGroup(const DataTables::ConfigSkill* skill, int32_t skillId, UseTime condition,
+                       const RolePtr& selTarget);
   // The start's first tests, which change nothing: true when the start would be refused by
-  // them (a missing row is not refused here, so that the start warns of it).
-  bool Refused(int32_t skillId, UseTime condition) const {
-    const DataTables::ConfigSkill* skill = tables::Find<DataTables::ConfigSkill>(skillId);
-    if (!skill) return false;
-    if (condition != UseTime::ANYTIME && I(condition) != skill->condition) return true;
-    const int32_t type = skill->type;
-    return type >= 1 && type <= 3 && (rage < skill->minRage || rage >= skill->maxRage);
+  // them (a missing row is not asked here, so that the start warns of it).
+  bool Refused(const DataTables::ConfigSkill& skill, UseTime condition) const {
+    if (condition != UseTime::ANYTIME && I(condition) != skill.condition) return true;
+    const int32_t type = skill.type;
+    return type >= 1 && type <= 3 && (rage < skill.minRage || rage >= skill.maxRage);
   }
   void KillStep(std::optional<AtkResult>& out);
   // A bit per use time some passive answers to (every bit for a missing row, which is still

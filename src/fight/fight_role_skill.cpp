@@ -29,14 +29,15 @@ struct SkillDepthGuard {
 
 }  // namespace
 
-bool FightRole::EnterEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
+bool FightRole::EnterEventGroup(const DataTables::ConfigSkill* skill, int32_t skillId, UseTime condition,
+                                const RolePtr& selTarget) {
   bool fired = false;
-  fight_->Contain([&] { fired = StartSkill(skillId, condition, selTarget); });
+  fight_->Contain([&] { fired = StartSkill(skill, skillId, condition, selTarget); });
   return fired;
 }
 
-bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
-  const DataTables::ConfigSkill* skill = tables::Find<DataTables::ConfigSkill>(skillId);
+bool FightRole::StartSkill(const DataTables::ConfigSkill* skill, int32_t skillId, UseTime condition,
+                           const RolePtr& selTarget) {
   if (!skill) {
     if (skillId != 0) engine::log::Warn("skill is Null , Id = {}", skillId);
     return false;
@@ -54,7 +55,10 @@ bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& se
     ++used;
   }
   if (skill->energyCost >= 1 && rage < skill->energyCost) return false;
-  if (skill->coldDown > 0 && skillCDTime[skillId] > 0) return false;
+  if (skill->coldDown > 0) {
+    auto cd = skillCDTime.find(skillId);
+    if (cd != skillCDTime.end() && cd->second > 0) return false;
+  }
 
   FightManager& fm = *fight_;
   if (!fm.EnterSkill()) return false;
@@ -107,17 +111,18 @@ bool FightRole::StartSkill(int32_t skillId, UseTime condition, const RolePtr& se
     }
 
     if (group->showTarget == 2) {
-      auto ra = fm.NewRecord(position, RecordType::ATK, skillId, 0);
-      AppendPositions(*ra, targets);
-      fm.AddRecord(std::move(ra));
+      if (RecordAttack* ra = fm.AddNewRecord(position, RecordType::ATK, skillId, 0)) AppendPositions(*ra, targets);
     } else if (group->showTarget == 1) {
-      if (!sharedRecord || !showra) {
-        showra = fm.NewRecord(position, RecordType::ATK, skillId, 0);
-        AppendPositions(*showra, targets);
-        fm.AddRecord(showra);
+      if (!sharedRecord) {
+        // The skill's shared event; a skill this one starts on the same combatant may take it over.
+        showra = {fm.recordRound.get(), 0};
+        if (RecordAttack* ra = fm.AddNewRecord(position, RecordType::ATK, skillId, 0)) {
+          showra.index = uint32_t(showra.round->attacks.size() - 1);
+          AppendPositions(*ra, targets);
+        }
         sharedRecord = true;
-      } else {
-        AppendPositions(*showra, targets);
+      } else if (RecordAttack* ra = showra.Get(fm.recordRound.get())) {
+        AppendPositions(*ra, targets);
       }
     }
 

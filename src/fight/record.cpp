@@ -19,9 +19,7 @@ void ToProto(const RecordAttack& in, protobuf::PBRecordAttack& out) {
 }
 
 void ToProto(const RecordRound& in, protobuf::PBRecordRound& out) {
-  for (const auto& a : in.attacks) {
-    if (a) ToProto(*a, *out.add_attacks());
-  }
+  for (const RecordAttack& a : in.attacks) ToProto(a, *out.add_attacks());
 }
 
 void ToProto(const RecordRole& in, protobuf::PBRecordRole& out) {
@@ -64,7 +62,7 @@ RecordAttack FromProto(const protobuf::PBRecordAttack& in) {
 
 std::shared_ptr<RecordRound> FromProto(const protobuf::PBRecordRound& in) {
   auto r = std::make_shared<RecordRound>();
-  for (const auto& a : in.attacks()) r->attacks.push_back(std::make_shared<RecordAttack>(FromProto(a)));
+  for (const auto& a : in.attacks()) r->attacks.push_back(FromProto(a));
   return r;
 }
 
@@ -112,9 +110,8 @@ std::string DumpEvent(const RecordAttack& a) {
 
 std::string DumpRound(const RecordRound& r) {
   std::string out;
-  for (const auto& a : r.attacks) {
-    if (!a) continue;
-    out += DumpEvent(*a);
+  for (const RecordAttack& a : r.attacks) {
+    out += DumpEvent(a);
     out += '\n';
   }
   return out;

@@ -39,11 +39,12 @@ struct RecordAttack {
   bool operator==(const RecordAttack&) const = default;
 };
 
-// One unit of showing. Events are shared because a skill's shared attack event keeps taking
-// target positions after it has been added to the round.
+// One unit of showing, its events held in place in the order they were written. A skill's
+// shared attack event keeps taking target positions after it was added: the skill keeps its
+// index in the round.
 struct RecordRound {
   // Most rounds write a few events; in place, a pooled round brings their room with it.
-  using Events = SmallVector<std::shared_ptr<RecordAttack>, 16>;
+  using Events = SmallVector<RecordAttack, 16>;
 
   Events attacks;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <utility>
 
 #include "fight/small_vector.h"
@@ -20,6 +21,15 @@ class SmallMap {
   using Storage = SmallVector<value_type, N>;
   using iterator = typename Storage::iterator;
   using const_iterator = typename Storage::const_iterator;
+
+  SmallMap() = default;
+  // Like std::map's: a repeated key keeps its first value.
+  SmallMap(std::initializer_list<value_type> items) {
+    for (const value_type& item : items) {
+      iterator it = LowerBound(item.first);
+      if (it == items_.end() || it->first != item.first) items_.emplace(it, item);
+    }
+  }
 
   V& operator[](const K& key) {
     iterator it = LowerBound(key);

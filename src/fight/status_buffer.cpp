@@ -191,6 +191,9 @@ bool FightBuff::OnRemove(FightRole& role, EffectIndex& buffEffects, size_t buffC
 
 // ---- StatusBuffer ----
 
+StatusBuffer::StatusBuffer(FightRole& buffRole)
+    : buffs(PoolAllocator<Stacks::value_type>(buffRole.Fight().BuffPool())), role(&buffRole) {}
+
 void StatusBuffer::Erase(Instances& list, const std::shared_ptr<FightBuff>& inst) {
   auto it = std::find(list.begin(), list.end(), inst);
   if (it != list.end()) list.erase(it);
@@ -202,7 +205,7 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
   if (row->type == I(BuffType::DEBUFF) && hasBuffType(BuffEffectType::NODEBUFF)) return;
   if (row->control == 1 && hasBuffType(BuffEffectType::NOCONTROL)) return;
   NoteDelTime(row->delTime);
-  const PoolAllocator<FightBuff> pooled(role->Fight().Pool());
+  const PoolAllocator<FightBuff> pooled(role->Fight().BuffPool());
   auto inst = std::allocate_shared<FightBuff>(pooled, id, row->time);
   Instances& list = buffs[id];
   if (!list.empty()) {

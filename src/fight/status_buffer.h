@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/csv_table.h"
+#include "fight/fight_pool.h"
 #include "fight/fight_types.h"
 #include "fight/small_map.h"
 
@@ -83,7 +84,11 @@ class StatusBuffer {
   // Stacks rarely go past a few instances; in place they cost no allocation.
   using Instances = SmallVector<std::shared_ptr<FightBuff>, 4>;
 
-  explicit StatusBuffer(FightRole& buffRole) : role(&buffRole) {}
+  // Per buff id its stack, in id order. Ids stay once filed; their nodes come from the fight's
+  // pool and stay put when skills run inside a walk file further ids.
+  using Stacks = std::map<int32_t, Instances, std::less<int32_t>, PoolAllocator<std::pair<const int32_t, Instances>>>;
+
+  explicit StatusBuffer(FightRole& buffRole);
 
   void Add(int32_t id, FightRole* atkRole);
   // The common answers (a type never filed, a removal time no carried id has) are given here,
@@ -113,7 +118,7 @@ class StatusBuffer {
   // Instances of one buff id now carried.
   size_t CountOf(int32_t id) const;
 
-  const std::map<int32_t, Instances>& Buffs() const { return buffs; }
+  const Stacks& Buffs() const { return buffs; }
   const EffectIndex& BuffEffects() const { return buffEffects; }
   const std::vector<int32_t>& BuffList() const { return buffList; }
   const std::vector<int32_t>& DebuffList() const { return debuffList; }
@@ -132,7 +137,7 @@ class StatusBuffer {
   }
   void NoteDelTime(int32_t delTime);
 
-  std::map<int32_t, Instances> buffs;
+  Stacks buffs;
   EffectIndex buffEffects;
   std::vector<int32_t> buffList;
   std::vector<int32_t> debuffList;

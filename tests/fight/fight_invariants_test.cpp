@@ -86,21 +86,21 @@ TEST_F(FightInvariantsTest, BoundsRoundsAndWireOverManySeeds) {
       int expectedRound = 2;
       for (const auto& round : turn->rounds) {
         for (const auto& a : round->attacks) {
-          const auto type = static_cast<RecordType>(a->type);
+          const auto type = static_cast<RecordType>(a.type);
           if (type == RecordType::HP_CHANGE || type == RecordType::HP_CRICHANGE) {
-            ASSERT_GE(a->last, 0);
-            ASSERT_LE(a->last, 1500 * 2 + 500 + 2500 + 1000);
+            ASSERT_GE(a.last, 0);
+            ASSERT_LE(a.last, 1500 * 2 + 500 + 2500 + 1000);
           }
           if (type == RecordType::RAGE_CHANGE) {
-            ASSERT_GE(a->last, 0);
-            ASSERT_LE(a->last, 300);
+            ASSERT_GE(a.last, 0);
+            ASSERT_LE(a.last, 300);
           }
           if (type == RecordType::ROUND_CHANGE) {
-            ASSERT_EQ(a->delta, expectedRound) << seed;
+            ASSERT_EQ(a.delta, expectedRound) << seed;
             ++expectedRound;
           }
           buffs += type == RecordType::ADD_BUFF;
-          blocks += type == RecordType::ATKSTATE && a->delta == I(RecordAtkState::BLOCK);
+          blocks += type == RecordType::ATKSTATE && a.delta == I(RecordAtkState::BLOCK);
         }
       }
       ASSERT_LE(expectedRound - 1, 13) << "round limit 12";

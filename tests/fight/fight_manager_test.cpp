@@ -78,7 +78,7 @@ TEST_F(FightTest, StepStructureOfFullRounds) {
   auto stepsUntilRoundChange = [&] {
     for (int n = 1; n < 100; ++n) {
       auto r = fm().GetNormailFightRecordRound();
-      if (!r->attacks.empty() && r->attacks.back()->type == I(RecordType::ROUND_CHANGE)) return n;
+      if (!r->attacks.empty() && r->attacks.back().type == I(RecordType::ROUND_CHANGE)) return n;
     }
     return -1;
   };

@@ -73,7 +73,7 @@ TEST_F(DamageTest, AttributeReadsFollowTheFormulaLeftToRight) {
   ASSERT_TRUE(r.hit && r.critical && r.block);
   std::string reads;
   for (const auto& ra : cap.round->attacks) {
-    if (ra->type == I(RecordType::HP_CHANGE) && ra->delta == 0) reads += ra->position == 0 ? 'A' : 'T';
+    if (ra.type == I(RecordType::HP_CHANGE) && ra.delta == 0) reads += ra.position == 0 ? 'A' : 'T';
   }
   // hit, critical, critical damage, block (then the target's block reduction), attack and
   // defence, skill damage, PK rates, camp rates, damage rates, direct damage, the floor.
@@ -99,8 +99,8 @@ TEST_F(DamageTest, NoCriticalKeepsTheCriticalRateButRecordsAPlainHit) {
   const AtkResult r = Strike(Hit(0, 1, 0));
   EXPECT_FALSE(r.critical);
   // 1000 * (15000 + 5000) / 10000
-  EXPECT_EQ(cap.round->attacks.back()->type, I(RecordType::HP_CHANGE));
-  EXPECT_EQ(cap.round->attacks.back()->delta, -2000);
+  EXPECT_EQ(cap.round->attacks.back().type, I(RecordType::HP_CHANGE));
+  EXPECT_EQ(cap.round->attacks.back().delta, -2000);
 }
 
 TEST_F(DamageTest, NoBlockKeepsRecordAndReductionButNoCounterDraw) {
@@ -141,7 +141,7 @@ TEST_F(DamageTest, ShieldAbsorbsEverything) {
   Strike(Hit(0, 0, 0));
   EXPECT_EQ(T->curHP, 50000);
   EXPECT_TRUE(fm().DamDic().empty());
-  EXPECT_EQ(cap.round->attacks.back()->type, I(RecordType::ATKSTATE));
+  EXPECT_EQ(cap.round->attacks.back().type, I(RecordType::ATKSTATE));
 }
 
 TEST_F(DamageTest, HealReducedBeyondItsSizeHurts) {

@@ -57,6 +57,27 @@ TEST_F(SkillTest, InheritBeforeAnySavedTargetsAbortsTheSkill) {
   EXPECT_EQ(caster->skillCDTime[1], 0);
 }
 
+// The skill's shared attack event takes the targets of each later group that shows on it,
+// though events were written after it (the round grew past its events in place meanwhile); the
+// next start of the skill writes an event of its own.
+TEST_F(SkillTest, SharedAttackEventTakesTheTargetsOfLaterGroups) {
+  LoadTableRows<ConfigSkill>({"id=1 type=0 probability=10000 events=10,11"});
+  LoadTableRows<ConfigSkillEventGroup>(
+      {"id=10 probability=10000 targetCamp=1 targetChoose=2 showTarget=1 nextEvent=0:100",
+       "id=11 probability=10000 targetCamp=1 targetChoose=2 showTarget=1"});
+  LoadTableRows<ConfigSkillEvent>({"id=100 probability=10000 targetChoose=0 effectType=3 effectParam=1,-1"});
+  RoundCapture cap;
+  for (int i = 0; i < 15; ++i) cap.round->attacks.emplace_back(0, RecordType::ROUND_CHANGE, i, 0);
+  EXPECT_TRUE(caster->SetEventGroup(1, UseTime::ACTIVE, nullptr));
+  ASSERT_EQ(cap.round->attacks.size(), 19u);
+  EXPECT_EQ(DumpEvent(cap.round->attacks[15]), "0 ATK 1 0 -> 6,7,8,6,7,8");
+  EXPECT_EQ(DumpEvent(cap.round->attacks[16]), "6 HP_CHANGE -1 999");
+  EXPECT_TRUE(caster->SetEventGroup(1, UseTime::ACTIVE, nullptr));
+  ASSERT_EQ(cap.round->attacks.size(), 23u);
+  EXPECT_EQ(DumpEvent(cap.round->attacks[15]), "0 ATK 1 0 -> 6,7,8,6,7,8");
+  EXPECT_EQ(DumpEvent(cap.round->attacks[19]), "0 ATK 1 0 -> 6,7,8,6,7,8");
+}
+
 TEST_F(SkillTest, ChainGoOnRulesAndEventTargetFanOut) {
   LoadTableRows<ConfigSkill>({"id=1 type=0 probability=10000 events=10"});
   LoadTableRows<ConfigSkillEventGroup>({"id=10 probability=10000 targetCamp=1 targetChoose=17 showTarget=0 "

@@ -120,8 +120,8 @@ TEST_F(PrologueFileTest, SavedRecordLoadsBackIntoTheReplayHolder) {
   EXPECT_EQ(turn.attacker[0].initRage, 40);
   ASSERT_EQ(turn.rounds.size(), 1u);
   ASSERT_EQ(turn.rounds[0]->attacks.size(), 1u);
-  EXPECT_EQ(turn.rounds[0]->attacks[0]->delta, -250);
-  EXPECT_EQ(turn.rounds[0]->attacks[0]->defender, (std::vector<uint8_t>{6}));
+  EXPECT_EQ(turn.rounds[0]->attacks[0].delta, -250);
+  EXPECT_EQ(turn.rounds[0]->attacks[0].defender, (std::vector<uint8_t>{6}));
   ASSERT_EQ(holder.myTeam->size(), 2);
   EXPECT_EQ(holder.enemyTeam->Get(0).pid(), 300);
   EXPECT_EQ(holder.win, 1) << "the outcome is the caller's";

@@ -23,10 +23,10 @@ TEST(RecordTest, TurnRoundTripsThroughTheEndFightRequest) {
   turn.attacker.push_back(role);
   turn.atkFormation = {0, 501};
   auto round = std::make_shared<RecordRound>();
-  auto atk = std::make_shared<RecordAttack>(2, RecordType::ATK, 1001, 0);
-  atk->defender = {6, 9};
+  RecordAttack atk(2, RecordType::ATK, 1001, 0);
+  atk.defender = {6, 9};
   round->attacks.push_back(atk);
-  round->attacks.push_back(std::make_shared<RecordAttack>(9, RecordType::HP_CRICHANGE, -700, 0));
+  round->attacks.emplace_back(9, RecordType::HP_CRICHANGE, -700, 0);
   turn.rounds.push_back(round);
   turn.pids = {42};
 
@@ -61,32 +61,35 @@ TEST(RecordTest, WireBytesKeepTheirLowEightBits) {
   EXPECT_STREQ(RecordTypeName(200), "UNKNOWN");
 }
 
-// Events and rounds come from the fight's pool; holders keep them past the fight, across many
-// chunks and a block too large for a chunk.
+// Rounds come from the fight's pool with their events in place; holders keep them past the
+// fight, across many chunks and a block too large for a chunk.
 TEST(RecordTest, PooledRecordsOutliveTheirFight) {
-  std::vector<std::shared_ptr<RecordAttack>> kept;
-  std::shared_ptr<RecordRound> round;
+  std::vector<std::shared_ptr<RecordRound>> kept;
   {
     FightManager fight;
     for (int i = 0; i < 1000; ++i) {
-      auto a = fight.NewRecord(i % 12, RecordType::HP_CHANGE, -i, i * 3);
-      a->defender.assign(size_t(i % 5), uint8_t(i));
-      if (i % 3 == 0) kept.push_back(std::move(a));
+      auto round = fight.NewRound();
+      // Past the events kept in place, for some rounds.
+      for (int k = 0; k <= i % 20; ++k) {
+        RecordAttack& a = round->attacks.emplace_back(i % 12, RecordType::HP_CHANGE, -i, k);
+        a.defender.assign(size_t(i % 5), uint8_t(i));
+      }
+      if (i % 3 == 0) kept.push_back(std::move(round));
     }
-    round = fight.NewRound();
-    round->attacks = kept;
     void* big = fight.Pool().Allocate(64 * 1024);
     std::memset(big, 0xAB, 64 * 1024);
     FightPool::Deallocate(big);
   }
   ASSERT_EQ(kept.size(), 334u);
-  for (size_t k = 0; k < kept.size(); ++k) {
-    const int i = int(k) * 3;
-    RecordAttack want(i % 12, RecordType::HP_CHANGE, -i, i * 3);
-    want.defender.assign(size_t(i % 5), uint8_t(i));
-    EXPECT_EQ(*kept[k], want);
+  for (size_t r = 0; r < kept.size(); ++r) {
+    const int i = int(r) * 3;
+    ASSERT_EQ(kept[r]->attacks.size(), size_t(i % 20 + 1));
+    for (int k = 0; k <= i % 20; ++k) {
+      RecordAttack want(i % 12, RecordType::HP_CHANGE, -i, k);
+      want.defender.assign(size_t(i % 5), uint8_t(i));
+      EXPECT_EQ(kept[r]->attacks[size_t(k)], want);
+    }
   }
-  EXPECT_EQ(round->attacks.size(), kept.size());
 }
 
 }  // namespace

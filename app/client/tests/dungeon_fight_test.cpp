@@ -181,8 +181,8 @@ std::vector<std::vector<std::vector<fight::RecordAttack>>> Compute(int32_t seed,
     auto step = fm.GetNormailFightRecordRound();
     std::vector<fight::RecordAttack> round;
     if (pending && pending != step)
-      for (const auto& a : pending->attacks) round.push_back(*a);
-    for (const auto& a : step->attacks) round.push_back(*a);
+      for (const auto& a : pending->attacks) round.push_back(a);
+    for (const auto& a : step->attacks) round.push_back(a);
     if (!round.empty()) waves.back().push_back(round);
     fm.recordRound.reset();
   }
@@ -302,7 +302,7 @@ TEST_F(DungeonFight, FromTheStartReplyToTheResultWindowAsComputed) {
     shown.emplace_back();
     for (const auto& r : t->rounds) {
       shown.back().emplace_back();
-      for (const auto& a : r->attacks) shown.back().back().push_back(*a);
+      for (const auto& a : r->attacks) shown.back().back().push_back(a);
     }
   }
   // Every event handed to a combatant was shown by it: no queue is left over.

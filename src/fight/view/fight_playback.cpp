@@ -122,8 +122,7 @@ void FightRenderer::GetSendRecord(protobuf::PBRecordInfo& out) const {
     protobuf::PBRecordTurn* pt = out.add_turnlist();
     for (const auto& r : t->rounds) {
       protobuf::PBRecordRound* pr = pt->add_rounds();
-      for (const auto& a : r->attacks)
-        if (a) fight::ToProto(*a, *pr->add_attacks());
+      for (const fight::RecordAttack& a : r->attacks) fight::ToProto(a, *pr->add_attacks());
     }
   }
 }

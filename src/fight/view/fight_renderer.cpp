@@ -176,10 +176,9 @@ void FightRenderer::BeginRound(std::shared_ptr<fight::RecordRound> round) {
 void FightRenderer::CheckNextRecordAttack() {
   if (curFightState == CurrentFightState::Pause) return;
   if (currentRecordAttackList != nullptr && !currentRecordAttackList->empty()) {
-    // Keep the event alive: playback may remove it from the list while it runs.
-    std::shared_ptr<RecordAttack> a = currentRecordAttackList->front();
-    if (a) PlayCurRecordAttack(*a);
-    else CheckNextRecordAttackCallBack();
+    // A copy: playback may remove the event from the list while it runs.
+    const RecordAttack a = currentRecordAttackList->front();
+    PlayCurRecordAttack(a);
   } else if (showAnim.over) {
     CurrentRoundEnd = true;
   }

@@ -140,7 +140,7 @@ class ArenaTest : public ViewTest {
           continue;
         }
         out.emplace_back();
-        for (const auto& a : r->attacks) out.back().push_back(*a);
+        for (const auto& a : r->attacks) out.back().push_back(a);
       }
     return out;
   }

@@ -67,7 +67,7 @@ TEST_F(AttackShowTest, ComputedFightIsShownInOrderAndRecordedAsComputed) {
   auto hand = [&](const std::shared_ptr<fight::RecordRound>& r) {
     if (!r || r->attacks.empty()) return;
     computed.emplace_back();
-    for (const auto& a : r->attacks) computed.back().push_back(*a);
+    for (const auto& a : r->attacks) computed.back().push_back(a);
     fr().BeginRound(r);
   };
   Record();

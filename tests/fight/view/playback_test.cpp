@@ -76,7 +76,6 @@ TEST_F(PlaybackTest, BadEventsAreSkippedAndTheRoundGoesOn) {
       Ev(6, static_cast<RecordType>(200), 0, 0),                   // not an event type
       Ev(6, RecordType::HP_CHANGE, -5, 995),
   });
-  round->attacks.insert(round->attacks.begin() + 2, nullptr);
   fr().BeginRound(round);
   EXPECT_TRUE(round->attacks.empty());
   EXPECT_TRUE(fr().CurrentRoundEnd);

@@ -19,7 +19,7 @@ class ShowActorTest : public AttackShowTest {
     Record();
   }
   ShowActor& A(int pos) { return *fr().allActorDic.at(pos); }
-  void Queue(int pos, RecordType t, int64_t d, int64_t l) { A(pos).AddRecordAttack(*Ev(pos, t, d, l)); }
+  void Queue(int pos, RecordType t, int64_t d, int64_t l) { A(pos).AddRecordAttack(Ev(pos, t, d, l)); }
 };
 
 TEST_F(ShowActorTest, QueuedEventsAppearSixStepsApartAndRageKeepsItsPlace) {

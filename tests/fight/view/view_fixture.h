@@ -23,14 +23,13 @@ class Driver : public engine::Component {
   void LateUpdate() override { FightRenderer::Instance().LateUpdate(); }
 };
 
-inline std::shared_ptr<fight::RecordAttack> Ev(int pos, fight::RecordType t, int64_t d, int64_t l,
-                                              std::vector<uint8_t> def = {}) {
-  auto a = std::make_shared<fight::RecordAttack>(pos, t, d, l);
-  a->defender = std::move(def);
+inline fight::RecordAttack Ev(int pos, fight::RecordType t, int64_t d, int64_t l, std::vector<uint8_t> def = {}) {
+  fight::RecordAttack a(pos, t, d, l);
+  a.defender = std::move(def);
   return a;
 }
 
-inline std::shared_ptr<fight::RecordRound> Round(std::vector<std::shared_ptr<fight::RecordAttack>> evs) {
+inline std::shared_ptr<fight::RecordRound> Round(std::vector<fight::RecordAttack> evs) {
   auto r = std::make_shared<fight::RecordRound>();
   r->attacks = std::move(evs);
   return r;

@@ -104,8 +104,8 @@ class SendersTest : public ::testing::Test {
     s.sendRecord = [] {
       auto turn = std::make_shared<fight::RecordTurn>();
       auto round = std::make_shared<fight::RecordRound>();
-      auto hit = std::make_shared<fight::RecordAttack>(1, fight::RecordType(2), -40, 60);
-      hit->defender = {3, 4};
+      fight::RecordAttack hit(1, fight::RecordType(2), -40, 60);
+      hit.defender = {3, 4};
       round->attacks.push_back(hit);
       turn->rounds.push_back(round);
       turn->atkFormation = {9};  // not sent back
