@@ -49,6 +49,19 @@ class CSVTableTest : public ::testing::Test {
     for (const auto& [key, row] : Table::Instance().Data()) out += std::to_string(key) + ":" + row->name + " ";
     return out;
   }
+  // Loads `text` as a file and expects `dump` of its rows to equal `dump` after reading the
+  // file repaired first (the raw path, which does not repair).
+  template <class Dump>
+  static void ExpectReadsAsRepaired(const std::string& text, Dump dump) {
+    const std::vector<uint8_t> bytes = Bytes(text);  // viewed, not copied, when valid
+    config::TableText repaired(bytes);
+    config::LineReader reader(repaired.text());
+    Table::Instance().FinalClear();
+    ASSERT_TRUE(Table::Instance().LoadTableRaw(reader, "SampleRow", false));
+    const std::string expected = dump();
+    ASSERT_TRUE(Load(text));
+    EXPECT_EQ(dump(), expected);
+  }
   config::testing::KeyGuard key_guard_;
 };
 
@@ -211,14 +224,8 @@ TEST_F(CSVTableTest, InvalidUtf8ReadsAsTheRepairedFile) {
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(::testing::PrintToString(text));
-    config::TableText repaired(Bytes(text));
-    ASSERT_NE(repaired.text(), text);
-    config::LineReader reader(repaired.text());
-    Table::Instance().FinalClear();
-    ASSERT_TRUE(Table::Instance().LoadTableRaw(reader, "SampleRow", false));
-    const std::string expected = rows();
-    ASSERT_TRUE(Load(text));
-    EXPECT_EQ(rows(), expected);
+    ASSERT_NE(config::TableText(Bytes(text)).text(), text);
+    ExpectReadsAsRepaired(text, rows);
   }
 }
 
@@ -240,14 +247,7 @@ TEST_F(CSVTableTest, ThreeByteRunsWithOneFaultReadAsTheRepairedFile) {
         const std::string cell = run.substr(0, at) + fault + run.substr(at + 1);
         const std::string text = "t\n" + header + "1\t0\t" + cell + "\t\t\n2\t0\t" + cell + "\n";
         SCOPED_TRACE(::testing::PrintToString(text));
-        const std::vector<uint8_t> bytes = Bytes(text);  // viewed, not copied, when valid
-        config::TableText repaired(bytes);
-        config::LineReader reader(repaired.text());
-        Table::Instance().FinalClear();
-        ASSERT_TRUE(Table::Instance().LoadTableRaw(reader, "SampleRow", false));
-        const std::string expected = names();
-        ASSERT_TRUE(Load(text));
-        EXPECT_EQ(names(), expected);
+        ExpectReadsAsRepaired(text, names);
       }
     }
   }
