@@ -4,7 +4,6 @@
 #include <cstring>
 #include <optional>
 
-
 #include "config/utf8_runs.h"
 #include "engine/log.h"
 
@@ -90,9 +89,9 @@ class Scanner {
   }
 
   void Masks(const char* p) {
+    uint64_t t = 0, e = 0, high = 0;
 #if defined(__SSE2__)
     const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-    uint64_t t = 0, e = 0, high = 0;
     for (int k = 0; k < 4; ++k) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
       t |= uint64_t(uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, tab)))) << (16 * k);
@@ -100,21 +99,17 @@ class Scanner {
            << (16 * k);
       high |= uint64_t(uint32_t(_mm_movemask_epi8(v))) << (16 * k);
     }
-    tab_ = t;
-    eol_ = e;
-    high_ = high;
 #else
-    uint64_t t = 0, e = 0, high = 0;
     for (int i = 0; i < 64; ++i) {
       const unsigned char c = static_cast<unsigned char>(p[i]);
       t |= uint64_t(c == '\t') << i;
       e |= uint64_t(IsLineEnd(char(c))) << i;
       high |= uint64_t(c >> 7) << i;
     }
+#endif
     tab_ = t;
     eol_ = e;
     high_ = high;
-#endif
   }
 
   const char* begin_;
@@ -362,14 +357,12 @@ bool ReadRows(LineReader& sr, std::string_view name, const RowLayout& layout, Ce
   std::vector<const char*> bounds;
   while (p < end) {
     ++line_no;
+    uint64_t high = 0;
+    const size_t cells = scan.Line(p, bounds, high);
     if (*p == '#' || FewerThanTwoCharacters(p, end, repair_utf8)) {
-      uint64_t high = 0;
-      const size_t cells = scan.Line(p, bounds, high);
       p = PastLineEnd(bounds[cells], end);
       continue;
     }
-    uint64_t high = 0;
-    const size_t cells = scan.Line(p, bounds, high);
     LineCursor cur(bounds.data(), cells, end, repair_utf8 && high != 0);
     void* row = sink.begin(sink.table);
     ReadRow(static_cast<char*>(row), steps, cur, arena);
