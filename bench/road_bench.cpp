@@ -12,17 +12,13 @@
 #include <fstream>
 
 #include "config/table_registry.h"
-#include "core/common_fun_manager.h"
 #include "core/game_manager.h"
-#include "core/look.h"
 #include "data/database.h"
 #include "dev_server.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/single_instance.h"
 #include "game_wiring.h"
-#include "net/message_dispatcher.h"
-#include "net/tcp_connect.h"
 #include "resources/game_services.h"
 #include "resources/update_ui.h"
 
@@ -33,17 +29,6 @@ using Clock = std::chrono::steady_clock;
 
 const std::string kPackage = std::string(RPG_SOURCE_DIR) + "/samples/package";
 
-void ResetAll() {
-  engine::ResetAllInstancesForTests();
-  core::GameManager::ResetForTests();
-  core::CommonFunManager::ResetForTests();
-  net::TcpConnect::ResetForTests();
-  net::MessageDispatcher::ResetForTests();
-  Database::ResetForTests();
-  Database::game = nullptr;
-  core::ChangeGameFlag() = false;
-}
-
 double PeakResidentMB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -52,7 +37,7 @@ double PeakResidentMB() {
 
 // Registers the start-up tables and loads every table file the package ships, as LOADING does.
 size_t LoadTablesAlone() {
-  ResetAll();
+  engine::ResetAllInstancesForTests();
   auto add = [](config::IBaseTable& t) { Database::AddTable(t); };
   config::RegisterTables(std::span(&config::SplashTable(), 1), add);
   config::RegisterTables(config::LoadingTables(), add);
@@ -64,7 +49,7 @@ size_t LoadTablesAlone() {
     Database::LoadTable(entry.path().stem().string(), bytes);
   }
   for (const auto& [name, table] : Database::tables()) rows += size_t(table->getDataCount());
-  ResetAll();
+  engine::ResetAllInstancesForTests();
   return rows;
 }
 
@@ -72,7 +57,7 @@ size_t LoadTablesAlone() {
 int64_t RoadToHome(const fs::path& dir) {
   fs::remove_all(dir);
   fs::create_directories(dir);
-  ResetAll();
+  engine::ResetAllInstancesForTests();
   devserver::Options options;
   options.loginPort = 0;
   options.gamePort = 0;
@@ -101,7 +86,7 @@ int64_t RoadToHome(const fs::path& dir) {
     if (reporter->reached) frames = e.time().frameCount();
     engine::DestroyImmediate(root);
   }
-  ResetAll();
+  engine::ResetAllInstancesForTests();
   return frames;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
+#include "engine/single_instance.h"
 #include "engine/web_request.h"
 #include "net/tcp_connect.h"
 #include "platform/nt_module.h"
@@ -98,6 +99,10 @@ void GameManager::ResetForTests() {
   engine::SingleInstance<ManagerSlot>::Reset();
   NewVersion = 1;
 }
+
+namespace {
+const engine::ResetWithInstances kResetVersion([] { GameManager::NewVersion = 1; });
+}  // namespace
 
 GameManager::GameManager() : isChangeGame(ChangeGameFlag()) {}
 

@@ -1,7 +1,12 @@
 #include "data/database.h"
 #include "data/game_data.h"
+#include "engine/single_instance.h"
 
 std::shared_ptr<data::GameData> Database::game;
+
+namespace {
+const engine::ResetWithInstances kResetGame([] { Database::game.reset(); });
+}  // namespace
 const std::shared_ptr<data::GlobalData> Database::blobal = std::make_shared<data::GlobalData>();
 
 void Database::OnEnterGame(std::string_view account) {

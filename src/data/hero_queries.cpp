@@ -5,6 +5,7 @@
 #include "data/hero_info.h"
 #include "engine/log.h"
 #include "engine/fixed_math.h"
+#include "engine/single_instance.h"
 
 namespace data {
 
@@ -89,6 +90,10 @@ SynNowFn& SynNowTimeHook() {
   static SynNowFn hook;
   return hook;
 }
+
+namespace {
+const engine::ResetWithInstances kResetSynNow([] { SynNowTimeHook() = nullptr; });
+}  // namespace
 
 int64_t SynNowTime() {
   if (const auto& hook = SynNowTimeHook()) return hook();

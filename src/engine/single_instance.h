@@ -1,7 +1,8 @@
 #pragma once
 // Single instances: one object per type for the whole run, created on first use. Every slot
-// registers its reset on creation, so tests can reset all of them at once without listing
-// them (engine::ResetAllInstancesForTests).
+// registers its reset on creation, and so does every plain global that tests must find at its
+// start value (ResetWithInstances), so tests reset all of them at once without listing them
+// (engine::ResetAllInstancesForTests).
 #include <functional>
 #include <memory>
 
@@ -9,8 +10,15 @@ namespace engine {
 
 // Runs once per slot, the first time that slot is filled.
 void RegisterInstanceReset(std::function<void()> reset);
-// Empties every slot that has been filled, newest first.
+// Empties every slot that has been filled, newest first, then puts the registered plain
+// globals back.
 void ResetAllInstancesForTests();
+
+// A plain global (a flag, a session pointer, a hook) put back with the slots: a namespace-scope
+// object beside the global's definition, so the reset exists wherever the global is linked.
+struct ResetWithInstances {
+  explicit ResetWithInstances(std::function<void()> reset) { RegisterInstanceReset(std::move(reset)); }
+};
 
 template <class T>
 class SingleInstance {

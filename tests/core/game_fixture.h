@@ -48,21 +48,10 @@ class ScriptedLoader : public StateLoader {
   int done_ = 0;
 };
 
-inline void ResetGameCore() {
-  engine::ResetAllInstancesForTests();
-  GameManager::ResetForTests();
-  CommonFunManager::ResetForTests();
-  net::TcpConnect::ResetForTests();
-  net::MessageDispatcher::ResetForTests();
-  Database::ResetForTests();
-  Database::game = nullptr;
-  ChangeGameFlag() = false;
-}
-
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameCore();
+    engine::ResetAllInstancesForTests();
     GameHooks& h = GameHooks::Instance();
     h.OpenWindow = [this](const std::string& name, bool, std::function<void()> onOpen) {
       calls.push_back("open " + name);
@@ -98,7 +87,7 @@ class GameTest : public ::testing::Test {
   }
   void TearDown() override {
     if (root_) engine::DestroyImmediate(root_);
-    ResetGameCore();
+    engine::ResetAllInstancesForTests();
   }
 
   // Adds a game manager configured by `setup` before it wakes.

@@ -8,6 +8,7 @@
 #include "core/core_states.h"
 #include "core/update_screen.h"
 #include "data/player_records.h"
+#include "data/syn_clock.h"
 #include "config/table_key.h"
 #include "engine/builtin_resources.h"
 #include "engine/log.h"
@@ -61,6 +62,19 @@ TEST_F(GameManagerTest, BootsToSplashThenUpdateWithoutTheSdk) {
   EXPECT_TRUE(Called("version 1 TestPF"));
 }
 
+// What one test leaves in the process-wide game state, the next does not find.
+TEST(GameResetTest, TheSessionTheLookTheVersionAndTheClockHookStartOver) {
+  Database::OnEnterGame();
+  ChangeGameFlag() = true;
+  GameManager::NewVersion = 9;
+  data::SynNowTimeHook() = [] { return int64_t(5); };
+  engine::ResetAllInstancesForTests();
+  EXPECT_EQ(Database::game, nullptr);
+  EXPECT_FALSE(ChangeGameFlag());
+  EXPECT_EQ(GameManager::NewVersion, 1);
+  EXPECT_FALSE(data::SynNowTimeHook());
+}
+
 TEST_F(GameManagerTest, StoredVersionIsRaisedNeverLowered) {
   struct Case {
     std::optional<int> stored;
@@ -68,7 +82,7 @@ TEST_F(GameManagerTest, StoredVersionIsRaisedNeverLowered) {
     int expected;
   };
   for (const Case& c : {Case{std::nullopt, 1, 1}, Case{7, 1, 7}, Case{3, 5, 5}}) {
-    ResetGameCore();
+    engine::ResetAllInstancesForTests();
     engine::Engine e;
     if (c.stored) engine::Preferences::Current().SetInt("Version", *c.stored);
     engine::GameObject* obj = engine::GameObject::Create("GameManager");
@@ -175,7 +189,7 @@ TEST_F(GameManagerTest, FixedRateStep) {
   };
   for (const FixedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetGameCore();
+    engine::ResetAllInstancesForTests();
     SetUp();
     engine::Engine e;
     GameManager& gm = Start();
@@ -255,7 +269,7 @@ TEST_F(GameManagerTest, LoginResultNeedsThreeFieldsOnAChannelBuild) {
 
 TEST_F(GameManagerTest, FightShowModesGoFromSplashThroughLoadingToChange) {
   for (GameSceneType mode : {GameSceneType::CeHua, GameSceneType::Art}) {
-    ResetGameCore();
+    engine::ResetAllInstancesForTests();
     SetUp();
     engine::Engine e;
     GameManager& gm = Start([mode](GameManager& m) { m.ShowType = mode; });

@@ -31,3 +31,22 @@ TEST(SingleInstanceTest, CreatedOnFirstUseAndResetTogether) {
   engine::ResetAllInstancesForTests();
   EXPECT_FALSE(SingleInstance<Other>::Exists());
 }
+
+namespace {
+int g_plainGlobal = 0;
+const engine::ResetWithInstances kResetPlain([] { g_plainGlobal = 0; });
+}  // namespace
+
+// A slot's destructor that reads a registered global still sees the test's value: slots go
+// first, the plain globals after them.
+TEST(SingleInstanceTest, PlainGlobalsPutBackAfterTheSlots) {
+  static int seen = -1;
+  struct Reader {
+    ~Reader() { seen = g_plainGlobal; }
+  };
+  g_plainGlobal = 5;
+  engine::SingleInstance<Reader>::Get();
+  engine::ResetAllInstancesForTests();
+  EXPECT_EQ(seen, 5);
+  EXPECT_EQ(g_plainGlobal, 0);
+}

@@ -84,7 +84,7 @@ class HandlerTest : public ::testing::Test {
     engine::EngineOptions options;
     options.packageFolder = packageFolder;
     engine_ = std::make_unique<engine::Engine>(options);
-    ResetShared();
+    engine::ResetAllInstancesForTests();
     for (const char* table : {"ConfigText", "ConfigSystemOpen", "ConfigLevelUp"})
       ASSERT_TRUE(devserver::LoadPackageTable(kSamplePackage, table)) << table;
     Database::OnEnterGame();
@@ -108,10 +108,7 @@ class HandlerTest : public ::testing::Test {
   }
 
   void Stop() {
-    ResetShared();
-    config::CSVTable<int32_t, DataTables::ConfigText>::Instance().ResetForTests();
-    config::CSVTable<int32_t, DataTables::ConfigSystemOpen>::Instance().ResetForTests();
-    config::CSVTable<int32_t, DataTables::ConfigLevelUp>::Instance().ResetForTests();
+    engine::ResetAllInstancesForTests();
     engine_.reset();
   }
 
@@ -119,16 +116,6 @@ class HandlerTest : public ::testing::Test {
   virtual void InstallRequests() {
     requests = std::make_shared<RecordingRequests>();
     Requests::Install(requests);
-  }
-
-  static void ResetShared() {
-    engine::ResetAllInstancesForTests();
-    net::MessageDispatcher::ResetForTests();
-    net::TcpConnect::ResetForTests();
-    ui::LuaPlusManager::ResetForTests();
-    core::CommonFunManager::ResetForTests();
-    core::ChangeGameFlag() = false;
-    Database::game.reset();
   }
 
   // The message as the server sends it, through the dispatcher.

@@ -12,10 +12,8 @@
 #include <thread>
 
 #include "config/rows/play_tables.h"
-#include "core/common_fun_manager.h"
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
-#include "core/look.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "dev_server.h"
@@ -30,9 +28,7 @@
 #include "game_wiring.h"
 #include "handlers/window_calls.h"
 #include "handlers/window_layer.h"
-#include "net/message_dispatcher.h"
 #include "net/senders/message_send.h"
-#include "net/tcp_connect.h"
 #include "proto/Game.pb.h"
 #include "resources/game_services.h"
 #include "resources/prefabs_factory.h"
@@ -50,17 +46,6 @@ using fightview::FightRenderer;
 constexpr int32_t kSeed = -4242;
 constexpr int32_t kChapter = 1;
 constexpr int32_t kDungeon = 12;  // two short waves the team can beat; the main screen's choice
-
-void ResetAll() {
-  engine::ResetAllInstancesForTests();
-  core::GameManager::ResetForTests();
-  core::CommonFunManager::ResetForTests();
-  net::TcpConnect::ResetForTests();
-  net::MessageDispatcher::ResetForTests();
-  Database::ResetForTests();
-  Database::game = nullptr;
-  core::ChangeGameFlag() = false;
-}
 
 // Records the result windows and notes on top of the client's own window calls.
 class Watch final : public handlers::WindowCalls {
@@ -204,7 +189,7 @@ class DungeonFight : public ::testing::Test {
     options.packageFolder = kPackage;
     options.fightSeed = kSeed;
     server_ = std::make_unique<devserver::DevServer>(options);
-    ResetAll();
+    engine::ResetAllInstancesForTests();
     engine::EngineOptions eo;
     eo.packageFolder = kPackage;
     eo.persistentDataFolder = (dir_ / "data").string();
@@ -235,7 +220,7 @@ class DungeonFight : public ::testing::Test {
     fightview::MapManager::TemplateSource() = savedLayouts_;
     engine::DestroyImmediate(root_);
     engine_.reset();
-    ResetAll();
+    engine::ResetAllInstancesForTests();
     server_.reset();
     fs::remove_all(dir_);
   }

@@ -3,16 +3,13 @@
 // and the tutorial steps the windows report.
 #include <gtest/gtest.h>
 
-#include "core/common_fun_manager.h"
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "core/look.h"
-#include "data/database.h"
 #include "engine/engine.h"
 #include "engine/single_instance.h"
 #include "game_wiring.h"
-#include "net/message_dispatcher.h"
 #include "net/tcp_connect.h"
 #include "resources/game_services.h"
 #include "resources/update_ui.h"
@@ -22,19 +19,8 @@
 namespace client {
 namespace {
 
-void ResetAll() {
-  engine::ResetAllInstancesForTests();
-  core::GameManager::ResetForTests();
-  core::CommonFunManager::ResetForTests();
-  net::TcpConnect::ResetForTests();
-  net::MessageDispatcher::ResetForTests();
-  Database::ResetForTests();
-  Database::game = nullptr;
-  core::ChangeGameFlag() = false;
-}
-
 TEST(GameFacts, WindowsAskTheRealGameManager) {
-  ResetAll();
+  engine::ResetAllInstancesForTests();
   {
     engine::EngineOptions options;
     options.packageFolder = std::string(RPG_SOURCE_DIR) + "/samples/package";
@@ -85,7 +71,7 @@ TEST(GameFacts, WindowsAskTheRealGameManager) {
     EXPECT_EQ(radios->radioButtonList.size(), 2u);
     engine::DestroyImmediate(root);
   }
-  ResetAll();
+  engine::ResetAllInstancesForTests();
 }
 
 }  // namespace

@@ -12,9 +12,7 @@
 #include <fstream>
 #include <thread>
 
-#include "core/common_fun_manager.h"
 #include "core/game_manager.h"
-#include "core/look.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "dev_server.h"
@@ -24,7 +22,6 @@
 #include "engine/single_instance.h"
 #include "fight/view/fight_renderer.h"
 #include "game_wiring.h"
-#include "net/message_dispatcher.h"
 #include "net/tcp_connect.h"
 #include "patch_service.h"
 #include "proto/Dungeon.pb.h"
@@ -32,7 +29,6 @@
 #include "proto/Login.pb.h"
 #include "resources/game_services.h"
 #include "resources/update_ui.h"
-#include "ui/lua/lua_plus_loader.h"
 #include "ui/message_box.h"
 
 namespace client {
@@ -41,18 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace pb = ::protobuf;
 using net::testing::Misbehaviour;
-
-void ResetAll() {
-  engine::ResetAllInstancesForTests();
-  core::GameManager::ResetForTests();
-  core::CommonFunManager::ResetForTests();
-  net::TcpConnect::ResetForTests();
-  net::MessageDispatcher::ResetForTests();
-  Database::ResetForTests();
-  Database::game = nullptr;
-  core::ChangeGameFlag() = false;
-  ui::LuaPlusLoader::ResetResolver();
-}
 
 // A fault of the server: replies to the chosen request of one port take the misbehaviour.
 struct Fault {
@@ -120,7 +104,7 @@ class MainRoad : public ::testing::Test {
   // One run of the client on the data folder: boots and steps until HOME and then
   // `framesAfterHome` more, or to the frame bound.
   RunResult Boot(int framesAfterHome = kHomeFrames, bool dropInFight = false) {
-    ResetAll();
+    engine::ResetAllInstancesForTests();
     RunResult run;
     {
       engine::log::Capture capture;
@@ -168,7 +152,7 @@ class MainRoad : public ::testing::Test {
       engine::DestroyImmediate(root);
       run.lines = capture.Lines();
     }
-    ResetAll();
+    engine::ResetAllInstancesForTests();
     return run;
   }
   static int Index(const core::GameManager& gm) {

@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/engine.h"
+#include "engine/single_instance.h"
 
 namespace ui {
 namespace {
@@ -25,6 +26,10 @@ LuaPlusLoader::Resolver& CurrentResolver() {
 
 void LuaPlusLoader::SetResolver(Resolver resolver) { CurrentResolver() = std::move(resolver); }
 void LuaPlusLoader::ResetResolver() { CurrentResolver() = ReadPackage; }
+
+namespace {
+const engine::ResetWithInstances kResetResolver([] { LuaPlusLoader::ResetResolver(); });
+}  // namespace
 
 std::optional<std::string> LuaPlusLoader::ReadFile(const std::string& fileName) {
   const Resolver& read = CurrentResolver();
