@@ -171,11 +171,33 @@ bool StartsWith(std::span<const uint8_t> b, std::initializer_list<uint8_t> mark)
 void XorWithKey(std::span<uint8_t> bytes, std::span<const uint8_t> key) {
   const size_t n = bytes.size(), l = key.size();
   if (l == 0) return;
-  // Whole key lengths at a time, so the inner loop has no modulo and vectorises.
-  for (size_t base = 0; base < n; base += l) {
+  uint8_t* p = bytes.data();
+  size_t done = 0;
+  // Sixteen key lengths are whole in both the key and 16-byte words: the bulk takes one
+  // repeating pattern a word at a time (the byte loop below does not vectorise at -O2).
+  constexpr size_t kWord = 16, kMaxRun = 4096;
+  const size_t run = l * kWord;
+  if (run <= kMaxRun && n >= run) {
+    alignas(kWord) uint8_t pattern[kMaxRun];
+    for (size_t j = 0; j < run; ++j) pattern[j] = key[j % l];
+    for (; done + run <= n; done += run) {
+      uint8_t* q = p + done;
+      for (size_t j = 0; j < run; j += kWord) {
+#if defined(__SSE2__)
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + j));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(q + j),
+                         _mm_xor_si128(v, _mm_load_si128(reinterpret_cast<const __m128i*>(pattern + j))));
+#else
+        for (size_t k = 0; k < kWord; ++k) q[j + k] ^= pattern[j + k];
+#endif
+      }
+    }
+  }
+  // The rest, and keys too long for the pattern: whole key lengths at a time, no modulo.
+  for (size_t base = done; base < n; base += l) {
     const size_t m = std::min(l, n - base);
-    uint8_t* p = bytes.data() + base;
-    for (size_t j = 0; j < m; ++j) p[j] ^= key[j];
+    uint8_t* q = p + base;
+    for (size_t j = 0; j < m; ++j) q[j] ^= key[j];
   }
 }
 

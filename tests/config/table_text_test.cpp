@@ -85,4 +85,21 @@ TEST(XorWithKey, IsItsOwnInverse) {
   EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7}));
 }
 
+// Every byte takes the key byte of its position, whatever the key's length and whether the
+// text ends inside, at or past a whole pattern run (sixteen key lengths).
+TEST(XorWithKey, EveryByteTakesTheKeyByteOfItsPosition) {
+  for (size_t l : {1u, 3u, 7u, 16u, 17u, 255u, 256u, 257u, 300u}) {
+    std::vector<uint8_t> key(l);
+    for (size_t j = 0; j < l; ++j) key[j] = uint8_t(0x5A + 31 * j);
+    for (size_t n : {size_t(0), size_t(1), l, 16 * l - 1, 16 * l, 16 * l + 1, 48 * l + 5}) {
+      std::vector<uint8_t> bytes(n);
+      for (size_t i = 0; i < n; ++i) bytes[i] = uint8_t(i * 7);
+      config::XorWithKey(bytes, key);
+      size_t wrong = 0;
+      for (size_t i = 0; i < n; ++i) wrong += bytes[i] != uint8_t(uint8_t(i * 7) ^ key[i % l]);
+      EXPECT_EQ(wrong, 0u) << "key " << l << ", " << n << " bytes";
+    }
+  }
+}
+
 }  // namespace
