@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/csv_table.h"
+#include "config/rows/skill_tables.h"
 #include "fight/fight_pool.h"
 #include "fight/fight_types.h"
 #include "fight/small_map.h"
@@ -67,9 +68,10 @@ class FightBuff {
 
   bool OnRound();
   bool CheckRemove(BuffDelType type) const;
-  void OnAdd(FightRole* atkRole, FightRole& role, EffectIndex& buffEffects);
-  bool OnTrigger(FightRole& role, int64_t& param, int64_t exparam);
-  bool OnRemove(FightRole& role, EffectIndex& buffEffects, size_t buffCount);
+  // `row` is the ConfigBuff row of `id`, which the caller has looked up already.
+  void OnAdd(const DataTables::ConfigBuff& row, FightRole* atkRole, FightRole& role, EffectIndex& buffEffects);
+  bool OnTrigger(const DataTables::ConfigBuff& row, FightRole& role, int64_t& param, int64_t exparam);
+  void OnRemove(const DataTables::ConfigBuff& row, FightRole& role, EffectIndex& buffEffects, size_t buffCount);
 
   int32_t id;
   int32_t last;
