@@ -200,7 +200,9 @@ StatusBuffer::StatusBuffer(FightRole& buffRole)
 
 void StatusBuffer::Erase(Instances& list, const std::shared_ptr<FightBuff>& inst) {
   auto it = std::find(list.begin(), list.end(), inst);
-  if (it != list.end()) list.erase(it);
+  if (it == list.end()) return;
+  list.erase(it);
+  --carried_;
 }
 
 void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
@@ -224,12 +226,12 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
     if (row->type == I(BuffType::DEBUFF)) AddOnce(debuffList, id);
     for (int32_t k = 1; k < row->overMin; ++k) {
       auto extra = std::allocate_shared<FightBuff>(pooled, id, row->time);
-      list.push_back(extra);
+      Push(list, extra);
       extra->OnAdd(*row, atkRole, *role, buffEffects);
     }
   }
   inst->OnAdd(*row, atkRole, *role, buffEffects);
-  list.push_back(inst);
+  Push(list, std::move(inst));
 }
 
 void StatusBuffer::NoteDelTime(int32_t delTime) {
@@ -252,7 +254,7 @@ bool StatusBuffer::HasFiledType(BuffEffectType type) const {
   return false;
 }
 
-void StatusBuffer::OnRound() {
+void StatusBuffer::CountDown() {
   for (auto& [id, list] : buffs) {
     for (const auto& inst : list) inst->OnRound();
   }
@@ -381,6 +383,7 @@ size_t StatusBuffer::CountOf(int32_t id) const {
 
 void StatusBuffer::clearAllBuff() {
   buffs.clear();
+  carried_ = 0;
   buffEffects.clear();
   buffList.clear();
   debuffList.clear();

@@ -96,9 +96,11 @@ class StatusBuffer {
   // The common answers (a type never filed, a removal time no carried id has) are given here,
   // without a call: the fight asks several times per event, mostly after what is not there.
   bool hasBuffType(BuffEffectType type) const { return buffEffects.MayHave(I(type)) && HasFiledType(type); }
-  void OnRound();
+  void OnRound() {
+    if (carried_ != 0) CountDown();
+  }
   void OnRemove(BuffDelType type) {
-    if (MayRemoveAt(type)) RemoveAt(type);
+    if (carried_ != 0 && MayRemoveAt(type)) RemoveAt(type);
   }
   bool OnTrigger(BuffEffectType type) {
     int64_t p = 0;
@@ -126,7 +128,12 @@ class StatusBuffer {
   const std::vector<int32_t>& DebuffList() const { return debuffList; }
 
  private:
-  static void Erase(Instances& list, const std::shared_ptr<FightBuff>& inst);
+  void Erase(Instances& list, const std::shared_ptr<FightBuff>& inst);
+  void Push(Instances& list, std::shared_ptr<FightBuff> inst) {
+    list.push_back(std::move(inst));
+    ++carried_;
+  }
+  void CountDown();
   bool HasFiledType(BuffEffectType type) const;
   bool TriggerFiled(BuffEffectType type, int64_t& param, int64_t exparam);
   void RemoveAt(BuffDelType type);
@@ -144,6 +151,9 @@ class StatusBuffer {
   std::vector<int32_t> buffList;
   std::vector<int32_t> debuffList;
   uint32_t delTimes_ = 0;
+  // Instances carried over all ids: ids stay filed with empty stacks once their last instance
+  // is gone, and the walks over them are skipped when nothing is carried.
+  size_t carried_ = 0;
   uint64_t delTimesGeneration_ = 0;
   // The bearer, which owns this buffer.
   FightRole* role;
