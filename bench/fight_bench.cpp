@@ -92,6 +92,9 @@ void BM_DungeonFight(benchmark::State& state) {
   state.counters["draws_per_fight"] = double(draws) / n;
   state.counters["events_per_fight"] = double(events) / n;
   state.counters["ratio_to_generator"] = drawSeconds > 0 ? fightSeconds / drawSeconds : 0;
+  // The ratio's divisor on its own: it moves with the placement of the loop above from one
+  // build to the next, so a ratio change is read together with it.
+  state.counters["generator_ns_per_draw"] = draws ? drawSeconds * 1e9 / double(draws) : 0;
 }
 BENCHMARK(BM_DungeonFight);
 

@@ -81,7 +81,7 @@ void FightManager::StartWave() {
   SelFirstAtk();
   attackers->currForIndex = 0;
   defenders->currForIndex = 0;
-  recordRound = NewRound();
+  OpenRound();
   CheckEventGroup(UseTime::BATTLE_START);
   CheckEventGroup(UseTime::ROUND_START);
   if (attackers->formationRole) attackers->formationRole->atkRole = defenders->FormationTarget();
@@ -95,7 +95,7 @@ void FightManager::StartWave() {
 }
 
 std::shared_ptr<RecordRound> FightManager::GetNormailFightRecordRound(int32_t) {
-  recordRound = NewRound();
+  OpenRound();
   Contain([this] { NextStep(); });
   return recordRound;
 }

@@ -129,6 +129,15 @@ class FightManager {
   std::shared_ptr<RecordRound> NewRound() {
     return std::allocate_shared<RecordRound>(PoolAllocator<RecordRound>(pool_));
   }
+  // Opens the round the next events go to. A step's round that nobody else holds any more
+  // (its reader has let it go) is emptied and used again, saving a pool block and its count.
+  void OpenRound() {
+    if (recordRound && recordRound.use_count() == 1) {
+      recordRound->attacks.clear();
+    } else {
+      recordRound = NewRound();
+    }
+  }
   // The pool the fight's rounds come from.
   FightPool& Pool() { return pool_; }
   // The pool of the buff stores, their stacks and instances. They live for many steps; apart

@@ -20,18 +20,6 @@ int32_t FightRole::DamageKey() const {
   return 0;
 }
 
-int64_t FightRole::GetFinalValue(int32_t type) {
-  int64_t bonus = 0;
-  TriggerParam(BuffEffectType::HPVALUE, bonus, type);
-  if (type == FightValue::HEALTH) return curHP;
-  if (type == 0 || (type >= 2 && type <= 6)) {
-    return WrapAdd64(WrapAdd64(MulRate(basicVals[size_t(type)], rateVals[size_t(type)]), addedVals[size_t(type)]), bonus);
-  }
-  if (type >= 7 && type <= 41) return WrapAdd64(int64_t(basicVals[size_t(type)]) + addedVals[size_t(type)], bonus);
-  if (type >= 301 && type <= 307) return WrapAdd64(exVals[size_t(type - 300)], bonus);
-  return -1;
-}
-
 int64_t FightRole::GetValue(int32_t type) const {
   if (type == FightValue::HEALTH) return curHP;
   if (type >= 0 && type < 42) return basicVals[size_t(type)];
@@ -221,8 +209,8 @@ void FightRole::RunEventGroup(UseTime type, bool noPassive) {
     // Most passives answer to other times; those would be refused at once, so they are not
     // started (a missing row still is, for its warning).
     const auto* skill = tables::Find<DataTables::ConfigSkill>(passiveList[i]);
-    if (skill && type != UseTime::ANYTIME && skill->condition != I(type)) continue;
-    SetEventGroup(passiveList[i], type, none);
+    if (skill && Refused(*skill, type)) continue;
+    EnterEventGroup(skill, passiveList[i], type, none);
   }
   Trigger(BuffEffectType::EXSKILL, I(type));
 }

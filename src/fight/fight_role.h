@@ -52,7 +52,20 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   FightRole& operator=(const FightRole&) = delete;
 
   // ---- attribute store ----
-  int64_t GetFinalValue(int32_t type);
+  // The value with the HPVALUE buffs' bonus; inline, so that a read of a fixed attribute (a
+  // dozen per hit) comes down to the bonus test and one or two cells.
+  int64_t GetFinalValue(int32_t type) {
+    int64_t bonus = 0;
+    TriggerParam(BuffEffectType::HPVALUE, bonus, type);
+    if (type == FightValue::HEALTH) return curHP;
+    if (type == 0 || (type >= 2 && type <= 6)) {
+      return WrapAdd64(WrapAdd64(MulRate(basicVals[size_t(type)], rateVals[size_t(type)]), addedVals[size_t(type)]),
+                       bonus);
+    }
+    if (type >= 7 && type <= 41) return WrapAdd64(int64_t(basicVals[size_t(type)]) + addedVals[size_t(type)], bonus);
+    if (type >= 301 && type <= 307) return WrapAdd64(exVals[size_t(type - 300)], bonus);
+    return -1;
+  }
   int64_t GetValue(int32_t type) const;
   void SetValue(int32_t type, int64_t val);
   void AddValue(int32_t type, int32_t val);

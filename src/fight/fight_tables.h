@@ -21,21 +21,49 @@ std::shared_ptr<const T> Row(int32_t id) {
 // The row without sharing it, for the computation's own lookups (several per event): the
 // tables are not reloaded while a fight step runs, so the row outlives the step. A fight asks
 // for the same few hundred rows again and again, so the answers (missing rows too) are
-// remembered per row type until any table changes.
+// remembered per row type until any table changes. The remembered answer is given inline; the
+// table is asked out of line, which keeps the callers' common path free of its register saves.
+namespace detail {
 template <class T>
-const T* Find(int32_t id) {
-  struct Remembered {
-    uint64_t generation = 0;
+struct RowMemo {
+  struct Slot {
     int32_t id = 0;
+    bool filled = false;
     const T* row = nullptr;
   };
-  constexpr int kBits = 8;
-  static thread_local Remembered cache[1u << kBits];
-  Remembered& slot = cache[(uint32_t(id) * 2654435769u) >> (32 - kBits)];
+  static constexpr int kBits = 8;
+  // One generation for all slots: a table change empties them together, and a slot stays
+  // 16 bytes, so the few dozen rows a fight asks after stay in the nearer caches.
+  uint64_t generation = 0;
+  Slot slots[1u << kBits];
+
+  static uint32_t Index(int32_t id) { return (uint32_t(id) * 2654435769u) >> (32 - kBits); }
+  static RowMemo& Get() {
+    static thread_local RowMemo memo;
+    return memo;
+  }
+};
+
+template <class T>
+[[gnu::noinline]] const T* FindAndRemember(int32_t id) {
+  RowMemo<T>& memo = RowMemo<T>::Get();
   const uint64_t generation = config::RowsGeneration();
-  if (slot.generation == generation && slot.id == id) return slot.row;
-  slot = {generation, id, config::CSVTable<int, T>::Instance().FindById(id)};
+  if (memo.generation != generation) {
+    for (auto& slot : memo.slots) slot.filled = false;
+    memo.generation = generation;
+  }
+  auto& slot = memo.slots[RowMemo<T>::Index(id)];
+  slot = {id, true, config::CSVTable<int, T>::Instance().FindById(id)};
   return slot.row;
+}
+}  // namespace detail
+
+template <class T>
+inline const T* Find(int32_t id) {
+  detail::RowMemo<T>& memo = detail::RowMemo<T>::Get();
+  const auto& slot = memo.slots[detail::RowMemo<T>::Index(id)];
+  if (memo.generation == config::RowsGeneration() && slot.filled && slot.id == id) [[likely]] return slot.row;
+  return detail::FindAndRemember<T>(id);
 }
 
 inline std::shared_ptr<const DataTables::ConfigSkill> Skill(int32_t id) {

@@ -19,6 +19,13 @@ int64_t& Stored(FightBuff::Params& params, int32_t effectId) {
   return list[0];
 }
 
+// The effect's one value, replacing any it kept.
+void Keep(FightBuff::Params& params, int32_t effectId, int64_t value) {
+  auto& list = params[effectId];
+  list.clear();
+  list.push_back(value);
+}
+
 bool HasStored(const FightBuff::Params& params, int32_t effectId) {
   auto it = params.find(effectId);
   return it != params.end() && !it->second.empty();
@@ -35,51 +42,50 @@ bool FightBuff::OnRound() {
 
 bool FightBuff::CheckRemove(BuffDelType type) const { return type != BuffDelType::ACTION_END || last < 1; }
 
-void FightBuff::OnAdd(FightRole* atkRole, FightRole& role, EffectIndex& buffEffects) {
-  const auto* row = tables::Find<DataTables::ConfigBuff>(id);
-  if (!row) return;
+void FightBuff::OnAdd(const DataTables::ConfigBuff& row, FightRole* atkRole, FightRole& role,
+                      EffectIndex& buffEffects) {
   role.Record(RecordType::ADD_BUFF, id);
-  for (int32_t effId : row->fxId) {
+  for (int32_t effId : row.fxId) {
     const auto* eff = tables::Find<DataTables::ConfigBuffEffect>(effId);
     if (!eff) continue;
     AddOnce(buffEffects[eff->type], id);
-    buffParams[effId] = {};
     const auto& e = eff->effects;
+    // Each effect keeps one value or none; the entry is filed either way.
     switch (static_cast<BuffEffectType>(eff->type)) {
       case BuffEffectType::CHANGE_VALUE:
+        buffParams[effId].clear();
         if (At(e, 0) == 0) {
           role.AddValue(At(e, 1), At(e, 2));
-          buffParams[effId] = {1};
+          Keep(buffParams, effId, 1);
         }
         break;
       case BuffEffectType::NODAM:
-        buffParams[effId] = {At(e, 0)};
+        Keep(buffParams, effId, At(e, 0));
         break;
       case BuffEffectType::TAUNT:
-        buffParams[effId] = {atkRole ? atkRole->position : 0};
+        Keep(buffParams, effId, atkRole ? atkRole->position : 0);
         break;
       case BuffEffectType::BURN:
-        buffParams[effId] = {atkRole ? MulRate(atkRole->maxHP, At(e, 1)) : 0};
+        Keep(buffParams, effId, atkRole ? MulRate(atkRole->maxHP, At(e, 1)) : 0);
         break;
       case BuffEffectType::POISON:
-        buffParams[effId] = {atkRole ? MulRate(atkRole->GetFinalValue(FightValue::ATTACK), At(e, 0)) : 0};
+        Keep(buffParams, effId, atkRole ? MulRate(atkRole->GetFinalValue(FightValue::ATTACK), At(e, 0)) : 0);
         break;
       case BuffEffectType::SHIELD:
-        buffParams[effId] = {WrapAdd64(MulRate(role.maxHP, At(e, 0)), At(e, 1))};
+        Keep(buffParams, effId, WrapAdd64(MulRate(role.maxHP, At(e, 0)), At(e, 1)));
         break;
       case BuffEffectType::NOCONTROL_TYPE:
-        buffParams[effId] = {At(e, 1)};
+        Keep(buffParams, effId, At(e, 1));
         break;
       default:
+        buffParams[effId].clear();
         break;
     }
   }
 }
 
-bool FightBuff::OnTrigger(FightRole& role, int64_t& param, int64_t exparam) {
-  const auto* row = tables::Find<DataTables::ConfigBuff>(id);
-  if (!row) return false;
-  for (int32_t effId : row->fxId) {
+bool FightBuff::OnTrigger(const DataTables::ConfigBuff& row, FightRole& role, int64_t& param, int64_t exparam) {
+  for (int32_t effId : row.fxId) {
     const auto* eff = tables::Find<DataTables::ConfigBuffEffect>(effId);
     if (!eff) continue;
     const auto& e = eff->effects;
@@ -87,7 +93,7 @@ bool FightBuff::OnTrigger(FightRole& role, int64_t& param, int64_t exparam) {
       case BuffEffectType::CHANGE_VALUE:
         if (At(e, 0) == exparam && !HasStored(buffParams, effId)) {
           role.AddValue(At(e, 1), At(e, 2));
-          buffParams[effId] = {1};
+          Keep(buffParams, effId, 1);
         }
         break;
       case BuffEffectType::NODAM: {
@@ -169,11 +175,10 @@ bool FightBuff::OnTrigger(FightRole& role, int64_t& param, int64_t exparam) {
   return false;
 }
 
-bool FightBuff::OnRemove(FightRole& role, EffectIndex& buffEffects, size_t buffCount) {
-  const auto* row = tables::Find<DataTables::ConfigBuff>(id);
-  if (!row) return false;
+void FightBuff::OnRemove(const DataTables::ConfigBuff& row, FightRole& role, EffectIndex& buffEffects,
+                         size_t buffCount) {
   role.Record(RecordType::DEL_BUFF, id);
-  for (int32_t effId : row->fxId) {
+  for (int32_t effId : row.fxId) {
     const auto* eff = tables::Find<DataTables::ConfigBuffEffect>(effId);
     if (!eff) continue;
     if (buffCount <= 1) {
@@ -186,7 +191,6 @@ bool FightBuff::OnRemove(FightRole& role, EffectIndex& buffEffects, size_t buffC
       role.AddValue(At(eff->effects, 1), WrapSub32(0, At(eff->effects, 2)));
     }
   }
-  return true;
 }
 
 // ---- StatusBuffer ----
@@ -196,7 +200,9 @@ StatusBuffer::StatusBuffer(FightRole& buffRole)
 
 void StatusBuffer::Erase(Instances& list, const std::shared_ptr<FightBuff>& inst) {
   auto it = std::find(list.begin(), list.end(), inst);
-  if (it != list.end()) list.erase(it);
+  if (it == list.end()) return;
+  list.erase(it);
+  --carried_;
 }
 
 void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
@@ -212,7 +218,7 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
     // A limit below 1 would never be met once the list is empty; stop there instead.
     while (!list.empty() && int64_t(list.size()) >= row->overMax) {
       std::shared_ptr<FightBuff> oldest = list.front();
-      oldest->OnRemove(*role, buffEffects, list.size());
+      oldest->OnRemove(*row, *role, buffEffects, list.size());
       Erase(list, oldest);
     }
   } else {
@@ -220,12 +226,12 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
     if (row->type == I(BuffType::DEBUFF)) AddOnce(debuffList, id);
     for (int32_t k = 1; k < row->overMin; ++k) {
       auto extra = std::allocate_shared<FightBuff>(pooled, id, row->time);
-      list.push_back(extra);
-      extra->OnAdd(atkRole, *role, buffEffects);
+      Push(list, extra);
+      extra->OnAdd(*row, atkRole, *role, buffEffects);
     }
   }
-  inst->OnAdd(atkRole, *role, buffEffects);
-  list.push_back(inst);
+  inst->OnAdd(*row, atkRole, *role, buffEffects);
+  Push(list, std::move(inst));
 }
 
 void StatusBuffer::NoteDelTime(int32_t delTime) {
@@ -248,7 +254,7 @@ bool StatusBuffer::HasFiledType(BuffEffectType type) const {
   return false;
 }
 
-void StatusBuffer::OnRound() {
+void StatusBuffer::CountDown() {
   for (auto& [id, list] : buffs) {
     for (const auto& inst : list) inst->OnRound();
   }
@@ -266,7 +272,7 @@ void StatusBuffer::RemoveAt(BuffDelType type) {
       if (i >= list.size()) continue;
       std::shared_ptr<FightBuff> inst = list[i];
       if (!inst->CheckRemove(type)) continue;
-      inst->OnRemove(*role, buffEffects, list.size());
+      inst->OnRemove(*row, *role, buffEffects, list.size());
       Erase(list, inst);
     }
   }
@@ -280,12 +286,13 @@ bool StatusBuffer::TriggerFiled(BuffEffectType type, int64_t& param, int64_t exp
     const int32_t id = ids[k];
     auto b = buffs.find(id);
     if (b == buffs.end() || b->second.empty()) continue;
-    if (!tables::Find<DataTables::ConfigBuff>(id)) continue;
+    const auto* row = tables::Find<DataTables::ConfigBuff>(id);
+    if (!row) continue;
     Instances& list = b->second;
     for (size_t i = list.size(); i-- > 0;) {
       if (i >= list.size()) continue;
       std::shared_ptr<FightBuff> inst = list[i];
-      if (inst->OnTrigger(*role, param, exparam)) {
+      if (inst->OnTrigger(*row, *role, param, exparam)) {
         Erase(list, inst);
         role->Record(RecordType::DEL_BUFF, id);
       }
@@ -333,11 +340,15 @@ void StatusBuffer::RemoveTypeBuff(int32_t type, int32_t num) {
 void StatusBuffer::RemoveBuff(int32_t id) {
   auto b = buffs.find(id);
   if (b == buffs.end()) return;
+  // Without its row a buff cannot be taken off; its instances stay.
+  const auto* row = tables::Find<DataTables::ConfigBuff>(id);
+  if (!row) return;
   Instances& list = b->second;
   for (size_t i = list.size(); i-- > 0;) {
     if (i >= list.size()) continue;
     std::shared_ptr<FightBuff> inst = list[i];
-    if (inst->OnRemove(*role, buffEffects, list.size())) Erase(list, inst);
+    inst->OnRemove(*row, *role, buffEffects, list.size());
+    Erase(list, inst);
   }
 }
 
@@ -372,6 +383,7 @@ size_t StatusBuffer::CountOf(int32_t id) const {
 
 void StatusBuffer::clearAllBuff() {
   buffs.clear();
+  carried_ = 0;
   buffEffects.clear();
   buffList.clear();
   debuffList.clear();

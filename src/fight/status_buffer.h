@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/csv_table.h"
+#include "config/rows/skill_tables.h"
 #include "fight/fight_pool.h"
 #include "fight/fight_types.h"
 #include "fight/small_map.h"
@@ -67,9 +68,10 @@ class FightBuff {
 
   bool OnRound();
   bool CheckRemove(BuffDelType type) const;
-  void OnAdd(FightRole* atkRole, FightRole& role, EffectIndex& buffEffects);
-  bool OnTrigger(FightRole& role, int64_t& param, int64_t exparam);
-  bool OnRemove(FightRole& role, EffectIndex& buffEffects, size_t buffCount);
+  // `row` is the ConfigBuff row of `id`, which the caller has looked up already.
+  void OnAdd(const DataTables::ConfigBuff& row, FightRole* atkRole, FightRole& role, EffectIndex& buffEffects);
+  bool OnTrigger(const DataTables::ConfigBuff& row, FightRole& role, int64_t& param, int64_t exparam);
+  void OnRemove(const DataTables::ConfigBuff& row, FightRole& role, EffectIndex& buffEffects, size_t buffCount);
 
   int32_t id;
   int32_t last;
@@ -94,9 +96,11 @@ class StatusBuffer {
   // The common answers (a type never filed, a removal time no carried id has) are given here,
   // without a call: the fight asks several times per event, mostly after what is not there.
   bool hasBuffType(BuffEffectType type) const { return buffEffects.MayHave(I(type)) && HasFiledType(type); }
-  void OnRound();
+  void OnRound() {
+    if (carried_ != 0) CountDown();
+  }
   void OnRemove(BuffDelType type) {
-    if (MayRemoveAt(type)) RemoveAt(type);
+    if (carried_ != 0 && MayRemoveAt(type)) RemoveAt(type);
   }
   bool OnTrigger(BuffEffectType type) {
     int64_t p = 0;
@@ -124,7 +128,12 @@ class StatusBuffer {
   const std::vector<int32_t>& DebuffList() const { return debuffList; }
 
  private:
-  static void Erase(Instances& list, const std::shared_ptr<FightBuff>& inst);
+  void Erase(Instances& list, const std::shared_ptr<FightBuff>& inst);
+  void Push(Instances& list, std::shared_ptr<FightBuff> inst) {
+    list.push_back(std::move(inst));
+    ++carried_;
+  }
+  void CountDown();
   bool HasFiledType(BuffEffectType type) const;
   bool TriggerFiled(BuffEffectType type, int64_t& param, int64_t exparam);
   void RemoveAt(BuffDelType type);
@@ -142,6 +151,9 @@ class StatusBuffer {
   std::vector<int32_t> buffList;
   std::vector<int32_t> debuffList;
   uint32_t delTimes_ = 0;
+  // Instances carried over all ids: ids stay filed with empty stacks once their last instance
+  // is gone, and the walks over them are skipped when nothing is carried.
+  size_t carried_ = 0;
   uint64_t delTimesGeneration_ = 0;
   // The bearer, which owns this buffer.
   FightRole* role;
