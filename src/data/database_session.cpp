@@ -3,11 +3,11 @@
 #include "engine/single_instance.h"
 
 std::shared_ptr<data::GameData> Database::game;
+const std::shared_ptr<data::GlobalData> Database::blobal = std::make_shared<data::GlobalData>();
 
 namespace {
 const engine::ResetWithInstances kResetGame([] { Database::game.reset(); });
 }  // namespace
-const std::shared_ptr<data::GlobalData> Database::blobal = std::make_shared<data::GlobalData>();
 
 void Database::OnEnterGame(std::string_view account) {
   if (game && !account.empty() && !game->account.empty() && game->account != account) game.reset();

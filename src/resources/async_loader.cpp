@@ -96,9 +96,7 @@ void AsyncLoader::ResetForTests() {
 
 namespace {
 const engine::ResetWithInstances kResetPaths([] { AsyncLoader::ResetForTests(); });
-}  // namespace
 
-namespace {
 std::shared_ptr<DataLoader> MakeDataLoader(const std::string& root, std::string_view filename,
                                            std::string_view dir, std::string_view type) {
   std::string file = std::string(filename) + std::string(type);
