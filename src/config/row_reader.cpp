@@ -35,23 +35,14 @@ class Scanner {
     uint64_t hi = 0;
     for (;;) {
       const uint64_t eol = eol_ & keep;
-      uint64_t tabs = tab_ & keep;
+      // The window's part of the line: up to its end mark when the window holds it.
+      const uint64_t mine = eol != 0 ? keep & ((eol & (0 - eol)) - 1) : keep;
+      hi |= high_ & mine;
+      for (uint64_t tabs = tab_ & mine; tabs != 0; tabs &= tabs - 1) out[n++] = win_ + __builtin_ctzll(tabs);
       if (eol != 0) [[likely]] {
-        const uint64_t before = (eol & (0 - eol)) - 1;
-        tabs &= before;
-        hi |= high_ & keep & before;
-        while (tabs != 0) {
-          out[n++] = win_ + __builtin_ctzll(tabs);
-          tabs &= tabs - 1;
-        }
         out[n++] = win_ + __builtin_ctzll(eol);
         high = hi;
         return n - 1;
-      }
-      hi |= high_ & keep;
-      while (tabs != 0) {
-        out[n++] = win_ + __builtin_ctzll(tabs);
-        tabs &= tabs - 1;
       }
       // Room for one more window of bounds and the end.
       if (bounds.size() < n + 66) {

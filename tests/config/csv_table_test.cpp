@@ -233,11 +233,6 @@ TEST_F(CSVTableTest, InvalidUtf8ReadsAsTheRepairedFile) {
 // dropped at every position: each reads as the repaired file does.
 TEST_F(CSVTableTest, ThreeByteRunsWithOneFaultReadAsTheRepairedFile) {
   const std::string header = std::string(kHeader2) + "\n";
-  auto names = [] {
-    std::string out;
-    for (const auto& [key, row] : Table::Instance().Data()) out += std::to_string(key) + ":" + row->name.str() + " ";
-    return out;
-  };
   for (int chars = 1; chars <= 7; ++chars) {
     std::string run;
     for (int c = 0; c < chars; ++c) run += "\xE4\xB8\x80";
@@ -247,7 +242,7 @@ TEST_F(CSVTableTest, ThreeByteRunsWithOneFaultReadAsTheRepairedFile) {
         const std::string cell = run.substr(0, at) + fault + run.substr(at + 1);
         const std::string text = "t\n" + header + "1\t0\t" + cell + "\t\t\n2\t0\t" + cell + "\n";
         SCOPED_TRACE(::testing::PrintToString(text));
-        ExpectReadsAsRepaired(text, names);
+        ExpectReadsAsRepaired(text, Keys);
       }
     }
   }
