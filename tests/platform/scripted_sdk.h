@@ -12,13 +12,6 @@
 
 namespace platform::testing {
 
-// The answer on the next frame. A coroutine of internal linkage: clang 14's function sanitizer
-// cannot assemble one that is inline (a member defined in its class).
-static engine::Routine DeliverAnswer(std::string name, std::string text) {
-  co_await engine::NextFrame{};
-  ChannelSdk::Answer(name, text);
-}
-
 class ScriptedSdk : public ChannelSdk {
  public:
   struct Call {
@@ -43,9 +36,13 @@ class ScriptedSdk : public ChannelSdk {
   std::vector<Call> calls;
 
  private:
+  static engine::Routine Deliver(std::string name, std::string text) {
+    co_await engine::NextFrame{};
+    ChannelSdk::Answer(name, text);
+  }
   void Later(const char* name, const std::string& text) {
     if (engine::GameObject* host = engine::GameObject::Find("NtModule"))
-      host->StartCoroutine(DeliverAnswer(name, text));
+      host->StartCoroutine(Deliver(name, text));
   }
 };
 
