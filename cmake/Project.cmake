@@ -25,6 +25,28 @@ add_library(rpg_options INTERFACE)
 target_compile_options(rpg_options INTERFACE
   -Wall -Wextra -ffp-contract=off
   $<$<CXX_COMPILER_ID:GNU>:-Wno-psabi>)
+
+# Debug sections make up most of a statically linked test binary (a build tree was 11 GB, and a
+# CI machine ran out); they are kept, compressed. Objects take zlib, the only kind both compilers
+# write. Binaries take zstd, as fast to link as none, unless a sanitizer's symbolizer reads them:
+# clang 14's cannot read zstd.
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+check_cxx_compiler_flag(-gz RPG_HAS_GZ)
+check_linker_flag(CXX -Wl,--compress-debug-sections=zstd RPG_HAS_LD_ZSTD)
+if(RPG_HAS_GZ)
+  add_compile_options(-gz)
+endif()
+if(RPG_HAS_LD_ZSTD AND NOT RPG_SANITIZE AND NOT RPG_FUZZ)
+  add_link_options(-Wl,--compress-debug-sections=zstd)
+elseif(RPG_HAS_GZ)
+  add_link_options(-gz)
+endif()
+# Archives name their objects instead of holding a second copy of them.
+set(CMAKE_C_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_CREATE ${CMAKE_C_ARCHIVE_CREATE})
+set(CMAKE_CXX_ARCHIVE_APPEND ${CMAKE_C_ARCHIVE_APPEND})
 target_include_directories(rpg_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 if(RPG_SANITIZE)
   target_compile_options(rpg_options INTERFACE
