@@ -98,8 +98,10 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
     if (skill && Refused(*skill, condition)) return false;
     return EnterEventGroup(skill, skillId, condition, selTarget);
   }
+  // `result` by reference: an optional built byte by byte just before the call and passed by
+  // value is read back as one word, which waits for the stores.
   void SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTables::ConfigSkillEventGroup& skillGroup,
-                size_t groupIndex, bool success, std::optional<AtkResult> result, FightRole* groupTarget,
+                size_t groupIndex, bool success, const std::optional<AtkResult>& result, FightRole* groupTarget,
                 FightRole* beforeTarget);
   std::optional<AtkResult> SetEventEffect(const DataTables::ConfigSkill& skillInfo,
                                           const DataTables::ConfigSkillEvent& skillevent, FightRole* target);
