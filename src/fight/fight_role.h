@@ -72,7 +72,14 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   bool changeHP(int64_t change, bool isCri);
   void ChangeRage(int32_t change);
   bool die() const { return curHP <= 0; }
-  bool isCanChoose(const FightRole* atkRole) const;
+  // Inline: every target choice asks it of each slot.
+  bool isCanChoose(const FightRole* chooser) const {
+    if (HasBuff(BuffEffectType::HIDE) && !(chooser && chooser->HasBuff(BuffEffectType::NOHIDE)) &&
+        (!chooser || chooser->isMine != isMine)) {
+      return false;
+    }
+    return curHP > 0;
+  }
   int32_t InitRoleAttr();
   int64_t AddTurnHp();
   bool CheckUseFormation(int32_t skillId) const;
