@@ -95,14 +95,6 @@ void FightRole::ChangeRage(int32_t change) {
   Record(RecordType::RAGE_CHANGE, change, rage);
 }
 
-bool FightRole::isCanChoose(const FightRole* chooser) const {
-  if (HasBuff(BuffEffectType::HIDE) && !(chooser && chooser->HasBuff(BuffEffectType::NOHIDE)) &&
-      (!chooser || chooser->isMine != isMine)) {
-    return false;
-  }
-  return curHP > 0;
-}
-
 int32_t FightRole::InitRoleAttr() {
   rage = initRange;
   skillCDTime.clear();

@@ -72,7 +72,14 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   bool changeHP(int64_t change, bool isCri);
   void ChangeRage(int32_t change);
   bool die() const { return curHP <= 0; }
-  bool isCanChoose(const FightRole* atkRole) const;
+  // Inline: every target choice asks it of each slot.
+  bool isCanChoose(const FightRole* chooser) const {
+    if (HasBuff(BuffEffectType::HIDE) && !(chooser && chooser->HasBuff(BuffEffectType::NOHIDE)) &&
+        (!chooser || chooser->isMine != isMine)) {
+      return false;
+    }
+    return curHP > 0;
+  }
   int32_t InitRoleAttr();
   int64_t AddTurnHp();
   bool CheckUseFormation(int32_t skillId) const;
@@ -98,8 +105,10 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
     if (skill && Refused(*skill, condition)) return false;
     return EnterEventGroup(skill, skillId, condition, selTarget);
   }
+  // `result` by reference: an optional built byte by byte just before the call and passed by
+  // value is read back as one word, which waits for the stores.
   void SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTables::ConfigSkillEventGroup& skillGroup,
-                size_t groupIndex, bool success, std::optional<AtkResult> result, FightRole* groupTarget,
+                size_t groupIndex, bool success, const std::optional<AtkResult>& result, FightRole* groupTarget,
                 FightRole* beforeTarget);
   std::optional<AtkResult> SetEventEffect(const DataTables::ConfigSkill& skillInfo,
                                           const DataTables::ConfigSkillEvent& skillevent, FightRole* target);

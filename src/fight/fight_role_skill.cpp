@@ -140,7 +140,7 @@ bool FightRole::StartSkill(const DataTables::ConfigSkill* skill, int32_t skillId
 }
 
 void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTables::ConfigSkillEventGroup& skillGroup,
-                         size_t groupIndex, bool success, std::optional<AtkResult> result,
+                         size_t groupIndex, bool success, const std::optional<AtkResult>& result,
                          FightRole* groupTarget, FightRole* beforeTarget) {
   FightManager& fm = *fight_;
   if (curHP <= 0 && skillInfo.condition != I(UseTime::SELF_DIE)) return;
