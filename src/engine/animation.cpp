@@ -42,7 +42,7 @@ const AnimationState* Animation::GetState(std::string_view name) const {
   return nullptr;
 }
 
-void Animation::Start(AnimationState& s, float fadeLength) {
+void Animation::StartState(AnimationState& s, float fadeLength) {
   if (!s.enabled) {
     s.time = 0;
     s.fresh_ = true;
@@ -70,7 +70,7 @@ bool Animation::Play(std::string_view name) {
   AnimationState* s = GetState(name);
   if (s == nullptr) return false;
   queue_.clear();
-  Start(*s, 0);
+  StartState(*s, 0);
   return true;
 }
 
@@ -78,7 +78,7 @@ bool Animation::CrossFade(std::string_view name, float fadeLength) {
   AnimationState* s = GetState(name);
   if (s == nullptr) return false;
   queue_.clear();
-  Start(*s, fadeLength);
+  StartState(*s, fadeLength);
   return true;
 }
 
@@ -87,7 +87,7 @@ bool Animation::CrossFadeQueued(std::string_view name, float fadeLength, QueueMo
   if (s == nullptr) return false;
   if (mode == QueueMode::PlayNow) {
     s->speed = speed;
-    Start(*s, fadeLength);
+    StartState(*s, fadeLength);
     return true;
   }
   queue_.push_back({std::string(name), fadeLength, speed, false});
@@ -99,7 +99,7 @@ bool Animation::PlayQueued(std::string_view name, QueueMode mode, float speed) {
   if (s == nullptr) return false;
   if (mode == QueueMode::PlayNow) {
     s->speed = speed;
-    Start(*s, 0);
+    StartState(*s, 0);
     return true;
   }
   queue_.push_back({std::string(name), 0, speed, true});
@@ -184,7 +184,7 @@ void Animation::StartDueQueued() {
   if (s == nullptr) return;
   s->speed = q.speed;
   if (s->enabled && s->completed_) s->enabled = false;  // a finished clip queued after itself restarts
-  Start(*s, q.play ? 0 : q.fade);
+  StartState(*s, q.play ? 0 : q.fade);
 }
 
 void Animation::Update() {

@@ -100,7 +100,7 @@ class Animation : public Cloneable<Animation> {
     float speed = 1;
     bool play = false;  // PlayQueued rather than CrossFadeQueued
   };
-  void Start(AnimationState& s, float fadeLength);
+  void StartState(AnimationState& s, float fadeLength);
   void Advance(AnimationState& s, float dt);
   void StartDueQueued();
 
