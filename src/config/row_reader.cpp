@@ -381,7 +381,10 @@ bool ReadRows(LineReader& sr, std::string_view name, const RowLayout& layout, Ce
     ++line_no;
     uint64_t high = 0;
     const size_t cells = scan.Line(p, bounds, high);
-    if (*p == '#' || FewerThanTwoCharacters(p, end, repair_utf8)) {
+    // Two ASCII bytes before the line's end are two characters: the count is only taken for
+    // shorter lines or ones that open with a high byte.
+    const bool two_ascii = bounds[cells] - p >= 2 && ((static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1])) & 0x80) == 0;
+    if (*p == '#' || (!two_ascii && FewerThanTwoCharacters(p, end, repair_utf8))) {
       p = PastLineEnd(bounds[cells], end);
       continue;
     }
