@@ -201,7 +201,8 @@ class LineCursor {
           uint64_t v = ((t << shift) * (10 * 256 + 1)) >> 8;
           v = ((v & 0x00FF00FF00FF00FFull) * (100 * 65536 + 1)) >> 16;
           const int32_t value = int32_t(uint32_t(((v & 0x0000FFFF0000FFFFull) * (10000 * (uint64_t(1) << 32) + 1)) >> 32));
-          return negative ? -value : value;
+          // Negated without a branch: (v ^ -1) + 1 = -v.
+          return (value ^ -int32_t(negative)) + int32_t(negative);
         }
       }
     }
