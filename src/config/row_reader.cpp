@@ -190,9 +190,12 @@ class LineCursor {
       if (n - 1 < 8) [[likely]] {
         uint64_t word;
         std::memcpy(&word, q, 8);
-        // Each byte minus '0': digits become 0..9, everything else 10 or more.
+        // Each byte minus '0': digits become 0..9, everything else 10 or more; adding 0x76
+        // sets the top bit of those. A carry out of a byte only comes from a byte already
+        // marked by its own top bit, and only moves to later bytes, so none reaches the cell
+        // from past it.
         const uint64_t t = word ^ 0x3030303030303030ull;
-        const uint64_t other = (((t & 0x7F7F7F7F7F7F7F7Full) + 0x7676767676767676ull) | t) & 0x8080808080808080ull;
+        const uint64_t other = ((t + 0x7676767676767676ull) | t) & 0x8080808080808080ull;
         // Shifting the cell's bytes to the top drops the bytes past it and leaves zeros
         // before its digits.
         const unsigned shift = unsigned(64 - 8 * n);
@@ -201,8 +204,7 @@ class LineCursor {
           uint64_t v = ((t << shift) * (10 * 256 + 1)) >> 8;
           v = ((v & 0x00FF00FF00FF00FFull) * (100 * 65536 + 1)) >> 16;
           const int32_t value = int32_t(uint32_t(((v & 0x0000FFFF0000FFFFull) * (10000 * (uint64_t(1) << 32) + 1)) >> 32));
-          // Negated without a branch: (v ^ -1) + 1 = -v.
-          return (value ^ -int32_t(negative)) + int32_t(negative);
+          return negative ? -value : value;
         }
       }
     }
