@@ -45,31 +45,19 @@ class KeyIndex {
   // A key already filed keeps its place and takes the new value.
   void insert_or_assign(const K& key, uint32_t value) {
     if constexpr (std::is_integral_v<K>) {
-      if (direct_) {
-        if (uint32_t* slot = DirectSlot(key)) {
-          if (*slot != 0) {
-            entries_[*slot - 1].second = value;
-          } else {
-            entries_.emplace_back(key, value);
-            *slot = uint32_t(entries_.size());
-          }
+      // Inlined: a new key inside the slots made so far is the usual case while a file of
+      // ids is read.
+      if (direct_ && !entries_.empty()) {
+        const uint64_t at = uint64_t(key) - uint64_t(low_);
+        if (at < slots_.size() && slots_[size_t(at)] == 0) [[likely]] {
+          entries_.emplace_back(key, value);
+          slots_[size_t(at)] = uint32_t(entries_.size());
+          span_ = std::max(span_, size_t(at) + 1);
           return;
         }
-        Rebuild(std::max(hint_, entries_.size() + 1), false);
       }
     }
-    if ((entries_.size() + 1) * 4 > slots_.size() * 3) Rebuild(std::max(hint_, entries_.size() + 1), false);
-    size_t i = Home(key);
-    for (;; i = (i + 1) & mask_) {
-      const uint32_t e = slots_[i];
-      if (e == 0) break;
-      if (entries_[e - 1].first == key) {
-        entries_[e - 1].second = value;
-        return;
-      }
-    }
-    entries_.emplace_back(key, value);
-    slots_[i] = uint32_t(entries_.size());
+    InsertOrAssignSlow(key, value);
   }
 
   // Room for `n` entries in all without growing. An empty map of integer keys starts filing
@@ -113,6 +101,35 @@ class KeyIndex {
   }
 
  private:
+  [[gnu::noinline]] void InsertOrAssignSlow(const K& key, uint32_t value) {
+    if constexpr (std::is_integral_v<K>) {
+      if (direct_) {
+        if (uint32_t* slot = DirectSlot(key)) {
+          if (*slot != 0) {
+            entries_[*slot - 1].second = value;
+          } else {
+            entries_.emplace_back(key, value);
+            *slot = uint32_t(entries_.size());
+          }
+          return;
+        }
+        Rebuild(std::max(hint_, entries_.size() + 1), false);
+      }
+    }
+    if ((entries_.size() + 1) * 4 > slots_.size() * 3) Rebuild(std::max(hint_, entries_.size() + 1), false);
+    size_t i = Home(key);
+    for (;; i = (i + 1) & mask_) {
+      const uint32_t e = slots_[i];
+      if (e == 0) break;
+      if (entries_[e - 1].first == key) {
+        entries_[e - 1].second = value;
+        return;
+      }
+    }
+    entries_.emplace_back(key, value);
+    slots_[i] = uint32_t(entries_.size());
+  }
+
   static size_t HashOf(const K& key) {
     if constexpr (std::is_integral_v<K>) {
       return size_t(uint64_t(key));

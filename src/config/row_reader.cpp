@@ -181,23 +181,31 @@ class LineCursor {
     const char* b = bounds_[k_] + 1;
     const char* e = bounds_[k_ + 1];
     ++k_;
-    const bool negative = b < e && *b == '-';
-    const char* q = b + negative;
-    const size_t n = size_t(e - q);
-    if (n - 1 < 8 && end_ - q >= 8) [[likely]] {
-      uint64_t word;
-      std::memcpy(&word, q, 8);
-      // Each byte minus '0': digits become 0..9, everything else 10 or more.
-      const uint64_t t = word ^ 0x3030303030303030ull;
-      const uint64_t other = (((t & 0x7F7F7F7F7F7F7F7Full) + 0x7676767676767676ull) | t) & 0x8080808080808080ull;
-      const uint64_t mine = n == 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * n)) - 1;
-      if ((other & mine) == 0) {
-        // The digits moved to the top bytes (zeros before them), then combined pairwise.
-        uint64_t v = t << (8 * (8 - n));
-        v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
-        v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
-        v = (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFull;
-        return negative ? -int32_t(v) : int32_t(v);
+    // A sign and eight bytes are readable: the sign test needs no length test (an empty cell
+    // shows its TAB or line end there).
+    if (end_ - b >= 9) [[likely]] {
+      const bool negative = *b == '-';
+      const char* q = b + negative;
+      const size_t n = size_t(e - q);
+      if (n - 1 < 8) [[likely]] {
+        uint64_t word;
+        std::memcpy(&word, q, 8);
+        // Each byte minus '0': digits become 0..9, everything else 10 or more; adding 0x76
+        // sets the top bit of those. A carry out of a byte only comes from a byte already
+        // marked by its own top bit, and only moves to later bytes, so none reaches the cell
+        // from past it.
+        const uint64_t t = word ^ 0x3030303030303030ull;
+        const uint64_t other = ((t + 0x7676767676767676ull) | t) & 0x8080808080808080ull;
+        // Shifting the cell's bytes to the top drops the bytes past it and leaves zeros
+        // before its digits.
+        const unsigned shift = unsigned(64 - 8 * n);
+        if ((other << shift) == 0) {
+          // Pairs, quads, then all eight combined, each step one multiply.
+          uint64_t v = ((t << shift) * (10 * 256 + 1)) >> 8;
+          v = ((v & 0x00FF00FF00FF00FFull) * (100 * 65536 + 1)) >> 16;
+          const int32_t value = int32_t(uint32_t(((v & 0x0000FFFF0000FFFFull) * (10000 * (uint64_t(1) << 32) + 1)) >> 32));
+          return negative ? -value : value;
+        }
       }
     }
     return CSVHelp::Parse_int({b, size_t(e - b)});
@@ -241,10 +249,15 @@ void ReadList(void* field, int32_t width, CellArena& arena, Make make) {
   new (field) List<E>(List<E>::InArena(arena, size_t(std::max(width, 0)), [&](size_t) { return make(); }));
 }
 
+// What a step reads: one column of its kind, or a run of int or text columns whose fields lie
+// side by side (rows are mostly such runs, and one step for a run saves a dispatch a column).
+enum class Op : uint8_t { kColumn, kIntRun, kTextRun };
+
 struct Step {
   ColumnKind kind;
+  Op op;
   uint32_t offset;
-  int32_t width;  // elements, for lists
+  int32_t width;  // elements, for lists; columns, for runs
 };
 
 // Fills one row from the cursor; each element's cells are read in file order.
@@ -252,6 +265,16 @@ void ReadRow(char* row, std::span<const Step> steps, LineCursor& cur, CellArena&
   using namespace DataTables;
   for (const Step& s : steps) {
     void* f = row + s.offset;
+    if (s.op == Op::kIntRun) {
+      auto* out = static_cast<int32_t*>(f);
+      for (int32_t i = 0; i < s.width; ++i) out[i] = cur.NextInt();
+      continue;
+    }
+    if (s.op == Op::kTextRun) {
+      auto* out = static_cast<Text*>(f);
+      for (int32_t i = 0; i < s.width; ++i) new (out + i) Text(cur.NextText(arena));
+      continue;
+    }
     switch (s.kind) {
       case ColumnKind::Int: *static_cast<int32_t*>(f) = cur.NextInt(); break;
       case ColumnKind::Float: *static_cast<float*>(f) = cur.NextFloat(); break;
@@ -334,9 +357,20 @@ bool ReadRows(LineReader& sr, std::string_view name, const RowLayout& layout, Ce
   size_t list = 0;
   for (size_t i = 0; i < layout.columns.size(); ++i) {
     const ColumnKind kind = layout.columns[i].kind;
+    const uint32_t offset = layout.offsets[i];
     int32_t width = 0;
     if (IsList(kind)) width = list < widths.size() ? widths[list++] : 0;
-    steps.push_back({kind, layout.offsets[i], width});
+    // An int or text column right after the last of a run of its kind joins the run.
+    const uint32_t size = kind == ColumnKind::Int ? sizeof(int32_t) : sizeof(Text);
+    if ((kind == ColumnKind::Int || kind == ColumnKind::Text) && !steps.empty() && steps.back().kind == kind &&
+        steps.back().offset + uint32_t(steps.back().width) * size == offset) {
+      Step& run = steps.back();
+      run.op = kind == ColumnKind::Int ? Op::kIntRun : Op::kTextRun;
+      ++run.width;
+      continue;
+    }
+    if (kind == ColumnKind::Int || kind == ColumnKind::Text) width = 1;
+    steps.push_back({kind, Op::kColumn, offset, width});
   }
 
   const std::string_view rest = sr.Rest();
@@ -350,7 +384,10 @@ bool ReadRows(LineReader& sr, std::string_view name, const RowLayout& layout, Ce
     ++line_no;
     uint64_t high = 0;
     const size_t cells = scan.Line(p, bounds, high);
-    if (*p == '#' || FewerThanTwoCharacters(p, end, repair_utf8)) {
+    // Two ASCII bytes before the line's end are two characters: the count is only taken for
+    // shorter lines or ones that open with a high byte.
+    const bool two_ascii = bounds[cells] - p >= 2 && ((static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1])) & 0x80) == 0;
+    if (*p == '#' || (!two_ascii && FewerThanTwoCharacters(p, end, repair_utf8))) {
       p = PastLineEnd(bounds[cells], end);
       continue;
     }

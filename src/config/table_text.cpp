@@ -261,12 +261,20 @@ size_t LineReader::LinesLeft() const {
   const char* p = rest_.data();
   const char* end = p + rest_.size();
 #if defined(__SSE2__)
-  // Counted sixteen bytes at a time: lines are too short for a search per line to pay.
-  // Byte-wise counters, summed before any can pass 255.
+  // Counted sixty-four bytes a step (sixteen near the end): lines are too short for a search
+  // per line to pay. Byte-wise counters, summed before any can pass 255.
   const __m128i lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
   while (end - p >= 16) {
     __m128i counts = zero;
-    for (int k = 0; k < 255 && end - p >= 16; ++k, p += 16) {
+    int k = 0;
+    for (; k < 63 && end - p >= 64; ++k, p += 64) {
+      const __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lf);
+      const __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), lf);
+      const __m128i c = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), lf);
+      const __m128i d = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)), lf);
+      counts = _mm_sub_epi8(counts, _mm_add_epi8(_mm_add_epi8(a, b), _mm_add_epi8(c, d)));
+    }
+    for (k *= 4; k < 255 && end - p >= 16; ++k, p += 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
       counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(v, lf));
     }
