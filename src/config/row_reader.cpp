@@ -249,15 +249,12 @@ void ReadList(void* field, int32_t width, CellArena& arena, Make make) {
   new (field) List<E>(List<E>::InArena(arena, size_t(std::max(width, 0)), [&](size_t) { return make(); }));
 }
 
-// What a step reads: one column of its kind, or a run of int or text columns whose fields lie
-// side by side (rows are mostly such runs, and one step for a run saves a dispatch a column).
-enum class Op : uint8_t { kColumn, kIntRun, kTextRun };
-
+// One column, or a run of int or text columns whose fields lie side by side: rows are mostly
+// such runs, and one step for a run saves a dispatch a column.
 struct Step {
   ColumnKind kind;
-  Op op;
   uint32_t offset;
-  int32_t width;  // elements, for lists; columns, for runs
+  int32_t width;  // elements, for lists; columns, for ints and texts
 };
 
 // Fills one row from the cursor; each element's cells are read in file order.
@@ -265,20 +262,14 @@ void ReadRow(char* row, std::span<const Step> steps, LineCursor& cur, CellArena&
   using namespace DataTables;
   for (const Step& s : steps) {
     void* f = row + s.offset;
-    if (s.op == Op::kIntRun) {
-      auto* out = static_cast<int32_t*>(f);
-      for (int32_t i = 0; i < s.width; ++i) out[i] = cur.NextInt();
-      continue;
-    }
-    if (s.op == Op::kTextRun) {
-      auto* out = static_cast<Text*>(f);
-      for (int32_t i = 0; i < s.width; ++i) new (out + i) Text(cur.NextText(arena));
-      continue;
-    }
     switch (s.kind) {
-      case ColumnKind::Int: *static_cast<int32_t*>(f) = cur.NextInt(); break;
+      case ColumnKind::Int:
+        for (int32_t i = 0; i < s.width; ++i) static_cast<int32_t*>(f)[i] = cur.NextInt();
+        break;
       case ColumnKind::Float: *static_cast<float*>(f) = cur.NextFloat(); break;
-      case ColumnKind::Text: new (f) Text(cur.NextText(arena)); break;
+      case ColumnKind::Text:
+        for (int32_t i = 0; i < s.width; ++i) new (static_cast<Text*>(f) + i) Text(cur.NextText(arena));
+        break;
       case ColumnKind::IntList: ReadList<int32_t>(f, s.width, arena, [&] { return cur.NextInt(); }); break;
       case ColumnKind::TextList: ReadList<Text>(f, s.width, arena, [&] { return cur.NextText(arena); }); break;
       case ColumnKind::IntIntList:
@@ -360,17 +351,17 @@ bool ReadRows(LineReader& sr, std::string_view name, const RowLayout& layout, Ce
     const uint32_t offset = layout.offsets[i];
     int32_t width = 0;
     if (IsList(kind)) width = list < widths.size() ? widths[list++] : 0;
-    // An int or text column right after the last of a run of its kind joins the run.
-    const uint32_t size = kind == ColumnKind::Int ? sizeof(int32_t) : sizeof(Text);
-    if ((kind == ColumnKind::Int || kind == ColumnKind::Text) && !steps.empty() && steps.back().kind == kind &&
-        steps.back().offset + uint32_t(steps.back().width) * size == offset) {
-      Step& run = steps.back();
-      run.op = kind == ColumnKind::Int ? Op::kIntRun : Op::kTextRun;
-      ++run.width;
-      continue;
+    if (kind == ColumnKind::Int || kind == ColumnKind::Text) {
+      // Right after the last field of a run of its kind, the column joins the run.
+      const uint32_t size = kind == ColumnKind::Int ? sizeof(int32_t) : sizeof(Text);
+      if (!steps.empty() && steps.back().kind == kind &&
+          steps.back().offset + uint32_t(steps.back().width) * size == offset) {
+        ++steps.back().width;
+        continue;
+      }
+      width = 1;
     }
-    if (kind == ColumnKind::Int || kind == ColumnKind::Text) width = 1;
-    steps.push_back({kind, Op::kColumn, offset, width});
+    steps.push_back({kind, offset, width});
   }
 
   const std::string_view rest = sr.Rest();
