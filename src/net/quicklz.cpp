@@ -37,6 +37,40 @@ uint32_t Load4(const uint8_t* b) {
   if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
   return v;
 }
+uint32_t Load2(const uint8_t* b) { return b[0] | (uint32_t(b[1]) << 8); }
+void Store8(uint8_t* b, uint64_t v) {
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  std::memcpy(b, &v, 8);
+}
+
+// Copies a match of `len` bytes from `src` to `pos` (src + 3 <= pos, pos + len <= n - 4), with
+// the overlapping case exact: such a match repeats the bytes since src. Chunked stores run up to
+// 15 bytes past the match while they stay inside the block; the items that follow write those
+// bytes again, and nothing reads them first.
+[[gnu::always_inline]] inline void CopyMatch(uint8_t* o, size_t pos, size_t src, size_t len, size_t n) {
+  uint8_t* d = o + pos;
+  const uint8_t* s = o + src;
+  const size_t dist = pos - src;
+  const size_t room = n - pos;
+  if (dist >= 16 && room >= len + 16) {
+    // Each chunk reads only bytes that are already final.
+    for (size_t k = 0; k < len; k += 16) std::memcpy(d + k, s + k, 16);
+  } else if (dist >= 8 && room >= len + 8) {
+    for (size_t k = 0; k < len; k += 8) std::memcpy(d + k, s + k, 8);
+  } else if (dist < 8 && room >= len + 8) {
+    // A period of 3 to 7 bytes, spread over 8 bytes by one multiplication (the copies of the
+    // period do not overlap, so nothing carries), stored every whole number of periods.
+    static constexpr uint64_t kSpread[8] = {0, 0, 0, 0x0001000001000001u, 0x0000000100000001u,
+                                            0x0000010000000001u, 0x0001000000000001u, 0x0100000000000001u};
+    const uint64_t pattern = (Load8(s) & ((uint64_t(1) << (8 * dist)) - 1)) * kSpread[dist];
+    const size_t step = 8 - 8 % dist;
+    for (size_t k = 0; k < len; k += step) Store8(d + k, pattern);
+  } else if (dist >= len) {
+    std::memcpy(d, s, len);
+  } else {
+    for (size_t k = 0; k < len; ++k) d[k] = s[k];
+  }
+}
 
 void Put4(std::vector<uint8_t>& out, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) out[at + i] = uint8_t(v >> (8 * i));
@@ -174,7 +208,8 @@ std::vector<uint8_t> Decompress(std::span<const uint8_t> block, size_t max_size)
 
   std::vector<uint8_t> out(n);
   uint8_t* o = out.data();
-  std::array<uint32_t, kTableSize> slot;
+  // One spare entry past the table takes the writes of positions that are not to be entered.
+  std::array<uint32_t, kTableSize + 1> slot;
   constexpr uint32_t kEmpty = std::numeric_limits<uint32_t>::max();
   slot.fill(kEmpty);
   const uint8_t* ip = in;
@@ -182,6 +217,67 @@ std::vector<uint8_t> Decompress(std::span<const uint8_t> block, size_t max_size)
   size_t pos = 0;     // output position
   size_t hashed = 0;  // next output position to enter into the table
   uint32_t r = 1;
+  // The bounds every match needs; throws unless the match at pos is valid. Returns its source.
+  auto check_match = [&](size_t len, uint32_t src) {
+    // A match never reaches into the last 4 bytes of a block.
+    if (n < 4 || pos + len > n - 4) throw Error("QuickLZ match past end");
+    // The empty mark fails this too: it is far beyond any position.
+    if (size_t(src) + 3 > pos) throw Error("QuickLZ match source invalid");
+    return size_t(src);
+  };
+
+  // Fast loop: a control word is taken only with input room for all of its 31 items (at most 3
+  // bytes each) plus the 32-byte read of a literal run, so the items need no input checks of
+  // their own. Table entries come from the input bytes and from the match source rather than from
+  // bytes just written, which would cost a store-to-load round trip per position.
+  constexpr size_t kWordInput = 4 + 31 * 3 + 32;
+  for (;;) {
+    if (r == 1) {
+      if (size_t(end - ip) < kWordInput) break;
+      r = Load4(ip);
+      ip += 4;
+      if ((r & kSentinel) == 0) throw Error("QuickLZ control word without sentinel");
+    }
+    if ((r & 1) == 0) {
+      if (n - pos < 32) break;
+      const unsigned run = unsigned(std::countr_zero(r));
+      std::memcpy(o + pos, ip, 32);  // a fixed-size copy; the bytes past the run are written again later
+      const size_t e = pos + run;
+      // Up to two positions before the run waited for its first bytes (the run's word began
+      // after a literal).
+      for (; hashed < pos && hashed + 3 <= e; ++hashed) slot[Hash(Read3(o + hashed))] = uint32_t(hashed);
+      for (size_t i = 0; i + 3 <= run; ++i) slot[Hash(Load4(ip + i) & 0xFFFFFF)] = uint32_t(pos + i);
+      if (hashed + 2 < e) hashed = e - 2;
+      ip += run;
+      pos = e;
+      r >>= run;
+      continue;
+    }
+    r >>= 1;
+    const uint32_t w = Load2(ip);
+    const uint32_t h = w >> 4;
+    size_t len = w & 0xF;
+    if (len == 0) {
+      len = ip[2];
+      ip += 3;
+      if (len < 3) throw Error("QuickLZ match too short");
+    } else {
+      len += 2;
+      ip += 2;
+    }
+    const size_t src = check_match(len, slot[h]);
+    // The table now holds every position up to pos - 3; the last two before pos (when not inside
+    // the previous match) and pos itself take their bytes from before pos and from the source.
+    const uint64_t v = Load2(o + pos - 2) | (uint64_t(Load4(o + src)) << 16);
+    slot[hashed + 2 <= pos ? Hash(uint32_t(v) & 0xFFFFFF) : kTableSize] = uint32_t(pos - 2);
+    slot[hashed + 1 <= pos ? Hash(uint32_t(v >> 8) & 0xFFFFFF) : kTableSize] = uint32_t(pos - 1);
+    slot[Hash(uint32_t(v >> 16) & 0xFFFFFF)] = uint32_t(pos);
+    CopyMatch(o, pos, src, len, n);
+    hashed = pos + len;
+    pos += len;
+  }
+
+  // Checked loop for the ends of the block: every item checks its own bounds.
   // Enters positions hashed..last; callers keep last + 3 < n, so a 4-byte load stays in the block.
   auto insert_to = [&](size_t last) {
     // Four positions from one 8-byte load while it stays inside the block, in order so that the
@@ -230,21 +326,9 @@ std::vector<uint8_t> Decompress(std::span<const uint8_t> block, size_t max_size)
     } else {
       len += 2;
     }
-    // A match never reaches into the last 4 bytes of a block.
-    if (n < 4 || pos + len > n - 4) throw Error("QuickLZ match past end");
     if (pos >= 3 && hashed + 3 <= pos) insert_to(pos - 3);
-    const uint32_t src = slot[h];
-    if (src == kEmpty || size_t(src) + 3 > pos) throw Error("QuickLZ match source invalid");
-    const size_t dist = pos - src;
-    if (dist >= 16 && n - pos >= len + 16) {
-      // 16 bytes at a time: each chunk reads only bytes that are final, and the overshoot past
-      // the match stays inside the block and is written again later.
-      for (size_t k = 0; k < len; k += 16) std::memcpy(o + pos + k, o + src + k, 16);
-    } else if (dist >= len) {
-      std::memcpy(o + pos, o + src, len);
-    } else {
-      for (size_t k = 0; k < len; ++k) o[pos + k] = o[src + k];  // overlapping: repeats the data
-    }
+    const size_t src = check_match(len, slot[h]);
+    CopyMatch(o, pos, src, len, n);
     insert_to(pos);
     hashed = pos + len;
     pos += len;
