@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace net::quicklz {
@@ -19,6 +20,16 @@ constexpr uint32_t kSentinel = 0x80000000u;
 constexpr size_t kTableSize = 4096;
 constexpr size_t kMinBody = 9;
 constexpr uint8_t kLevelBits = 1 << 2;
+
+// The decoder's positions by hash, plus one spare entry that takes the writes of positions not
+// to be entered. Zero is below every block's base.
+using Slots = std::array<uint32_t, kTableSize + 1>;
+struct PositionTable {
+  Slots slot{};
+  uint64_t next_base = 1;
+};
+// Below this size clearing the table would cost more than stamping the entries.
+constexpr size_t kStampedBelow = 16 << 10;
 
 uint32_t Hash(uint32_t v) { return ((v >> 12) ^ v) & 0xFFF; }
 
@@ -91,6 +102,136 @@ std::vector<uint8_t> WithHeader(bool compressed, size_t n, std::span<const uint8
   }
   std::copy(body.begin(), body.end(), out.begin() + hs);
   return out;
+}
+
+// Decodes the body of a compressed block of n > 0 bytes into o. Entries of `slot` are
+// positions plus `base` (always 0 unless kStamped); any entry not made by this call must read as
+// a position at or past n once `base` is taken off.
+template <bool kStamped>
+void DecodeBody(uint8_t* o, size_t n, const uint8_t* in, size_t in_size, Slots& slot, uint32_t base_arg) {
+  const uint32_t base = kStamped ? base_arg : 0;
+  const uint8_t* ip = in;
+  const uint8_t* const end = in + in_size;
+  size_t pos = 0;     // output position
+  size_t hashed = 0;  // next output position to enter into the table
+  uint32_t r = 1;
+  // The bounds every match needs; throws unless the match at pos is valid. Returns its source.
+  auto check_match = [&](size_t len, uint32_t entry) {
+    // A match never reaches into the last 4 bytes of a block.
+    if (n < 4 || pos + len > n - 4) throw Error("QuickLZ match past end");
+    // An entry this call did not make reads as far beyond any position.
+    const uint32_t src = entry - base;
+    if (size_t(src) + 3 > pos) throw Error("QuickLZ match source invalid");
+    return size_t(src);
+  };
+
+  // Fast loop: a control word is taken only with input room for all of its 31 items (at most 3
+  // bytes each) plus the 32-byte read of a literal run, so the items need no input checks of
+  // their own. Table entries come from the input bytes and from the match source rather than from
+  // bytes just written, which would cost a store-to-load round trip per position.
+  constexpr size_t kWordInput = 4 + 31 * 3 + 32;
+  for (;;) {
+    if (r == 1) {
+      if (size_t(end - ip) < kWordInput) break;
+      r = Load4(ip);
+      ip += 4;
+      if ((r & kSentinel) == 0) throw Error("QuickLZ control word without sentinel");
+    }
+    if ((r & 1) == 0) {
+      if (n - pos < 32) break;
+      const unsigned run = unsigned(std::countr_zero(r));
+      std::memcpy(o + pos, ip, 32);  // a fixed-size copy; the bytes past the run are written again later
+      const size_t e = pos + run;
+      // Up to two positions before the run waited for its first bytes (the run's word began
+      // after a literal).
+      for (; hashed < pos && hashed + 3 <= e; ++hashed) slot[Hash(Read3(o + hashed))] = base + uint32_t(hashed);
+      for (size_t i = 0; i + 3 <= run; ++i) slot[Hash(Load4(ip + i) & 0xFFFFFF)] = base + uint32_t(pos + i);
+      if (hashed + 2 < e) hashed = e - 2;
+      ip += run;
+      pos = e;
+      r >>= run;
+      continue;
+    }
+    r >>= 1;
+    const uint32_t w = Load2(ip);
+    const uint32_t h = w >> 4;
+    size_t len = w & 0xF;
+    if (len == 0) {
+      len = ip[2];
+      ip += 3;
+      if (len < 3) throw Error("QuickLZ match too short");
+    } else {
+      len += 2;
+      ip += 2;
+    }
+    const size_t src = check_match(len, slot[h]);
+    // The table now holds every position up to pos - 3; the last two before pos (when not inside
+    // the previous match) and pos itself take their bytes from before pos and from the source.
+    const uint64_t v = Load2(o + pos - 2) | (uint64_t(Load4(o + src)) << 16);
+    slot[hashed + 2 <= pos ? Hash(uint32_t(v) & 0xFFFFFF) : kTableSize] = base + uint32_t(pos - 2);
+    slot[hashed + 1 <= pos ? Hash(uint32_t(v >> 8) & 0xFFFFFF) : kTableSize] = base + uint32_t(pos - 1);
+    slot[Hash(uint32_t(v >> 16) & 0xFFFFFF)] = base + uint32_t(pos);
+    CopyMatch(o, pos, src, len, n);
+    hashed = pos + len;
+    pos += len;
+  }
+
+  // Checked loop for the ends of the block: every item checks its own bounds.
+  // Enters positions hashed..last; callers keep last + 3 < n, so a 4-byte load stays in the block.
+  auto insert_to = [&](size_t last) {
+    // Four positions from one 8-byte load while it stays inside the block, in order so that the
+    // newest position wins a shared slot.
+    for (; hashed + 3 <= last && hashed + 8 <= n; hashed += 4) {
+      const uint64_t w = Load8(o + hashed);
+      slot[Hash(uint32_t(w) & 0xFFFFFF)] = base + uint32_t(hashed);
+      slot[Hash(uint32_t(w >> 8) & 0xFFFFFF)] = base + uint32_t(hashed + 1);
+      slot[Hash(uint32_t(w >> 16) & 0xFFFFFF)] = base + uint32_t(hashed + 2);
+      slot[Hash(uint32_t(w >> 24) & 0xFFFFFF)] = base + uint32_t(hashed + 3);
+    }
+    for (; hashed <= last; ++hashed) slot[Hash(Load4(o + hashed) & 0xFFFFFF)] = base + uint32_t(hashed);
+  };
+  while (pos < n) {
+    if (r == 1) {
+      if (end - ip < 4) throw Error("QuickLZ control word truncated");
+      r = Read4(ip);
+      ip += 4;
+      if ((r & kSentinel) == 0) throw Error("QuickLZ control word without sentinel");
+    }
+    if ((r & 1) == 0) {
+      // Every literal up to the next match or the end of the word, copied at once.
+      const unsigned run = unsigned(std::countr_zero(r));
+      const size_t take = std::min<size_t>(run, n - pos);
+      if (size_t(end - ip) < take) throw Error("QuickLZ literal truncated");
+      if (n - pos >= 32 && size_t(end - ip) >= 32) {
+        std::memcpy(o + pos, ip, 32);  // a fixed-size copy; the bytes past the run are written again later
+      } else {
+        std::memcpy(o + pos, ip, take);
+      }
+      ip += take;
+      pos += take;
+      r >>= take;
+      continue;
+    }
+    r >>= 1;
+    if (end - ip < 2) throw Error("QuickLZ match truncated");
+    const uint32_t w = ip[0] | (uint32_t(ip[1]) << 8);
+    ip += 2;
+    const uint32_t h = w >> 4;
+    size_t len = w & 0xF;
+    if (len == 0) {
+      if (end - ip < 1) throw Error("QuickLZ match length truncated");
+      len = *ip++;
+      if (len < 3) throw Error("QuickLZ match too short");
+    } else {
+      len += 2;
+    }
+    if (pos >= 3 && hashed + 3 <= pos) insert_to(pos - 3);
+    const size_t src = check_match(len, slot[h]);
+    CopyMatch(o, pos, src, len, n);
+    insert_to(pos);
+    hashed = pos + len;
+    pos += len;
+  }
 }
 
 }  // namespace
@@ -207,131 +348,20 @@ std::vector<uint8_t> Decompress(std::span<const uint8_t> block, size_t max_size)
   if (n / 82 > in_size) throw Error("QuickLZ size inconsistent with block");
 
   std::vector<uint8_t> out(n);
-  uint8_t* o = out.data();
-  // One spare entry past the table takes the writes of positions that are not to be entered.
-  std::array<uint32_t, kTableSize + 1> slot;
-  constexpr uint32_t kEmpty = std::numeric_limits<uint32_t>::max();
-  slot.fill(kEmpty);
-  const uint8_t* ip = in;
-  const uint8_t* const end = in + in_size;
-  size_t pos = 0;     // output position
-  size_t hashed = 0;  // next output position to enter into the table
-  uint32_t r = 1;
-  // The bounds every match needs; throws unless the match at pos is valid. Returns its source.
-  auto check_match = [&](size_t len, uint32_t src) {
-    // A match never reaches into the last 4 bytes of a block.
-    if (n < 4 || pos + len > n - 4) throw Error("QuickLZ match past end");
-    // The empty mark fails this too: it is far beyond any position.
-    if (size_t(src) + 3 > pos) throw Error("QuickLZ match source invalid");
-    return size_t(src);
-  };
-
-  // Fast loop: a control word is taken only with input room for all of its 31 items (at most 3
-  // bytes each) plus the 32-byte read of a literal run, so the items need no input checks of
-  // their own. Table entries come from the input bytes and from the match source rather than from
-  // bytes just written, which would cost a store-to-load round trip per position.
-  constexpr size_t kWordInput = 4 + 31 * 3 + 32;
-  for (;;) {
-    if (r == 1) {
-      if (size_t(end - ip) < kWordInput) break;
-      r = Load4(ip);
-      ip += 4;
-      if ((r & kSentinel) == 0) throw Error("QuickLZ control word without sentinel");
-    }
-    if ((r & 1) == 0) {
-      if (n - pos < 32) break;
-      const unsigned run = unsigned(std::countr_zero(r));
-      std::memcpy(o + pos, ip, 32);  // a fixed-size copy; the bytes past the run are written again later
-      const size_t e = pos + run;
-      // Up to two positions before the run waited for its first bytes (the run's word began
-      // after a literal).
-      for (; hashed < pos && hashed + 3 <= e; ++hashed) slot[Hash(Read3(o + hashed))] = uint32_t(hashed);
-      for (size_t i = 0; i + 3 <= run; ++i) slot[Hash(Load4(ip + i) & 0xFFFFFF)] = uint32_t(pos + i);
-      if (hashed + 2 < e) hashed = e - 2;
-      ip += run;
-      pos = e;
-      r >>= run;
-      continue;
-    }
-    r >>= 1;
-    const uint32_t w = Load2(ip);
-    const uint32_t h = w >> 4;
-    size_t len = w & 0xF;
-    if (len == 0) {
-      len = ip[2];
-      ip += 3;
-      if (len < 3) throw Error("QuickLZ match too short");
-    } else {
-      len += 2;
-      ip += 2;
-    }
-    const size_t src = check_match(len, slot[h]);
-    // The table now holds every position up to pos - 3; the last two before pos (when not inside
-    // the previous match) and pos itself take their bytes from before pos and from the source.
-    const uint64_t v = Load2(o + pos - 2) | (uint64_t(Load4(o + src)) << 16);
-    slot[hashed + 2 <= pos ? Hash(uint32_t(v) & 0xFFFFFF) : kTableSize] = uint32_t(pos - 2);
-    slot[hashed + 1 <= pos ? Hash(uint32_t(v >> 8) & 0xFFFFFF) : kTableSize] = uint32_t(pos - 1);
-    slot[Hash(uint32_t(v >> 16) & 0xFFFFFF)] = uint32_t(pos);
-    CopyMatch(o, pos, src, len, n);
-    hashed = pos + len;
-    pos += len;
-  }
-
-  // Checked loop for the ends of the block: every item checks its own bounds.
-  // Enters positions hashed..last; callers keep last + 3 < n, so a 4-byte load stays in the block.
-  auto insert_to = [&](size_t last) {
-    // Four positions from one 8-byte load while it stays inside the block, in order so that the
-    // newest position wins a shared slot.
-    for (; hashed + 3 <= last && hashed + 8 <= n; hashed += 4) {
-      const uint64_t w = Load8(o + hashed);
-      slot[Hash(uint32_t(w) & 0xFFFFFF)] = uint32_t(hashed);
-      slot[Hash(uint32_t(w >> 8) & 0xFFFFFF)] = uint32_t(hashed + 1);
-      slot[Hash(uint32_t(w >> 16) & 0xFFFFFF)] = uint32_t(hashed + 2);
-      slot[Hash(uint32_t(w >> 24) & 0xFFFFFF)] = uint32_t(hashed + 3);
-    }
-    for (; hashed <= last; ++hashed) slot[Hash(Load4(o + hashed) & 0xFFFFFF)] = uint32_t(hashed);
-  };
-  while (pos < n) {
-    if (r == 1) {
-      if (end - ip < 4) throw Error("QuickLZ control word truncated");
-      r = Read4(ip);
-      ip += 4;
-      if ((r & kSentinel) == 0) throw Error("QuickLZ control word without sentinel");
-    }
-    if ((r & 1) == 0) {
-      // Every literal up to the next match or the end of the word, copied at once.
-      const unsigned run = unsigned(std::countr_zero(r));
-      const size_t take = std::min<size_t>(run, n - pos);
-      if (size_t(end - ip) < take) throw Error("QuickLZ literal truncated");
-      if (n - pos >= 32 && size_t(end - ip) >= 32) {
-        std::memcpy(o + pos, ip, 32);  // a fixed-size copy; the bytes past the run are written again later
-      } else {
-        std::memcpy(o + pos, ip, take);
-      }
-      ip += take;
-      pos += take;
-      r >>= take;
-      continue;
-    }
-    r >>= 1;
-    if (end - ip < 2) throw Error("QuickLZ match truncated");
-    const uint32_t w = ip[0] | (uint32_t(ip[1]) << 8);
-    ip += 2;
-    const uint32_t h = w >> 4;
-    size_t len = w & 0xF;
-    if (len == 0) {
-      if (end - ip < 1) throw Error("QuickLZ match length truncated");
-      len = *ip++;
-      if (len < 3) throw Error("QuickLZ match too short");
-    } else {
-      len += 2;
-    }
-    if (pos >= 3 && hashed + 3 <= pos) insert_to(pos - 3);
-    const size_t src = check_match(len, slot[h]);
-    CopyMatch(o, pos, src, len, n);
-    insert_to(pos);
-    hashed = pos + len;
-    pos += len;
+  if (n < kStampedBelow) {
+    // A small block does not pay for clearing the whole table: the table outlives the call, an
+    // entry is a position plus this block's base, and the base moves past every block, so
+    // entries left by earlier blocks read as invalid. Every 4 GiB the table starts over.
+    static thread_local std::unique_ptr<PositionTable> table;
+    if (!table) table = std::make_unique<PositionTable>();
+    if (table->next_base + n > std::numeric_limits<uint32_t>::max()) *table = PositionTable{};
+    const uint32_t base = uint32_t(table->next_base);
+    table->next_base += n;
+    DecodeBody<true>(out.data(), n, in, in_size, table->slot, base);
+  } else {
+    Slots slot;
+    slot.fill(std::numeric_limits<uint32_t>::max());  // far beyond any position
+    DecodeBody<false>(out.data(), n, in, in_size, slot, 0);
   }
   return out;
 }
