@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace net::quicklz {
 namespace {
@@ -115,20 +116,70 @@ void DecodeBody(uint8_t* o, size_t n, const uint8_t* in, size_t in_size, Slots& 
   size_t pos = 0;     // output position
   size_t hashed = 0;  // next output position to enter into the table
   uint32_t r = 1;
-  // The bounds every match needs; throws unless the match at pos is valid. Returns its source.
-  auto check_match = [&](size_t len, uint32_t entry) {
+  // Table entries come from the input bytes and from the match source rather than from bytes
+  // just written, which would cost a store-to-load round trip per position. Each item comes in
+  // two forms: checked, which bounds every read and write by itself, and unchecked, for which
+  // the caller has made room (see the fast loop).
+
+  // Every literal up to the next match or the end of the word, copied at once.
+  auto literal_run = [&](auto checked) {
+    const unsigned run = unsigned(std::countr_zero(r));
+    size_t take = run;
+    if constexpr (checked) {
+      take = std::min<size_t>(run, n - pos);
+      if (size_t(end - ip) < take) throw Error("QuickLZ literal truncated");
+    }
+    if (!checked || (n - pos >= 32 && size_t(end - ip) >= 32)) {
+      std::memcpy(o + pos, ip, 32);  // a fixed-size copy; the bytes past the run are written again later
+    } else {
+      std::memcpy(o + pos, ip, take);
+    }
+    const size_t e = pos + take;
+    // Up to two positions before the run waited for its first bytes (the run's word began
+    // after a literal).
+    for (; hashed < pos && hashed + 3 <= e; ++hashed) slot[Hash(Read3(o + hashed))] = base + uint32_t(hashed);
+    for (size_t i = 0; i + 3 <= take; ++i) {
+      slot[Hash(checked ? Read3(ip + i) : Load4(ip + i) & 0xFFFFFF)] = base + uint32_t(pos + i);
+    }
+    if (hashed + 2 < e) hashed = e - 2;
+    ip += take;
+    pos = e;
+    r >>= take;
+  };
+
+  auto match = [&](auto checked) {
+    r >>= 1;
+    if (checked && end - ip < 2) throw Error("QuickLZ match truncated");
+    const uint32_t w = Load2(ip);
+    ip += 2;
+    const uint32_t h = w >> 4;
+    size_t len = w & 0xF;
+    if (len == 0) {
+      if (checked && end - ip < 1) throw Error("QuickLZ match length truncated");
+      len = *ip++;
+      if (len < 3) throw Error("QuickLZ match too short");
+    } else {
+      len += 2;
+    }
     // A match never reaches into the last 4 bytes of a block.
     if (n < 4 || pos + len > n - 4) throw Error("QuickLZ match past end");
     // An entry this call did not make reads as far beyond any position.
-    const uint32_t src = entry - base;
-    if (size_t(src) + 3 > pos) throw Error("QuickLZ match source invalid");
-    return size_t(src);
+    const size_t src = uint32_t(slot[h] - base);
+    if (src + 3 > pos) throw Error("QuickLZ match source invalid");
+    // The table now holds every position up to pos - 3; the last two before pos (when not inside
+    // the previous match) and pos itself take their bytes from before pos and from the source.
+    const uint64_t v = Load2(o + pos - 2) | (uint64_t(Load4(o + src)) << 16);
+    slot[hashed + 2 <= pos ? Hash(uint32_t(v) & 0xFFFFFF) : kTableSize] = base + uint32_t(pos - 2);
+    slot[hashed + 1 <= pos ? Hash(uint32_t(v >> 8) & 0xFFFFFF) : kTableSize] = base + uint32_t(pos - 1);
+    slot[Hash(uint32_t(v >> 16) & 0xFFFFFF)] = base + uint32_t(pos);
+    CopyMatch(o, pos, src, len, n);
+    hashed = pos + len;
+    pos += len;
   };
 
   // Fast loop: a control word is taken only with input room for all of its 31 items (at most 3
-  // bytes each) plus the 32-byte read of a literal run, so the items need no input checks of
-  // their own. Table entries come from the input bytes and from the match source rather than from
-  // bytes just written, which would cost a store-to-load round trip per position.
+  // bytes each) plus the 32-byte read of a literal run, and a literal run only with 32 bytes of
+  // output room. It stops short of the block's end; the checked loop finishes.
   constexpr size_t kWordInput = 4 + 31 * 3 + 32;
   for (;;) {
     if (r == 1) {
@@ -139,98 +190,23 @@ void DecodeBody(uint8_t* o, size_t n, const uint8_t* in, size_t in_size, Slots& 
     }
     if ((r & 1) == 0) {
       if (n - pos < 32) break;
-      const unsigned run = unsigned(std::countr_zero(r));
-      std::memcpy(o + pos, ip, 32);  // a fixed-size copy; the bytes past the run are written again later
-      const size_t e = pos + run;
-      // Up to two positions before the run waited for its first bytes (the run's word began
-      // after a literal).
-      for (; hashed < pos && hashed + 3 <= e; ++hashed) slot[Hash(Read3(o + hashed))] = base + uint32_t(hashed);
-      for (size_t i = 0; i + 3 <= run; ++i) slot[Hash(Load4(ip + i) & 0xFFFFFF)] = base + uint32_t(pos + i);
-      if (hashed + 2 < e) hashed = e - 2;
-      ip += run;
-      pos = e;
-      r >>= run;
-      continue;
-    }
-    r >>= 1;
-    const uint32_t w = Load2(ip);
-    const uint32_t h = w >> 4;
-    size_t len = w & 0xF;
-    if (len == 0) {
-      len = ip[2];
-      ip += 3;
-      if (len < 3) throw Error("QuickLZ match too short");
+      literal_run(std::false_type{});
     } else {
-      len += 2;
-      ip += 2;
+      match(std::false_type{});
     }
-    const size_t src = check_match(len, slot[h]);
-    // The table now holds every position up to pos - 3; the last two before pos (when not inside
-    // the previous match) and pos itself take their bytes from before pos and from the source.
-    const uint64_t v = Load2(o + pos - 2) | (uint64_t(Load4(o + src)) << 16);
-    slot[hashed + 2 <= pos ? Hash(uint32_t(v) & 0xFFFFFF) : kTableSize] = base + uint32_t(pos - 2);
-    slot[hashed + 1 <= pos ? Hash(uint32_t(v >> 8) & 0xFFFFFF) : kTableSize] = base + uint32_t(pos - 1);
-    slot[Hash(uint32_t(v >> 16) & 0xFFFFFF)] = base + uint32_t(pos);
-    CopyMatch(o, pos, src, len, n);
-    hashed = pos + len;
-    pos += len;
   }
-
-  // Checked loop for the ends of the block: every item checks its own bounds.
-  // Enters positions hashed..last; callers keep last + 3 < n, so a 4-byte load stays in the block.
-  auto insert_to = [&](size_t last) {
-    // Four positions from one 8-byte load while it stays inside the block, in order so that the
-    // newest position wins a shared slot.
-    for (; hashed + 3 <= last && hashed + 8 <= n; hashed += 4) {
-      const uint64_t w = Load8(o + hashed);
-      slot[Hash(uint32_t(w) & 0xFFFFFF)] = base + uint32_t(hashed);
-      slot[Hash(uint32_t(w >> 8) & 0xFFFFFF)] = base + uint32_t(hashed + 1);
-      slot[Hash(uint32_t(w >> 16) & 0xFFFFFF)] = base + uint32_t(hashed + 2);
-      slot[Hash(uint32_t(w >> 24) & 0xFFFFFF)] = base + uint32_t(hashed + 3);
-    }
-    for (; hashed <= last; ++hashed) slot[Hash(Load4(o + hashed) & 0xFFFFFF)] = base + uint32_t(hashed);
-  };
   while (pos < n) {
     if (r == 1) {
       if (end - ip < 4) throw Error("QuickLZ control word truncated");
-      r = Read4(ip);
+      r = Load4(ip);
       ip += 4;
       if ((r & kSentinel) == 0) throw Error("QuickLZ control word without sentinel");
     }
     if ((r & 1) == 0) {
-      // Every literal up to the next match or the end of the word, copied at once.
-      const unsigned run = unsigned(std::countr_zero(r));
-      const size_t take = std::min<size_t>(run, n - pos);
-      if (size_t(end - ip) < take) throw Error("QuickLZ literal truncated");
-      if (n - pos >= 32 && size_t(end - ip) >= 32) {
-        std::memcpy(o + pos, ip, 32);  // a fixed-size copy; the bytes past the run are written again later
-      } else {
-        std::memcpy(o + pos, ip, take);
-      }
-      ip += take;
-      pos += take;
-      r >>= take;
-      continue;
-    }
-    r >>= 1;
-    if (end - ip < 2) throw Error("QuickLZ match truncated");
-    const uint32_t w = ip[0] | (uint32_t(ip[1]) << 8);
-    ip += 2;
-    const uint32_t h = w >> 4;
-    size_t len = w & 0xF;
-    if (len == 0) {
-      if (end - ip < 1) throw Error("QuickLZ match length truncated");
-      len = *ip++;
-      if (len < 3) throw Error("QuickLZ match too short");
+      literal_run(std::true_type{});
     } else {
-      len += 2;
+      match(std::true_type{});
     }
-    if (pos >= 3 && hashed + 3 <= pos) insert_to(pos - 3);
-    const size_t src = check_match(len, slot[h]);
-    CopyMatch(o, pos, src, len, n);
-    insert_to(pos);
-    hashed = pos + len;
-    pos += len;
   }
 }
 
