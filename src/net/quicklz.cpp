@@ -34,9 +34,10 @@ constexpr size_t kStampedBelow = 16 << 10;
 
 uint32_t Hash(uint32_t v) { return ((v >> 12) ^ v) & 0xFFF; }
 
+uint32_t Read2(const uint8_t* b) { return b[0] | (uint32_t(b[1]) << 8); }
 uint32_t Read3(const uint8_t* b) { return b[0] | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16); }
 uint32_t Read4(const uint8_t* b) { return Read3(b) | (uint32_t(b[3]) << 24); }
-// Little-endian loads in one instruction.
+// Little-endian loads and stores in one instruction.
 uint64_t Load8(const uint8_t* b) {
   uint64_t v;
   std::memcpy(&v, b, 8);
@@ -49,7 +50,6 @@ uint32_t Load4(const uint8_t* b) {
   if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
   return v;
 }
-uint32_t Load2(const uint8_t* b) { return b[0] | (uint32_t(b[1]) << 8); }
 void Store8(uint8_t* b, uint64_t v) {
   if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
   std::memcpy(b, &v, 8);
@@ -138,7 +138,18 @@ void DecodeBody(uint8_t* o, size_t n, const uint8_t* in, size_t in_size, Slots& 
     // Up to two positions before the run waited for its first bytes (the run's word began
     // after a literal).
     for (; hashed < pos && hashed + 3 <= e; ++hashed) slot[Hash(Read3(o + hashed))] = base + uint32_t(hashed);
-    for (size_t i = 0; i + 3 <= take; ++i) {
+    size_t i = 0;
+    if constexpr (!checked) {
+      // Four positions from one 8-byte load, in order so that the newest wins a shared slot.
+      for (; i + 6 <= take; i += 4) {
+        const uint64_t w = Load8(ip + i);
+        slot[Hash(uint32_t(w) & 0xFFFFFF)] = base + uint32_t(pos + i);
+        slot[Hash(uint32_t(w >> 8) & 0xFFFFFF)] = base + uint32_t(pos + i + 1);
+        slot[Hash(uint32_t(w >> 16) & 0xFFFFFF)] = base + uint32_t(pos + i + 2);
+        slot[Hash(uint32_t(w >> 24) & 0xFFFFFF)] = base + uint32_t(pos + i + 3);
+      }
+    }
+    for (; i + 3 <= take; ++i) {
       slot[Hash(checked ? Read3(ip + i) : Load4(ip + i) & 0xFFFFFF)] = base + uint32_t(pos + i);
     }
     if (hashed + 2 < e) hashed = e - 2;
@@ -150,7 +161,7 @@ void DecodeBody(uint8_t* o, size_t n, const uint8_t* in, size_t in_size, Slots& 
   auto match = [&](auto checked) {
     r >>= 1;
     if (checked && end - ip < 2) throw Error("QuickLZ match truncated");
-    const uint32_t w = Load2(ip);
+    const uint32_t w = Read2(ip);
     ip += 2;
     const uint32_t h = w >> 4;
     size_t len = w & 0xF;
@@ -168,7 +179,7 @@ void DecodeBody(uint8_t* o, size_t n, const uint8_t* in, size_t in_size, Slots& 
     if (src + 3 > pos) throw Error("QuickLZ match source invalid");
     // The table now holds every position up to pos - 3; the last two before pos (when not inside
     // the previous match) and pos itself take their bytes from before pos and from the source.
-    const uint64_t v = Load2(o + pos - 2) | (uint64_t(Load4(o + src)) << 16);
+    const uint64_t v = Read2(o + pos - 2) | (uint64_t(Load4(o + src)) << 16);
     slot[hashed + 2 <= pos ? Hash(uint32_t(v) & 0xFFFFFF) : kTableSize] = base + uint32_t(pos - 2);
     slot[hashed + 1 <= pos ? Hash(uint32_t(v >> 8) & 0xFFFFFF) : kTableSize] = base + uint32_t(pos - 1);
     slot[Hash(uint32_t(v >> 16) & 0xFFFFFF)] = base + uint32_t(pos);
