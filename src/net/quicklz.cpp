@@ -174,9 +174,10 @@ void DecodeBody(uint8_t* o, size_t n, const uint8_t* in, size_t in_size, Slots& 
     }
     // A match never reaches into the last 4 bytes of a block.
     if (n < 4 || pos + len > n - 4) throw Error("QuickLZ match past end");
-    // An entry this call did not make reads as far beyond any position.
+    // An entry this call did not make reads as far beyond any position (no sum here: size_t
+    // may be 32 bits wide).
     const size_t src = uint32_t(slot[h] - base);
-    if (src + 3 > pos) throw Error("QuickLZ match source invalid");
+    if (pos < 3 || src > pos - 3) throw Error("QuickLZ match source invalid");
     // The table now holds every position up to pos - 3; the last two before pos (when not inside
     // the previous match) and pos itself take their bytes from before pos and from the source.
     const uint64_t v = Read2(o + pos - 2) | (uint64_t(Load4(o + src)) << 16);
