@@ -152,9 +152,32 @@ net::Bytes LogLines() {
   return net::Bytes(text.begin(), text.end());
 }
 
+// A JSON reply of about `size` bytes: player records with nested objects, names, numbers, flags.
+net::Bytes JsonReply(size_t size) {
+  std::mt19937 rng(5);
+  const char* const names[] = {"Aria", "Borin", "Cyra", "Dax", "Elowen", "Fenn", "Gale", "Hrok"};
+  const char* const kinds[] = {"sword", "staff", "bow", "shield", "potion", "scroll"};
+  std::string s = "{\"ok\":true,\"players\":[";
+  while (s.size() < size) {
+    if (s.back() == '}') s += ",";
+    s += "{\"id\":" + std::to_string(10000 + rng() % 90000) + ",\"name\":\"" + names[rng() % 8] +
+         std::to_string(rng() % 100) + "\",\"lv\":" + std::to_string(1 + rng() % 99) +
+         ",\"hp\":" + std::to_string(rng() % 20000) + ",\"pos\":{\"x\":" + std::to_string(rng() % 2048) +
+         ",\"y\":" + std::to_string(rng() % 2048) + "},\"bag\":[";
+    for (unsigned j = 0, k = 1 + rng() % 4; j < k; ++j) {
+      s += std::string(j ? "," : "") + "{\"kind\":\"" + kinds[rng() % 6] + "\",\"n\":" + std::to_string(rng() % 64) + "}";
+    }
+    s += std::string("],\"online\":") + (rng() % 2 ? "true" : "false") + "}";
+  }
+  s += "]}";
+  return net::Bytes(s.begin(), s.end());
+}
+
 // The raw inputs: 0 text_4k, 1 records_40000, 2 mixed_300k, 3 the frame mix's contents, 4 log
-// lines with JSON.
+// lines with JSON, 5 a JSON reply of about 200 KB, 6 one of about 2 KB (a typical message).
 net::Bytes Input(int64_t which) {
+  if (which == 6) return JsonReply(2 << 10);
+  if (which == 5) return JsonReply(200 << 10);
   if (which == 4) return LogLines();
   if (which == 0) return ReadVector("text_4k.raw");
   if (which == 1) return ReadVector("records_40000.raw");
@@ -236,7 +259,7 @@ void BM_QuickLzCompress(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(net::quicklz::Compress(raw));
   state.SetBytesProcessed(int64_t(state.iterations() * raw.size()));
 }
-BENCHMARK(BM_QuickLzCompress)->DenseRange(0, 4);
+BENCHMARK(BM_QuickLzCompress)->DenseRange(0, 6);
 
 void BM_QuickLzDecompress(benchmark::State& state) {
   const net::Bytes raw = Input(state.range(0));
@@ -244,7 +267,7 @@ void BM_QuickLzDecompress(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(net::quicklz::Decompress(block, raw.size()));
   state.SetBytesProcessed(int64_t(state.iterations() * raw.size()));
 }
-BENCHMARK(BM_QuickLzDecompress)->DenseRange(0, 4);
+BENCHMARK(BM_QuickLzDecompress)->DenseRange(0, 6);
 
 void BM_QuickLzDecompressPlain(benchmark::State& state) {
   const net::Bytes raw = Input(state.range(0));
@@ -253,7 +276,7 @@ void BM_QuickLzDecompressPlain(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(PlainDecompress(block));
   state.SetBytesProcessed(int64_t(state.iterations() * raw.size()));
 }
-BENCHMARK(BM_QuickLzDecompressPlain)->DenseRange(0, 4);
+BENCHMARK(BM_QuickLzDecompressPlain)->DenseRange(0, 6);
 
 void BM_Memcpy(benchmark::State& state) {
   const net::Bytes raw = Input(state.range(0));
@@ -264,7 +287,7 @@ void BM_Memcpy(benchmark::State& state) {
   }
   state.SetBytesProcessed(int64_t(state.iterations() * raw.size()));
 }
-BENCHMARK(BM_Memcpy)->DenseRange(0, 4);
+BENCHMARK(BM_Memcpy)->DenseRange(0, 6);
 
 }  // namespace
 

@@ -105,17 +105,36 @@ TEST(QuickLz, ReadsOnlyTheBlocksOwnBytes) {
 
 TEST(QuickLz, CorruptedBlocksNeverOverrun) {
   // Under the sanitizers this catches any out-of-bounds access; otherwise it checks that
-  // each corruption yields either an error or exactly the declared size.
+  // each corruption yields either an error or exactly the declared size. A large block and a
+  // small one: they decode with differently kept position tables.
   std::mt19937 rng(11);
-  const Bytes good = ReadData("quicklz/records_40000.qlz");
-  for (int round = 0; round < 300; ++round) {
-    Bytes bad = good;
-    for (int k = 0; k < 1 + round % 5; ++k) bad[9 + rng() % (bad.size() - 9)] = uint8_t(rng());
-    if (round % 7 == 0) bad.resize(rng() % bad.size());
-    try {
-      EXPECT_EQ(Decompress(bad, kLimit).size(), 40000u);
-    } catch (const Error&) {
+  for (const auto& [name, size] : {std::pair<const char*, size_t>{"records_40000", 40000u}, {"text_4k", 4096u}}) {
+    const Bytes good = ReadData(std::string("quicklz/") + name + ".qlz");
+    for (int round = 0; round < 300; ++round) {
+      Bytes bad = good;
+      for (int k = 0; k < 1 + round % 5; ++k) bad[9 + rng() % (bad.size() - 9)] = uint8_t(rng());
+      if (round % 7 == 0) bad.resize(rng() % bad.size());
+      try {
+        EXPECT_EQ(Decompress(bad, kLimit).size(), size) << name;
+      } catch (const Error&) {
+      }
     }
+  }
+}
+
+TEST(QuickLz, PositionsOfAnEarlierBlockAreNoMatchSource) {
+  // The first block enters "abc" at position 0. The second (19 bytes: 4 literals, a match of
+  // 3 naming the hash of "abc", 12 literals) never entered it, so its match must fail rather
+  // than copy from position 0.
+  const Bytes first = Compress(Bytes{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'd', 'e', 'f', 'g', 'h', 'd', 'e', 'f', 'g', 'h'});
+  const Bytes second = {0x45, 0x19, 0x13, 0x10, 0, 0, 0x80, 'w', 'x', 'y', 'z', 0x71, 0x45,
+                        'e',  'f',  'g',  'h',  'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p'};
+  ASSERT_EQ(Decompress(first, kLimit).size(), 18u);
+  try {
+    Decompress(second, kLimit);
+    ADD_FAILURE() << "stale table entry accepted";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find("source invalid"), std::string::npos) << e.what();
   }
 }
 
