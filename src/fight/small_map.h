@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 #include "fight/small_vector.h"
@@ -34,6 +35,11 @@ class SmallMap {
   V& operator[](const K& key) {
     iterator it = LowerBound(key);
     if (it != items_.end() && it->first == key) return it->second;
+    // Keys mostly come in rising order (a fresh buff files its effects one by one): the entry
+    // is made in place at the end, without a value to move in and entries to rotate.
+    if (it == items_.end()) {
+      return items_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple()).second;
+    }
     return items_.emplace(it, key, V())->second;
   }
 

@@ -317,7 +317,7 @@ bool StatusBuffer::TriggerFiled(BuffEffectType type, int64_t& param, int64_t exp
 }
 
 void StatusBuffer::RemoveTypeBuff(int32_t type, int32_t num) {
-  const std::vector<int32_t>* source = type == I(BuffType::BUFF)     ? &buffList
+  const IdList* source = type == I(BuffType::BUFF)     ? &buffList
                                        : type == I(BuffType::DEBUFF) ? &debuffList
                                                                      : nullptr;
   if (!source) return;
@@ -363,7 +363,7 @@ void StatusBuffer::RemoveEffectBuff(int32_t type) {
 }
 
 int32_t StatusBuffer::GetBuffCount(int32_t type) const {
-  auto carried = [this](const std::vector<int32_t>& ids) {
+  auto carried = [this](const IdList& ids) {
     int32_t n = 0;
     for (int32_t id : ids) n += CountOf(id) > 0 ? 1 : 0;
     return n;

@@ -124,8 +124,11 @@ class StatusBuffer {
 
   const Stacks& Buffs() const { return buffs; }
   const EffectIndex& BuffEffects() const { return buffEffects; }
-  const std::vector<int32_t>& BuffList() const { return buffList; }
-  const std::vector<int32_t>& DebuffList() const { return debuffList; }
+  // The buff and debuff ids ever filed, in filing order. A bearer has a few; in place they
+  // cost no allocation on its first buff.
+  using IdList = SmallVector<int32_t, 4>;
+  const IdList& BuffList() const { return buffList; }
+  const IdList& DebuffList() const { return debuffList; }
 
  private:
   void Erase(Instances& list, const std::shared_ptr<FightBuff>& inst);
@@ -148,8 +151,8 @@ class StatusBuffer {
 
   Stacks buffs;
   EffectIndex buffEffects;
-  std::vector<int32_t> buffList;
-  std::vector<int32_t> debuffList;
+  IdList buffList;
+  IdList debuffList;
   uint32_t delTimes_ = 0;
   // Instances carried over all ids: ids stay filed with empty stacks once their last instance
   // is gone, and the walks over them are skipped when nothing is carried.

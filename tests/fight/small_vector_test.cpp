@@ -89,5 +89,19 @@ TEST(SmallMapTest, KeepsKeyOrderAndFindsWhatWasStored) {
   EXPECT_EQ(m.size(), 3u);
 }
 
+// Rising keys are made at the end, and the storage grows under them twice (past 2, past 4).
+TEST(SmallMapTest, RisingKeysPastTheRoomInPlaceKeepTheirValues) {
+  SmallMap<int, SmallVector<int64_t, 1>, 2> m;
+  for (int key = 1; key <= 9; key += 2) m[key].push_back(key);
+  m[4].push_back(40);
+  m[1].push_back(10);
+  std::vector<int> keys;
+  for (const auto& [k, v] : m) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<int>{1, 3, 4, 5, 7, 9}));
+  EXPECT_EQ(m[1], (std::vector<int64_t>{1, 10}));
+  EXPECT_EQ(m[4], (std::vector<int64_t>{40}));
+  EXPECT_EQ(m[9], (std::vector<int64_t>{9}));
+}
+
 }  // namespace
 }  // namespace fight
