@@ -318,8 +318,8 @@ bool StatusBuffer::TriggerFiled(BuffEffectType type, int64_t& param, int64_t exp
 
 void StatusBuffer::RemoveTypeBuff(int32_t type, int32_t num) {
   const IdList* source = type == I(BuffType::BUFF)     ? &buffList
-                                       : type == I(BuffType::DEBUFF) ? &debuffList
-                                                                     : nullptr;
+                         : type == I(BuffType::DEBUFF) ? &debuffList
+                                                       : nullptr;
   if (!source) return;
   std::vector<int32_t> candidates;
   for (int32_t id : *source) {
