@@ -371,6 +371,12 @@ bool ReadRows(LineReader& sr, std::string_view name, const RowLayout& layout, Ce
   size_t line_no = 2, short_rows = 0, first_short = 0;
   Scanner scan(p, end);
   std::vector<const char*> bounds;
+  // The arena sizes its blocks from the reader's progress until the rows are read.
+  struct Following {
+    CellArena& arena;
+    ~Following() { arena.Follow(nullptr, nullptr, nullptr); }
+  } following{arena};
+  arena.Follow(p, end, &p);
   while (p < end) {
     ++line_no;
     uint64_t high = 0;
