@@ -39,9 +39,19 @@ void PrefaultForWriting(void* p, size_t bytes);
 class CellArena {
  public:
   explicit CellArena(size_t expected_bytes = 0)
-      : block_size_(std::clamp<size_t>(expected_bytes / 16, 4096, 256 * 1024)) {}
+      : block_size_(std::clamp<size_t>(expected_bytes / 16, kMinBlock, 256 * 1024)) {}
   CellArena(const CellArena&) = delete;
   CellArena& operator=(const CellArena&) = delete;
+
+  // While a text is read into the arena: the text and where the reader is in it (null when
+  // done). A new block is then sized for what the rest is expected to take, measured from what
+  // the part read so far took, so that a file's cells fill a few large blocks that can be
+  // mapped in at once instead of many small ones faulted in page by page.
+  void Follow(const char* begin, const char* end, const char* const* at) {
+    text_begin_ = begin;
+    text_end_ = end;
+    at_ = at;
+  }
 
   // Inlined: a file's cells call it by the million.
   [[gnu::always_inline]] void* Allocate(size_t bytes, size_t align) {
@@ -68,17 +78,31 @@ class CellArena {
 
  private:
   [[gnu::noinline]] void NewBlock(size_t at_least) {
-    const size_t size = std::max(block_size_, at_least);
+    size_t size = std::max(block_size_, at_least);
+    if (at_ && *at_ > text_begin_ && *at_ <= text_end_) {
+      // The rest at the rate so far, with a thirty-second more so that a rest a little
+      // denser than the start still fits; a rest that does not takes a further, smaller block.
+      const double rate = double(taken_ - left_) / double(*at_ - text_begin_);
+      const size_t rest = size_t(rate * double(text_end_ - *at_) * (33.0 / 32.0));
+      size = std::max({rest, at_least, kMinBlock});
+    }
     blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
     cur_ = blocks_.back().get();
     detail::PrefaultForWriting(cur_, size);
     left_ = size;
+    taken_ += size;
   }
+
+  static constexpr size_t kMinBlock = 4096;
 
   std::vector<std::unique_ptr<char[]>> blocks_;
   char* cur_ = nullptr;
   size_t left_ = 0;
+  size_t taken_ = 0;  // the blocks' bytes
   size_t block_size_;
+  const char* text_begin_ = nullptr;
+  const char* text_end_ = nullptr;
+  const char* const* at_ = nullptr;
 };
 
 // A text cell: a pointer to NUL-terminated characters preceded by their length. A text of

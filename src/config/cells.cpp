@@ -14,7 +14,7 @@ namespace config::detail {
 void PrefaultForWriting(void* p, size_t bytes) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
   // Below this a few faults cost less than the call.
-  constexpr size_t kAtLeast = 64 * 1024;
+  constexpr size_t kAtLeast = 32 * 1024;
   if (bytes < kAtLeast) return;
   static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
   const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);

@@ -1,7 +1,8 @@
 // The key map of a table: (key, row number) entries in the order keys first appeared, found
 // through a flat table of 4-byte entry numbers. Integer keys that lie close together (ids
 // 1..n, the usual case) are found by their distance from the smallest key once a file has been
-// read; other keys are hashed with open addressing.
+// read; other keys are hashed with open addressing. While every key so far is one more than
+// the one before, an entry's place is its key's distance from the first, and no table is kept.
 #pragma once
 
 #include <algorithm>
@@ -27,6 +28,10 @@ class KeyIndex {
 
   const Entry* find(const K& key) const {
     if constexpr (std::is_integral_v<K>) {
+      if (sequential_) {
+        const uint64_t at = uint64_t(key) - uint64_t(low_);
+        return at < entries_.size() ? &entries_[size_t(at)] : nullptr;
+      }
       if (direct_) {
         const uint64_t at = uint64_t(key) - uint64_t(low_);
         if (at >= slots_.size()) return nullptr;
@@ -45,9 +50,13 @@ class KeyIndex {
   // A key already filed keeps its place and takes the new value.
   void insert_or_assign(const K& key, uint32_t value) {
     if constexpr (std::is_integral_v<K>) {
-      // Inlined: a new key inside the slots made so far is the usual case while a file of
-      // ids is read.
-      if (direct_ && !entries_.empty()) {
+      // Inlined: the next id of a run, or a new key inside the slots made so far, is the
+      // usual case while a file of ids is read.
+      if (sequential_ && !entries_.empty() && uint64_t(key) - uint64_t(low_) == entries_.size()) [[likely]] {
+        entries_.emplace_back(key, value);
+        return;
+      }
+      if (direct_ && !sequential_ && !entries_.empty()) {
         const uint64_t at = uint64_t(key) - uint64_t(low_);
         if (at < slots_.size() && slots_[size_t(at)] == 0) [[likely]] {
           entries_.emplace_back(key, value);
@@ -70,6 +79,7 @@ class KeyIndex {
         slots_ = {};
         span_ = 0;
         direct_ = true;
+        sequential_ = true;
         return;
       }
       if (direct_) return;
@@ -96,6 +106,7 @@ class KeyIndex {
     slots_ = {};
     mask_ = 0;
     direct_ = false;
+    sequential_ = false;
     span_ = 0;
     hint_ = 0;
   }
@@ -103,6 +114,23 @@ class KeyIndex {
  private:
   [[gnu::noinline]] void InsertOrAssignSlow(const K& key, uint32_t value) {
     if constexpr (std::is_integral_v<K>) {
+      if (sequential_) {
+        if (entries_.empty()) {
+          low_ = key;
+          entries_.emplace_back(key, value);
+          return;
+        }
+        const uint64_t at = uint64_t(key) - uint64_t(low_);
+        if (at < entries_.size()) {
+          entries_[size_t(at)].second = value;
+          return;
+        }
+        // The run is broken: entry i's key lies i past the first, which files it by distance.
+        sequential_ = false;
+        slots_.resize(entries_.size());
+        for (size_t i = 0; i < entries_.size(); ++i) slots_[i] = uint32_t(i + 1);
+        span_ = entries_.size();
+      }
       if (direct_) {
         if (uint32_t* slot = DirectSlot(key)) {
           if (*slot != 0) {
@@ -156,6 +184,7 @@ class KeyIndex {
 
   void Rebuild(size_t n, bool allow_direct) {
     direct_ = false;
+    sequential_ = false;
     if constexpr (std::is_integral_v<K>) {
       if (allow_direct && !entries_.empty()) {
         K lo = entries_.front().first, hi = lo;
@@ -193,6 +222,7 @@ class KeyIndex {
   size_t mask_ = 0;
   int shift_ = 64;
   bool direct_ = false;
+  bool sequential_ = false;  // entry i holds key low_ + i; slots_ is not used
   K low_{};
   size_t span_ = 0;  // filing by distance: the slots in use, from the smallest key on
   size_t hint_ = 0;  // the entries the current file is expected to bring

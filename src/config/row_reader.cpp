@@ -178,12 +178,24 @@ class LineCursor {
   // The int rule, with plain numbers of up to eight digits read in one step.
   [[gnu::always_inline]] int32_t NextInt() {
     if (k_ >= cells_) [[unlikely]] return Missing<int32_t>();
+    return ReadInt<true>();
+  }
+
+  // Whether the next `n` cells are on the line and each has a sign and eight bytes readable
+  // from its start (nine bytes readable past the line's end mark cover every cell of it), so
+  // that they can be read with NextIntInRoom, without those tests.
+  bool IntsInRoom(int64_t n) const { return uint64_t(n) <= cells_ - k_ && end_ - bounds_[cells_] >= 9; }
+  [[gnu::always_inline]] int32_t NextIntInRoom() { return ReadInt<false>(); }
+
+ private:
+  template <bool kTestRoom>
+  [[gnu::always_inline]] int32_t ReadInt() {
     const char* b = bounds_[k_] + 1;
     const char* e = bounds_[k_ + 1];
     ++k_;
     // A sign and eight bytes are readable: the sign test needs no length test (an empty cell
     // shows its TAB or line end there).
-    if (end_ - b >= 9) [[likely]] {
+    if (!kTestRoom || end_ - b >= 9) [[likely]] {
       const bool negative = *b == '-';
       const char* q = b + negative;
       const size_t n = size_t(e - q);
@@ -211,6 +223,7 @@ class LineCursor {
     return CSVHelp::Parse_int({b, size_t(e - b)});
   }
 
+ public:
   float NextFloat() { return CSVHelp::Parse_float(Next()); }
 
   // With `check` (repairing, and the line holds high bytes) a cell holding invalid UTF-8 is
@@ -264,15 +277,33 @@ void ReadRow(char* row, std::span<const Step> steps, LineCursor& cur, CellArena&
     void* f = row + s.offset;
     switch (s.kind) {
       case ColumnKind::Int:
-        for (int32_t i = 0; i < s.width; ++i) static_cast<int32_t*>(f)[i] = cur.NextInt();
+        if (cur.IntsInRoom(s.width)) [[likely]] {
+          for (int32_t i = 0; i < s.width; ++i) static_cast<int32_t*>(f)[i] = cur.NextIntInRoom();
+        } else {
+          for (int32_t i = 0; i < s.width; ++i) static_cast<int32_t*>(f)[i] = cur.NextInt();
+        }
         break;
       case ColumnKind::Float: *static_cast<float*>(f) = cur.NextFloat(); break;
       case ColumnKind::Text:
         for (int32_t i = 0; i < s.width; ++i) new (static_cast<Text*>(f) + i) Text(cur.NextText(arena));
         break;
-      case ColumnKind::IntList: ReadList<int32_t>(f, s.width, arena, [&] { return cur.NextInt(); }); break;
+      case ColumnKind::IntList:
+        if (cur.IntsInRoom(s.width)) [[likely]] {
+          ReadList<int32_t>(f, s.width, arena, [&] { return cur.NextIntInRoom(); });
+        } else {
+          ReadList<int32_t>(f, s.width, arena, [&] { return cur.NextInt(); });
+        }
+        break;
       case ColumnKind::TextList: ReadList<Text>(f, s.width, arena, [&] { return cur.NextText(arena); }); break;
       case ColumnKind::IntIntList:
+        if (cur.IntsInRoom(2 * int64_t(s.width))) [[likely]] {
+          ReadList<IntIntTerm>(f, s.width, arena, [&] {
+            const int32_t a = cur.NextIntInRoom();
+            const int32_t b = cur.NextIntInRoom();
+            return IntIntTerm(a, b);
+          });
+          break;
+        }
         ReadList<IntIntTerm>(f, s.width, arena, [&] {
           const int32_t a = cur.NextInt();
           const int32_t b = cur.NextInt();
@@ -371,6 +402,12 @@ bool ReadRows(LineReader& sr, std::string_view name, const RowLayout& layout, Ce
   size_t line_no = 2, short_rows = 0, first_short = 0;
   Scanner scan(p, end);
   std::vector<const char*> bounds;
+  // The arena sizes its blocks from the reader's progress until the rows are read.
+  struct Following {
+    CellArena& arena;
+    ~Following() { arena.Follow(nullptr, nullptr, nullptr); }
+  } following{arena};
+  arena.Follow(p, end, &p);
   while (p < end) {
     ++line_no;
     uint64_t high = 0;

@@ -284,6 +284,31 @@ TEST_F(CSVTableTest, RawReadsAddToTheRowsAlreadyFiled) {
   EXPECT_EQ(Table::Instance().getDataById(4), nullptr);
 }
 
+// Cell storage is sized from what the start of the file took: files whose texts grow, shrink
+// or only begin near the end read back whole.
+TEST_F(CSVTableTest, CellsReadWholeHoweverTheirSizeChangesThroughTheFile) {
+  constexpr int kRows = 3000;
+  const std::pair<const char*, size_t (*)(int)> cases[] = {
+      {"growing", [](int i) { return size_t(i / 10); }},
+      {"shrinking", [](int i) { return size_t((kRows - i) / 10); }},
+      {"late and long", [](int i) { return i <= kRows - 50 ? size_t(0) : size_t(3000); }},
+  };
+  for (const auto& [label, length] : cases) {
+    SCOPED_TRACE(label);
+    const auto name = [&](int i) { return std::string(length(i), char('a' + i % 26)); };
+    std::string text = "t\n" + std::string(kHeader2) + "\n";
+    for (int i = 1; i <= kRows; ++i) text += std::to_string(i) + "\t0\t" + name(i) + "\t" + std::to_string(i) + "\t1\t0\t0\n";
+    ASSERT_TRUE(Load(text));
+    ASSERT_EQ(Table::Instance().getDataCount(), kRows);
+    for (int i = 1; i <= kRows; ++i) {
+      const SampleRow* row = Table::Instance().FindById(i);
+      ASSERT_NE(row, nullptr) << i;
+      ASSERT_EQ(row->name, name(i)) << i;
+      ASSERT_EQ(row->reward, (std::vector<IntIntTerm>{{i, 1}})) << i;
+    }
+  }
+}
+
 TEST_F(CSVTableTest, ShortRowsReadMissingCellsAsEmptyAndLogOnce) {
   engine::log::Capture log;
   ASSERT_TRUE(Load(std::string("t\n") + std::string(kHeader2) +

@@ -65,6 +65,8 @@ TEST(KeyIndex, FilesAndFindsKeysOfEveryShape) {
       {"sparse and negative", sparse},
       {"dense then far", mixed},
       {"duplicates", {5, 6, 5, 7, 6, 5}},
+      {"run broken by a gap, then filled", {1, 2, 3, 5, 4, 6}},
+      {"run broken by a lower key", {10, 11, 12, 3, 13}},
       {"extremes", {INT_MAX, INT_MIN, 0, INT_MAX, -1}},
       {"empty", {}},
   };
