@@ -270,6 +270,17 @@ struct Step {
   int32_t width;  // elements, for lists; columns, for ints and texts
 };
 
+// Runs `read` with the int reader that fits the next `cells` cells: without the per-cell tests
+// when all of them are known to be in room, with the tests otherwise.
+template <class Read>
+[[gnu::always_inline]] inline void WithIntReader(LineCursor& cur, int64_t cells, Read read) {
+  if (cur.IntsInRoom(cells)) [[likely]] {
+    read([&cur]() { return cur.NextIntInRoom(); });
+  } else {
+    read([&cur]() { return cur.NextInt(); });
+  }
+}
+
 // Fills one row from the cursor; each element's cells are read in file order.
 void ReadRow(char* row, std::span<const Step> steps, LineCursor& cur, CellArena& arena) {
   using namespace DataTables;
@@ -277,37 +288,25 @@ void ReadRow(char* row, std::span<const Step> steps, LineCursor& cur, CellArena&
     void* f = row + s.offset;
     switch (s.kind) {
       case ColumnKind::Int:
-        if (cur.IntsInRoom(s.width)) [[likely]] {
-          for (int32_t i = 0; i < s.width; ++i) static_cast<int32_t*>(f)[i] = cur.NextIntInRoom();
-        } else {
-          for (int32_t i = 0; i < s.width; ++i) static_cast<int32_t*>(f)[i] = cur.NextInt();
-        }
+        WithIntReader(cur, s.width, [&](auto next) {
+          for (int32_t i = 0; i < s.width; ++i) static_cast<int32_t*>(f)[i] = next();
+        });
         break;
       case ColumnKind::Float: *static_cast<float*>(f) = cur.NextFloat(); break;
       case ColumnKind::Text:
         for (int32_t i = 0; i < s.width; ++i) new (static_cast<Text*>(f) + i) Text(cur.NextText(arena));
         break;
       case ColumnKind::IntList:
-        if (cur.IntsInRoom(s.width)) [[likely]] {
-          ReadList<int32_t>(f, s.width, arena, [&] { return cur.NextIntInRoom(); });
-        } else {
-          ReadList<int32_t>(f, s.width, arena, [&] { return cur.NextInt(); });
-        }
+        WithIntReader(cur, s.width, [&](auto next) { ReadList<int32_t>(f, s.width, arena, next); });
         break;
       case ColumnKind::TextList: ReadList<Text>(f, s.width, arena, [&] { return cur.NextText(arena); }); break;
       case ColumnKind::IntIntList:
-        if (cur.IntsInRoom(2 * int64_t(s.width))) [[likely]] {
+        WithIntReader(cur, 2 * int64_t(s.width), [&](auto next) {
           ReadList<IntIntTerm>(f, s.width, arena, [&] {
-            const int32_t a = cur.NextIntInRoom();
-            const int32_t b = cur.NextIntInRoom();
+            const int32_t a = next();
+            const int32_t b = next();
             return IntIntTerm(a, b);
           });
-          break;
-        }
-        ReadList<IntIntTerm>(f, s.width, arena, [&] {
-          const int32_t a = cur.NextInt();
-          const int32_t b = cur.NextInt();
-          return IntIntTerm(a, b);
         });
         break;
       case ColumnKind::IntStrList:
