@@ -293,8 +293,9 @@ TEST_F(CSVTableTest, CellsReadWholeHoweverTheirSizeChangesThroughTheFile) {
       {"shrinking", [](int i) { return size_t((kRows - i) / 10); }},
       {"late and long", [](int i) { return i <= kRows - 50 ? size_t(0) : size_t(3000); }},
   };
-  for (const auto& [label, length] : cases) {
+  for (const auto& [label, length_of] : cases) {
     SCOPED_TRACE(label);
+    const auto length = length_of;  // clang 14 cannot capture a structured binding
     const auto name = [&](int i) { return std::string(length(i), char('a' + i % 26)); };
     std::string text = "t\n" + std::string(kHeader2) + "\n";
     for (int i = 1; i <= kRows; ++i) text += std::to_string(i) + "\t0\t" + name(i) + "\t" + std::to_string(i) + "\t1\t0\t0\n";
