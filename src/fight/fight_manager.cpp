@@ -22,7 +22,8 @@ uint64_t InitialSeed() {
 }
 }  // namespace
 
-FightManager::FightManager() : random(InitialSeed()) {}
+// No fight computes while a manager is made, so no caller holds an old generation's plan.
+FightManager::FightManager() : random(InitialSeed()) { plans_->DropRetired(); }
 
 // ---- FightTeam ----
 

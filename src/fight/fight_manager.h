@@ -15,6 +15,7 @@
 #include "data/fight_state.h"
 #include "fight/fight_team.h"
 #include "fight/fight_pool.h"
+#include "fight/row_plans.h"
 #include "fight/sync_random.h"
 #include "fight/target_list.h"
 
@@ -143,6 +144,8 @@ class FightManager {
   // The pool of the buff stores, their stacks and instances. They live for many steps; apart
   // from the rounds, which go after one, they do not hold a chunk of spent rounds each.
   FightPool& BuffPool() { return buffPool_; }
+  // The skills' and buffs' rows, looked up once per table generation (this thread's plans).
+  RowPlans& Plans() { return *plans_; }
   void AddFormationEnergy(const FightRole& role, int32_t energy);
   void AddUseSkillRecord(int32_t skillid);
 
@@ -251,6 +254,7 @@ class FightManager {
 
   FightPool pool_;
   FightPool buffPool_;
+  RowPlans* plans_ = &RowPlans::ForThread();
   int skillDepth_ = 0;
   int computing_ = 0;
   bool abandoned_ = false;
