@@ -171,7 +171,7 @@ void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const GroupPl
 
   for (FightRole* t : targets) {
     bool applies = false;
-    if (fm.CheckSccess(*ev, success, *t, result, *this)) {
+    if (entry.unconditional || fm.CheckSccess(*ev, success, *t, result, *this)) {
       applies = fm.random.NextInt(10000) < ev->probability;
     }
     bool applied;

@@ -1,10 +1,19 @@
 #include "fight/row_plans.h"
 
 #include "fight/fight_tables.h"
+#include "fight/fight_types.h"
 
 namespace fight {
 
 namespace {
+
+bool Unconditional(const DataTables::ConfigSkillEvent* event) {
+  if (!event) return false;
+  for (int32_t condition : event->condition) {
+    if (condition != I(EventGoOnType::ALWAYS)) return false;
+  }
+  return true;
+}
 
 void Build(SkillPlan& plan, int32_t id) {
   const auto* row = tables::Find<DataTables::ConfigSkill>(id);
@@ -20,7 +29,8 @@ void Build(SkillPlan& plan, int32_t id) {
     if (!group) continue;
     firstSteps.push_back(plan.steps.size());
     for (const DataTables::IntIntTerm& entry : group->nextEvent) {
-      plan.steps.push_back({entry.key, tables::Find<DataTables::ConfigSkillEvent>(entry.value)});
+      const auto* event = tables::Find<DataTables::ConfigSkillEvent>(entry.value);
+      plan.steps.push_back({entry.key, event, Unconditional(event)});
     }
     plan.groups.push_back({group, i, nullptr, group->nextEvent.size()});
   }

@@ -20,6 +20,8 @@ namespace fight {
 struct ChainStep {
   int32_t goOn = 0;
   const DataTables::ConfigSkillEvent* event = nullptr;
+  // The event's conditions always hold (most events have none), so they need no test.
+  bool unconditional = false;
 };
 
 // A group the skill names and the tables have.
