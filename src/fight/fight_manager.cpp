@@ -22,7 +22,8 @@ uint64_t InitialSeed() {
 }
 }  // namespace
 
-FightManager::FightManager() : random(InitialSeed()) {}
+// No fight computes while a manager is made, so no caller holds an old generation's plan.
+FightManager::FightManager() : random(InitialSeed()) { plans_->DropRetired(); }
 
 // ---- FightTeam ----
 
@@ -263,12 +264,6 @@ void FightManager::CheckTeamEventGroup(UseTime type, const FightRole& member, At
   }
 }
 
-FightTeam* FightManager::GetTargetTeam(const FightRole& atkRole, int32_t target) {
-  const bool own = target == I(AtkTarget::SELF);
-  const TeamPtr& side = (atkRole.isMine == own) ? attackers : defenders;
-  return side.get();
-}
-
 // ---- records and energy ----
 
 void FightManager::AddFormationEnergy(const FightRole& role, int32_t energy) {
@@ -278,12 +273,6 @@ void FightManager::AddFormationEnergy(const FightRole& role, int32_t energy) {
 
 void FightManager::AddUseSkillRecord(int32_t skillid) {
   useSkillList.push_back(UseSkillInfo{skillid, turn, round, count});
-}
-
-bool FightManager::EnterSkill() {
-  if (skillDepth_ >= kMaxSkillDepth) Abandon("skill starts nest too deep; the skill tables cycle");
-  ++skillDepth_;
-  return true;
 }
 
 void FightManager::Abandon(const char* why) {

@@ -15,6 +15,7 @@
 #include "data/fight_state.h"
 #include "fight/fight_team.h"
 #include "fight/fight_pool.h"
+#include "fight/row_plans.h"
 #include "fight/sync_random.h"
 #include "fight/target_list.h"
 
@@ -102,7 +103,11 @@ class FightManager {
   // ---- event groups ----
   void CheckEventGroup(UseTime type);
   void CheckTeamEventGroup(UseTime type, const FightRole& member, AtkTarget target);
-  FightTeam* GetTargetTeam(const FightRole& atkRole, int32_t target);
+  // Inline: every skill group and event asks it before choosing targets.
+  FightTeam* GetTargetTeam(const FightRole& atkRole, int32_t target) {
+    const bool own = target == I(AtkTarget::SELF);
+    return ((atkRole.isMine == own) ? attackers : defenders).get();
+  }
   TeamPtr SideOf(const FightRole& role) const { return role.isMine ? attackers : defenders; }
 
   // ---- targets ----
@@ -143,6 +148,8 @@ class FightManager {
   // The pool of the buff stores, their stacks and instances. They live for many steps; apart
   // from the rounds, which go after one, they do not hold a chunk of spent rounds each.
   FightPool& BuffPool() { return buffPool_; }
+  // The skills' and buffs' rows, looked up once per table generation (this thread's plans).
+  RowPlans& Plans() { return *plans_; }
   void AddFormationEnergy(const FightRole& role, int32_t energy);
   void AddUseSkillRecord(int32_t skillid);
 
@@ -153,7 +160,12 @@ class FightManager {
   static constexpr int kMaxSkillDepth = 64;
   // Attacks of one action, the first included; owing more abandons the fight the same way.
   static constexpr int kMaxAttacksPerAction = 64;
-  bool EnterSkill();
+  // Inline: every skill start enters, and only cyclic tables go past the bound.
+  bool EnterSkill() {
+    if (skillDepth_ >= kMaxSkillDepth) [[unlikely]] Abandon("skill starts nest too deep; the skill tables cycle");
+    ++skillDepth_;
+    return true;
+  }
   void LeaveSkill() { --skillDepth_; }
   bool Abandoned() const { return abandoned_; }
   // Abandons the fight (a set-up or the computation found it cannot go on). Inside a
@@ -251,6 +263,7 @@ class FightManager {
 
   FightPool pool_;
   FightPool buffPool_;
+  RowPlans* plans_ = &RowPlans::ForThread();
   int skillDepth_ = 0;
   int computing_ = 0;
   bool abandoned_ = false;

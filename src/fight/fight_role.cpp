@@ -4,7 +4,7 @@
 
 namespace fight {
 
-FightRole::FightRole(FightManager& fight) : fight_(&fight) { rateVals.fill(10000); }
+FightRole::FightRole(FightManager& fight) : fight_(&fight), plans_(&fight.Plans()) { rateVals.fill(10000); }
 
 void FightRole::Record(RecordType type, int64_t delta, int64_t last) const {
   fight_->AddNewRecord(position, type, delta, last);
@@ -109,7 +109,7 @@ int64_t FightRole::AddTurnHp() {
 }
 
 bool FightRole::CheckUseFormation(int32_t skillId) const {
-  const auto* skill = tables::Find<DataTables::ConfigSkill>(skillId);
+  const auto* skill = plans_->Skill(skillId).row;
   if (!skill) return false;
   if (!(skill->energyCost < 1 || skill->energyCost <= rage)) return false;
   auto it = skillCDTime.find(skillId);
@@ -117,7 +117,7 @@ bool FightRole::CheckUseFormation(int32_t skillId) const {
 }
 
 int32_t FightRole::CheckUseFormationType(int32_t skillId) const {
-  const auto* skill = tables::Find<DataTables::ConfigSkill>(skillId);
+  const auto* skill = plans_->Skill(skillId).row;
   if (!skill) return 2;
   auto it = skillCDTime.find(skillId);
   if (it != skillCDTime.end() && it->second > 0) return 2;
@@ -182,10 +182,10 @@ uint64_t FightRole::WorkOutPassiveTimes() {
   const uint64_t generation = config::RowsGeneration();
   m.times = 0;
   for (int32_t id : passiveList) {
-    const auto* skill = tables::Find<DataTables::ConfigSkill>(id);
-    if (skill && skill->condition >= 0 && skill->condition < 64) {
-      m.times |= uint64_t(1) << skill->condition;
-    } else if (!skill) {
+    const SkillPlan& skill = plans_->Skill(id);
+    if (skill.row && skill.condition >= 0 && skill.condition < 64) {
+      m.times |= uint64_t(1) << skill.condition;
+    } else if (!skill.row) {
       m.times = ~uint64_t(0);
     }
   }
@@ -200,8 +200,8 @@ void FightRole::RunEventGroup(UseTime type, bool noPassive) {
   for (size_t i = 0; !noPassive && i < passiveList.size(); ++i) {
     // Most passives answer to other times; those would be refused at once, so they are not
     // started (a missing row still is, for its warning).
-    const auto* skill = tables::Find<DataTables::ConfigSkill>(passiveList[i]);
-    if (skill && Refused(*skill, type)) continue;
+    const SkillPlan& skill = plans_->Skill(passiveList[i]);
+    if (skill.row && Refused(skill, type)) continue;
     EnterEventGroup(skill, passiveList[i], type, none);
   }
   Trigger(BuffEffectType::EXSKILL, I(type));

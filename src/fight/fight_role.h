@@ -13,6 +13,7 @@
 #include "fight/fight_tables.h"
 #include "fight/fight_types.h"
 #include "fight/record.h"
+#include "fight/row_plans.h"
 #include "fight/small_map.h"
 #include "fight/status_buffer.h"
 
@@ -101,14 +102,14 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   bool SetEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
     // Most starts are refused at their first tests (a passive of another time, a rage skill
     // short of rage); those are answered here, without entering the computation.
-    const DataTables::ConfigSkill* skill = tables::Find<DataTables::ConfigSkill>(skillId);
-    if (skill && Refused(*skill, condition)) return false;
-    return EnterEventGroup(skill, skillId, condition, selTarget);
+    const SkillPlan& plan = plans_->Skill(skillId);
+    if (plan.row && Refused(plan, condition)) return false;
+    return EnterEventGroup(plan, skillId, condition, selTarget);
   }
   // `result` by reference: an optional built byte by byte just before the call and passed by
   // value is read back as one word, which waits for the stores.
-  void SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTables::ConfigSkillEventGroup& skillGroup,
-                size_t groupIndex, bool success, const std::optional<AtkResult>& result, FightRole* groupTarget,
+  void SetEvent(const DataTables::ConfigSkill& skillInfo, const GroupPlan& skillGroup, size_t groupIndex,
+                bool success, const std::optional<AtkResult>& result, FightRole* groupTarget,
                 FightRole* beforeTarget);
   std::optional<AtkResult> SetEventEffect(const DataTables::ConfigSkill& skillInfo,
                                           const DataTables::ConfigSkillEvent& skillevent, FightRole* target);
@@ -225,13 +226,12 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   FightManager& Fight() const { return *fight_; }
 
  private:
-  // `skill` is the row of `skillId`, null when it has none.
-  bool StartSkill(const DataTables::ConfigSkill* skill, int32_t skillId, UseTime condition, const RolePtr& selTarget);
-  bool EnterEventGroup(const DataTables::ConfigSkill* skill, int32_t skillId, UseTime condition,
-                       const RolePtr& selTarget);
+  // `skill` is the plan of `skillId`, without a row when the id has none.
+  bool StartSkill(const SkillPlan& skill, int32_t skillId, UseTime condition, const RolePtr& selTarget);
+  bool EnterEventGroup(const SkillPlan& skill, int32_t skillId, UseTime condition, const RolePtr& selTarget);
   // The start's first tests, which change nothing: true when the start would be refused by
   // them (a missing row is not asked here, so that the start warns of it).
-  bool Refused(const DataTables::ConfigSkill& skill, UseTime condition) const {
+  bool Refused(const SkillPlan& skill, UseTime condition) const {
     if (condition != UseTime::ANYTIME && I(condition) != skill.condition) return true;
     const int32_t type = skill.type;
     return type >= 1 && type <= 3 && (rage < skill.minRage || rage >= skill.maxRage);
@@ -259,6 +259,8 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   };
   PassiveTimesMemo passiveTimes_;
   FightManager* fight_;
+  // The fight's plans, asked at every skill start.
+  RowPlans* plans_;
 };
 
 }  // namespace fight

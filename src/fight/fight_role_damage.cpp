@@ -8,21 +8,6 @@ namespace fight {
 
 namespace {
 
-using tables::Global;
-
-int32_t ClassDmgAdd(int32_t classes) {
-  const auto* row = tables::Find<DataTables::ConfigClass>(classes);
-  return row ? row->dmgAdd : 0;
-}
-int32_t ClassDmgDown(int32_t classes) {
-  const auto* row = tables::Find<DataTables::ConfigClass>(classes);
-  return row ? row->dmgDown : 0;
-}
-int32_t ClassCureAdd(int32_t classes) {
-  const auto* row = tables::Find<DataTables::ConfigClass>(classes);
-  return row ? row->cureAdd : 0;
-}
-
 bool IsRageSkill(const DataTables::ConfigSkill& s) { return s.type == I(SkillType::RAGESKILL); }
 
 }  // namespace
@@ -34,17 +19,18 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   FightRole& A = *this;
   FightRole& T = target;
   const bool rageSkill = IsRageSkill(skillInfo);
+  const tables::Settings& settings = tables::CurrentSettings();
 
   if (!fm.addEnergy) {
     fm.addEnergy = true;
-    fm.AddFormationEnergy(A, Global(rageSkill ? tables::kEnergyDealSkill : tables::kEnergyDealOther));
+    fm.AddFormationEnergy(A, settings.Global(rageSkill ? tables::kEnergyDealSkill : tables::kEnergyDealOther));
   }
   if (effect.canDodge == 1) {
     const int32_t draw = rnd.NextInt(10000);
     const int64_t miss = A.GetFinalValue(FightValue::MISS);
     const int64_t dodge = T.GetFinalValue(FightValue::DODGE);
     int64_t hitValue = WrapSub64(miss, dodge);
-    if (hitValue < Global(tables::kMinHit)) hitValue = Global(tables::kMinHit);
+    if (hitValue < settings.Global(tables::kMinHit)) hitValue = settings.Global(tables::kMinHit);
     if (draw >= hitValue) result.hit = false;
   }
   if (A.HasBuff(BuffEffectType::MUSTHIT)) {
@@ -62,7 +48,7 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   }
   if (!fm.addEnemyEnergy) {
     fm.addEnemyEnergy = true;
-    fm.AddFormationEnergy(T, Global(rageSkill ? tables::kEnergyTakeSkill : tables::kEnergyTakeOther));
+    fm.AddFormationEnergy(T, settings.Global(rageSkill ? tables::kEnergyTakeSkill : tables::kEnergyTakeOther));
   }
   if (T.HasBuff(BuffEffectType::NODAM_GROUPATK) && skillInfo.groupAtk == 1) return;
   if (T.Trigger(BuffEffectType::NOCONTROL_TYPE, skillInfo.type)) return;
@@ -75,14 +61,14 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
     const int64_t critical = A.GetFinalValue(FightValue::CRITICAL);
     const int64_t resist = T.GetFinalValue(FightValue::CRITICAL_RESIST);
     int64_t critValue = WrapSub64(critical, resist);
-    if (critValue > Global(tables::kMaxCritical)) critValue = Global(tables::kMaxCritical);
+    if (critValue > settings.Global(tables::kMaxCritical)) critValue = settings.Global(tables::kMaxCritical);
     if (draw < critValue) {
       result.critical = true;
-      const int32_t base = Global(tables::kBaseCriticalDam);
+      const int32_t base = settings.Global(tables::kBaseCriticalDam);
       const int64_t up = A.GetFinalValue(FightValue::CRITICAL_DAMAGE);
       const int64_t down = T.GetFinalValue(FightValue::CRITICAL_DAMAGE_DOWN);
       criticalRate = WrapSub64(WrapAdd64(base, up), down);
-      const int32_t lowest = WrapAdd32(base, Global(tables::kMinCriticalDam));
+      const int32_t lowest = WrapAdd32(base, settings.Global(tables::kMinCriticalDam));
       if (criticalRate < lowest) criticalRate = lowest;
     }
   }
@@ -94,7 +80,7 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
     const int64_t block = T.GetFinalValue(FightValue::BLOCK);
     const int64_t resist = A.GetFinalValue(FightValue::BLOCK_RESIST);
     int64_t blockValue = WrapSub64(block, resist);
-    if (blockValue > Global(tables::kMaxBlock)) blockValue = Global(tables::kMaxBlock);
+    if (blockValue > settings.Global(tables::kMaxBlock)) blockValue = settings.Global(tables::kMaxBlock);
     if (draw < blockValue) {
       result.block = true;
       blockRate = WrapSub64(10000, T.GetFinalValue(FightValue::BLOCK_DAMAGE_DOWN));
@@ -134,19 +120,19 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   }
   if (T.camp <= 3) rate = WrapAdd64(rate, A.GetFinalValue(WrapAdd32(FightValue::CAMP0_DAMAGE_INCREASE, T.camp)));
   if (A.camp <= 3) rate = WrapSub64(rate, T.GetFinalValue(WrapAdd32(FightValue::CAMP0_DAMAGE_REDUCE, A.camp)));
-  rate = WrapAdd64(rate, ClassDmgAdd(A.classes));
-  rate = WrapSub64(rate, ClassDmgDown(T.classes));
+  rate = WrapAdd64(rate, settings.Class(A.classes).dmgAdd);
+  rate = WrapSub64(rate, settings.Class(T.classes).dmgDown);
   const int64_t increase = A.GetFinalValue(FightValue::DAMAGE_INCREASE);
   const int64_t reduce = T.GetFinalValue(FightValue::DAMAGE_REDUCE);
   rate = WrapSub64(WrapAdd64(rate, increase), reduce);
   damage = MulRate(damage, rate);
   damage = MulRate(damage, blockRate);
   damage = WrapAdd64(damage, A.GetFinalValue(FightValueEx::DIRECT_DAMAGE));
-  const int64_t floor = MulRate(A.GetFinalValue(FightValue::ATTACK), Global(tables::kMinDam));
+  const int64_t floor = MulRate(A.GetFinalValue(FightValue::ATTACK), settings.Global(tables::kMinDam));
   if (damage < floor) damage = floor;
 
   if (!fm.counterRole && result.block && !T.HasBuff(BuffEffectType::FROZE) && !T.HasBuff(BuffEffectType::STUN)) {
-    if (rnd.NextInt(10000) < Global(tables::kCounterChance)) fm.counterRole = T.shared_from_this();
+    if (rnd.NextInt(10000) < settings.Global(tables::kCounterChance)) fm.counterRole = T.shared_from_this();
   }
 
   T.CheckEventGroup(UseTime::DAM_ATK);
@@ -201,27 +187,29 @@ void FightRole::CureSkillFun(FightRole& target, const DataTables::ConfigSkill& s
   FightManager& fm = *fight_;
   FightRole& A = *this;
   FightRole& T = target;
+  const tables::Settings& settings = tables::CurrentSettings();
   if (!fm.addEnergy) {
     fm.addEnergy = true;
-    fm.AddFormationEnergy(A, Global(IsRageSkill(skillInfo) ? tables::kEnergyDealSkill : tables::kEnergyDealOther));
+    fm.AddFormationEnergy(A, settings.Global(IsRageSkill(skillInfo) ? tables::kEnergyDealSkill : tables::kEnergyDealOther));
   }
   int64_t criticalRate = 10000;
   if (effect.canCritical == 1) {
     const int32_t draw = fm.random.NextInt(10000);
     int64_t critValue = A.GetFinalValue(FightValue::CRITICAL);
-    if (critValue > Global(tables::kMaxCritical)) critValue = Global(tables::kMaxCritical);
+    if (critValue > settings.Global(tables::kMaxCritical)) critValue = settings.Global(tables::kMaxCritical);
     if (draw < critValue) {
       result.critical = true;
-      const int32_t base = Global(tables::kBaseCriticalDam);
+      const int32_t base = settings.Global(tables::kBaseCriticalDam);
       criticalRate = WrapAdd64(base, A.GetFinalValue(FightValue::CRITICAL_DAMAGE));
-      const int32_t lowest = WrapAdd32(base, Global(tables::kMinCriticalDam));
+      const int32_t lowest = WrapAdd32(base, settings.Global(tables::kMinCriticalDam));
       if (criticalRate < lowest) criticalRate = lowest;
     }
   }
   int64_t heal = MulRate(A.GetFinalValue(FightValue::ATTACK), criticalRate);
   const int32_t r = fm.random.NextInt(At(effect.effectParam, 0), WrapAdd32(At(effect.effectParam, 1), 1));
   heal = MulRate(heal, WrapAdd64(r, A.GetFinalValue(FightValueEx::SKILL_DAMAGE)));
-  heal = MulRate(heal, WrapAdd64(WrapAdd64(10000, ClassCureAdd(A.classes)), A.GetFinalValue(FightValueEx::HEAL_INCREASE)));
+  heal = MulRate(heal, WrapAdd64(WrapAdd64(10000, settings.Class(A.classes).cureAdd),
+                                 A.GetFinalValue(FightValueEx::HEAL_INCREASE)));
   heal = WrapAdd64(heal, A.GetFinalValue(FightValueEx::HEAL_APPEND));
   heal = WrapSub64(heal, MulRate(heal, T.GetFinalValue(FightValueEx::HEAL_REDUCE)));
   int64_t reduction = 0;

@@ -29,15 +29,14 @@ struct SkillDepthGuard {
 
 }  // namespace
 
-bool FightRole::EnterEventGroup(const DataTables::ConfigSkill* skill, int32_t skillId, UseTime condition,
-                                const RolePtr& selTarget) {
+bool FightRole::EnterEventGroup(const SkillPlan& skill, int32_t skillId, UseTime condition, const RolePtr& selTarget) {
   bool fired = false;
   fight_->Contain([&] { fired = StartSkill(skill, skillId, condition, selTarget); });
   return fired;
 }
 
-bool FightRole::StartSkill(const DataTables::ConfigSkill* skill, int32_t skillId, UseTime condition,
-                           const RolePtr& selTarget) {
+bool FightRole::StartSkill(const SkillPlan& plan, int32_t skillId, UseTime condition, const RolePtr& selTarget) {
+  const DataTables::ConfigSkill* skill = plan.row;
   if (!skill) {
     if (skillId != 0) engine::log::Warn("skill is Null , Id = {}", skillId);
     return false;
@@ -66,9 +65,8 @@ bool FightRole::StartSkill(const DataTables::ConfigSkill* skill, int32_t skillId
 
   TargetList saved, targets;
   bool sharedRecord = false;
-  for (size_t i = 0; i < skill->events.size(); ++i) {
-    const auto* group = tables::Find<DataTables::ConfigSkillEventGroup>(skill->events[i]);
-    if (!group) continue;
+  for (const GroupPlan& groupPlan : plan.groups) {
+    const DataTables::ConfigSkillEventGroup* group = groupPlan.row;
     if (fm.random.NextInt(10000) >= group->probability) continue;
 
     targets.clear();
@@ -88,7 +86,7 @@ bool FightRole::StartSkill(const DataTables::ConfigSkill* skill, int32_t skillId
       if (saved.empty()) return false;
     }
     if (targets.empty()) continue;
-    if (i == 0 && fm.random.NextInt(10000) >= skill->probability) return false;
+    if (groupPlan.index == 0 && fm.random.NextInt(10000) >= skill->probability) return false;
     if (group->publicTarget == 1) {
       pubTargetList.clear();
       for (FightRole* t : targets) pubTargetList.push_back(t->weak_from_this());
@@ -126,7 +124,7 @@ bool FightRole::StartSkill(const DataTables::ConfigSkill* skill, int32_t skillId
       }
     }
 
-    for (FightRole* t : targets) SetEvent(*skill, *group, 0, true, std::nullopt, t, t);
+    for (FightRole* t : targets) SetEvent(*skill, groupPlan, 0, true, std::nullopt, t, t);
   }
 
   if (skill->coldDown > 0) {
@@ -139,14 +137,14 @@ bool FightRole::StartSkill(const DataTables::ConfigSkill* skill, int32_t skillId
   return true;
 }
 
-void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTables::ConfigSkillEventGroup& skillGroup,
-                         size_t groupIndex, bool success, const std::optional<AtkResult>& result,
-                         FightRole* groupTarget, FightRole* beforeTarget) {
+void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const GroupPlan& skillGroup, size_t groupIndex,
+                         bool success, const std::optional<AtkResult>& result, FightRole* groupTarget,
+                         FightRole* beforeTarget) {
   FightManager& fm = *fight_;
   if (curHP <= 0 && skillInfo.condition != I(UseTime::SELF_DIE)) return;
-  if (groupIndex >= skillGroup.nextEvent.size()) return;
-  const DataTables::IntIntTerm& entry = skillGroup.nextEvent[groupIndex];
-  const auto* ev = tables::Find<DataTables::ConfigSkillEvent>(entry.value);
+  if (groupIndex >= skillGroup.stepCount) return;
+  const ChainStep& entry = skillGroup.steps[groupIndex];
+  const DataTables::ConfigSkillEvent* ev = entry.event;
   if (!ev) return;
 
   TargetList targets;
@@ -156,7 +154,7 @@ void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTab
   } else if (ev->targetChoose == I(AtkTargetType::INHERIT)) {
     if (!groupTarget) return;
     targets.push_back(groupTarget);
-  } else if (skillGroup.targetChoose == I(AtkTargetType::PUBLIC_TARGET)) {
+  } else if (skillGroup.row->targetChoose == I(AtkTargetType::PUBLIC_TARGET)) {
     Lock(pubTargetList, targets);
   } else {
     fm.FindTargets(*this, fm.GetTargetTeam(*this, ev->targetCamp), ev->targetChoose, ev->targetParam, targets);
@@ -173,13 +171,13 @@ void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTab
 
   for (FightRole* t : targets) {
     bool applies = false;
-    if (fm.CheckSccess(*ev, success, *t, result, *this)) {
+    if (entry.unconditional || fm.CheckSccess(*ev, success, *t, result, *this)) {
       applies = fm.random.NextInt(10000) < ev->probability;
     }
     bool applied;
-    if (entry.key == I(AtkGoOnType::SUCCEED) && !success) {
+    if (entry.goOn == I(AtkGoOnType::SUCCEED) && !success) {
       applied = false;
-    } else if (entry.key == I(AtkGoOnType::FAIL)) {
+    } else if (entry.goOn == I(AtkGoOnType::FAIL)) {
       applied = applies && !success;
     } else {
       applied = applies;
@@ -187,7 +185,7 @@ void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const DataTab
     std::optional<AtkResult> r;
     if (applied) r = SetEventEffect(skillInfo, *ev, t);
     RemoveBuffsAt(BuffDelType::EVENT_END);
-    if (groupIndex + 1 < skillGroup.nextEvent.size()) {
+    if (groupIndex + 1 < skillGroup.stepCount) {
       SetEvent(skillInfo, skillGroup, groupIndex + 1, applied, r ? r : result, groupTarget, t);
     }
   }

@@ -78,9 +78,101 @@ inline std::shared_ptr<const DataTables::ConfigBuffEffect> BuffEffect(int32_t id
 
 // ConfigGlobal.param; a missing row reads as 0 and is logged once per id.
 int32_t GlobalLookup(int32_t id);
+
+// ConfigGlobal ids the engine reads.
+inline constexpr int32_t kFormationStartRage = 5001;
+inline constexpr int32_t kEnergyPerAttack = 5008;
+inline constexpr int32_t kEnergyDealSkill = 5009;
+inline constexpr int32_t kEnergyDealOther = 5010;
+inline constexpr int32_t kEnergyTakeSkill = 5011;
+inline constexpr int32_t kEnergyTakeOther = 5012;
+inline constexpr int32_t kRageWhenNotActing = 11002;
+inline constexpr int32_t kMinHit = 11003;
+inline constexpr int32_t kMaxBlock = 11004;
+inline constexpr int32_t kMaxCritical = 11005;
+inline constexpr int32_t kMinCriticalDam = 11006;
+inline constexpr int32_t kMinDam = 11007;
+inline constexpr int32_t kBaseCriticalDam = 11009;
+inline constexpr int32_t kCounterChance = 11010;
+inline constexpr int32_t kMonsterBlockDamageDown = 11011;
+inline constexpr int32_t kWaveHeal = 11012;
+inline constexpr int32_t kInspireBonus = 22004;
+
+// The settings above and the class rates, read once per table generation: a hit asks a dozen
+// of them, and a hit's formulas take the whole set once.
+struct Settings {
+  // The place of an id above, -1 for any other.
+  static constexpr int Place(int32_t id) {
+    switch (id) {
+      case kFormationStartRage: return 0;
+      case kEnergyPerAttack: return 1;
+      case kEnergyDealSkill: return 2;
+      case kEnergyDealOther: return 3;
+      case kEnergyTakeSkill: return 4;
+      case kEnergyTakeOther: return 5;
+      case kRageWhenNotActing: return 6;
+      case kMinHit: return 7;
+      case kMaxBlock: return 8;
+      case kMaxCritical: return 9;
+      case kMinCriticalDam: return 10;
+      case kMinDam: return 11;
+      case kBaseCriticalDam: return 12;
+      case kCounterChance: return 13;
+      case kMonsterBlockDamageDown: return 14;
+      case kWaveHeal: return 15;
+      case kInspireBonus: return 16;
+      default: return -1;
+    }
+  }
+  static constexpr int kPlaces = 17;
+  // Class ids below this have their rates here; others are looked up.
+  static constexpr int32_t kClasses = 16;
+
+  struct ClassRates {
+    int32_t dmgAdd = 0;
+    int32_t dmgDown = 0;
+    int32_t cureAdd = 0;
+  };
+
+  // ConfigGlobal.param of `id`, as tables::Global.
+  int32_t Global(int32_t id) const {
+    const int place = Place(id);
+    if (place >= 0 && ((found >> place) & 1) != 0) return params[place];
+    return GlobalLookup(id);
+  }
+  // The ConfigClass rates of `classes`, zero for a class without a row.
+  ClassRates Class(int32_t classes) const {
+    if (classes >= 0 && classes < kClasses) return classRates[classes];
+    return ClassLookup(classes);
+  }
+  static ClassRates ClassLookup(int32_t classes);
+
+  uint64_t generation = 0;
+  // A bit per place whose row was found.
+  uint32_t found = 0;
+  int32_t params[kPlaces] = {};
+  ClassRates classRates[kClasses];
+};
+
+namespace detail {
+inline Settings& ThreadSettings() {
+  static thread_local Settings settings;
+  return settings;
+}
+[[gnu::noinline]] void ReadSettings(Settings& settings);
+}  // namespace detail
+
+inline const Settings& CurrentSettings() {
+  Settings& settings = detail::ThreadSettings();
+  if (settings.generation != config::RowsGeneration()) [[unlikely]] detail::ReadSettings(settings);
+  return settings;
+}
+
 // The engine reads a dozen settings several times per event: the params of rows found are
-// remembered until any table changes (missing ones go the long way, for their warning).
+// remembered until any table changes (missing ones go the long way, for their warning). The
+// ids the engine reads have a place in the settings; others a slot of a small memo.
 inline int32_t Global(int32_t id) {
+  if (Settings::Place(id) >= 0) return CurrentSettings().Global(id);
   struct Remembered {
     uint64_t generation = 0;
     int32_t id = 0;
@@ -101,24 +193,5 @@ void ResetGlobalWarnings();
 
 // The ConfigBuffType rows whose `type` is `group`, in table order.
 std::vector<std::shared_ptr<const DataTables::ConfigBuffType>> BuffTypeGroup(int32_t group);
-
-// ConfigGlobal ids the engine reads.
-inline constexpr int32_t kFormationStartRage = 5001;
-inline constexpr int32_t kEnergyPerAttack = 5008;
-inline constexpr int32_t kEnergyDealSkill = 5009;
-inline constexpr int32_t kEnergyDealOther = 5010;
-inline constexpr int32_t kEnergyTakeSkill = 5011;
-inline constexpr int32_t kEnergyTakeOther = 5012;
-inline constexpr int32_t kRageWhenNotActing = 11002;
-inline constexpr int32_t kMinHit = 11003;
-inline constexpr int32_t kMaxBlock = 11004;
-inline constexpr int32_t kMaxCritical = 11005;
-inline constexpr int32_t kMinCriticalDam = 11006;
-inline constexpr int32_t kMinDam = 11007;
-inline constexpr int32_t kBaseCriticalDam = 11009;
-inline constexpr int32_t kCounterChance = 11010;
-inline constexpr int32_t kMonsterBlockDamageDown = 11011;
-inline constexpr int32_t kWaveHeal = 11012;
-inline constexpr int32_t kInspireBonus = 22004;
 
 }  // namespace fight::tables

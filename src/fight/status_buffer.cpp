@@ -42,12 +42,9 @@ bool FightBuff::OnRound() {
 
 bool FightBuff::CheckRemove(BuffDelType type) const { return type != BuffDelType::ACTION_END || last < 1; }
 
-void FightBuff::OnAdd(const DataTables::ConfigBuff& row, FightRole* atkRole, FightRole& role,
-                      EffectIndex& buffEffects) {
+void FightBuff::OnAdd(const BuffPlan& plan, FightRole* atkRole, FightRole& role, EffectIndex& buffEffects) {
   role.Record(RecordType::ADD_BUFF, id);
-  for (int32_t effId : row.fxId) {
-    const auto* eff = tables::Find<DataTables::ConfigBuffEffect>(effId);
-    if (!eff) continue;
+  for (const auto& [effId, eff] : plan.effects) {
     AddOnce(buffEffects[eff->type], id);
     const auto& e = eff->effects;
     // Each effect keeps one value or none; the entry is filed either way.
@@ -84,10 +81,8 @@ void FightBuff::OnAdd(const DataTables::ConfigBuff& row, FightRole* atkRole, Fig
   }
 }
 
-bool FightBuff::OnTrigger(const DataTables::ConfigBuff& row, FightRole& role, int64_t& param, int64_t exparam) {
-  for (int32_t effId : row.fxId) {
-    const auto* eff = tables::Find<DataTables::ConfigBuffEffect>(effId);
-    if (!eff) continue;
+bool FightBuff::OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param, int64_t exparam) {
+  for (const auto& [effId, eff] : plan.effects) {
     const auto& e = eff->effects;
     switch (static_cast<BuffEffectType>(eff->type)) {
       case BuffEffectType::CHANGE_VALUE:
@@ -175,12 +170,9 @@ bool FightBuff::OnTrigger(const DataTables::ConfigBuff& row, FightRole& role, in
   return false;
 }
 
-void FightBuff::OnRemove(const DataTables::ConfigBuff& row, FightRole& role, EffectIndex& buffEffects,
-                         size_t buffCount) {
+void FightBuff::OnRemove(const BuffPlan& plan, FightRole& role, EffectIndex& buffEffects, size_t buffCount) {
   role.Record(RecordType::DEL_BUFF, id);
-  for (int32_t effId : row.fxId) {
-    const auto* eff = tables::Find<DataTables::ConfigBuffEffect>(effId);
-    if (!eff) continue;
+  for (const auto& [effId, eff] : plan.effects) {
     if (buffCount <= 1) {
       if (EffectIndex::Ids* ids = buffEffects.Find(eff->type)) {
         ids->erase(std::remove(ids->begin(), ids->end(), id), ids->end());
@@ -206,7 +198,8 @@ void StatusBuffer::Erase(Instances& list, const std::shared_ptr<FightBuff>& inst
 }
 
 void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
-  const auto* row = tables::Find<DataTables::ConfigBuff>(id);
+  const BuffPlan& plan = role->Fight().Plans().Buff(id);
+  const DataTables::ConfigBuff* row = plan.row;
   if (!row) return;
   if (row->type == I(BuffType::DEBUFF) && hasBuffType(BuffEffectType::NODEBUFF)) return;
   if (row->control == 1 && hasBuffType(BuffEffectType::NOCONTROL)) return;
@@ -218,7 +211,7 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
     // A limit below 1 would never be met once the list is empty; stop there instead.
     while (!list.empty() && int64_t(list.size()) >= row->overMax) {
       std::shared_ptr<FightBuff> oldest = list.front();
-      oldest->OnRemove(*row, *role, buffEffects, list.size());
+      oldest->OnRemove(plan, *role, buffEffects, list.size());
       Erase(list, oldest);
     }
   } else {
@@ -227,10 +220,10 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
     for (int32_t k = 1; k < row->overMin; ++k) {
       auto extra = std::allocate_shared<FightBuff>(pooled, id, row->time);
       Push(list, extra);
-      extra->OnAdd(*row, atkRole, *role, buffEffects);
+      extra->OnAdd(plan, atkRole, *role, buffEffects);
     }
   }
-  inst->OnAdd(*row, atkRole, *role, buffEffects);
+  inst->OnAdd(plan, atkRole, *role, buffEffects);
   Push(list, std::move(inst));
 }
 
@@ -265,14 +258,14 @@ void StatusBuffer::RemoveAt(BuffDelType type) {
   for (auto it = buffs.begin(); it != buffs.end(); ++it) {
     // Ids stay in the map once their last instance is gone; they have nothing to remove.
     if (it->second.empty()) continue;
-    const auto* row = tables::Find<DataTables::ConfigBuff>(it->first);
-    if (!row || row->delTime != I(type)) continue;
+    const BuffPlan& plan = role->Fight().Plans().Buff(it->first);
+    if (!plan.row || plan.row->delTime != I(type)) continue;
     Instances& list = it->second;
     for (size_t i = list.size(); i-- > 0;) {
       if (i >= list.size()) continue;
       std::shared_ptr<FightBuff> inst = list[i];
       if (!inst->CheckRemove(type)) continue;
-      inst->OnRemove(*row, *role, buffEffects, list.size());
+      inst->OnRemove(plan, *role, buffEffects, list.size());
       Erase(list, inst);
     }
   }
@@ -286,13 +279,13 @@ bool StatusBuffer::TriggerFiled(BuffEffectType type, int64_t& param, int64_t exp
     const int32_t id = ids[k];
     auto b = buffs.find(id);
     if (b == buffs.end() || b->second.empty()) continue;
-    const auto* row = tables::Find<DataTables::ConfigBuff>(id);
-    if (!row) continue;
+    const BuffPlan& plan = role->Fight().Plans().Buff(id);
+    if (!plan.row) continue;
     Instances& list = b->second;
     for (size_t i = list.size(); i-- > 0;) {
       if (i >= list.size()) continue;
       std::shared_ptr<FightBuff> inst = list[i];
-      if (inst->OnTrigger(*row, *role, param, exparam)) {
+      if (inst->OnTrigger(plan, *role, param, exparam)) {
         Erase(list, inst);
         role->Record(RecordType::DEL_BUFF, id);
       }
@@ -341,13 +334,13 @@ void StatusBuffer::RemoveBuff(int32_t id) {
   auto b = buffs.find(id);
   if (b == buffs.end()) return;
   // Without its row a buff cannot be taken off; its instances stay.
-  const auto* row = tables::Find<DataTables::ConfigBuff>(id);
-  if (!row) return;
+  const BuffPlan& plan = role->Fight().Plans().Buff(id);
+  if (!plan.row) return;
   Instances& list = b->second;
   for (size_t i = list.size(); i-- > 0;) {
     if (i >= list.size()) continue;
     std::shared_ptr<FightBuff> inst = list[i];
-    inst->OnRemove(*row, *role, buffEffects, list.size());
+    inst->OnRemove(plan, *role, buffEffects, list.size());
     Erase(list, inst);
   }
 }

@@ -14,6 +14,7 @@
 #include "config/rows/skill_tables.h"
 #include "fight/fight_pool.h"
 #include "fight/fight_types.h"
+#include "fight/row_plans.h"
 #include "fight/small_map.h"
 
 namespace fight {
@@ -68,10 +69,10 @@ class FightBuff {
 
   bool OnRound();
   bool CheckRemove(BuffDelType type) const;
-  // `row` is the ConfigBuff row of `id`, which the caller has looked up already.
-  void OnAdd(const DataTables::ConfigBuff& row, FightRole* atkRole, FightRole& role, EffectIndex& buffEffects);
-  bool OnTrigger(const DataTables::ConfigBuff& row, FightRole& role, int64_t& param, int64_t exparam);
-  void OnRemove(const DataTables::ConfigBuff& row, FightRole& role, EffectIndex& buffEffects, size_t buffCount);
+  // `plan` is the plan of `id`, with its row, which the caller has looked up already.
+  void OnAdd(const BuffPlan& plan, FightRole* atkRole, FightRole& role, EffectIndex& buffEffects);
+  bool OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param, int64_t exparam);
+  void OnRemove(const BuffPlan& plan, FightRole& role, EffectIndex& buffEffects, size_t buffCount);
 
   int32_t id;
   int32_t last;

@@ -57,6 +57,27 @@ TEST_F(DamageTest, FloorOfTheAttacker) {
   EXPECT_EQ(fm().DamDic().at(0), 2000);
 }
 
+// Class rates come from a snapshot for the low class ids and from the table for the others;
+// both follow a reload, and a class without a row adds nothing.
+TEST_F(DamageTest, ClassRatesOfAnyClassIdFollowTheTables) {
+  LoadTableRows<ConfigClass>({"id=1 dmgAdd=1000", "id=2 dmgDown=500", "id=40 dmgAdd=2000"});
+  A->SetValue(3, 20000);
+  struct Case {
+    int32_t attacker, target;
+    int64_t damage;
+  };
+  auto strike = [&](const Case& c) {
+    A->classes = c.attacker;
+    T->classes = c.target;
+    T->curHP = T->maxHP;
+    Strike(Hit(0, 0, 0));
+    EXPECT_EQ(T->maxHP - T->curHP, c.damage) << c.attacker << " against " << c.target;
+  };
+  for (const Case& c : {Case{1, 2, 21000}, Case{40, 2, 23000}, Case{7, 40, 20000}}) strike(c);
+  LoadTableRows<ConfigClass>({"id=1 dmgAdd=3000", "id=40 dmgDown=1000"});
+  for (const Case& c : {Case{1, 2, 26000}, Case{1, 40, 24000}}) strike(c);
+}
+
 TEST_F(DamageTest, AttributeReadsFollowTheFormulaLeftToRight) {
   // Every attribute read of a bearer of buff 5 triggers its HPVALUE effects, and with them the
   // buff's zero burn, which writes "HP_CHANGE 0": the records show the order of the reads.

@@ -149,6 +149,24 @@ TEST_F(SkillTest, CyclicPassivesAbandonTheFight) {
   EXPECT_TRUE(fm().GetNormailFightRecordRound()->attacks.empty());
 }
 
+// A skill's rows are read once per table generation: a reload between two starts is seen,
+// an event row that was missing included.
+TEST_F(SkillTest, StartsReadTheRowsTheTablesHaveNow) {
+  LoadTableRows<ConfigSkill>({"id=1 type=0 probability=10000 events=10"});
+  LoadTableRows<ConfigSkillEventGroup>({"id=10 probability=10000 targetCamp=1 targetChoose=2 nextEvent=0:100,0:101"});
+  LoadTableRows<ConfigSkillEvent>({"id=100 probability=10000 targetChoose=0 effectType=3 effectParam=1,-1"});
+  RoundCapture cap;
+  EXPECT_TRUE(caster->SetEventGroup(1, UseTime::ACTIVE, nullptr));
+  EXPECT_EQ(cap.Dump(), "6 HP_CHANGE -1 999\n7 HP_CHANGE -1 999\n8 HP_CHANGE -1 999\n");
+
+  LoadTableRows<ConfigSkillEvent>({"id=100 probability=10000 targetChoose=0 effectType=3 effectParam=1,-2",
+                                   "id=101 probability=10000 targetChoose=19 effectType=3 effectParam=1,-3"});
+  cap.round->attacks.clear();
+  EXPECT_TRUE(caster->SetEventGroup(1, UseTime::ACTIVE, nullptr));
+  EXPECT_EQ(cap.Dump(), "6 HP_CHANGE -2 997\n6 HP_CHANGE -3 994\n7 HP_CHANGE -2 997\n7 HP_CHANGE -3 994\n"
+                        "8 HP_CHANGE -2 997\n8 HP_CHANGE -3 994\n");
+}
+
 TEST_F(SkillTest, MissingRowsAreSkipped) {
   engine::log::Capture log;
   EXPECT_FALSE(caster->SetEventGroup(0, UseTime::ACTIVE, nullptr));
