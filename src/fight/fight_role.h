@@ -210,7 +210,8 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   int32_t norAtkID = 0;
   int32_t skillAtkID = 0;
   int32_t jewelAtkID = 0;
-  std::vector<int32_t> passiveList;
+  // A combatant has a few passives; in place, making one costs no allocation.
+  SmallVector<int32_t, 4> passiveList;
   // Per skill id, in id order; a combatant has a few skills.
   SmallMap<int32_t, int32_t, 8> skillRoundCount;
   SmallMap<int32_t, int32_t, 8> skillCDTime;
