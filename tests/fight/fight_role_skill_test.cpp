@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/log.h"
 #include "fight_fixture.h"
 
@@ -147,6 +149,38 @@ TEST_F(SkillTest, CyclicPassivesAbandonTheFight) {
   fm().fightInfo->fightTypeIndex = 1;
   EXPECT_EQ(fm().CheckEnd(), FightResult::FAIL);
   EXPECT_TRUE(fm().GetNormailFightRecordRound()->attacks.empty());
+}
+
+// What the passives answer to is remembered per list content: a list changed in any way, to
+// the same size or taken from another combatant, answers as it now stands at the next time.
+TEST_F(SkillTest, PassivesAnswerAsTheirListNowStands) {
+  LoadTableRows<ConfigSkill>({"id=1 type=0 condition=2 changeRage=5", "id=2 type=0 condition=3 changeRage=7"});
+  struct Case {
+    const char* name;
+    std::function<void(PassiveList&)> change;
+    UseTime time;
+    int32_t rage;
+  };
+  const Case cases[] = {
+      {"first list", [](PassiveList& l) { l = {1}; }, UseTime::ROUND_START, 5},
+      {"replaced, same size", [](PassiveList& l) { l = {2}; }, UseTime::ROUND_START, 0},
+      {"unchanged, its own time", [](PassiveList&) {}, UseTime::ROUND_END, 7},
+      {"grown", [](PassiveList& l) { l.push_back(1); }, UseTime::ROUND_START, 5},
+      {"taken from another",
+       [](PassiveList& l) {
+         PassiveList other;
+         other = {2};
+         l = other;
+       },
+       UseTime::ROUND_START, 0},
+      {"cleared", [](PassiveList& l) { l.clear(); }, UseTime::ROUND_END, 0},
+  };
+  for (const Case& c : cases) {
+    c.change(caster->passiveList);
+    caster->rage = 0;
+    caster->CheckEventGroup(c.time);
+    EXPECT_EQ(caster->rage, c.rage) << c.name;
+  }
 }
 
 TEST_F(SkillTest, MissingRowsAreSkipped) {
