@@ -30,6 +30,10 @@ int32_t BuffCount(const FightRole& role, int32_t kind) {
   return role.statusBuffer ? role.statusBuffer->GetBuffCount(kind) : 0;
 }
 
+[[gnu::noinline, gnu::cold]] void NoRoundLimit(int32_t fightType) {
+  engine::log::Error("Fight: no ConfigPlay row {} for the round limit; the fight ends as lost", fightType);
+}
+
 }  // namespace
 
 const char* FightResultName(FightResult r) {
@@ -49,6 +53,60 @@ bool FightManager::CheckOver() const {
   return true;
 }
 
+bool FightManager::StandingHolds() const {
+  const Standing& s = standing_;
+  if (!s.known || s.lifeChanges != HitPoints::LifeChanges()) return false;
+  // One test for all twelve slots, whichever teams hold them now: a slot taken over by another
+  // combatant differs here, and a combatant made where a former one lay has moved the count.
+  uintptr_t differs = 0;
+#pragma GCC unroll 6
+  for (size_t i = 0; i < size_t(FightTeam::TeamCount); ++i) {
+    differs |= reinterpret_cast<uintptr_t>(attackers->team[i].get()) ^ reinterpret_cast<uintptr_t>(s.slots[i]);
+    differs |= reinterpret_cast<uintptr_t>(defenders->team[i].get()) ^
+               reinterpret_cast<uintptr_t>(s.slots[i + FightTeam::TeamCount]);
+  }
+  return differs == 0;
+}
+
+void FightManager::CountStanding() {
+  Standing& s = standing_;
+  // Read before counting: a crossing while counting makes the next test count again.
+  s.lifeChanges = HitPoints::LifeChanges();
+  // Counted without a branch per combatant: who is down changes from count to count.
+  int32_t fails = 0, alive = 0, enemies = 0;
+  for (size_t i = 0; i < size_t(FightTeam::TeamCount); ++i) {
+    const FightRole* role = attackers->team[i].get();
+    s.slots[i] = role;
+    if (!role) continue;
+    const int32_t up = role->curHP > 0;
+    alive += up;
+    fails += 1 - up;
+  }
+  for (size_t i = 0; i < size_t(FightTeam::TeamCount); ++i) {
+    const FightRole* role = defenders->team[i].get();
+    s.slots[i + FightTeam::TeamCount] = role;
+    if (role) enemies += role->curHP > 0;
+  }
+  s.fails = fails;
+  s.alive = alive;
+  s.enemies = enemies;
+  s.known = true;
+}
+
+FightResult FightManager::Decided(FightResult result) {
+  if (result == FightResult::FAIL && !attackerList.empty()) {
+    attackers = attackerList.front();
+    attackerList.erase(attackerList.begin());
+    result = FightResult::NEXT;
+  } else if (result == FightResult::WIN && !defenderList.empty()) {
+    defenders = defenderList.front();
+    defenderList.erase(defenderList.begin());
+    result = FightResult::NEXT;
+  }
+  if (ShowFightData) engine::log::Info("FightResult:{}", FightResultName(result));
+  return result;
+}
+
 FightResult FightManager::CheckEnd() {
   if (quitFight) {
     // An abandoned fight ends at once and is reported lost, whatever a previous fight's check
@@ -59,24 +117,12 @@ FightResult FightManager::CheckEnd() {
     return FightResult::WIN;
   }
   data::FightInfo& info = *fightInfo;
-  // Counted without a branch per combatant: who is down changes from step to step.
-  int32_t fails = 0, alive = 0, enemies = 0;
-  for (const RolePtr& r : attackers->team) {
-    const FightRole* role = r.get();
-    if (!role) continue;
-    const int32_t up = role->curHP > 0;
-    alive += up;
-    fails += 1 - up;
-  }
-  for (const RolePtr& r : defenders->team) {
-    const FightRole* role = r.get();
-    if (role) enemies += role->curHP > 0;
-  }
-  info.failCount = fails;
+  if (!StandingHolds()) CountStanding();
+  info.failCount = standing_.fails;
   FightResult result = FightResult::NONE;
-  if (enemies == 0) {
+  if (standing_.enemies == 0) {
     result = FightResult::WIN;
-  } else if (alive == 0) {
+  } else if (standing_.alive == 0) {
     result = FightResult::FAIL;
   }
 
@@ -87,24 +133,11 @@ FightResult FightManager::CheckEnd() {
   } else if (const auto* play = tables::Find<DataTables::ConfigPlay>(info.fightTypeIndex)) {
     limit = play->maxBout;
   } else {
-    engine::log::Error("Fight: no ConfigPlay row {} for the round limit; the fight ends as lost",
-                       info.fightTypeIndex);
+    NoRoundLimit(info.fightTypeIndex);
   }
   if (round > limit) result = FightResult::FAIL;
   if (abandoned_) result = FightResult::FAIL;
-
-  if (result == FightResult::FAIL && !attackerList.empty()) {
-    attackers = attackerList.front();
-    attackerList.erase(attackerList.begin());
-    result = FightResult::NEXT;
-  } else if (result == FightResult::WIN && !defenderList.empty()) {
-    defenders = defenderList.front();
-    defenderList.erase(defenderList.begin());
-    result = FightResult::NEXT;
-  }
-  if (result != FightResult::NONE && ShowFightData) {
-    engine::log::Info("FightResult:{}", FightResultName(result));
-  }
+  if (result != FightResult::NONE) result = Decided(result);
   info.turnCount = round;
   info.isWin = result == FightResult::WIN;
   info.winState = result == FightResult::WIN ? 1 : 0;

@@ -278,6 +278,9 @@ void FightManager::AddFormationEnergy(const FightRole& role, int32_t energy) {
 }
 
 void FightManager::AddUseSkillRecord(int32_t skillid) {
+  // A fight uses formation skills a few dozen times: room for them at once rather than by
+  // doubling from one.
+  if (useSkillList.capacity() == 0) useSkillList.reserve(64);
   useSkillList.push_back(UseSkillInfo{skillid, turn, round, count});
 }
 

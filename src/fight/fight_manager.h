@@ -251,7 +251,24 @@ class FightManager {
   }
   void StartWave();
   void NextStep();
+  // Both sides' counts for the end test, as of the last time they were counted: they hold
+  // while no HP crossed zero, no combatant was made and the slots hold the same combatants,
+  // which is most steps. Comparing the twelve slots reads the teams only, not the combatants.
+  struct Standing {
+    bool known = false;
+    uint64_t lifeChanges = 0;
+    std::array<const FightRole*, 2 * FightTeam::TeamCount> slots{};
+    int32_t fails = 0;
+    int32_t alive = 0;
+    int32_t enemies = 0;
+  };
+  bool StandingHolds() const;
+  void CountStanding();
+  // A decided end: the next team of the losing side comes in (NEXT) or the fight is over.
+  // Out of line, so that the end test's common path, nothing decided, saves no registers.
+  [[gnu::noinline]] FightResult Decided(FightResult result);
 
+  Standing standing_;
   FightPool pool_;
   FightPool buffPool_;
   RowPlans* plans_ = &RowPlans::ForThread();

@@ -78,9 +78,10 @@ void FightRole::AddValue(int32_t type, int32_t val) {
 }
 
 bool FightRole::changeHP(int64_t change, bool isCri) {
-  curHP = WrapAdd64(curHP, change);
-  if (curHP > maxHP) curHP = maxHP;
-  if (curHP < 0) curHP = 0;
+  int64_t hp = WrapAdd64(curHP, change);
+  if (hp > maxHP) hp = maxHP;
+  if (hp < 0) hp = 0;
+  curHP = hp;
   Record(isCri ? RecordType::HP_CRICHANGE : RecordType::HP_CHANGE, change, curHP);
   if (curHP > 0) return false;
   if (Trigger(BuffEffectType::RELIVE)) return false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -36,6 +37,31 @@ class FightManager;
 class FightRole;
 using RolePtr = std::shared_ptr<FightRole>;
 using RoleList = std::vector<RolePtr>;
+
+// A combatant's HP, read as a plain integer. Who is still standing changes far less often than
+// the end test asks after it (every step): only when some HP crosses zero or a combatant is
+// made. Both are counted here, so that the test may keep its counts while the count has not
+// moved; every write goes through the assignment, wherever it comes from.
+class HitPoints {
+ public:
+  HitPoints() noexcept { Moved(); }
+  HitPoints(const HitPoints& other) noexcept : value_(other.value_) { Moved(); }
+  HitPoints& operator=(const HitPoints& other) noexcept { return *this = other.value_; }
+  HitPoints& operator=(int64_t value) noexcept {
+    if ((value > 0) != (value_ > 0)) Moved();
+    value_ = value;
+    return *this;
+  }
+  operator int64_t() const noexcept { return value_; }
+
+  // Rises with every crossing of zero and every new combatant, on any thread.
+  static uint64_t LifeChanges() noexcept { return lifeChanges_.load(std::memory_order_relaxed); }
+
+ private:
+  static void Moved() noexcept { lifeChanges_.fetch_add(1, std::memory_order_relaxed); }
+  inline static std::atomic<uint64_t> lifeChanges_{0};
+  int64_t value_ = 0;
+};
 
 // The outcome of one applied effect, handed down an event chain.
 struct AtkResult {
@@ -177,7 +203,7 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   int32_t rage = 0;
   int32_t initRange = 0;
   int64_t maxHP = 0;
-  int64_t curHP = 0;
+  HitPoints curHP;
   int32_t level = 0;
   bool isMine = false;
   int32_t contac = 0;
@@ -185,7 +211,8 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   int32_t norAtkID = 0;
   int32_t skillAtkID = 0;
   int32_t jewelAtkID = 0;
-  std::vector<int32_t> passiveList;
+  // A combatant has a few passives; in place, making one costs no allocation.
+  SmallVector<int32_t, 4> passiveList;
   // Per skill id, in id order; a combatant has a few skills.
   SmallMap<int32_t, int32_t, 8> skillRoundCount;
   SmallMap<int32_t, int32_t, 8> skillCDTime;

@@ -78,14 +78,18 @@ class SmallMap {
   friend bool operator==(const SmallMap&, const SmallMap&) = default;
 
  private:
-  iterator LowerBound(const K& key) {
-    return std::lower_bound(items_.begin(), items_.end(), key,
-                            [](const value_type& item, const K& k) { return item.first < k; });
-  }
+  iterator LowerBound(const K& key) { return const_cast<iterator>(std::as_const(*this).LowerBound(key)); }
   const_iterator LowerBound(const K& key) const {
+    // A map here holds a few entries: a walk from the front beats halving at that size.
+    if (items_.size() <= kWalked) {
+      const_iterator it = items_.begin();
+      while (it != items_.end() && it->first < key) ++it;
+      return it;
+    }
     return std::lower_bound(items_.begin(), items_.end(), key,
                             [](const value_type& item, const K& k) { return item.first < k; });
   }
+  static constexpr size_t kWalked = 8;
 
   Storage items_;
 };

@@ -52,8 +52,8 @@ class SmallVector {
     TakeFrom(std::move(other));
   }
   ~SmallVector() {
-    clear();
-    Release();
+    std::destroy(data_, data_ + size_);
+    if (OnHeap()) std::allocator<T>().deallocate(data_, capacity_);
   }
 
   SmallVector& operator=(const SmallVector& other) {
@@ -130,14 +130,8 @@ class SmallVector {
 
   template <class... Args>
   T& emplace_back(Args&&... args) {
-    if (size_ == capacity_) {
-      // The new element may be made from one of ours: make it before the old storage goes.
-      T value(std::forward<Args>(args)...);
-      Grow(capacity_ * 2);
-      new (data_ + size_) T(std::move(value));
-    } else {
-      new (data_ + size_) T(std::forward<Args>(args)...);
-    }
+    if (size_ == capacity_) return EmplaceGrowing(std::forward<Args>(args)...);
+    new (data_ + size_) T(std::forward<Args>(args)...);
     return data_[size_++];
   }
   void push_back(const T& value) { emplace_back(value); }
@@ -208,6 +202,15 @@ class SmallVector {
 
  private:
   T* Inline() noexcept { return std::launder(reinterpret_cast<T*>(inline_)); }
+  // Out of line and cold: inlined, the move loop's registers were saved on every append.
+  template <class... Args>
+  [[gnu::noinline, gnu::cold]] T& EmplaceGrowing(Args&&... args) {
+    // The new element may be made from one of ours: make it before the old storage goes.
+    T value(std::forward<Args>(args)...);
+    Grow(capacity_ * 2);
+    new (data_ + size_) T(std::move(value));
+    return data_[size_++];
+  }
   bool OnHeap() const noexcept { return capacity_ > N; }
 
   void Grow(size_t n) {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "config/csv_table.h"
@@ -30,23 +32,37 @@ class EffectIndex {
  public:
   using Ids = SmallVector<int32_t, 4>;
 
+  EffectIndex() = default;
+  EffectIndex(const EffectIndex&) = delete;
+  EffectIndex& operator=(const EffectIndex&) = delete;
+  // A bearer files a few types: only the slots made are ended.
+  ~EffectIndex() {
+    for (uint32_t made = made_; made != 0; made &= made - 1) Slot(std::countr_zero(made))->~Ids();
+  }
+
   Ids& operator[](int32_t type) {
     if (!Tracked(type)) return map_[type];
+    const uint32_t bit = uint32_t(1) << type;
+    if ((made_ & bit) == 0) {
+      new (slots_[size_t(type)]) Ids();
+      made_ |= bit;
+    }
     seen_ |= uint64_t(1) << type;
-    return slots_[size_t(type)];
+    return *Slot(type);
   }
   // The ids filed under `type`, or null when none ever was.
   Ids* Find(int32_t type) {
-    if (Tracked(type)) return MaybeFiled(type) ? &slots_[size_t(type)] : nullptr;
+    if (Tracked(type)) return MaybeFiled(type) ? Slot(type) : nullptr;
     auto it = map_.find(type);
     return it == map_.end() ? nullptr : &it->second;
   }
   const Ids* Find(int32_t type) const { return const_cast<EffectIndex*>(this)->Find(type); }
   // False when no buff of `type` was ever filed: the bearer carries none.
   bool MayHave(int32_t type) const { return MaybeFiled(type); }
+  // Slots stay made, with any room they took.
   void clear() {
     for (int32_t t = 0; t < kSlots; ++t) {
-      if ((seen_ >> t) & 1) slots_[size_t(t)].clear();
+      if ((seen_ >> t) & 1) Slot(t)->clear();
     }
     map_.clear();
     seen_ = 0;
@@ -57,10 +73,15 @@ class EffectIndex {
   static bool Tracked(int32_t type) { return type >= 0 && type < kSlots; }
   // Entries are never erased one by one, so a type whose bit is clear has none.
   bool MaybeFiled(int32_t type) const { return !Tracked(type) || ((seen_ >> type) & 1) != 0; }
+  Ids* Slot(int32_t type) { return std::launder(reinterpret_cast<Ids*>(slots_[size_t(type)])); }
 
-  std::array<Ids, kSlots> slots_;
+  // Made on a type's first filing: making and ending all of them was most of the cost of a
+  // new combatant's buff store.
+  alignas(Ids) unsigned char slots_[kSlots][sizeof(Ids)];
   std::map<int32_t, Ids> map_;
   uint64_t seen_ = 0;
+  // The slots made; a superset of the seen ones.
+  uint32_t made_ = 0;
 };
 
 class FightBuff {

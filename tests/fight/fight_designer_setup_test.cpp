@@ -138,7 +138,7 @@ TEST_F(DesignerSetupTest, DesignerRecordCombatants) {
     EXPECT_EQ(r.jewelAtkID, 83);
     EXPECT_EQ(r.passiveList, (std::vector<int32_t>{90, 91}));
     EXPECT_EQ(r.resID, c.resID) << "no default model: the row has no resource table entry";
-    EXPECT_EQ(std::pair(r.maxHP, r.curHP), std::pair(c.hp, c.hp));
+    EXPECT_EQ(std::pair(r.maxHP, int64_t(r.curHP)), std::pair(c.hp, c.hp));
     EXPECT_EQ(std::pair(r.rage, r.initRange), std::pair(45, 45));
     EXPECT_EQ(r.level, 0);
     EXPECT_TRUE(r.statusBuffer);

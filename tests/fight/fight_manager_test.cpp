@@ -1,6 +1,7 @@
 #include "fight/fight_manager.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "data/database.h"
@@ -249,6 +250,52 @@ TEST_F(FightTest, EndRules) {
     EXPECT_EQ(fm().CheckEnd(), c.want) << c.name;
     EXPECT_EQ(fm().fightInfo->failCount, c.attackerHp > 0 ? 1 : 2) << c.name;
     EXPECT_EQ(fm().fightInfo->winState, c.want == FightResult::WIN ? 1 : 0) << c.name;
+  }
+}
+
+// One engine asked again after each change: the end test keeps its counts between checks, so
+// every way a side's standing changes must show at the next check.
+TEST_F(FightTest, EndTestSeesEveryChangeSinceTheLastCheck) {
+  LoadTableRows<ConfigPlay>({"id=1 maxBout=30"});
+  fm().fightInfo->fightTypeIndex = 1;
+  fm().attackers->team[0] = MakeRole(0, true, 5);
+  fm().defenders->team[0] = MakeRole(6, false, 5);
+  ASSERT_EQ(fm().CheckEnd(), FightResult::NONE);
+  struct Case {
+    const char* name;
+    std::function<void(FightManager&)> change;
+    FightResult want;
+    int32_t fails;
+  };
+  const Case cases[] = {
+      {"HP written to 0", [](FightManager& f) { f.defenders->team[0]->curHP = 0; }, FightResult::WIN, 0},
+      {"HP written back", [](FightManager& f) { f.defenders->team[0]->curHP = 3; }, FightResult::NONE, 0},
+      {"HP lowered, still up", [](FightManager& f) { f.defenders->team[0]->curHP = 1; }, FightResult::NONE, 0},
+      {"killed by damage", [](FightManager& f) { f.defenders->team[0]->changeHP(-10, false); }, FightResult::WIN, 0},
+      {"slot given a living one", [](FightManager& f) { f.defenders->team[0] = MakeRole(6, false, 4); },
+       FightResult::NONE, 0},
+      {"slot given a fallen one", [](FightManager& f) { f.defenders->team[0] = MakeRole(6, false, 0); },
+       FightResult::WIN, 0},
+      {"another slot filled", [](FightManager& f) { f.defenders->team[5] = MakeRole(11, false, 2); },
+       FightResult::NONE, 0},
+      {"own fallen one added", [](FightManager& f) { f.attackers->team[4] = MakeRole(4, true, 0); },
+       FightResult::NONE, 1},
+      {"own living one emptied", [](FightManager& f) { f.attackers->team[0] = nullptr; }, FightResult::FAIL, 1},
+      {"own fallen one healed", [](FightManager& f) { f.attackers->team[4]->curHP = 7; }, FightResult::NONE, 0},
+      {"other team",
+       [](FightManager& f) {
+         auto t = std::make_shared<FightTeam>();
+         t->team[2] = MakeRole(8, false, 9);
+         f.defenders = t;
+       },
+       FightResult::NONE, 0},
+      {"other team, empty", [](FightManager& f) { f.defenders = std::make_shared<FightTeam>(); }, FightResult::WIN,
+       0},
+  };
+  for (const Case& c : cases) {
+    c.change(fm());
+    EXPECT_EQ(fm().CheckEnd(), c.want) << c.name;
+    EXPECT_EQ(fm().fightInfo->failCount, c.fails) << c.name;
   }
 }
 

@@ -103,5 +103,22 @@ TEST(SmallMapTest, RisingKeysPastTheRoomInPlaceKeepTheirValues) {
   EXPECT_EQ(m[9], (std::vector<int64_t>{9}));
 }
 
+// Small maps are walked from the front and larger ones halved: the same answers either side
+// of the switch, for keys below, between, at and above those stored.
+TEST(SmallMapTest, FindsAlikeWhetherWalkedOrHalved) {
+  for (int entries : {0, 1, 8, 9, 20}) {
+    SmallMap<int, int, 4> m;
+    for (int i = entries - 1; i >= 0; --i) m[10 * i] = i;  // falling keys: each goes to the front
+    ASSERT_EQ(m.size(), size_t(entries));
+    for (int key = -5; key <= 10 * entries + 5; key += 5) {
+      const bool stored = key >= 0 && key % 10 == 0 && key < 10 * entries;
+      EXPECT_EQ(m.contains(key), stored) << entries << " entries, key " << key;
+      if (stored) {
+        EXPECT_EQ(m.find(key)->second, key / 10) << entries << " entries, key " << key;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fight

@@ -14,6 +14,29 @@ using testing::MakeRole;
 using testing::RoundCapture;
 using namespace DataTables;
 
+// The index makes a slot on a type's first filing: slots filed out of order, one grown past
+// its room, types past the slots, and filing again after a clear.
+TEST(EffectIndexTest, SlotsMadeOnFirstFilingKeepTheirIdsAndClear) {
+  EffectIndex index;
+  EXPECT_EQ(index.Find(31), nullptr);
+  EXPECT_FALSE(index.MayHave(0));
+  for (int32_t id = 1; id <= 6; ++id) index[31].push_back(id);
+  EffectIndex::Ids& first = index[0];
+  first.push_back(7);
+  index[40].push_back(8);
+  index[3].push_back(9);
+  EXPECT_EQ(&index[0], &first);  // stays put while further types are filed
+  ASSERT_NE(index.Find(31), nullptr);
+  EXPECT_EQ(*index.Find(31), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(*index.Find(0), (std::vector<int32_t>{7}));
+  EXPECT_EQ(*index.Find(40), (std::vector<int32_t>{8}));
+  EXPECT_EQ(index.Find(4), nullptr);
+  index.clear();
+  for (int32_t t : {0, 3, 31, 40}) EXPECT_EQ(index.Find(t), nullptr) << t;
+  index[31].push_back(10);
+  EXPECT_EQ(*index.Find(31), (std::vector<int32_t>{10}));
+}
+
 class StatusBufferTest : public FightTest {
  protected:
   void SetUp() override {
