@@ -264,12 +264,6 @@ void FightManager::CheckTeamEventGroup(UseTime type, const FightRole& member, At
   }
 }
 
-FightTeam* FightManager::GetTargetTeam(const FightRole& atkRole, int32_t target) {
-  const bool own = target == I(AtkTarget::SELF);
-  const TeamPtr& side = (atkRole.isMine == own) ? attackers : defenders;
-  return side.get();
-}
-
 // ---- records and energy ----
 
 void FightManager::AddFormationEnergy(const FightRole& role, int32_t energy) {
@@ -282,12 +276,6 @@ void FightManager::AddUseSkillRecord(int32_t skillid) {
   // doubling from one.
   if (useSkillList.capacity() == 0) useSkillList.reserve(64);
   useSkillList.push_back(UseSkillInfo{skillid, turn, round, count});
-}
-
-bool FightManager::EnterSkill() {
-  if (skillDepth_ >= kMaxSkillDepth) Abandon("skill starts nest too deep; the skill tables cycle");
-  ++skillDepth_;
-  return true;
 }
 
 void FightManager::Abandon(const char* why) {

@@ -103,7 +103,11 @@ class FightManager {
   // ---- event groups ----
   void CheckEventGroup(UseTime type);
   void CheckTeamEventGroup(UseTime type, const FightRole& member, AtkTarget target);
-  FightTeam* GetTargetTeam(const FightRole& atkRole, int32_t target);
+  // Inline: every skill group and event asks it before choosing targets.
+  FightTeam* GetTargetTeam(const FightRole& atkRole, int32_t target) {
+    const bool own = target == I(AtkTarget::SELF);
+    return ((atkRole.isMine == own) ? attackers : defenders).get();
+  }
   TeamPtr SideOf(const FightRole& role) const { return role.isMine ? attackers : defenders; }
 
   // ---- targets ----
@@ -156,7 +160,12 @@ class FightManager {
   static constexpr int kMaxSkillDepth = 64;
   // Attacks of one action, the first included; owing more abandons the fight the same way.
   static constexpr int kMaxAttacksPerAction = 64;
-  bool EnterSkill();
+  // Inline: every skill start enters, and only cyclic tables go past the bound.
+  bool EnterSkill() {
+    if (skillDepth_ >= kMaxSkillDepth) [[unlikely]] Abandon("skill starts nest too deep; the skill tables cycle");
+    ++skillDepth_;
+    return true;
+  }
   void LeaveSkill() { --skillDepth_; }
   bool Abandoned() const { return abandoned_; }
   // Abandons the fight (a set-up or the computation found it cannot go on). Inside a

@@ -190,7 +190,7 @@ uint64_t FightRole::WorkOutPassiveTimes() {
       m.times = ~uint64_t(0);
     }
   }
-  m.ids.assign(passiveList.begin(), passiveList.end());
+  m.version = passiveList.Version();
   m.generation = generation;
   m.known = true;
   return m.times;

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,6 +62,58 @@ class HitPoints {
   static void Moved() noexcept { lifeChanges_.fetch_add(1, std::memory_order_relaxed); }
   inline static std::atomic<uint64_t> lifeChanges_{0};
   int64_t value_ = 0;
+};
+
+// A combatant's passive skill ids, read like a vector. The use times ask what the passives
+// answer to a dozen times per event; that is worked out once per content, which the version
+// tells apart: every change goes through a member that moves it.
+class PassiveList {
+ public:
+  using Ids = SmallVector<int32_t, 4>;
+  using value_type = int32_t;
+  using const_iterator = Ids::const_iterator;
+  using iterator = const_iterator;
+
+  PassiveList() = default;
+  PassiveList(const PassiveList& other) : ids_(other.ids_) {}
+  // Takes the ids, not the version: the version tells this list's contents apart.
+  PassiveList& operator=(const PassiveList& other) {
+    if (this != &other) Changed().ids_ = other.ids_;
+    return *this;
+  }
+  PassiveList& operator=(std::initializer_list<int32_t> ids) {
+    Changed().ids_ = ids;
+    return *this;
+  }
+  void push_back(int32_t id) { Changed().ids_.push_back(id); }
+  template <class It>
+  void assign(It first, It last) {
+    Changed().ids_.assign(first, last);
+  }
+  template <class It>
+  void insert(const_iterator pos, It first, It last) {
+    Changed().ids_.insert(pos, first, last);
+  }
+  void clear() { Changed().ids_.clear(); }
+
+  int32_t operator[](size_t i) const { return ids_[i]; }
+  const_iterator begin() const { return ids_.begin(); }
+  const_iterator end() const { return ids_.end(); }
+  size_t size() const { return ids_.size(); }
+  bool empty() const { return ids_.empty(); }
+  uint64_t Version() const { return version_; }
+
+  friend bool operator==(const PassiveList& a, const PassiveList& b) { return a.ids_ == b.ids_; }
+  friend bool operator==(const PassiveList& a, const std::vector<int32_t>& b) { return a.ids_ == b; }
+
+ private:
+  PassiveList& Changed() {
+    ++version_;
+    return *this;
+  }
+  // In place: making a combatant costs no allocation for its few passives.
+  Ids ids_;
+  uint64_t version_ = 0;
 };
 
 // The outcome of one applied effect, handed down an event chain.
@@ -211,8 +264,7 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   int32_t norAtkID = 0;
   int32_t skillAtkID = 0;
   int32_t jewelAtkID = 0;
-  // A combatant has a few passives; in place, making one costs no allocation.
-  SmallVector<int32_t, 4> passiveList;
+  PassiveList passiveList;
   // Per skill id, in id order; a combatant has a few skills.
   SmallMap<int32_t, int32_t, 8> skillRoundCount;
   SmallMap<int32_t, int32_t, 8> skillCDTime;
@@ -269,11 +321,7 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   // from. Use times are asked after a dozen times per event, and most have no passive.
   uint64_t PassiveTimes() {
     const PassiveTimesMemo& m = passiveTimes_;
-    if (m.known && m.generation == config::RowsGeneration() && m.ids.size() == passiveList.size()) {
-      bool same = true;
-      for (size_t i = 0; i < passiveList.size(); ++i) same &= m.ids[i] == passiveList[i];
-      if (same) return m.times;
-    }
+    if (m.known && m.version == passiveList.Version() && m.generation == config::RowsGeneration()) return m.times;
     return WorkOutPassiveTimes();
   }
   uint64_t WorkOutPassiveTimes();
@@ -281,7 +329,7 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   struct PassiveTimesMemo {
     bool known = false;
     uint64_t generation = 0;
-    SmallVector<int32_t, 4> ids;
+    uint64_t version = 0;
     uint64_t times = 0;
   };
   PassiveTimesMemo passiveTimes_;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/log.h"
 #include "fight_fixture.h"
 
@@ -165,6 +167,38 @@ TEST_F(SkillTest, StartsReadTheRowsTheTablesHaveNow) {
   EXPECT_TRUE(caster->SetEventGroup(1, UseTime::ACTIVE, nullptr));
   EXPECT_EQ(cap.Dump(), "6 HP_CHANGE -2 997\n6 HP_CHANGE -3 994\n7 HP_CHANGE -2 997\n7 HP_CHANGE -3 994\n"
                         "8 HP_CHANGE -2 997\n8 HP_CHANGE -3 994\n");
+}
+
+// What the passives answer to is remembered per list content: a list changed in any way, to
+// the same size or taken from another combatant, answers as it now stands at the next time.
+TEST_F(SkillTest, PassivesAnswerAsTheirListNowStands) {
+  LoadTableRows<ConfigSkill>({"id=1 type=0 condition=2 changeRage=5", "id=2 type=0 condition=3 changeRage=7"});
+  struct Case {
+    const char* name;
+    std::function<void(PassiveList&)> change;
+    UseTime time;
+    int32_t rage;
+  };
+  const Case cases[] = {
+      {"first list", [](PassiveList& l) { l = {1}; }, UseTime::ROUND_START, 5},
+      {"replaced, same size", [](PassiveList& l) { l = {2}; }, UseTime::ROUND_START, 0},
+      {"unchanged, its own time", [](PassiveList&) {}, UseTime::ROUND_END, 7},
+      {"grown", [](PassiveList& l) { l.push_back(1); }, UseTime::ROUND_START, 5},
+      {"taken from another",
+       [](PassiveList& l) {
+         PassiveList other;
+         other = {2};
+         l = other;
+       },
+       UseTime::ROUND_START, 0},
+      {"cleared", [](PassiveList& l) { l.clear(); }, UseTime::ROUND_END, 0},
+  };
+  for (const Case& c : cases) {
+    c.change(caster->passiveList);
+    caster->rage = 0;
+    caster->CheckEventGroup(c.time);
+    EXPECT_EQ(caster->rage, c.rage) << c.name;
+  }
 }
 
 TEST_F(SkillTest, MissingRowsAreSkipped) {
