@@ -204,8 +204,13 @@ class FightManager {
   RolePtr& CounterRole() { return counterRole; }
   int32_t Round() const { return round; }
   int32_t Turn() const { return turn; }
-  const tsl::ordered_map<int32_t, int64_t>& DamDic() const { return damDic; }
-  const tsl::ordered_map<int32_t, int64_t>& EnemyDamDic() const { return enemyDamDic; }
+  // Damage dealt per hero or monster id, in the order each first appears. The few entries sit
+  // in a vector: an empty table costs nothing to make, where a deque reached the heap twice.
+  using DamageTable = tsl::ordered_map<int32_t, int64_t, std::hash<int32_t>, std::equal_to<int32_t>,
+                                       std::allocator<std::pair<int32_t, int64_t>>,
+                                       std::vector<std::pair<int32_t, int64_t>>>;
+  const DamageTable& DamDic() const { return damDic; }
+  const DamageTable& EnemyDamDic() const { return enemyDamDic; }
   RolePtr GetCurRole() const { return curRole; }
   RolePtr GetRole(int32_t) const { return curRole; }
   bool ConfirmAtk() const { return true; }
@@ -216,8 +221,8 @@ class FightManager {
   std::vector<TeamPtr> attackerList;
   std::vector<TeamPtr> defenderList;
   // Insertion order: set-up seeds the player's heroes in formation order.
-  tsl::ordered_map<int32_t, int64_t> damDic;
-  tsl::ordered_map<int32_t, int64_t> enemyDamDic;
+  DamageTable damDic;
+  DamageTable enemyDamDic;
   bool isPk = false;
   TeamPtr curTeam;
   RolePtr curRole;

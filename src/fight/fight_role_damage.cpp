@@ -10,6 +10,8 @@ namespace {
 
 bool IsRageSkill(const DataTables::ConfigSkill& s) { return s.type == I(SkillType::RAGESKILL); }
 
+constexpr size_t kDamageDealers = 16;
+
 }  // namespace
 
 void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& skillInfo,
@@ -167,6 +169,8 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   if (vampire > 0 && A.curHP > 0) A.changeHP(MulRate(damage, vampire), false);
 
   auto& table = A.isMine ? fm.damDic : fm.enemyDamDic;
+  // Room for a side's usual count of damage dealers at once, not grown one by one.
+  if (table.empty()) table.reserve(kDamageDealers);
   auto entry = table.try_emplace(A.DamageKey(), 0).first;
   entry.value() = WrapAdd64(entry->second, damage);
 

@@ -47,37 +47,43 @@ void FightBuff::OnAdd(const BuffPlan& plan, FightRole* atkRole, FightRole& role,
   for (const auto& [effId, eff] : plan.effects) {
     AddOnce(buffEffects[eff->type], id);
     const auto& e = eff->effects;
-    // Each effect keeps one value or none; the entry is filed either way.
+    // Each effect keeps one value or none; the entry is filed either way. The value is worked
+    // out before the entry is reached: an attribute read or change may run triggers that file
+    // entries here and move the others.
+    int64_t value = 0;
     switch (static_cast<BuffEffectType>(eff->type)) {
       case BuffEffectType::CHANGE_VALUE:
-        buffParams[effId].clear();
-        if (At(e, 0) == 0) {
-          role.AddValue(At(e, 1), At(e, 2));
-          Keep(buffParams, effId, 1);
+        // A fresh instance has no value yet, so the change's triggers find none either way.
+        if (At(e, 0) != 0) {
+          buffParams[effId].clear();
+          continue;
         }
+        role.AddValue(At(e, 1), At(e, 2));
+        value = 1;
         break;
       case BuffEffectType::NODAM:
-        Keep(buffParams, effId, At(e, 0));
+        value = At(e, 0);
         break;
       case BuffEffectType::TAUNT:
-        Keep(buffParams, effId, atkRole ? atkRole->position : 0);
+        value = atkRole ? atkRole->position : 0;
         break;
       case BuffEffectType::BURN:
-        Keep(buffParams, effId, atkRole ? MulRate(atkRole->maxHP, At(e, 1)) : 0);
+        value = atkRole ? MulRate(atkRole->maxHP, At(e, 1)) : 0;
         break;
       case BuffEffectType::POISON:
-        Keep(buffParams, effId, atkRole ? MulRate(atkRole->GetFinalValue(FightValue::ATTACK), At(e, 0)) : 0);
+        value = atkRole ? MulRate(atkRole->GetFinalValue(FightValue::ATTACK), At(e, 0)) : 0;
         break;
       case BuffEffectType::SHIELD:
-        Keep(buffParams, effId, WrapAdd64(MulRate(role.maxHP, At(e, 0)), At(e, 1)));
+        value = WrapAdd64(MulRate(role.maxHP, At(e, 0)), At(e, 1));
         break;
       case BuffEffectType::NOCONTROL_TYPE:
-        Keep(buffParams, effId, At(e, 1));
+        value = At(e, 1);
         break;
       default:
         buffParams[effId].clear();
-        break;
+        continue;
     }
+    Keep(buffParams, effId, value);
   }
 }
 

@@ -25,7 +25,7 @@ std::map<int, Placed> Occupied(const FightTeam& team) {
   return out;
 }
 
-std::vector<int32_t> Keys(const tsl::ordered_map<int32_t, int64_t>& dic) {
+std::vector<int32_t> Keys(const FightManager::DamageTable& dic) {
   std::vector<int32_t> keys;
   for (const auto& [k, v] : dic) keys.push_back(k);
   return keys;
