@@ -168,25 +168,12 @@ inline const Settings& CurrentSettings() {
   return settings;
 }
 
-// The engine reads a dozen settings several times per event: the params of rows found are
-// remembered until any table changes (missing ones go the long way, for their warning). The
-// ids the engine reads have a place in the settings; others a slot of a small memo.
+// ConfigGlobal.param of `id`. The ids the engine reads come from the settings snapshot; any
+// other is read rarely and looked up (missing ones go the long way, for their warning).
 inline int32_t Global(int32_t id) {
   if (Settings::Place(id) >= 0) return CurrentSettings().Global(id);
-  struct Remembered {
-    uint64_t generation = 0;
-    int32_t id = 0;
-    int32_t param = 0;
-    bool found = false;
-  };
-  static thread_local Remembered cache[32];
-  Remembered& slot = cache[uint32_t(id) & 31u];
-  const uint64_t generation = config::RowsGeneration();
-  if (slot.found && slot.generation == generation && slot.id == id) return slot.param;
   const auto* row = Find<DataTables::ConfigGlobal>(id);
-  if (!row) return GlobalLookup(id);
-  slot = {generation, id, row->param, true};
-  return slot.param;
+  return row ? row->param : GlobalLookup(id);
 }
 // Forgets which missing ids were logged (tests load fresh tables).
 void ResetGlobalWarnings();
