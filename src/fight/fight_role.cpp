@@ -203,7 +203,7 @@ void FightRole::RunEventGroup(UseTime type, bool noPassive) {
     // started (a missing row still is, for its warning).
     const SkillPlan& skill = plans_->Skill(passiveList[i]);
     if (skill.row && Refused(skill, type)) continue;
-    EnterEventGroup(skill, passiveList[i], type, none);
+    EnterEventGroup(skill, passiveList[i], none);
   }
   Trigger(BuffEffectType::EXSKILL, I(type));
 }

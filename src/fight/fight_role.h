@@ -183,13 +183,13 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
     // short of rage); those are answered here, without entering the computation.
     const SkillPlan& plan = plans_->Skill(skillId);
     if (plan.row && Refused(plan, condition)) return false;
-    return EnterEventGroup(plan, skillId, condition, selTarget);
+    return EnterEventGroup(plan, skillId, selTarget);
   }
   // `result` by reference: an optional built byte by byte just before the call and passed by
   // value is read back as one word, which waits for the stores.
-  void SetEvent(const DataTables::ConfigSkill& skillInfo, const GroupPlan& skillGroup, size_t groupIndex,
-                bool success, const std::optional<AtkResult>& result, FightRole* groupTarget,
-                FightRole* beforeTarget);
+  // Runs `group`'s chain of `skill` from step `index` on, with the outcome of the step before.
+  void SetEvent(const SkillPlan& skill, const GroupPlan& group, size_t index, bool success,
+                const std::optional<AtkResult>& result, FightRole* groupTarget, FightRole* beforeTarget);
   std::optional<AtkResult> SetEventEffect(const DataTables::ConfigSkill& skillInfo,
                                           const DataTables::ConfigSkillEvent& skillevent, FightRole* target);
   bool setPerHP(int64_t change, bool isCri);
@@ -305,9 +305,10 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   FightManager& Fight() const { return *fight_; }
 
  private:
-  // `skill` is the plan of `skillId`, without a row when the id has none.
-  bool StartSkill(const SkillPlan& skill, int32_t skillId, UseTime condition, const RolePtr& selTarget);
-  bool EnterEventGroup(const SkillPlan& skill, int32_t skillId, UseTime condition, const RolePtr& selTarget);
+  // `skill` is the plan of `skillId`, without a row when the id has none. With a row, the
+  // start has passed Refused for its use time.
+  bool StartSkill(const SkillPlan& skill, int32_t skillId, const RolePtr& selTarget);
+  bool EnterEventGroup(const SkillPlan& skill, int32_t skillId, const RolePtr& selTarget);
   // The start's first tests, which change nothing: true when the start would be refused by
   // them (a missing row is not asked here, so that the start warns of it).
   bool Refused(const SkillPlan& skill, UseTime condition) const {

@@ -29,32 +29,32 @@ struct SkillDepthGuard {
 
 }  // namespace
 
-bool FightRole::EnterEventGroup(const SkillPlan& skill, int32_t skillId, UseTime condition, const RolePtr& selTarget) {
+bool FightRole::EnterEventGroup(const SkillPlan& skill, int32_t skillId, const RolePtr& selTarget) {
   bool fired = false;
-  fight_->Contain([&] { fired = StartSkill(skill, skillId, condition, selTarget); });
+  fight_->Contain([&] { fired = StartSkill(skill, skillId, selTarget); });
   return fired;
 }
 
-bool FightRole::StartSkill(const SkillPlan& plan, int32_t skillId, UseTime condition, const RolePtr& selTarget) {
+bool FightRole::StartSkill(const SkillPlan& plan, int32_t skillId, const RolePtr& selTarget) {
   const DataTables::ConfigSkill* skill = plan.row;
   if (!skill) {
     if (skillId != 0) engine::log::Warn("skill is Null , Id = {}", skillId);
     return false;
   }
-  if (condition != UseTime::ANYTIME && I(condition) != skill->condition) return false;
-  const int32_t type = skill->type;
-  if (type >= 1 && type <= 3 && (rage < skill->minRage || rage >= skill->maxRage)) return false;
+  // The use time and the rage window were tested before the entry (Refused); the other tests
+  // read the plan's copies, not the row.
+  const int32_t type = plan.type;
   if ((type == I(SkillType::JEWELTIAN) && HasBuff(BuffEffectType::NOJEWEL)) ||
       (type == I(SkillType::RAGESKILL) && HasBuff(BuffEffectType::NOSKILL))) {
     return false;
   }
-  if (skill->execMax > 0) {
+  if (plan.execMax > 0) {
     int32_t& used = skillRoundCount[skillId];
-    if (used >= skill->execMax) return false;
+    if (used >= plan.execMax) return false;
     ++used;
   }
-  if (skill->energyCost >= 1 && rage < skill->energyCost) return false;
-  if (skill->coldDown > 0) {
+  if (plan.energyCost >= 1 && rage < plan.energyCost) return false;
+  if (plan.coldDown > 0) {
     auto cd = skillCDTime.find(skillId);
     if (cd != skillCDTime.end() && cd->second > 0) return false;
   }
@@ -65,29 +65,27 @@ bool FightRole::StartSkill(const SkillPlan& plan, int32_t skillId, UseTime condi
 
   TargetList saved, targets;
   bool sharedRecord = false;
-  for (const GroupPlan& groupPlan : plan.groups) {
-    const DataTables::ConfigSkillEventGroup* group = groupPlan.row;
-    if (fm.random.NextInt(10000) >= group->probability) continue;
+  for (const GroupPlan& group : plan.groups) {
+    if (fm.random.NextInt(10000) >= group.probability) continue;
 
     targets.clear();
     if (selTarget) {
       targets.push_back(selTarget.get());
-    } else if (group->targetChoose == I(AtkTargetType::PUBLIC_TARGET)) {
+    } else if (group.targetChoose == I(AtkTargetType::PUBLIC_TARGET)) {
       Lock(pubTargetList, targets);
-    } else if (group->targetChoose != I(AtkTargetType::INHERIT)) {
-      fm.FindTargets(*this, fm.GetTargetTeam(*this, group->targetCamp), group->targetChoose, group->targetParam,
-                     targets);
+    } else if (group.targetChoose != I(AtkTargetType::INHERIT)) {
+      fm.FindTargets(*this, fm.GetTargetTeam(*this, group.targetCamp), group.targetChoose, group.targetParam, targets);
     } else {
       if (saved.empty()) return false;
       targets = saved;
     }
-    if (group->setTarget == 1) {
+    if (group.setTarget == 1) {
       saved = targets;
       if (saved.empty()) return false;
     }
     if (targets.empty()) continue;
-    if (groupPlan.index == 0 && fm.random.NextInt(10000) >= skill->probability) return false;
-    if (group->publicTarget == 1) {
+    if (group.index == 0 && fm.random.NextInt(10000) >= plan.probability) return false;
+    if (group.publicTarget == 1) {
       pubTargetList.clear();
       for (FightRole* t : targets) pubTargetList.push_back(t->weak_from_this());
     }
@@ -108,9 +106,9 @@ bool FightRole::StartSkill(const SkillPlan& plan, int32_t skillId, UseTime condi
       }
     }
 
-    if (group->showTarget == 2) {
+    if (group.showTarget == 2) {
       if (RecordAttack* ra = fm.AddNewRecord(position, RecordType::ATK, skillId, 0)) AppendPositions(*ra, targets);
-    } else if (group->showTarget == 1) {
+    } else if (group.showTarget == 1) {
       if (!sharedRecord) {
         // The skill's shared event; a skill this one starts on the same combatant may take it over.
         showra = {fm.recordRound.get(), 0};
@@ -124,69 +122,87 @@ bool FightRole::StartSkill(const SkillPlan& plan, int32_t skillId, UseTime condi
       }
     }
 
-    for (FightRole* t : targets) SetEvent(*skill, groupPlan, 0, true, std::nullopt, t, t);
+    for (FightRole* t : targets) SetEvent(plan, group, 0, true, std::nullopt, t, t);
   }
 
-  if (skill->coldDown > 0) {
-    skillCDTime[skillId] = skill->coldDown;
-    Record(RecordType::CD_CHANGE, skillId, skill->coldDown);
+  if (plan.coldDown > 0) {
+    skillCDTime[skillId] = plan.coldDown;
+    Record(RecordType::CD_CHANGE, skillId, plan.coldDown);
   }
   RemoveBuffsAt(BuffDelType::SKILL_END);
-  if (skill->energyCost >= 1) ChangeRage(-skill->energyCost);
-  if (skill->changeRage != 0) ChangeRage(skill->changeRage);
+  if (plan.energyCost >= 1) ChangeRage(-plan.energyCost);
+  if (plan.changeRage != 0) ChangeRage(plan.changeRage);
   return true;
 }
 
-void FightRole::SetEvent(const DataTables::ConfigSkill& skillInfo, const GroupPlan& skillGroup, size_t groupIndex,
-                         bool success, const std::optional<AtkResult>& result, FightRole* groupTarget,
-                         FightRole* beforeTarget) {
+void FightRole::SetEvent(const SkillPlan& skill, const GroupPlan& group, size_t index, bool success,
+                         const std::optional<AtkResult>& before, FightRole* groupTarget, FightRole* beforeTarget) {
   FightManager& fm = *fight_;
-  if (curHP <= 0 && skillInfo.condition != I(UseTime::SELF_DIE)) return;
-  if (groupIndex >= skillGroup.stepCount) return;
-  const ChainStep& entry = skillGroup.steps[groupIndex];
-  const DataTables::ConfigSkillEvent* ev = entry.event;
-  if (!ev) return;
+  std::optional<AtkResult> result = before;
+  // A step works on its targets in turn, each followed by the rest of the chain on it. The
+  // rest after the last target goes on in this frame rather than in a nested call.
+  for (;; ++index) {
+    if (curHP <= 0 && !skill.runsWhileDown) return;
+    if (index >= group.stepCount) return;
+    const ChainStep& step = group.steps[index];
+    const DataTables::ConfigSkillEvent* ev = step.event;
+    if (!ev) return;
 
-  TargetList targets;
-  if (ev->targetChoose == I(AtkTargetType::EVEVNT_TARGET)) {
-    if (!beforeTarget) return;
-    targets.push_back(beforeTarget);
-  } else if (ev->targetChoose == I(AtkTargetType::INHERIT)) {
-    if (!groupTarget) return;
-    targets.push_back(groupTarget);
-  } else if (skillGroup.row->targetChoose == I(AtkTargetType::PUBLIC_TARGET)) {
-    Lock(pubTargetList, targets);
-  } else {
-    fm.FindTargets(*this, fm.GetTargetTeam(*this, ev->targetCamp), ev->targetChoose, ev->targetParam, targets);
-  }
-
-  if (ev->effectType == I(EffectType::AVERAGE_LIFE)) {
-    if (targets.empty()) return;
-    int64_t sum = 0;
-    for (const FightRole* t : targets) sum = WrapAdd64(sum, t->HpRate());
-    const int64_t share = DivTruncOrZero64(sum, int64_t(targets.size()));
-    for (FightRole* t : targets) t->setPerHP(share, false);
-    return;
-  }
-
-  for (FightRole* t : targets) {
-    bool applies = false;
-    if (entry.unconditional || fm.CheckSccess(*ev, success, *t, result, *this)) {
-      applies = fm.random.NextInt(10000) < ev->probability;
-    }
-    bool applied;
-    if (entry.goOn == I(AtkGoOnType::SUCCEED) && !success) {
-      applied = false;
-    } else if (entry.goOn == I(AtkGoOnType::FAIL)) {
-      applied = applies && !success;
+    TargetList targets;
+    if (step.targetChoose == I(AtkTargetType::EVEVNT_TARGET)) {
+      if (!beforeTarget) return;
+      targets.push_back(beforeTarget);
+    } else if (step.targetChoose == I(AtkTargetType::INHERIT)) {
+      if (!groupTarget) return;
+      targets.push_back(groupTarget);
+    } else if (group.targetChoose == I(AtkTargetType::PUBLIC_TARGET)) {
+      Lock(pubTargetList, targets);
     } else {
-      applied = applies;
+      fm.FindTargets(*this, fm.GetTargetTeam(*this, step.targetCamp), step.targetChoose, step.targetParam, targets);
     }
-    std::optional<AtkResult> r;
-    if (applied) r = SetEventEffect(skillInfo, *ev, t);
-    RemoveBuffsAt(BuffDelType::EVENT_END);
-    if (groupIndex + 1 < skillGroup.stepCount) {
-      SetEvent(skillInfo, skillGroup, groupIndex + 1, applied, r ? r : result, groupTarget, t);
+
+    if (step.effectType == I(EffectType::AVERAGE_LIFE)) {
+      if (targets.empty()) return;
+      int64_t sum = 0;
+      for (const FightRole* t : targets) sum = WrapAdd64(sum, t->HpRate());
+      const int64_t share = DivTruncOrZero64(sum, int64_t(targets.size()));
+      for (FightRole* t : targets) t->setPerHP(share, false);
+      return;
+    }
+
+    const size_t count = targets.size();
+    if (count == 0) return;
+    const bool goesOn = index + 1 < group.stepCount;
+    for (size_t i = 0;; ++i) {
+      FightRole* t = targets[i];
+      bool applies = false;
+      if (step.unconditional || fm.CheckSccess(*ev, success, *t, result, *this)) {
+        applies = fm.random.NextInt(10000) < step.probability;
+      }
+      bool applied;
+      if (step.goOn == I(AtkGoOnType::SUCCEED) && !success) {
+        applied = false;
+      } else if (step.goOn == I(AtkGoOnType::FAIL)) {
+        applied = applies && !success;
+      } else {
+        applied = applies;
+      }
+      std::optional<AtkResult> r;
+      if (applied) r = SetEventEffect(*skill.row, *ev, t);
+      RemoveBuffsAt(BuffDelType::EVENT_END);
+      const bool lastTarget = i + 1 == count;
+      if (!goesOn) {
+        if (lastTarget) return;
+        continue;
+      }
+      if (!lastTarget) {
+        SetEvent(skill, group, index + 1, applied, r ? r : result, groupTarget, t);
+        continue;
+      }
+      success = applied;
+      if (r) result = r;
+      beforeTarget = t;
+      break;
     }
   }
 }

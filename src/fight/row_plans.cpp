@@ -23,6 +23,12 @@ void Build(SkillPlan& plan, int32_t id) {
   plan.type = row->type;
   plan.minRage = row->minRage;
   plan.maxRage = row->maxRage;
+  plan.execMax = row->execMax;
+  plan.energyCost = row->energyCost;
+  plan.coldDown = row->coldDown;
+  plan.probability = row->probability;
+  plan.changeRage = row->changeRage;
+  plan.runsWhileDown = row->condition == I(UseTime::SELF_DIE);
   std::vector<size_t> firstSteps;
   for (size_t i = 0; i < row->events.size(); ++i) {
     const auto* group = tables::Find<DataTables::ConfigSkillEventGroup>(row->events[i]);
@@ -30,9 +36,19 @@ void Build(SkillPlan& plan, int32_t id) {
     firstSteps.push_back(plan.steps.size());
     for (const DataTables::IntIntTerm& entry : group->nextEvent) {
       const auto* event = tables::Find<DataTables::ConfigSkillEvent>(entry.value);
-      plan.steps.push_back({entry.key, event, Unconditional(event)});
+      ChainStep step{entry.key, event, Unconditional(event)};
+      if (event) {
+        step.targetChoose = event->targetChoose;
+        step.targetCamp = event->targetCamp;
+        step.targetParam = event->targetParam;
+        step.effectType = event->effectType;
+        step.probability = event->probability;
+      }
+      plan.steps.push_back(step);
     }
-    plan.groups.push_back({group, i, nullptr, group->nextEvent.size()});
+    plan.groups.push_back({group, i, nullptr, group->nextEvent.size(), group->probability, group->targetCamp,
+                           group->targetChoose, group->targetParam, group->setTarget, group->showTarget,
+                           group->publicTarget});
   }
   // The steps are all in place now; their addresses stay.
   for (size_t g = 0; g < plan.groups.size(); ++g) plan.groups[g].steps = plan.steps.data() + firstSteps[g];

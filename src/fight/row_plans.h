@@ -22,6 +22,13 @@ struct ChainStep {
   const DataTables::ConfigSkillEvent* event = nullptr;
   // The event's conditions always hold (most events have none), so they need no test.
   bool unconditional = false;
+  // Copies of the event's fields every run reads, beside the chain: the row is reached only
+  // for the effect itself.
+  int32_t targetChoose = 0;
+  int32_t targetCamp = 0;
+  int32_t targetParam = 0;
+  int32_t effectType = 0;
+  int32_t probability = 0;
 };
 
 // A group the skill names and the tables have.
@@ -31,6 +38,14 @@ struct GroupPlan {
   size_t index = 0;
   const ChainStep* steps = nullptr;
   size_t stepCount = 0;
+  // Copies of the row's fields, read at every run.
+  int32_t probability = 0;
+  int32_t targetCamp = 0;
+  int32_t targetChoose = 0;
+  int32_t targetParam = 0;
+  int32_t setTarget = 0;
+  int32_t showTarget = 0;
+  int32_t publicTarget = 0;
 };
 
 struct SkillPlan {
@@ -42,6 +57,14 @@ struct SkillPlan {
   int32_t type = 0;
   int32_t minRage = 0;
   int32_t maxRage = 0;
+  // The fields a start that passed those tests reads, copied the same way.
+  int32_t execMax = 0;
+  int32_t energyCost = 0;
+  int32_t coldDown = 0;
+  int32_t probability = 0;
+  int32_t changeRage = 0;
+  // Its events still run while the caster is down (a skill started by the caster's death).
+  bool runsWhileDown = false;
   std::vector<GroupPlan> groups;
   std::vector<ChainStep> steps;
 };
