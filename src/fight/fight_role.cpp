@@ -110,19 +110,19 @@ int64_t FightRole::AddTurnHp() {
 }
 
 bool FightRole::CheckUseFormation(int32_t skillId) const {
-  const auto* skill = plans_->Skill(skillId).row;
-  if (!skill) return false;
-  if (!(skill->energyCost < 1 || skill->energyCost <= rage)) return false;
+  const SkillPlan& skill = plans_->Skill(skillId);
+  if (!skill.row) return false;
+  if (!(skill.energyCost < 1 || skill.energyCost <= rage)) return false;
   auto it = skillCDTime.find(skillId);
   return it == skillCDTime.end() || it->second < 1;
 }
 
 int32_t FightRole::CheckUseFormationType(int32_t skillId) const {
-  const auto* skill = plans_->Skill(skillId).row;
-  if (!skill) return 2;
+  const SkillPlan& skill = plans_->Skill(skillId);
+  if (!skill.row) return 2;
   auto it = skillCDTime.find(skillId);
   if (it != skillCDTime.end() && it->second > 0) return 2;
-  if (skill->energyCost >= 1 && rage < skill->energyCost) return 1;
+  if (skill.energyCost >= 1 && rage < skill.energyCost) return 1;
   return 0;
 }
 
@@ -180,7 +180,7 @@ void FightRole::EndRound() {
 
 uint64_t FightRole::WorkOutPassiveTimes() {
   PassiveTimesMemo& m = passiveTimes_;
-  const uint64_t generation = config::RowsGeneration();
+  const uint64_t stamp = Stamp();
   m.times = 0;
   for (int32_t id : passiveList) {
     const SkillPlan& skill = plans_->Skill(id);
@@ -190,9 +190,7 @@ uint64_t FightRole::WorkOutPassiveTimes() {
       m.times = ~uint64_t(0);
     }
   }
-  m.version = passiveList.Version();
-  m.generation = generation;
-  m.known = true;
+  m.stamp = stamp;
   return m.times;
 }
 

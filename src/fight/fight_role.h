@@ -180,9 +180,10 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   // ---- skills ----
   bool SetEventGroup(int32_t skillId, UseTime condition, const RolePtr& selTarget) {
     // Most starts are refused at their first tests (a passive of another time, a rage skill
-    // short of rage); those are answered here, without entering the computation.
+    // short of rage, no skill in the slot); those are answered here, without entering the
+    // computation. A missing row of another id still enters, for its warning.
     const SkillPlan& plan = plans_->Skill(skillId);
-    if (plan.row && Refused(plan, condition)) return false;
+    if (plan.row ? Refused(plan, condition) : skillId == 0) return false;
     return EnterEventGroup(plan, skillId, selTarget);
   }
   // `result` by reference: an optional built byte by byte just before the call and passed by
@@ -190,8 +191,10 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   // Runs `group`'s chain of `skill` from step `index` on, with the outcome of the step before.
   void SetEvent(const SkillPlan& skill, const GroupPlan& group, size_t index, bool success,
                 const std::optional<AtkResult>& result, FightRole* groupTarget, FightRole* beforeTarget);
-  std::optional<AtkResult> SetEventEffect(const DataTables::ConfigSkill& skillInfo,
-                                          const DataTables::ConfigSkillEvent& skillevent, FightRole* target);
+  // Applies one event's effect to `target`; an effect with an outcome writes it into `out`
+  // (left empty by the others).
+  void SetEventEffect(const DataTables::ConfigSkill& skillInfo, const DataTables::ConfigSkillEvent& skillevent,
+                      FightRole* target, std::optional<AtkResult>& out);
   bool setPerHP(int64_t change, bool isCri);
 
   // ---- damage and healing ----
@@ -322,15 +325,17 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   // from. Use times are asked after a dozen times per event, and most have no passive.
   uint64_t PassiveTimes() {
     const PassiveTimesMemo& m = passiveTimes_;
-    if (m.known && m.version == passiveList.Version() && m.generation == config::RowsGeneration()) return m.times;
+    if (m.stamp == Stamp()) [[likely]] return m.times;
     return WorkOutPassiveTimes();
   }
+  // Both counts only rise and every change moves one of them, so their sum tells each state
+  // of the passives and the tables apart with one comparison.
+  uint64_t Stamp() const { return passiveList.Version() + config::RowsGeneration(); }
   uint64_t WorkOutPassiveTimes();
   void RunEventGroup(UseTime type, bool noPassive);
   struct PassiveTimesMemo {
-    bool known = false;
-    uint64_t generation = 0;
-    uint64_t version = 0;
+    // No stamp is 0: the generation starts at 1.
+    uint64_t stamp = 0;
     uint64_t times = 0;
   };
   PassiveTimesMemo passiveTimes_;

@@ -138,7 +138,12 @@ bool FightRole::StartSkill(const SkillPlan& plan, int32_t skillId, const RolePtr
 void FightRole::SetEvent(const SkillPlan& skill, const GroupPlan& group, size_t index, bool success,
                          const std::optional<AtkResult>& before, FightRole* groupTarget, FightRole* beforeTarget) {
   FightManager& fm = *fight_;
-  std::optional<AtkResult> result = before;
+  // The outcome handed down is never copied: the effects write theirs field by field, and a
+  // copy would read those fields back as one word before the stores are done. Two slots take
+  // the steps' outcomes in turn, so that a step never writes over the one it was handed.
+  const std::optional<AtkResult>* result = &before;
+  std::optional<AtkResult> slots[2];
+  size_t slot = 0;
   // A step works on its targets in turn, each followed by the rest of the chain on it. The
   // rest after the last target goes on in this frame rather than in a nested call.
   for (;; ++index) {
@@ -173,10 +178,11 @@ void FightRole::SetEvent(const SkillPlan& skill, const GroupPlan& group, size_t 
     const size_t count = targets.size();
     if (count == 0) return;
     const bool goesOn = index + 1 < group.stepCount;
+    std::optional<AtkResult>& r = slots[slot];
     for (size_t i = 0;; ++i) {
       FightRole* t = targets[i];
       bool applies = false;
-      if (step.unconditional || fm.CheckSccess(*ev, success, *t, result, *this)) {
+      if (step.unconditional || fm.CheckSccess(*ev, success, *t, *result, *this)) {
         applies = fm.random.NextInt(10000) < step.probability;
       }
       bool applied;
@@ -187,8 +193,8 @@ void FightRole::SetEvent(const SkillPlan& skill, const GroupPlan& group, size_t 
       } else {
         applied = applies;
       }
-      std::optional<AtkResult> r;
-      if (applied) r = SetEventEffect(*skill.row, *ev, t);
+      r.reset();
+      if (applied) SetEventEffect(*skill.row, *ev, t, r);
       RemoveBuffsAt(BuffDelType::EVENT_END);
       const bool lastTarget = i + 1 == count;
       if (!goesOn) {
@@ -196,11 +202,14 @@ void FightRole::SetEvent(const SkillPlan& skill, const GroupPlan& group, size_t 
         continue;
       }
       if (!lastTarget) {
-        SetEvent(skill, group, index + 1, applied, r ? r : result, groupTarget, t);
+        SetEvent(skill, group, index + 1, applied, r ? r : *result, groupTarget, t);
         continue;
       }
       success = applied;
-      if (r) result = r;
+      if (r) {
+        result = &r;
+        slot ^= 1;
+      }
       beforeTarget = t;
       break;
     }
@@ -208,38 +217,28 @@ void FightRole::SetEvent(const SkillPlan& skill, const GroupPlan& group, size_t 
 }
 
 void FightRole::KillStep(std::optional<AtkResult>& out) {
-  AtkResult kill;
-  kill.kill = true;
-  out = kill;
+  out.emplace().kill = true;
   FightManager& fm = *fight_;
   CheckEventGroup(UseTime::TARGET_DIE);
   fm.CheckTeamEventGroup(UseTime::ENEMY_DIE, *this, AtkTarget::ENEMY);
   fm.CheckTeamEventGroup(UseTime::MINE_DIE, *this, AtkTarget::SELF);
 }
 
-std::optional<AtkResult> FightRole::SetEventEffect(const DataTables::ConfigSkill& skillInfo,
-                                                   const DataTables::ConfigSkillEvent& skillevent,
-                                                   FightRole* target) {
-  std::optional<AtkResult> out;
-  if (!target) return out;
+void FightRole::SetEventEffect(const DataTables::ConfigSkill& skillInfo, const DataTables::ConfigSkillEvent& skillevent,
+                               FightRole* target, std::optional<AtkResult>& out) {
+  if (!target) return;
   FightRole& t = *target;
   const auto& p = skillevent.effectParam;
   switch (static_cast<EffectType>(skillevent.effectType)) {
     case EffectType::PHYSICS:
-    case EffectType::MAGIC: {
-      AtkResult res;
-      DamSkillFun(t, skillInfo, skillevent, res);
+    case EffectType::MAGIC:
+      DamSkillFun(t, skillInfo, skillevent, out.emplace());
       RemoveBuffsAt(BuffDelType::DAM_END);
-      out = res;
       break;
-    }
-    case EffectType::CURE: {
-      AtkResult res;
-      CureSkillFun(t, skillInfo, skillevent, res);
+    case EffectType::CURE:
+      CureSkillFun(t, skillInfo, skillevent, out.emplace());
       RemoveBuffsAt(BuffDelType::DAM_END);
-      out = res;
       break;
-    }
     case EffectType::CHANGE_VALUE:
       t.AddValue(At(p, 0), At(p, 1));
       if (t.curHP <= 0) KillStep(out);
@@ -274,9 +273,7 @@ std::optional<AtkResult> FightRole::SetEventEffect(const DataTables::ConfigSkill
         const int64_t hp = dam == I(DamType::NOWHP_DAM) ? src.curHP : src.maxHP;
         if (t.changeHP(DivTruncOrZero64(WrapMul64(hp, At(p, 1)), -10000), false)) KillStep(out);
       } else {
-        AtkResult res;
-        DamSkillFun(t, skillInfo, skillevent, res);
-        out = res;
+        DamSkillFun(t, skillInfo, skillevent, out.emplace());
       }
       break;
     }
@@ -290,7 +287,6 @@ std::optional<AtkResult> FightRole::SetEventEffect(const DataTables::ConfigSkill
     default:
       break;
   }
-  return out;
 }
 
 bool FightRole::setPerHP(int64_t change, bool isCri) {
