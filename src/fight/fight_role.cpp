@@ -4,10 +4,9 @@
 
 namespace fight {
 
-FightRole::FightRole(FightManager& fight) : fight_(&fight), plans_(&fight.Plans()) { rateVals.fill(10000); }
-
-void FightRole::Record(RecordType type, int64_t delta, int64_t last) const {
-  fight_->AddNewRecord(position, type, delta, last);
+FightRole::FightRole(FightManager& fight)
+    : fight_(&fight), plans_(&fight.Plans()), openRound_(&fight.RecordRoundRef()) {
+  rateVals.fill(10000);
 }
 
 void FightRole::CreateStatusBuffer() {

@@ -252,8 +252,11 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   int64_t HpRate() const { return DivTruncOrZero64(WrapMul64(curHP, 10000), maxHP); }
   // The key of the damage tables: hero row id, else monster row id, else 0.
   int32_t DamageKey() const;
-  // Writes one event about this combatant.
-  void Record(RecordType type, int64_t delta, int64_t last = 0) const;
+  // Writes one event about this combatant into the step's open round, if any. Inline: rage,
+  // HP and buff changes write one each, from every file of the fight.
+  void Record(RecordType type, int64_t delta, int64_t last = 0) const {
+    if (RecordRound* round = openRound_->get()) round->attacks.emplace_back(position, type, delta, last);
+  }
 
   // ---- fields, in the order the records and snapshots know them ----
   int32_t rage = 0;
@@ -342,6 +345,8 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   FightManager* fight_;
   // The fight's plans, asked at every skill start.
   RowPlans* plans_;
+  // The fight's open round (its recordRound), which the records go to.
+  const std::shared_ptr<RecordRound>* openRound_;
 };
 
 }  // namespace fight
