@@ -148,35 +148,41 @@ void FightRole::SetEvent(const SkillPlan& skill, const GroupPlan& group, size_t 
   // rest after the last target goes on in this frame rather than in a nested call.
   for (;; ++index) {
     if (curHP <= 0 && !skill.runsWhileDown) return;
+    // The plan's chain ends before its first missing event.
     if (index >= group.stepCount) return;
     const ChainStep& step = group.steps[index];
     const DataTables::ConfigSkillEvent* ev = step.event;
-    if (!ev) return;
 
-    TargetList targets;
+    // Most steps work on the one target handed down; only a choice makes a list.
+    FightRole* one = nullptr;
+    TargetList chosen;
+    FightRole* const* targets = &one;
+    size_t count = 1;
     if (step.targetChoose == I(AtkTargetType::EVEVNT_TARGET)) {
       if (!beforeTarget) return;
-      targets.push_back(beforeTarget);
+      one = beforeTarget;
     } else if (step.targetChoose == I(AtkTargetType::INHERIT)) {
       if (!groupTarget) return;
-      targets.push_back(groupTarget);
-    } else if (group.targetChoose == I(AtkTargetType::PUBLIC_TARGET)) {
-      Lock(pubTargetList, targets);
+      one = groupTarget;
     } else {
-      fm.FindTargets(*this, fm.GetTargetTeam(*this, step.targetCamp), step.targetChoose, step.targetParam, targets);
+      if (group.targetChoose == I(AtkTargetType::PUBLIC_TARGET)) {
+        Lock(pubTargetList, chosen);
+      } else {
+        fm.FindTargets(*this, fm.GetTargetTeam(*this, step.targetCamp), step.targetChoose, step.targetParam, chosen);
+      }
+      targets = chosen.begin();
+      count = chosen.size();
+      if (count == 0) return;
     }
 
     if (step.effectType == I(EffectType::AVERAGE_LIFE)) {
-      if (targets.empty()) return;
       int64_t sum = 0;
-      for (const FightRole* t : targets) sum = WrapAdd64(sum, t->HpRate());
-      const int64_t share = DivTruncOrZero64(sum, int64_t(targets.size()));
-      for (FightRole* t : targets) t->setPerHP(share, false);
+      for (size_t i = 0; i < count; ++i) sum = WrapAdd64(sum, targets[i]->HpRate());
+      const int64_t share = DivTruncOrZero64(sum, int64_t(count));
+      for (size_t i = 0; i < count; ++i) targets[i]->setPerHP(share, false);
       return;
     }
 
-    const size_t count = targets.size();
-    if (count == 0) return;
     const bool goesOn = index + 1 < group.stepCount;
     std::optional<AtkResult>& r = slots[slot];
     for (size_t i = 0;; ++i) {

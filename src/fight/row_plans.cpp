@@ -46,7 +46,10 @@ void Build(SkillPlan& plan, int32_t id) {
       }
       plan.steps.push_back(step);
     }
-    plan.groups.push_back({group, i, nullptr, group->nextEvent.size(), group->probability, group->targetCamp,
+    // A chain ends at its first missing event.
+    size_t stepCount = 0;
+    while (stepCount < group->nextEvent.size() && plan.steps[firstSteps.back() + stepCount].event) ++stepCount;
+    plan.groups.push_back({group, i, nullptr, stepCount, group->probability, group->targetCamp,
                            group->targetChoose, group->targetParam, group->setTarget, group->showTarget,
                            group->publicTarget});
   }

@@ -16,7 +16,7 @@
 namespace fight {
 
 // One entry of a group's event chain: how the chain goes on, and the event's row (null: the
-// chain ends there).
+// chain ends there, and the group's step count stops before it).
 struct ChainStep {
   int32_t goOn = 0;
   const DataTables::ConfigSkillEvent* event = nullptr;
@@ -37,6 +37,7 @@ struct GroupPlan {
   // Its place in the skill's list: the first place also draws the skill's own chance.
   size_t index = 0;
   const ChainStep* steps = nullptr;
+  // The steps up to the first whose event the tables lack: the chain ends there.
   size_t stepCount = 0;
   // Copies of the row's fields, read at every run.
   int32_t probability = 0;
