@@ -49,9 +49,14 @@ bool FightRole::StartSkill(const SkillPlan& plan, int32_t skillId, const RolePtr
     return false;
   }
   if (plan.execMax > 0) {
-    int32_t& used = skillRoundCount[skillId];
-    if (used >= plan.execMax) return false;
-    ++used;
+    // Found inline: only the first start of a skill on this combatant adds its entry.
+    auto used = skillRoundCount.find(skillId);
+    if (used == skillRoundCount.end()) {
+      skillRoundCount[skillId] = 1;
+    } else {
+      if (used->second >= plan.execMax) return false;
+      ++used->second;
+    }
   }
   if (plan.energyCost >= 1 && rage < plan.energyCost) return false;
   if (plan.coldDown > 0) {
