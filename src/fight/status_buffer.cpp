@@ -14,6 +14,9 @@ void AddOnce(List& list, int32_t id) {
 }
 
 int64_t& Stored(FightBuff::Params& params, int32_t effectId) {
+  // Mostly the value is there already (a shield hit again, a charge used again).
+  auto it = params.find(effectId);
+  if (it != params.end() && !it->second.empty()) return it->second[0];
   auto& list = params[effectId];
   if (list.empty()) list.push_back(0);
   return list[0];
@@ -29,6 +32,12 @@ void Keep(FightBuff::Params& params, int32_t effectId, int64_t value) {
 bool HasStored(const FightBuff::Params& params, int32_t effectId) {
   auto it = params.find(effectId);
   return it != params.end() && !it->second.empty();
+}
+
+// The stored value, 0 for none.
+int64_t StoredOrZero(const FightBuff::Params& params, int32_t effectId) {
+  auto it = params.find(effectId);
+  return it != params.end() && !it->second.empty() ? it->second[0] : 0;
 }
 
 }  // namespace
@@ -87,12 +96,18 @@ void FightBuff::OnAdd(const BuffPlan& plan, FightRole* atkRole, FightRole& role,
   }
 }
 
-bool FightBuff::OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param, int64_t exparam) {
+bool FightBuff::OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param, int64_t exparam,
+                          const std::shared_ptr<FightBuff>& self, std::shared_ptr<FightBuff>& hold) {
+  // `self` is read only while nothing has run yet; once held, it is not read again.
+  auto keep = [&] {
+    if (!hold) hold = self;
+  };
   for (const auto& [effId, eff] : plan.effects) {
     const auto& e = eff->effects;
     switch (static_cast<BuffEffectType>(eff->type)) {
       case BuffEffectType::CHANGE_VALUE:
         if (At(e, 0) == exparam && !HasStored(buffParams, effId)) {
+          keep();
           role.AddValue(At(e, 1), At(e, 2));
           Keep(buffParams, effId, 1);
         }
@@ -105,17 +120,19 @@ bool FightBuff::OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param,
         break;
       }
       case BuffEffectType::TAUNT:
-        param = HasStored(buffParams, effId) ? buffParams[effId][0] : 0;
+        param = StoredOrZero(buffParams, effId);
         break;
       case BuffEffectType::BURN: {
+        keep();
         int64_t loss = MulRate(role.maxHP, At(e, 0));
-        const int64_t cap = HasStored(buffParams, effId) ? buffParams[effId][0] : 0;
+        const int64_t cap = StoredOrZero(buffParams, effId);
         if (loss > cap) loss = cap;
         role.changeHP(WrapSub64(0, loss), false);
         break;
       }
       case BuffEffectType::POISON:
-        role.changeHP(WrapSub64(0, HasStored(buffParams, effId) ? buffParams[effId][0] : 0), false);
+        keep();
+        role.changeHP(WrapSub64(0, StoredOrZero(buffParams, effId)), false);
         break;
       case BuffEffectType::SHIELD: {
         role.Record(RecordType::ATKSTATE, I(RecordAtkState::SHIELD));
@@ -135,6 +152,7 @@ bool FightBuff::OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param,
         param = WrapAdd64(param, At(e, 0));
         break;
       case BuffEffectType::RELIVE: {
+        keep();
         int64_t heal = MulRate(role.maxHP, At(e, 0));
         int64_t rate = 0;
         role.TriggerParam(BuffEffectType::CUREDOWN, rate);
@@ -161,7 +179,10 @@ bool FightBuff::OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param,
         }
         break;
       case BuffEffectType::EXSKILL:
-        if (At(e, 0) == exparam) role.SetEventGroup(At(e, 1), static_cast<UseTime>(exparam), nullptr);
+        if (At(e, 0) == exparam) {
+          keep();
+          role.SetEventGroup(At(e, 1), static_cast<UseTime>(exparam), nullptr);
+        }
         break;
       case BuffEffectType::CONTINUEATK:
         role.contac = WrapAdd32(role.contac, 1);
@@ -176,7 +197,8 @@ bool FightBuff::OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param,
   return false;
 }
 
-void FightBuff::OnRemove(const BuffPlan& plan, FightRole& role, EffectIndex& buffEffects, size_t buffCount) {
+void FightBuff::OnRemove(const BuffPlan& plan, FightRole& role, EffectIndex& buffEffects, size_t buffCount,
+                         const std::shared_ptr<FightBuff>& self, std::shared_ptr<FightBuff>& hold) {
   role.Record(RecordType::DEL_BUFF, id);
   for (const auto& [effId, eff] : plan.effects) {
     if (buffCount <= 1) {
@@ -186,6 +208,7 @@ void FightBuff::OnRemove(const BuffPlan& plan, FightRole& role, EffectIndex& buf
     }
     if (eff->type == I(BuffEffectType::CHANGE_VALUE) && HasStored(buffParams, effId)) {
       // A cell of INT_MIN has no negation in int; the undo wraps like the change did.
+      if (!hold) hold = self;
       role.AddValue(At(eff->effects, 1), WrapSub32(0, At(eff->effects, 2)));
     }
   }
@@ -196,8 +219,8 @@ void FightBuff::OnRemove(const BuffPlan& plan, FightRole& role, EffectIndex& buf
 StatusBuffer::StatusBuffer(FightRole& buffRole)
     : buffs(PoolAllocator<Stacks::value_type>(buffRole.Fight().BuffPool())), role(&buffRole) {}
 
-void StatusBuffer::Erase(Instances& list, const std::shared_ptr<FightBuff>& inst) {
-  auto it = std::find(list.begin(), list.end(), inst);
+void StatusBuffer::Erase(Instances& list, const FightBuff* inst) {
+  auto it = std::find_if(list.begin(), list.end(), [inst](const std::shared_ptr<FightBuff>& b) { return b.get() == inst; });
   if (it == list.end()) return;
   list.erase(it);
   --carried_;
@@ -216,8 +239,9 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
   if (!list.empty()) {
     // A limit below 1 would never be met once the list is empty; stop there instead.
     while (!list.empty() && int64_t(list.size()) >= row->overMax) {
-      std::shared_ptr<FightBuff> oldest = list.front();
-      oldest->OnRemove(plan, *role, buffEffects, list.size());
+      FightBuff* oldest = list.front().get();
+      std::shared_ptr<FightBuff> hold;
+      oldest->OnRemove(plan, *role, buffEffects, list.size(), list.front(), hold);
       Erase(list, oldest);
     }
   } else {
@@ -269,9 +293,10 @@ void StatusBuffer::RemoveAt(BuffDelType type) {
     Instances& list = it->second;
     for (size_t i = list.size(); i-- > 0;) {
       if (i >= list.size()) continue;
-      std::shared_ptr<FightBuff> inst = list[i];
+      FightBuff* inst = list[i].get();
       if (!inst->CheckRemove(type)) continue;
-      inst->OnRemove(plan, *role, buffEffects, list.size());
+      std::shared_ptr<FightBuff> hold;
+      inst->OnRemove(plan, *role, buffEffects, list.size(), list[i], hold);
       Erase(list, inst);
     }
   }
@@ -290,8 +315,9 @@ bool StatusBuffer::TriggerFiled(BuffEffectType type, int64_t& param, int64_t exp
     Instances& list = b->second;
     for (size_t i = list.size(); i-- > 0;) {
       if (i >= list.size()) continue;
-      std::shared_ptr<FightBuff> inst = list[i];
-      if (inst->OnTrigger(plan, *role, param, exparam)) {
+      FightBuff* inst = list[i].get();
+      std::shared_ptr<FightBuff> hold;
+      if (inst->OnTrigger(plan, *role, param, exparam, list[i], hold)) {
         Erase(list, inst);
         role->Record(RecordType::DEL_BUFF, id);
       }
@@ -345,8 +371,9 @@ void StatusBuffer::RemoveBuff(int32_t id) {
   Instances& list = b->second;
   for (size_t i = list.size(); i-- > 0;) {
     if (i >= list.size()) continue;
-    std::shared_ptr<FightBuff> inst = list[i];
-    inst->OnRemove(plan, *role, buffEffects, list.size());
+    FightBuff* inst = list[i].get();
+    std::shared_ptr<FightBuff> hold;
+    inst->OnRemove(plan, *role, buffEffects, list.size(), list[i], hold);
     Erase(list, inst);
   }
 }

@@ -92,8 +92,13 @@ class FightBuff {
   bool CheckRemove(BuffDelType type) const;
   // `plan` is the plan of `id`, with its row, which the caller has looked up already.
   void OnAdd(const BuffPlan& plan, FightRole* atkRole, FightRole& role, EffectIndex& buffEffects);
-  bool OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param, int64_t exparam);
-  void OnRemove(const BuffPlan& plan, FightRole& role, EffectIndex& buffEffects, size_t buffCount);
+  // `self` is the stack's handle of this instance. Before a step that may run skills (which may
+  // take the instance off its stack), it is copied into `hold`, so that the instance outlives
+  // the call; the common steps (a shield, a charge, a rate) run without touching the count.
+  bool OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param, int64_t exparam,
+                 const std::shared_ptr<FightBuff>& self, std::shared_ptr<FightBuff>& hold);
+  void OnRemove(const BuffPlan& plan, FightRole& role, EffectIndex& buffEffects, size_t buffCount,
+                const std::shared_ptr<FightBuff>& self, std::shared_ptr<FightBuff>& hold);
 
   int32_t id;
   int32_t last;
@@ -153,7 +158,7 @@ class StatusBuffer {
   const IdList& DebuffList() const { return debuffList; }
 
  private:
-  void Erase(Instances& list, const std::shared_ptr<FightBuff>& inst);
+  void Erase(Instances& list, const FightBuff* inst);
   void Push(Instances& list, std::shared_ptr<FightBuff> inst) {
     list.push_back(std::move(inst));
     ++carried_;
