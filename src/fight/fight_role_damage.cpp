@@ -17,7 +17,7 @@ constexpr size_t kDamageDealers = 16;
 struct Reader {
   explicit Reader(const FightRole& a, const FightRole& t)
       : plain(!a.MayHaveBuff(BuffEffectType::HPVALUE) && !t.MayHaveBuff(BuffEffectType::HPVALUE)) {}
-  int64_t operator()(FightRole& r, int32_t type) const { return plain ? r.ValueWithBonus(type, 0) : r.GetFinalValue(type); }
+  [[gnu::always_inline]] int64_t operator()(FightRole& r, int32_t type) const { return plain ? r.ValueWithBonus(type, 0) : r.GetFinalValue(type); }
   bool plain;
 };
 

@@ -226,6 +226,18 @@ void StatusBuffer::Erase(Instances& list, const FightBuff* inst) {
   --carried_;
 }
 
+const StatusBuffer::Instances* StatusBuffer::FindStackInTree(int32_t id) const {
+  auto b = buffs.find(id);
+  return b == buffs.end() ? nullptr : &b->second;
+}
+
+StatusBuffer::Instances& StatusBuffer::StackFor(int32_t id) {
+  if (Instances* stack = FindStack(id)) return *stack;
+  Instances& stack = buffs[id];
+  if (stackIndex_.size() < kIndexed) stackIndex_.emplace_back(id, &stack);
+  return stack;
+}
+
 void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
   const BuffPlan& plan = role->Fight().Plans().Buff(id);
   const DataTables::ConfigBuff* row = plan.row;
@@ -235,7 +247,7 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
   NoteDelTime(row->delTime);
   const PoolAllocator<FightBuff> pooled(role->Fight().BuffPool());
   auto inst = std::allocate_shared<FightBuff>(pooled, id, row->time);
-  Instances& list = buffs[id];
+  Instances& list = StackFor(id);
   if (!list.empty()) {
     // A limit below 1 would never be met once the list is empty; stop there instead.
     while (!list.empty() && int64_t(list.size()) >= row->overMax) {
@@ -271,8 +283,8 @@ bool StatusBuffer::HasFiledType(BuffEffectType type) const {
   const EffectIndex::Ids* ids = buffEffects.Find(I(type));
   if (!ids) return false;
   for (int32_t id : *ids) {
-    auto b = buffs.find(id);
-    if (b != buffs.end() && !b->second.empty()) return true;
+    const Instances* stack = FindStack(id);
+    if (stack && !stack->empty()) return true;
   }
   return false;
 }
@@ -308,11 +320,11 @@ bool StatusBuffer::TriggerFiled(BuffEffectType type, int64_t& param, int64_t exp
   const EffectIndex::Ids& ids = *filed;
   for (size_t k = 0; k < ids.size(); ++k) {
     const int32_t id = ids[k];
-    auto b = buffs.find(id);
-    if (b == buffs.end() || b->second.empty()) continue;
+    Instances* stack = FindStack(id);
+    if (!stack || stack->empty()) continue;
     const BuffPlan& plan = role->Fight().Plans().Buff(id);
     if (!plan.row) continue;
-    Instances& list = b->second;
+    Instances& list = *stack;
     for (size_t i = list.size(); i-- > 0;) {
       if (i >= list.size()) continue;
       FightBuff* inst = list[i].get();
@@ -363,12 +375,12 @@ void StatusBuffer::RemoveTypeBuff(int32_t type, int32_t num) {
 }
 
 void StatusBuffer::RemoveBuff(int32_t id) {
-  auto b = buffs.find(id);
-  if (b == buffs.end()) return;
+  Instances* stack = FindStack(id);
+  if (!stack) return;
   // Without its row a buff cannot be taken off; its instances stay.
   const BuffPlan& plan = role->Fight().Plans().Buff(id);
   if (!plan.row) return;
-  Instances& list = b->second;
+  Instances& list = *stack;
   for (size_t i = list.size(); i-- > 0;) {
     if (i >= list.size()) continue;
     FightBuff* inst = list[i].get();
@@ -403,12 +415,13 @@ int32_t StatusBuffer::GetBuffCount(int32_t type) const {
 }
 
 size_t StatusBuffer::CountOf(int32_t id) const {
-  auto b = buffs.find(id);
-  return b == buffs.end() ? 0 : b->second.size();
+  const Instances* stack = FindStack(id);
+  return stack ? stack->size() : 0;
 }
 
 void StatusBuffer::clearAllBuff() {
   buffs.clear();
+  stackIndex_.clear();
   carried_ = 0;
   buffEffects.clear();
   buffList.clear();

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "config/csv_table.h"
@@ -159,6 +160,17 @@ class StatusBuffer {
 
  private:
   void Erase(Instances& list, const FightBuff* inst);
+  // The stack of `id`, null when the id was never filed. The first ids a bearer files are found
+  // by a walk over a few pairs, not by a descent of the tree at every trigger.
+  const Instances* FindStack(int32_t id) const {
+    for (const auto& [filed, stack] : stackIndex_) {
+      if (filed == id) return stack;
+    }
+    return stackIndex_.size() < kIndexed ? nullptr : FindStackInTree(id);
+  }
+  Instances* FindStack(int32_t id) { return const_cast<Instances*>(std::as_const(*this).FindStack(id)); }
+  const Instances* FindStackInTree(int32_t id) const;
+  Instances& StackFor(int32_t id);
   void Push(Instances& list, std::shared_ptr<FightBuff> inst) {
     list.push_back(std::move(inst));
     ++carried_;
@@ -177,6 +189,9 @@ class StatusBuffer {
   void NoteDelTime(int32_t delTime);
 
   Stacks buffs;
+  // The map's nodes of the first ids filed, in filing order; the nodes stay put until a clear.
+  static constexpr size_t kIndexed = 8;
+  SmallVector<std::pair<int32_t, Instances*>, kIndexed> stackIndex_;
   EffectIndex buffEffects;
   IdList buffList;
   IdList debuffList;
