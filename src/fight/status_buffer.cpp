@@ -234,7 +234,7 @@ const StatusBuffer::Instances* StatusBuffer::FindStackInTree(int32_t id) const {
 StatusBuffer::Instances& StatusBuffer::StackFor(int32_t id) {
   if (Instances* stack = FindStack(id)) return *stack;
   Instances& stack = buffs[id];
-  if (stackIndex_.size() < kIndexed) stackIndex_.emplace_back(id, &stack);
+  if (IndexComplete()) stackIndex_.emplace_back(id, &stack);
   return stack;
 }
 
@@ -290,6 +290,13 @@ bool StatusBuffer::HasFiledType(BuffEffectType type) const {
 }
 
 void StatusBuffer::CountDown() {
+  // Counting down runs nothing, so the order is free and the index serves when it is complete.
+  if (IndexComplete()) {
+    for (const auto& [id, list] : stackIndex_) {
+      for (const auto& inst : *list) inst->OnRound();
+    }
+    return;
+  }
   for (auto& [id, list] : buffs) {
     for (const auto& inst : list) inst->OnRound();
   }

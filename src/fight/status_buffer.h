@@ -166,8 +166,10 @@ class StatusBuffer {
     for (const auto& [filed, stack] : stackIndex_) {
       if (filed == id) return stack;
     }
-    return stackIndex_.size() < kIndexed ? nullptr : FindStackInTree(id);
+    return IndexComplete() ? nullptr : FindStackInTree(id);
   }
+  // Every filed id is in the index (else the later ones are only in the tree).
+  bool IndexComplete() const { return stackIndex_.size() < kIndexed; }
   Instances* FindStack(int32_t id) { return const_cast<Instances*>(std::as_const(*this).FindStack(id)); }
   const Instances* FindStackInTree(int32_t id) const;
   Instances& StackFor(int32_t id);
