@@ -222,8 +222,25 @@ StatusBuffer::StatusBuffer(FightRole& buffRole)
 void StatusBuffer::Erase(Instances& list, const FightBuff* inst) {
   auto it = std::find_if(list.begin(), list.end(), [inst](const std::shared_ptr<FightBuff>& b) { return b.get() == inst; });
   if (it == list.end()) return;
+  std::shared_ptr<FightBuff> gone = std::move(*it);
   list.erase(it);
   --carried_;
+  // Held by nobody else, it is kept for this bearer's next buff: no pool block to give back
+  // and take again.
+  if (gone.use_count() == 1 && spare_.size() < kSpares) spare_.push_back(std::move(gone));
+}
+
+std::shared_ptr<FightBuff> StatusBuffer::NewInstance(int32_t id, int32_t last) {
+  if (spare_.empty()) {
+    return std::allocate_shared<FightBuff>(PoolAllocator<FightBuff>(role->Fight().BuffPool()), id, last);
+  }
+  std::shared_ptr<FightBuff> inst = std::move(spare_.back());
+  spare_.pop_back();
+  // As made afresh.
+  inst->id = id;
+  inst->last = last;
+  inst->buffParams.clear();
+  return inst;
 }
 
 const StatusBuffer::Instances* StatusBuffer::FindStackInTree(int32_t id) const {
@@ -245,8 +262,6 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
   if (row->type == I(BuffType::DEBUFF) && hasBuffType(BuffEffectType::NODEBUFF)) return;
   if (row->control == 1 && hasBuffType(BuffEffectType::NOCONTROL)) return;
   NoteDelTime(row->delTime);
-  const PoolAllocator<FightBuff> pooled(role->Fight().BuffPool());
-  auto inst = std::allocate_shared<FightBuff>(pooled, id, row->time);
   Instances& list = StackFor(id);
   if (!list.empty()) {
     // A limit below 1 would never be met once the list is empty; stop there instead.
@@ -260,11 +275,13 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
     if (row->type == I(BuffType::BUFF)) AddOnce(buffList, id);
     if (row->type == I(BuffType::DEBUFF)) AddOnce(debuffList, id);
     for (int32_t k = 1; k < row->overMin; ++k) {
-      auto extra = std::allocate_shared<FightBuff>(pooled, id, row->time);
+      auto extra = NewInstance(id, row->time);
       Push(list, extra);
       extra->OnAdd(plan, atkRole, *role, buffEffects);
     }
   }
+  // Made after the replaced instances went, so that it may be one of them.
+  auto inst = NewInstance(id, row->time);
   inst->OnAdd(plan, atkRole, *role, buffEffects);
   Push(list, std::move(inst));
 }

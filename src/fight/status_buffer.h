@@ -160,6 +160,8 @@ class StatusBuffer {
 
  private:
   void Erase(Instances& list, const FightBuff* inst);
+  // A fresh instance: a spare one when there is one.
+  std::shared_ptr<FightBuff> NewInstance(int32_t id, int32_t last);
   // The stack of `id`, null when the id was never filed. The first ids a bearer files are found
   // by a walk over a few pairs, not by a descent of the tree at every trigger.
   const Instances* FindStack(int32_t id) const {
@@ -197,6 +199,9 @@ class StatusBuffer {
   EffectIndex buffEffects;
   IdList buffList;
   IdList debuffList;
+  // Instances taken off and held by nobody, for the next ones.
+  static constexpr size_t kSpares = 4;
+  SmallVector<std::shared_ptr<FightBuff>, kSpares> spare_;
   uint32_t delTimes_ = 0;
   // Instances carried over all ids: ids stay filed with empty stacks once their last instance
   // is gone, and the walks over them are skipped when nothing is carried.
