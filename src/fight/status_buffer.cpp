@@ -217,7 +217,7 @@ void FightBuff::OnRemove(const BuffPlan& plan, FightRole& role, EffectIndex& buf
 // ---- StatusBuffer ----
 
 StatusBuffer::StatusBuffer(FightRole& buffRole)
-    : buffs(PoolAllocator<Stacks::value_type>(buffRole.Fight().BuffPool())), role(&buffRole) {}
+    : buffs(buffRole.Fight().BuffPool()), role(&buffRole) {}
 
 void StatusBuffer::Erase(Instances& list, const FightBuff* inst) {
   auto it = std::find_if(list.begin(), list.end(), [inst](const std::shared_ptr<FightBuff>& b) { return b.get() == inst; });
@@ -243,18 +243,6 @@ std::shared_ptr<FightBuff> StatusBuffer::NewInstance(int32_t id, int32_t last) {
   return inst;
 }
 
-const StatusBuffer::Instances* StatusBuffer::FindStackInTree(int32_t id) const {
-  auto b = buffs.find(id);
-  return b == buffs.end() ? nullptr : &b->second;
-}
-
-StatusBuffer::Instances& StatusBuffer::StackFor(int32_t id) {
-  if (Instances* stack = FindStack(id)) return *stack;
-  Instances& stack = buffs[id];
-  if (IndexComplete()) stackIndex_.emplace_back(id, &stack);
-  return stack;
-}
-
 void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
   const BuffPlan& plan = role->Fight().Plans().Buff(id);
   const DataTables::ConfigBuff* row = plan.row;
@@ -262,7 +250,7 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
   if (row->type == I(BuffType::DEBUFF) && hasBuffType(BuffEffectType::NODEBUFF)) return;
   if (row->control == 1 && hasBuffType(BuffEffectType::NOCONTROL)) return;
   NoteDelTime(row->delTime);
-  Instances& list = StackFor(id);
+  Instances& list = buffs[id];
   if (!list.empty()) {
     // A limit below 1 would never be met once the list is empty; stop there instead.
     while (!list.empty() && int64_t(list.size()) >= row->overMax) {
@@ -300,41 +288,39 @@ bool StatusBuffer::HasFiledType(BuffEffectType type) const {
   const EffectIndex::Ids* ids = buffEffects.Find(I(type));
   if (!ids) return false;
   for (int32_t id : *ids) {
-    const Instances* stack = FindStack(id);
+    const Instances* stack = buffs.Find(id);
     if (stack && !stack->empty()) return true;
   }
   return false;
 }
 
 void StatusBuffer::CountDown() {
-  // Counting down runs nothing, so the order is free and the index serves when it is complete.
-  if (IndexComplete()) {
-    for (const auto& [id, list] : stackIndex_) {
-      for (const auto& inst : *list) inst->OnRound();
-    }
-    return;
-  }
-  for (auto& [id, list] : buffs) {
-    for (const auto& inst : list) inst->OnRound();
+  for (const auto& [id, list] : buffs) {
+    for (const auto& inst : *list) inst->OnRound();
   }
 }
 
 void StatusBuffer::RemoveAt(BuffDelType type) {
-  // std::map nodes stay put when skills run inside a removal add further buff ids.
-  for (auto it = buffs.begin(); it != buffs.end(); ++it) {
-    // Ids stay in the map once their last instance is gone; they have nothing to remove.
-    if (it->second.empty()) continue;
-    const BuffPlan& plan = role->Fight().Plans().Buff(it->first);
-    if (!plan.row || plan.row->delTime != I(type)) continue;
-    Instances& list = it->second;
-    for (size_t i = list.size(); i-- > 0;) {
-      if (i >= list.size()) continue;
-      FightBuff* inst = list[i].get();
-      if (!inst->CheckRemove(type)) continue;
-      std::shared_ptr<FightBuff> hold;
-      inst->OnRemove(plan, *role, buffEffects, list.size(), list[i], hold);
-      Erase(list, inst);
+  // In id order. Skills run inside a removal may file further ids: those above the current one
+  // are visited, so the next id is the first above it, looked up again when the list moved.
+  for (size_t at = 0; at < buffs.size();) {
+    const auto [id, stack] = buffs.EntryAt(at);
+    Instances& list = *stack;
+    // Ids stay filed once their last instance is gone; they have nothing to remove.
+    if (!list.empty()) {
+      const BuffPlan& plan = role->Fight().Plans().Buff(id);
+      if (plan.row && plan.row->delTime == I(type)) {
+        for (size_t i = list.size(); i-- > 0;) {
+          if (i >= list.size()) continue;
+          FightBuff* inst = list[i].get();
+          if (!inst->CheckRemove(type)) continue;
+          std::shared_ptr<FightBuff> hold;
+          inst->OnRemove(plan, *role, buffEffects, list.size(), list[i], hold);
+          Erase(list, inst);
+        }
+      }
     }
+    at = at < buffs.size() && buffs.EntryAt(at).first == id ? at + 1 : buffs.UpperBound(id);
   }
 }
 
@@ -344,7 +330,7 @@ bool StatusBuffer::TriggerFiled(BuffEffectType type, int64_t& param, int64_t exp
   const EffectIndex::Ids& ids = *filed;
   for (size_t k = 0; k < ids.size(); ++k) {
     const int32_t id = ids[k];
-    Instances* stack = FindStack(id);
+    Instances* stack = buffs.Find(id);
     if (!stack || stack->empty()) continue;
     const BuffPlan& plan = role->Fight().Plans().Buff(id);
     if (!plan.row) continue;
@@ -399,7 +385,7 @@ void StatusBuffer::RemoveTypeBuff(int32_t type, int32_t num) {
 }
 
 void StatusBuffer::RemoveBuff(int32_t id) {
-  Instances* stack = FindStack(id);
+  Instances* stack = buffs.Find(id);
   if (!stack) return;
   // Without its row a buff cannot be taken off; its instances stay.
   const BuffPlan& plan = role->Fight().Plans().Buff(id);
@@ -439,13 +425,12 @@ int32_t StatusBuffer::GetBuffCount(int32_t type) const {
 }
 
 size_t StatusBuffer::CountOf(int32_t id) const {
-  const Instances* stack = FindStack(id);
+  const Instances* stack = buffs.Find(id);
   return stack ? stack->size() : 0;
 }
 
 void StatusBuffer::clearAllBuff() {
   buffs.clear();
-  stackIndex_.clear();
   carried_ = 0;
   buffEffects.clear();
   buffList.clear();

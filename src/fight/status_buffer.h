@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -114,9 +115,60 @@ class StatusBuffer {
   // Stacks rarely go past a few instances; in place they cost no allocation.
   using Instances = SmallVector<std::shared_ptr<FightBuff>, 4>;
 
-  // Per buff id its stack, in id order. Ids stay once filed; their nodes come from the fight's
-  // pool and stay put when skills run inside a walk file further ids.
-  using Stacks = std::map<int32_t, Instances, std::less<int32_t>, PoolAllocator<std::pair<const int32_t, Instances>>>;
+  // Per buff id its stack, in id order. Ids stay once filed; each stack is a block of the
+  // fight's pool that stays put when skills run inside a walk file further ids. A bearer files
+  // a few ids: they are kept as a sorted list of pairs, found by a walk, not in a tree.
+  class Stacks {
+   public:
+    using Entry = std::pair<int32_t, Instances*>;
+
+    explicit Stacks(FightPool& pool) : pool_(&pool) {}
+    Stacks(const Stacks&) = delete;
+    Stacks& operator=(const Stacks&) = delete;
+    ~Stacks() { clear(); }
+
+    // The stack of `id`, null when the id was never filed.
+    Instances* Find(int32_t id) const {
+      for (const Entry& e : entries_) {
+        if (e.first >= id) return e.first == id ? e.second : nullptr;
+      }
+      return nullptr;
+    }
+    const Instances& at(int32_t id) const {
+      if (const Instances* stack = Find(id)) return *stack;
+      throw std::out_of_range("StatusBuffer::Stacks::at");
+    }
+    // The stack of `id`, made empty when the id is new.
+    Instances& operator[](int32_t id) {
+      const size_t at = UpperBound(id);
+      if (at > 0 && entries_[at - 1].first == id) return *entries_[at - 1].second;
+      Instances* stack = new (PoolAllocator<Instances>(*pool_).allocate(1)) Instances();
+      entries_.emplace(entries_.begin() + at, id, stack);
+      return *stack;
+    }
+    // The position of the first id above `id`.
+    size_t UpperBound(int32_t id) const {
+      size_t at = 0;
+      while (at < entries_.size() && entries_[at].first <= id) ++at;
+      return at;
+    }
+    const Entry& EntryAt(size_t at) const { return entries_[at]; }
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const Entry* begin() const { return entries_.begin(); }
+    const Entry* end() const { return entries_.end(); }
+    void clear() {
+      for (const Entry& e : entries_) {
+        e.second->~Instances();
+        PoolAllocator<Instances>(*pool_).deallocate(e.second, 1);
+      }
+      entries_.clear();
+    }
+
+   private:
+    FightPool* pool_;
+    SmallVector<Entry, 8> entries_;
+  };
 
   explicit StatusBuffer(FightRole& buffRole);
 
@@ -162,19 +214,7 @@ class StatusBuffer {
   void Erase(Instances& list, const FightBuff* inst);
   // A fresh instance: a spare one when there is one.
   std::shared_ptr<FightBuff> NewInstance(int32_t id, int32_t last);
-  // The stack of `id`, null when the id was never filed. The first ids a bearer files are found
-  // by a walk over a few pairs, not by a descent of the tree at every trigger.
-  const Instances* FindStack(int32_t id) const {
-    for (const auto& [filed, stack] : stackIndex_) {
-      if (filed == id) return stack;
-    }
-    return IndexComplete() ? nullptr : FindStackInTree(id);
-  }
-  // Every filed id is in the index (else the later ones are only in the tree).
-  bool IndexComplete() const { return stackIndex_.size() < kIndexed; }
-  Instances* FindStack(int32_t id) { return const_cast<Instances*>(std::as_const(*this).FindStack(id)); }
-  const Instances* FindStackInTree(int32_t id) const;
-  Instances& StackFor(int32_t id);
+
   void Push(Instances& list, std::shared_ptr<FightBuff> inst) {
     list.push_back(std::move(inst));
     ++carried_;
@@ -193,9 +233,6 @@ class StatusBuffer {
   void NoteDelTime(int32_t delTime);
 
   Stacks buffs;
-  // The map's nodes of the first ids filed, in filing order; the nodes stay put until a clear.
-  static constexpr size_t kIndexed = 8;
-  SmallVector<std::pair<int32_t, Instances*>, kIndexed> stackIndex_;
   EffectIndex buffEffects;
   IdList buffList;
   IdList debuffList;
