@@ -137,6 +137,11 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   int64_t GetFinalValue(int32_t type) {
     int64_t bonus = 0;
     TriggerParam(BuffEffectType::HPVALUE, bonus, type);
+    return ValueWithBonus(type, bonus);
+  }
+  // GetFinalValue's answer for a bonus of `bonus`; with 0, the read of a bearer that never had
+  // an HPVALUE buff, which runs nothing.
+  int64_t ValueWithBonus(int32_t type, int64_t bonus) const {
     if (type == FightValue::HEALTH) return curHP;
     if (type == 0 || (type >= 2 && type <= 6)) {
       return WrapAdd64(WrapAdd64(MulRate(basicVals[size_t(type)], rateVals[size_t(type)]), addedVals[size_t(type)]),
@@ -234,6 +239,8 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
 
   // Buff helpers that read a missing buff store (placeholders) as carrying nothing.
   bool HasBuff(BuffEffectType type) const { return statusBuffer && statusBuffer->hasBuffType(type); }
+  // False when no buff of `type` was ever filed here: asking after it runs nothing.
+  bool MayHaveBuff(BuffEffectType type) const { return statusBuffer && statusBuffer->BuffEffects().MayHave(I(type)); }
   // The trigger with a value the buffs work on (damage, rates, a remembered position).
   bool TriggerParam(BuffEffectType type, int64_t& param, int64_t exparam = 0) {
     return statusBuffer && statusBuffer->OnTrigger(type, param, exparam);

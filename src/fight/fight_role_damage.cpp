@@ -12,6 +12,15 @@ bool IsRageSkill(const DataTables::ConfigSkill& s) { return s.type == I(SkillTyp
 
 constexpr size_t kDamageDealers = 16;
 
+// An attribute read for a formula: plain when neither side ever had an HPVALUE buff, so that the
+// read runs nothing and needs no buff question; else the full read, in the formula's order.
+struct Reader {
+  explicit Reader(const FightRole& a, const FightRole& t)
+      : plain(!a.MayHaveBuff(BuffEffectType::HPVALUE) && !t.MayHaveBuff(BuffEffectType::HPVALUE)) {}
+  [[gnu::always_inline]] int64_t operator()(FightRole& r, int32_t type) const { return plain ? r.ValueWithBonus(type, 0) : r.GetFinalValue(type); }
+  bool plain;
+};
+
 }  // namespace
 
 void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& skillInfo,
@@ -29,8 +38,9 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   }
   if (effect.canDodge == 1) {
     const int32_t draw = rnd.NextInt(10000);
-    const int64_t miss = A.GetFinalValue(FightValue::MISS);
-    const int64_t dodge = T.GetFinalValue(FightValue::DODGE);
+    const Reader value(A, T);
+    const int64_t miss = value(A, FightValue::MISS);
+    const int64_t dodge = value(T, FightValue::DODGE);
     int64_t hitValue = WrapSub64(miss, dodge);
     if (hitValue < settings.Global(tables::kMinHit)) hitValue = settings.Global(tables::kMinHit);
     if (draw >= hitValue) result.hit = false;
@@ -57,18 +67,21 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   T.atkRole = A.weak_from_this();
   if (T.Trigger(BuffEffectType::NODAM)) return;
 
+  // From here to the damage floor only draws, records, table reads and buff questions come
+  // between the reads: none of them files a buff.
+  const Reader value(A, T);
   int64_t criticalRate = 10000;
   if (effect.canCritical == 1) {
     const int32_t draw = rnd.NextInt(10000);
-    const int64_t critical = A.GetFinalValue(FightValue::CRITICAL);
-    const int64_t resist = T.GetFinalValue(FightValue::CRITICAL_RESIST);
+    const int64_t critical = value(A, FightValue::CRITICAL);
+    const int64_t resist = value(T, FightValue::CRITICAL_RESIST);
     int64_t critValue = WrapSub64(critical, resist);
     if (critValue > settings.Global(tables::kMaxCritical)) critValue = settings.Global(tables::kMaxCritical);
     if (draw < critValue) {
       result.critical = true;
       const int32_t base = settings.Global(tables::kBaseCriticalDam);
-      const int64_t up = A.GetFinalValue(FightValue::CRITICAL_DAMAGE);
-      const int64_t down = T.GetFinalValue(FightValue::CRITICAL_DAMAGE_DOWN);
+      const int64_t up = value(A, FightValue::CRITICAL_DAMAGE);
+      const int64_t down = value(T, FightValue::CRITICAL_DAMAGE_DOWN);
       criticalRate = WrapSub64(WrapAdd64(base, up), down);
       const int32_t lowest = WrapAdd32(base, settings.Global(tables::kMinCriticalDam));
       if (criticalRate < lowest) criticalRate = lowest;
@@ -79,13 +92,13 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   int64_t blockRate = 10000;
   if (effect.block == 1) {
     const int32_t draw = rnd.NextInt(10000);
-    const int64_t block = T.GetFinalValue(FightValue::BLOCK);
-    const int64_t resist = A.GetFinalValue(FightValue::BLOCK_RESIST);
+    const int64_t block = value(T, FightValue::BLOCK);
+    const int64_t resist = value(A, FightValue::BLOCK_RESIST);
     int64_t blockValue = WrapSub64(block, resist);
     if (blockValue > settings.Global(tables::kMaxBlock)) blockValue = settings.Global(tables::kMaxBlock);
     if (draw < blockValue) {
       result.block = true;
-      blockRate = WrapSub64(10000, T.GetFinalValue(FightValue::BLOCK_DAMAGE_DOWN));
+      blockRate = WrapSub64(10000, value(T, FightValue::BLOCK_DAMAGE_DOWN));
       T.Record(RecordType::ATKSTATE, I(RecordAtkState::BLOCK));
     }
   }
@@ -94,11 +107,11 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   int64_t attack = 0, defence = 0;
   const int32_t et = effect.effectType;
   if (et == I(EffectType::PHYSICS)) {
-    attack = A.GetFinalValue(FightValue::ATTACK);
-    defence = T.GetFinalValue(FightValue::PHYSIC_DEFENCE);
+    attack = value(A, FightValue::ATTACK);
+    defence = value(T, FightValue::PHYSIC_DEFENCE);
   } else if (et == I(EffectType::MAGIC)) {
-    attack = A.GetFinalValue(FightValue::ATTACK);
-    defence = T.GetFinalValue(FightValue::MAGIC_DEFENCE);
+    attack = value(A, FightValue::ATTACK);
+    defence = value(T, FightValue::MAGIC_DEFENCE);
   } else if (et == I(EffectType::ATK_LIFE_DAM) || et == I(EffectType::DEF_LIFE_DAM)) {
     const FightRole& src = et == I(EffectType::ATK_LIFE_DAM) ? A : T;
     const int32_t dam = At(effect.effectParam, 0);
@@ -111,26 +124,26 @@ void FightRole::DamSkillFun(FightRole& target, const DataTables::ConfigSkill& sk
   int64_t damage = WrapSub64(MulRate(attack, criticalRate), defence);
   if (et == I(EffectType::PHYSICS) || et == I(EffectType::MAGIC)) {
     const int32_t r = rnd.NextInt(At(effect.effectParam, 0), WrapAdd32(At(effect.effectParam, 1), 1));
-    damage = MulRate(damage, WrapAdd64(r, A.GetFinalValue(FightValueEx::SKILL_DAMAGE)));
+    damage = MulRate(damage, WrapAdd64(r, value(A, FightValueEx::SKILL_DAMAGE)));
   }
 
   int64_t rate = 10000;
   if (fm.isPk) {
-    const int64_t up = A.GetFinalValue(FightValue::PK_DAMAGE_INCREASE);
-    const int64_t down = T.GetFinalValue(FightValue::PK_DAMAGE_REDUCE);
+    const int64_t up = value(A, FightValue::PK_DAMAGE_INCREASE);
+    const int64_t down = value(T, FightValue::PK_DAMAGE_REDUCE);
     rate = WrapSub64(WrapAdd64(10000, up), down);
   }
-  if (T.camp <= 3) rate = WrapAdd64(rate, A.GetFinalValue(WrapAdd32(FightValue::CAMP0_DAMAGE_INCREASE, T.camp)));
-  if (A.camp <= 3) rate = WrapSub64(rate, T.GetFinalValue(WrapAdd32(FightValue::CAMP0_DAMAGE_REDUCE, A.camp)));
+  if (T.camp <= 3) rate = WrapAdd64(rate, value(A, WrapAdd32(FightValue::CAMP0_DAMAGE_INCREASE, T.camp)));
+  if (A.camp <= 3) rate = WrapSub64(rate, value(T, WrapAdd32(FightValue::CAMP0_DAMAGE_REDUCE, A.camp)));
   rate = WrapAdd64(rate, settings.Class(A.classes).dmgAdd);
   rate = WrapSub64(rate, settings.Class(T.classes).dmgDown);
-  const int64_t increase = A.GetFinalValue(FightValue::DAMAGE_INCREASE);
-  const int64_t reduce = T.GetFinalValue(FightValue::DAMAGE_REDUCE);
+  const int64_t increase = value(A, FightValue::DAMAGE_INCREASE);
+  const int64_t reduce = value(T, FightValue::DAMAGE_REDUCE);
   rate = WrapSub64(WrapAdd64(rate, increase), reduce);
   damage = MulRate(damage, rate);
   damage = MulRate(damage, blockRate);
-  damage = WrapAdd64(damage, A.GetFinalValue(FightValueEx::DIRECT_DAMAGE));
-  const int64_t floor = MulRate(A.GetFinalValue(FightValue::ATTACK), settings.Global(tables::kMinDam));
+  damage = WrapAdd64(damage, value(A, FightValueEx::DIRECT_DAMAGE));
+  const int64_t floor = MulRate(value(A, FightValue::ATTACK), settings.Global(tables::kMinDam));
   if (damage < floor) damage = floor;
 
   if (!fm.counterRole && result.block && !T.HasBuff(BuffEffectType::FROZE) && !T.HasBuff(BuffEffectType::STUN)) {

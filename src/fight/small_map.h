@@ -32,15 +32,15 @@ class SmallMap {
     }
   }
 
+  // Inline for the common answers, an entry at the back or one appended there; the rest is a
+  // call. Keys mostly come in rising order (a fresh buff files its effects one by one), and a
+  // call kept the registers of every caller's loop busy.
   V& operator[](const K& key) {
-    iterator it = LowerBound(key);
-    if (it != items_.end() && it->first == key) return it->second;
-    // Keys mostly come in rising order (a fresh buff files its effects one by one): the entry
-    // is made in place at the end, without a value to move in and entries to rotate.
-    if (it == items_.end()) {
+    if (items_.empty() || items_.back().first < key) {
       return items_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple()).second;
     }
-    return items_.emplace(it, key, V())->second;
+    if (items_.back().first == key) return items_.back().second;
+    return Insert(key);
   }
 
   iterator find(const K& key) {
@@ -78,6 +78,12 @@ class SmallMap {
   friend bool operator==(const SmallMap&, const SmallMap&) = default;
 
  private:
+  // An entry before the last: found, or made in its place.
+  [[gnu::noinline]] V& Insert(const K& key) {
+    iterator it = LowerBound(key);
+    if (it->first == key) return it->second;
+    return items_.emplace(it, key, V())->second;
+  }
   iterator LowerBound(const K& key) { return const_cast<iterator>(std::as_const(*this).LowerBound(key)); }
   const_iterator LowerBound(const K& key) const {
     // A map here holds a few entries: a walk from the front beats halving at that size.

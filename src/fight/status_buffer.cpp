@@ -14,6 +14,9 @@ void AddOnce(List& list, int32_t id) {
 }
 
 int64_t& Stored(FightBuff::Params& params, int32_t effectId) {
+  // Mostly the value is there already (a shield hit again, a charge used again).
+  auto it = params.find(effectId);
+  if (it != params.end() && !it->second.empty()) return it->second[0];
   auto& list = params[effectId];
   if (list.empty()) list.push_back(0);
   return list[0];
@@ -29,6 +32,12 @@ void Keep(FightBuff::Params& params, int32_t effectId, int64_t value) {
 bool HasStored(const FightBuff::Params& params, int32_t effectId) {
   auto it = params.find(effectId);
   return it != params.end() && !it->second.empty();
+}
+
+// The stored value, 0 for none.
+int64_t StoredOrZero(const FightBuff::Params& params, int32_t effectId) {
+  auto it = params.find(effectId);
+  return it != params.end() && !it->second.empty() ? it->second[0] : 0;
 }
 
 }  // namespace
@@ -87,12 +96,18 @@ void FightBuff::OnAdd(const BuffPlan& plan, FightRole* atkRole, FightRole& role,
   }
 }
 
-bool FightBuff::OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param, int64_t exparam) {
+bool FightBuff::OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param, int64_t exparam,
+                          const std::shared_ptr<FightBuff>& self, std::shared_ptr<FightBuff>& hold) {
+  // `self` is read only while nothing has run yet; once held, it is not read again.
+  auto keep = [&] {
+    if (!hold) hold = self;
+  };
   for (const auto& [effId, eff] : plan.effects) {
     const auto& e = eff->effects;
     switch (static_cast<BuffEffectType>(eff->type)) {
       case BuffEffectType::CHANGE_VALUE:
         if (At(e, 0) == exparam && !HasStored(buffParams, effId)) {
+          keep();
           role.AddValue(At(e, 1), At(e, 2));
           Keep(buffParams, effId, 1);
         }
@@ -105,17 +120,19 @@ bool FightBuff::OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param,
         break;
       }
       case BuffEffectType::TAUNT:
-        param = HasStored(buffParams, effId) ? buffParams[effId][0] : 0;
+        param = StoredOrZero(buffParams, effId);
         break;
       case BuffEffectType::BURN: {
+        keep();
         int64_t loss = MulRate(role.maxHP, At(e, 0));
-        const int64_t cap = HasStored(buffParams, effId) ? buffParams[effId][0] : 0;
+        const int64_t cap = StoredOrZero(buffParams, effId);
         if (loss > cap) loss = cap;
         role.changeHP(WrapSub64(0, loss), false);
         break;
       }
       case BuffEffectType::POISON:
-        role.changeHP(WrapSub64(0, HasStored(buffParams, effId) ? buffParams[effId][0] : 0), false);
+        keep();
+        role.changeHP(WrapSub64(0, StoredOrZero(buffParams, effId)), false);
         break;
       case BuffEffectType::SHIELD: {
         role.Record(RecordType::ATKSTATE, I(RecordAtkState::SHIELD));
@@ -135,6 +152,7 @@ bool FightBuff::OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param,
         param = WrapAdd64(param, At(e, 0));
         break;
       case BuffEffectType::RELIVE: {
+        keep();
         int64_t heal = MulRate(role.maxHP, At(e, 0));
         int64_t rate = 0;
         role.TriggerParam(BuffEffectType::CUREDOWN, rate);
@@ -161,7 +179,10 @@ bool FightBuff::OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param,
         }
         break;
       case BuffEffectType::EXSKILL:
-        if (At(e, 0) == exparam) role.SetEventGroup(At(e, 1), static_cast<UseTime>(exparam), nullptr);
+        if (At(e, 0) == exparam) {
+          keep();
+          role.SetEventGroup(At(e, 1), static_cast<UseTime>(exparam), nullptr);
+        }
         break;
       case BuffEffectType::CONTINUEATK:
         role.contac = WrapAdd32(role.contac, 1);
@@ -176,7 +197,8 @@ bool FightBuff::OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param,
   return false;
 }
 
-void FightBuff::OnRemove(const BuffPlan& plan, FightRole& role, EffectIndex& buffEffects, size_t buffCount) {
+void FightBuff::OnRemove(const BuffPlan& plan, FightRole& role, EffectIndex& buffEffects, size_t buffCount,
+                         const std::shared_ptr<FightBuff>& self, std::shared_ptr<FightBuff>& hold) {
   role.Record(RecordType::DEL_BUFF, id);
   for (const auto& [effId, eff] : plan.effects) {
     if (buffCount <= 1) {
@@ -186,6 +208,7 @@ void FightBuff::OnRemove(const BuffPlan& plan, FightRole& role, EffectIndex& buf
     }
     if (eff->type == I(BuffEffectType::CHANGE_VALUE) && HasStored(buffParams, effId)) {
       // A cell of INT_MIN has no negation in int; the undo wraps like the change did.
+      if (!hold) hold = self;
       role.AddValue(At(eff->effects, 1), WrapSub32(0, At(eff->effects, 2)));
     }
   }
@@ -194,13 +217,30 @@ void FightBuff::OnRemove(const BuffPlan& plan, FightRole& role, EffectIndex& buf
 // ---- StatusBuffer ----
 
 StatusBuffer::StatusBuffer(FightRole& buffRole)
-    : buffs(PoolAllocator<Stacks::value_type>(buffRole.Fight().BuffPool())), role(&buffRole) {}
+    : buffs(buffRole.Fight().BuffPool()), role(&buffRole) {}
 
-void StatusBuffer::Erase(Instances& list, const std::shared_ptr<FightBuff>& inst) {
-  auto it = std::find(list.begin(), list.end(), inst);
+void StatusBuffer::Erase(Instances& list, const FightBuff* inst) {
+  auto it = std::find_if(list.begin(), list.end(), [inst](const std::shared_ptr<FightBuff>& b) { return b.get() == inst; });
   if (it == list.end()) return;
+  std::shared_ptr<FightBuff> gone = std::move(*it);
   list.erase(it);
   --carried_;
+  // Held by nobody else, it is kept for this bearer's next buff: no pool block to give back
+  // and take again.
+  if (gone.use_count() == 1 && spare_.size() < kSpares) spare_.push_back(std::move(gone));
+}
+
+std::shared_ptr<FightBuff> StatusBuffer::NewInstance(int32_t id, int32_t last) {
+  if (spare_.empty()) {
+    return std::allocate_shared<FightBuff>(PoolAllocator<FightBuff>(role->Fight().BuffPool()), id, last);
+  }
+  std::shared_ptr<FightBuff> inst = std::move(spare_.back());
+  spare_.pop_back();
+  // As made afresh.
+  inst->id = id;
+  inst->last = last;
+  inst->buffParams.clear();
+  return inst;
 }
 
 void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
@@ -210,25 +250,26 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
   if (row->type == I(BuffType::DEBUFF) && hasBuffType(BuffEffectType::NODEBUFF)) return;
   if (row->control == 1 && hasBuffType(BuffEffectType::NOCONTROL)) return;
   NoteDelTime(row->delTime);
-  const PoolAllocator<FightBuff> pooled(role->Fight().BuffPool());
-  auto inst = std::allocate_shared<FightBuff>(pooled, id, row->time);
   Instances& list = buffs[id];
   if (!list.empty()) {
     // A limit below 1 would never be met once the list is empty; stop there instead.
     while (!list.empty() && int64_t(list.size()) >= row->overMax) {
-      std::shared_ptr<FightBuff> oldest = list.front();
-      oldest->OnRemove(plan, *role, buffEffects, list.size());
+      FightBuff* oldest = list.front().get();
+      std::shared_ptr<FightBuff> hold;
+      oldest->OnRemove(plan, *role, buffEffects, list.size(), list.front(), hold);
       Erase(list, oldest);
     }
   } else {
     if (row->type == I(BuffType::BUFF)) AddOnce(buffList, id);
     if (row->type == I(BuffType::DEBUFF)) AddOnce(debuffList, id);
     for (int32_t k = 1; k < row->overMin; ++k) {
-      auto extra = std::allocate_shared<FightBuff>(pooled, id, row->time);
+      auto extra = NewInstance(id, row->time);
       Push(list, extra);
       extra->OnAdd(plan, atkRole, *role, buffEffects);
     }
   }
+  // Made after the replaced instances went, so that it may be one of them.
+  auto inst = NewInstance(id, row->time);
   inst->OnAdd(plan, atkRole, *role, buffEffects);
   Push(list, std::move(inst));
 }
@@ -247,33 +288,39 @@ bool StatusBuffer::HasFiledType(BuffEffectType type) const {
   const EffectIndex::Ids* ids = buffEffects.Find(I(type));
   if (!ids) return false;
   for (int32_t id : *ids) {
-    auto b = buffs.find(id);
-    if (b != buffs.end() && !b->second.empty()) return true;
+    const Instances* stack = buffs.Find(id);
+    if (stack && !stack->empty()) return true;
   }
   return false;
 }
 
 void StatusBuffer::CountDown() {
-  for (auto& [id, list] : buffs) {
-    for (const auto& inst : list) inst->OnRound();
+  for (const auto& [id, list] : buffs) {
+    for (const auto& inst : *list) inst->OnRound();
   }
 }
 
 void StatusBuffer::RemoveAt(BuffDelType type) {
-  // std::map nodes stay put when skills run inside a removal add further buff ids.
-  for (auto it = buffs.begin(); it != buffs.end(); ++it) {
-    // Ids stay in the map once their last instance is gone; they have nothing to remove.
-    if (it->second.empty()) continue;
-    const BuffPlan& plan = role->Fight().Plans().Buff(it->first);
-    if (!plan.row || plan.row->delTime != I(type)) continue;
-    Instances& list = it->second;
-    for (size_t i = list.size(); i-- > 0;) {
-      if (i >= list.size()) continue;
-      std::shared_ptr<FightBuff> inst = list[i];
-      if (!inst->CheckRemove(type)) continue;
-      inst->OnRemove(plan, *role, buffEffects, list.size());
-      Erase(list, inst);
+  // In id order. Skills run inside a removal may file further ids: those above the current one
+  // are visited, so the next id is the first above it, looked up again when the list moved.
+  for (size_t at = 0; at < buffs.size();) {
+    const auto [id, stack] = buffs.EntryAt(at);
+    Instances& list = *stack;
+    // Ids stay filed once their last instance is gone; they have nothing to remove.
+    if (!list.empty()) {
+      const BuffPlan& plan = role->Fight().Plans().Buff(id);
+      if (plan.row && plan.row->delTime == I(type)) {
+        for (size_t i = list.size(); i-- > 0;) {
+          if (i >= list.size()) continue;
+          FightBuff* inst = list[i].get();
+          if (!inst->CheckRemove(type)) continue;
+          std::shared_ptr<FightBuff> hold;
+          inst->OnRemove(plan, *role, buffEffects, list.size(), list[i], hold);
+          Erase(list, inst);
+        }
+      }
     }
+    at = at < buffs.size() && buffs.EntryAt(at).first == id ? at + 1 : buffs.UpperBound(id);
   }
 }
 
@@ -283,15 +330,16 @@ bool StatusBuffer::TriggerFiled(BuffEffectType type, int64_t& param, int64_t exp
   const EffectIndex::Ids& ids = *filed;
   for (size_t k = 0; k < ids.size(); ++k) {
     const int32_t id = ids[k];
-    auto b = buffs.find(id);
-    if (b == buffs.end() || b->second.empty()) continue;
+    Instances* stack = buffs.Find(id);
+    if (!stack || stack->empty()) continue;
     const BuffPlan& plan = role->Fight().Plans().Buff(id);
     if (!plan.row) continue;
-    Instances& list = b->second;
+    Instances& list = *stack;
     for (size_t i = list.size(); i-- > 0;) {
       if (i >= list.size()) continue;
-      std::shared_ptr<FightBuff> inst = list[i];
-      if (inst->OnTrigger(plan, *role, param, exparam)) {
+      FightBuff* inst = list[i].get();
+      std::shared_ptr<FightBuff> hold;
+      if (inst->OnTrigger(plan, *role, param, exparam, list[i], hold)) {
         Erase(list, inst);
         role->Record(RecordType::DEL_BUFF, id);
       }
@@ -337,16 +385,17 @@ void StatusBuffer::RemoveTypeBuff(int32_t type, int32_t num) {
 }
 
 void StatusBuffer::RemoveBuff(int32_t id) {
-  auto b = buffs.find(id);
-  if (b == buffs.end()) return;
+  Instances* stack = buffs.Find(id);
+  if (!stack) return;
   // Without its row a buff cannot be taken off; its instances stay.
   const BuffPlan& plan = role->Fight().Plans().Buff(id);
   if (!plan.row) return;
-  Instances& list = b->second;
+  Instances& list = *stack;
   for (size_t i = list.size(); i-- > 0;) {
     if (i >= list.size()) continue;
-    std::shared_ptr<FightBuff> inst = list[i];
-    inst->OnRemove(plan, *role, buffEffects, list.size());
+    FightBuff* inst = list[i].get();
+    std::shared_ptr<FightBuff> hold;
+    inst->OnRemove(plan, *role, buffEffects, list.size(), list[i], hold);
     Erase(list, inst);
   }
 }
@@ -376,8 +425,8 @@ int32_t StatusBuffer::GetBuffCount(int32_t type) const {
 }
 
 size_t StatusBuffer::CountOf(int32_t id) const {
-  auto b = buffs.find(id);
-  return b == buffs.end() ? 0 : b->second.size();
+  const Instances* stack = buffs.Find(id);
+  return stack ? stack->size() : 0;
 }
 
 void StatusBuffer::clearAllBuff() {

@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "config/csv_table.h"
@@ -92,8 +94,13 @@ class FightBuff {
   bool CheckRemove(BuffDelType type) const;
   // `plan` is the plan of `id`, with its row, which the caller has looked up already.
   void OnAdd(const BuffPlan& plan, FightRole* atkRole, FightRole& role, EffectIndex& buffEffects);
-  bool OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param, int64_t exparam);
-  void OnRemove(const BuffPlan& plan, FightRole& role, EffectIndex& buffEffects, size_t buffCount);
+  // `self` is the stack's handle of this instance. Before a step that may run skills (which may
+  // take the instance off its stack), it is copied into `hold`, so that the instance outlives
+  // the call; the common steps (a shield, a charge, a rate) run without touching the count.
+  bool OnTrigger(const BuffPlan& plan, FightRole& role, int64_t& param, int64_t exparam,
+                 const std::shared_ptr<FightBuff>& self, std::shared_ptr<FightBuff>& hold);
+  void OnRemove(const BuffPlan& plan, FightRole& role, EffectIndex& buffEffects, size_t buffCount,
+                const std::shared_ptr<FightBuff>& self, std::shared_ptr<FightBuff>& hold);
 
   int32_t id;
   int32_t last;
@@ -108,9 +115,60 @@ class StatusBuffer {
   // Stacks rarely go past a few instances; in place they cost no allocation.
   using Instances = SmallVector<std::shared_ptr<FightBuff>, 4>;
 
-  // Per buff id its stack, in id order. Ids stay once filed; their nodes come from the fight's
-  // pool and stay put when skills run inside a walk file further ids.
-  using Stacks = std::map<int32_t, Instances, std::less<int32_t>, PoolAllocator<std::pair<const int32_t, Instances>>>;
+  // Per buff id its stack, in id order. Ids stay once filed; each stack is a block of the
+  // fight's pool that stays put when skills run inside a walk file further ids. A bearer files
+  // a few ids: they are kept as a sorted list of pairs, found by a walk, not in a tree.
+  class Stacks {
+   public:
+    using Entry = std::pair<int32_t, Instances*>;
+
+    explicit Stacks(FightPool& pool) : pool_(&pool) {}
+    Stacks(const Stacks&) = delete;
+    Stacks& operator=(const Stacks&) = delete;
+    ~Stacks() { clear(); }
+
+    // The stack of `id`, null when the id was never filed.
+    Instances* Find(int32_t id) const {
+      for (const Entry& e : entries_) {
+        if (e.first >= id) return e.first == id ? e.second : nullptr;
+      }
+      return nullptr;
+    }
+    const Instances& at(int32_t id) const {
+      if (const Instances* stack = Find(id)) return *stack;
+      throw std::out_of_range("StatusBuffer::Stacks::at");
+    }
+    // The stack of `id`, made empty when the id is new.
+    Instances& operator[](int32_t id) {
+      const size_t at = UpperBound(id);
+      if (at > 0 && entries_[at - 1].first == id) return *entries_[at - 1].second;
+      Instances* stack = new (PoolAllocator<Instances>(*pool_).allocate(1)) Instances();
+      entries_.emplace(entries_.begin() + at, id, stack);
+      return *stack;
+    }
+    // The position of the first id above `id`.
+    size_t UpperBound(int32_t id) const {
+      size_t at = 0;
+      while (at < entries_.size() && entries_[at].first <= id) ++at;
+      return at;
+    }
+    const Entry& EntryAt(size_t at) const { return entries_[at]; }
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const Entry* begin() const { return entries_.begin(); }
+    const Entry* end() const { return entries_.end(); }
+    void clear() {
+      for (const Entry& e : entries_) {
+        e.second->~Instances();
+        PoolAllocator<Instances>(*pool_).deallocate(e.second, 1);
+      }
+      entries_.clear();
+    }
+
+   private:
+    FightPool* pool_;
+    SmallVector<Entry, 8> entries_;
+  };
 
   explicit StatusBuffer(FightRole& buffRole);
 
@@ -153,7 +211,10 @@ class StatusBuffer {
   const IdList& DebuffList() const { return debuffList; }
 
  private:
-  void Erase(Instances& list, const std::shared_ptr<FightBuff>& inst);
+  void Erase(Instances& list, const FightBuff* inst);
+  // A fresh instance: a spare one when there is one.
+  std::shared_ptr<FightBuff> NewInstance(int32_t id, int32_t last);
+
   void Push(Instances& list, std::shared_ptr<FightBuff> inst) {
     list.push_back(std::move(inst));
     ++carried_;
@@ -175,6 +236,9 @@ class StatusBuffer {
   EffectIndex buffEffects;
   IdList buffList;
   IdList debuffList;
+  // Instances taken off and held by nobody, for the next ones.
+  static constexpr size_t kSpares = 4;
+  SmallVector<std::shared_ptr<FightBuff>, kSpares> spare_;
   uint32_t delTimes_ = 0;
   // Instances carried over all ids: ids stay filed with empty stacks once their last instance
   // is gone, and the walks over them are skipped when nothing is carried.
