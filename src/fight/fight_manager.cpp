@@ -27,7 +27,7 @@ FightManager::FightManager() : random(InitialSeed()) { plans_->DropRetired(); }
 
 // ---- FightTeam ----
 
-RolePtr FightTeam::Next() {
+const RolePtr& FightTeam::Next() {
   // The cursor runs one past the last slot, and once more on the way out: an exhausted team's
   // cursor ends at 8 and moves on by 2 per further call, as the server's does.
   do {
@@ -36,17 +36,17 @@ RolePtr FightTeam::Next() {
     if (role && role->curHP > 0) return role;
   } while (currIndex <= TeamCount);
   ++currIndex;
-  return nullptr;
+  return kNone;
 }
 
-RolePtr FightTeam::FormationTarget() {
+const RolePtr& FightTeam::FormationTarget() {
   for (int tries = 0; tries < 7; ++tries) {
     if (currForIndex >= TeamCount) currForIndex = 0;
     const RolePtr& role = GetRole(currForIndex);
     ++currForIndex;
     if (role && role->curHP > 0) return role;
   }
-  return nullptr;
+  return kNone;
 }
 
 // The team's fight is its formation role's: only a team with one casts formation skills.
@@ -56,7 +56,7 @@ void FightTeam::addUseSkillRecord(int32_t skillid) {
 
 void FightTeam::AutoSkill() {
   if (!formationRole) return;
-  const RolePtr none;
+  const RolePtr& none = kNone;
   if (useFormationId > 0 && formationRole->SetEventGroup(useFormationId, UseTime::ACTIVE, none)) {
     addUseSkillRecord(useFormationId);
     useFormationId = 0;
@@ -141,16 +141,22 @@ void FightManager::NextStep() {
   }
   useFormation = false;
   count = WrapAdd32(count, 1);
-  curRole = curTeam ? curTeam->Next() : nullptr;
-  if (!curRole) {
+  if (curTeam) {
+    curRole = curTeam->Next();
+  } else {
+    curRole = nullptr;
+  }
+  // Only this step sets curRole; it holds the share the step's calls need.
+  FightRole* const role = curRole.get();
+  if (!role) {
     SwitchTeam();
     return;
   }
   counterRole = nullptr;
-  if (curRole->StartRound()) {
-    curRole->SetAtk();
-  } else if (!curRole->HasBuff(BuffEffectType::NORAGE)) {
-    curRole->ChangeRage(tables::Global(tables::kRageWhenNotActing));
+  if (role->StartRound()) {
+    role->SetAtk();
+  } else if (!role->HasBuff(BuffEffectType::NORAGE)) {
+    role->ChangeRage(tables::Global(tables::kRageWhenNotActing));
   }
   if (counterRole && counterRole->curHP > 0 && !counterRole->HasBuff(BuffEffectType::STUN) &&
       !counterRole->HasBuff(BuffEffectType::FROZE)) {
@@ -158,7 +164,7 @@ void FightManager::NextStep() {
     striker->SetEventGroup(striker->norAtkID, UseTime::ACTIVE, curRole);
   }
   counterRole = nullptr;
-  curRole->EndRound();
+  role->EndRound();
   FightTeam* acted = curTeam.get();
   SwitchTeam();
   if (acted && acted->formationRole && curTeam) SelFormationTarget(acted->formationRole, *curTeam);
