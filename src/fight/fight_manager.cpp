@@ -102,10 +102,12 @@ std::shared_ptr<RecordRound> FightManager::GetNormailFightRecordRound(int32_t) {
 }
 
 FightManager::StepResult FightManager::Step() {
-  StepResult out;
-  out.round = GetNormailFightRecordRound();
+  // The round is shared straight into the result, not through a returned copy.
+  OpenRound();
+  Contain([this] { NextStep(); });
+  StepResult out{recordRound, FightResult::NONE, nullptr};
   out.result = CheckEnd();
-  if (out.result == FightResult::NEXT) {
+  if (out.result == FightResult::NEXT) [[unlikely]] {
     SetNewTurn();
     for (const RolePtr& a : attackers->team) {
       if (a && a->curHP > 0) {
