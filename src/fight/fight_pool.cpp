@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <new>
+#if __has_include(<sys/single_threaded.h>)
+#include <sys/single_threaded.h>
+#endif
 
 namespace fight {
 
@@ -26,6 +29,28 @@ struct alignas(16) Header {
 static_assert(sizeof(Header) == 16);
 
 constexpr size_t RoundUp16(size_t n) { return (n + 15) & ~size_t(15); }
+
+// True while the process has one thread (the C library's flag; it never comes back once a second
+// thread started). Then no other thread can hold a block, and a count moves without an atomic
+// step, which costs as much as the rest of a give-back; the start of a thread orders the plain
+// steps before it.
+inline bool OneThread() {
+#if __has_include(<sys/single_threaded.h>)
+  return __libc_single_threaded != 0;
+#else
+  return false;
+#endif
+}
+
+// One block fewer in `live`; true when that was the last.
+inline bool GiveBack(std::atomic<size_t>& live, size_t n) {
+  if (OneThread()) {
+    const size_t left = live.load(std::memory_order_relaxed) - n;
+    live.store(left, std::memory_order_relaxed);
+    return left == 0;
+  }
+  return live.fetch_sub(n, std::memory_order_acq_rel) == n;
+}
 
 }  // namespace
 
@@ -81,7 +106,7 @@ FightPool::~FightPool() { LeaveChunk(); }
 void FightPool::LeaveChunk() noexcept {
   if (current_) {
     const size_t held = Chunk::kCarving - current_->carved;
-    if (current_->live.fetch_sub(held, std::memory_order_acq_rel) == held) DropChunk(current_);
+    if (GiveBack(current_->live, held)) DropChunk(current_);
   }
   current_ = nullptr;
 }
@@ -113,7 +138,7 @@ void FightPool::Deallocate(void* block) noexcept {
     ::operator delete(static_cast<void*>(header));
     return;
   }
-  if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) DropChunk(chunk);
+  if (GiveBack(chunk->live, 1)) DropChunk(chunk);
 }
 
 }  // namespace fight
