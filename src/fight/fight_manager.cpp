@@ -198,8 +198,6 @@ void FightManager::SelFirstAtk() {
   defenders->currIndex = 0;
 }
 
-void FightManager::SwitchTeam() { curTeam = curTeam == attackers ? defenders : attackers; }
-
 void FightManager::SelFormationTarget(const RolePtr& formationRole, FightTeam& TargetTeam) {
   if (formationRole) formationRole->atkRole = TargetTeam.FormationTarget();
 }

@@ -52,7 +52,8 @@ class FightManager {
   RolePtr NewFormationRole(int32_t position, bool isMine);
   void setNextTurn();
   void SelFirstAtk();
-  void SwitchTeam();
+  // Inline: every action ends with it.
+  void SwitchTeam() { curTeam = curTeam == attackers ? defenders : attackers; }
   void SelFormationTarget(const RolePtr& formationRole, FightTeam& TargetTeam);
   void UseAutoFormationSkill();
   void RoundEndBuffCheck();
