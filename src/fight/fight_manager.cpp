@@ -272,11 +272,6 @@ void FightManager::CheckTeamEventGroup(UseTime type, const FightRole& member, At
 
 // ---- records and energy ----
 
-void FightManager::AddFormationEnergy(const FightRole& role, int32_t energy) {
-  const TeamPtr& side = role.isMine ? attackers : defenders;
-  if (side && side->formationRole) side->formationRole->ChangeRage(energy);
-}
-
 void FightManager::AddUseSkillRecord(int32_t skillid) {
   // A fight uses formation skills a few dozen times: room for them at once rather than by
   // doubling from one.

@@ -160,7 +160,11 @@ class FightManager {
   FightPool& BuffPool() { return buffPool_; }
   // The skills' and buffs' rows, looked up once per table generation (this thread's plans).
   RowPlans& Plans() { return *plans_; }
-  void AddFormationEnergy(const FightRole& role, int32_t energy);
+  // Inline: every hit given and taken adds energy.
+  void AddFormationEnergy(const FightRole& role, int32_t energy) {
+    const TeamPtr& side = role.isMine ? attackers : defenders;
+    if (side && side->formationRole) side->formationRole->ChangeRage(energy);
+  }
   void AddUseSkillRecord(int32_t skillid);
 
   // ---- nesting bound and abandonment ----
