@@ -141,7 +141,8 @@ void FightManager::ChooseTargets(FightRole& atkRole, const FightTeam& Target, in
         const int32_t i = random.NextInt(int32_t(candidates.size()));
         if (i < 0 || size_t(i) >= candidates.size()) break;
         out.push_back(candidates[size_t(i)]);
-        candidates.erase_at(size_t(i));
+        // The last draw leaves the rest unread.
+        if (n + 1 < targetParam) candidates.erase_at(size_t(i));
       }
       break;
     }
