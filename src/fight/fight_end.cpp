@@ -53,7 +53,8 @@ bool FightManager::CheckOver() const {
   return true;
 }
 
-bool FightManager::StandingHolds() const {
+// Inline into the end test, its one caller: the common answer needs no call.
+[[gnu::always_inline]] inline bool FightManager::StandingHolds() const {
   const Standing& s = standing_;
   if (!s.known || s.lifeChanges != HitPoints::LifeChanges()) return false;
   // One test for all twelve slots, whichever teams hold them now: a slot taken over by another

@@ -27,7 +27,7 @@ FightManager::FightManager() : random(InitialSeed()) { plans_->DropRetired(); }
 
 // ---- FightTeam ----
 
-RolePtr FightTeam::Next() {
+const RolePtr& FightTeam::Next() {
   // The cursor runs one past the last slot, and once more on the way out: an exhausted team's
   // cursor ends at 8 and moves on by 2 per further call, as the server's does.
   do {
@@ -36,17 +36,17 @@ RolePtr FightTeam::Next() {
     if (role && role->curHP > 0) return role;
   } while (currIndex <= TeamCount);
   ++currIndex;
-  return nullptr;
+  return kNone;
 }
 
-RolePtr FightTeam::FormationTarget() {
+const RolePtr& FightTeam::FormationTarget() {
   for (int tries = 0; tries < 7; ++tries) {
     if (currForIndex >= TeamCount) currForIndex = 0;
     const RolePtr& role = GetRole(currForIndex);
     ++currForIndex;
     if (role && role->curHP > 0) return role;
   }
-  return nullptr;
+  return kNone;
 }
 
 // The team's fight is its formation role's: only a team with one casts formation skills.
@@ -56,14 +56,18 @@ void FightTeam::addUseSkillRecord(int32_t skillid) {
 
 void FightTeam::AutoSkill() {
   if (!formationRole) return;
-  const RolePtr none;
+  const RolePtr& none = kNone;
   if (useFormationId > 0 && formationRole->SetEventGroup(useFormationId, UseTime::ACTIVE, none)) {
     addUseSkillRecord(useFormationId);
     useFormationId = 0;
     return;
   }
   if (!autoUseSkill) return;
+  const auto& cooling = formationRole->skillCDTime;
   for (int32_t id : skillList) {
+    // A skill cooling down is passed over (state 2) whatever its row says: asked here first,
+    // most formation steps find every skill cooling and look no row up.
+    if (auto cd = cooling.find(id); cd != cooling.end() && cd->second > 0) continue;
     const int32_t state = formationRole->CheckUseFormationType(id);
     if (state == 2) continue;
     if (state == 1) return;
@@ -102,10 +106,12 @@ std::shared_ptr<RecordRound> FightManager::GetNormailFightRecordRound(int32_t) {
 }
 
 FightManager::StepResult FightManager::Step() {
-  StepResult out;
-  out.round = GetNormailFightRecordRound();
+  // The round is shared straight into the result, not through a returned copy.
+  OpenRound();
+  Contain([this] { NextStep(); });
+  StepResult out{recordRound, FightResult::NONE, nullptr};
   out.result = CheckEnd();
-  if (out.result == FightResult::NEXT) {
+  if (out.result == FightResult::NEXT) [[unlikely]] {
     SetNewTurn();
     for (const RolePtr& a : attackers->team) {
       if (a && a->curHP > 0) {
@@ -141,16 +147,22 @@ void FightManager::NextStep() {
   }
   useFormation = false;
   count = WrapAdd32(count, 1);
-  curRole = curTeam ? curTeam->Next() : nullptr;
-  if (!curRole) {
+  if (curTeam) {
+    curRole = curTeam->Next();
+  } else {
+    curRole = nullptr;
+  }
+  // Only this step sets curRole; it holds the share the step's calls need.
+  FightRole* const role = curRole.get();
+  if (!role) {
     SwitchTeam();
     return;
   }
   counterRole = nullptr;
-  if (curRole->StartRound()) {
-    curRole->SetAtk();
-  } else if (!curRole->HasBuff(BuffEffectType::NORAGE)) {
-    curRole->ChangeRage(tables::Global(tables::kRageWhenNotActing));
+  if (role->StartRound()) {
+    role->SetAtk();
+  } else if (!role->HasBuff(BuffEffectType::NORAGE)) {
+    role->ChangeRage(tables::Global(tables::kRageWhenNotActing));
   }
   if (counterRole && counterRole->curHP > 0 && !counterRole->HasBuff(BuffEffectType::STUN) &&
       !counterRole->HasBuff(BuffEffectType::FROZE)) {
@@ -158,7 +170,7 @@ void FightManager::NextStep() {
     striker->SetEventGroup(striker->norAtkID, UseTime::ACTIVE, curRole);
   }
   counterRole = nullptr;
-  curRole->EndRound();
+  role->EndRound();
   FightTeam* acted = curTeam.get();
   SwitchTeam();
   if (acted && acted->formationRole && curTeam) SelFormationTarget(acted->formationRole, *curTeam);
@@ -189,8 +201,6 @@ void FightManager::SelFirstAtk() {
   attackers->currIndex = 0;
   defenders->currIndex = 0;
 }
-
-void FightManager::SwitchTeam() { curTeam = curTeam == attackers ? defenders : attackers; }
 
 void FightManager::SelFormationTarget(const RolePtr& formationRole, FightTeam& TargetTeam) {
   if (formationRole) formationRole->atkRole = TargetTeam.FormationTarget();
@@ -265,11 +275,6 @@ void FightManager::CheckTeamEventGroup(UseTime type, const FightRole& member, At
 }
 
 // ---- records and energy ----
-
-void FightManager::AddFormationEnergy(const FightRole& role, int32_t energy) {
-  const TeamPtr& side = role.isMine ? attackers : defenders;
-  if (side && side->formationRole) side->formationRole->ChangeRage(energy);
-}
 
 void FightManager::AddUseSkillRecord(int32_t skillid) {
   // A fight uses formation skills a few dozen times: room for them at once rather than by

@@ -52,7 +52,8 @@ class FightManager {
   RolePtr NewFormationRole(int32_t position, bool isMine);
   void setNextTurn();
   void SelFirstAtk();
-  void SwitchTeam();
+  // Inline: every action ends with it.
+  void SwitchTeam() { curTeam = curTeam == attackers ? defenders : attackers; }
   void SelFormationTarget(const RolePtr& formationRole, FightTeam& TargetTeam);
   void UseAutoFormationSkill();
   void RoundEndBuffCheck();
@@ -112,8 +113,17 @@ class FightManager {
 
   // ---- targets ----
   RoleList FindTargetByKind(FightRole& atkRole, FightTeam* Target, int32_t type, int32_t targetParam);
-  // The same choice into a list kept in place (the interpreter's form).
-  void FindTargets(FightRole& atkRole, FightTeam* Target, int32_t type, int32_t targetParam, TargetList& out);
+  // The same choice into a list kept in place (the interpreter's form). Inline: a good share of
+  // the choices are of the chooser itself (the round-start passives), which need no call.
+  void FindTargets(FightRole& atkRole, FightTeam* Target, int32_t type, int32_t targetParam, TargetList& out) {
+    out.clear();
+    if (!Target) return;
+    if (type == I(AtkTargetType::SELF)) {
+      out.push_back(&atkRole);
+      return;
+    }
+    ChooseTargets(atkRole, *Target, type, targetParam, out);
+  }
   RolePtr GetRandRole(const FightRole& atkRole);
   RolePtr GetRole(const FightRole& atkRole, int32_t position) const;
   bool IsTargetCanChoose(const FightRole& atkRole, const FightRole* target) const;
@@ -150,7 +160,11 @@ class FightManager {
   FightPool& BuffPool() { return buffPool_; }
   // The skills' and buffs' rows, looked up once per table generation (this thread's plans).
   RowPlans& Plans() { return *plans_; }
-  void AddFormationEnergy(const FightRole& role, int32_t energy);
+  // Inline: every hit given and taken adds energy.
+  void AddFormationEnergy(const FightRole& role, int32_t energy) {
+    const TeamPtr& side = role.isMine ? attackers : defenders;
+    if (side && side->formationRole) side->formationRole->ChangeRage(energy);
+  }
   void AddUseSkillRecord(int32_t skillid);
 
   // ---- nesting bound and abandonment ----
@@ -265,6 +279,8 @@ class FightManager {
   }
   void StartWave();
   void NextStep();
+  // FindTargets past its inline answers; `out` is empty.
+  void ChooseTargets(FightRole& atkRole, const FightTeam& Target, int32_t type, int32_t targetParam, TargetList& out);
   // Both sides' counts for the end test, as of the last time they were counted: they hold
   // while no HP crossed zero, no combatant was made and the slots hold the same combatants,
   // which is most steps. Comparing the twelve slots reads the teams only, not the combatants.

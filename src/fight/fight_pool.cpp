@@ -1,33 +1,8 @@
 #include "fight/fight_pool.h"
 
-#include <atomic>
 #include <new>
 
 namespace fight {
-
-struct FightPool::Chunk {
-  static constexpr size_t kBytes = 8192 - 64;
-  // While the pool carves from the chunk it holds kCarving in advance for the blocks it will
-  // hand out, so that handing one out needs no atomic step; on leaving, it gives back what it
-  // did not hand out. From then on: blocks handed out and not given back.
-  static constexpr size_t kCarving = size_t(1) << 40;
-  std::atomic<size_t> live{kCarving};
-  size_t used = 0;
-  size_t carved = 0;
-  alignas(16) unsigned char bytes[kBytes];
-};
-
-namespace {
-
-// In front of every block: its chunk, or null for a block too large for chunks.
-struct alignas(16) Header {
-  void* chunk;
-};
-static_assert(sizeof(Header) == 16);
-
-constexpr size_t RoundUp16(size_t n) { return (n + 15) & ~size_t(15); }
-
-}  // namespace
 
 // A fight makes and drops chunks all the way through (a chunk goes with the last round it
 // held), so each thread keeps a few emptied ones for its next chunk instead of handing them
@@ -81,39 +56,28 @@ FightPool::~FightPool() { LeaveChunk(); }
 void FightPool::LeaveChunk() noexcept {
   if (current_) {
     const size_t held = Chunk::kCarving - current_->carved;
-    if (current_->live.fetch_sub(held, std::memory_order_acq_rel) == held) DropChunk(current_);
+    if (GiveBack(current_->live, held)) DropChunk(current_);
   }
   current_ = nullptr;
 }
 
-void* FightPool::Allocate(size_t bytes) {
+void* FightPool::AllocateFresh(size_t bytes) {
   const size_t need = sizeof(Header) + RoundUp16(bytes);
   unsigned char* at;
-  if (need > Chunk::kBytes / 4) {
+  if (need > kLargest) {
     at = static_cast<unsigned char*>(::operator new(need));  // aligned to 16 like every new
     new (at) Header{nullptr};
   } else {
-    if (!current_ || current_->used + need > Chunk::kBytes) {
-      LeaveChunk();
-      current_ = NewChunk();
-    }
-    at = current_->bytes + current_->used;
-    current_->used += need;
-    ++current_->carved;
+    LeaveChunk();
+    current_ = NewChunk();
+    at = current_->bytes;
+    current_->used = need;
+    current_->carved = 1;
     new (at) Header{current_};
   }
   return at + sizeof(Header);
 }
 
-void FightPool::Deallocate(void* block) noexcept {
-  if (!block) return;
-  auto* header = reinterpret_cast<Header*>(static_cast<unsigned char*>(block) - sizeof(Header));
-  auto* chunk = static_cast<Chunk*>(header->chunk);
-  if (!chunk) {
-    ::operator delete(static_cast<void*>(header));
-    return;
-  }
-  if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) DropChunk(chunk);
-}
+void FightPool::FreeLarge(Header* header) noexcept { ::operator delete(static_cast<void*>(header)); }
 
 }  // namespace fight

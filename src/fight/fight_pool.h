@@ -5,7 +5,12 @@
 // and the pool.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <new>
+#if __has_include(<sys/single_threaded.h>)
+#include <sys/single_threaded.h>
+#endif
 
 namespace fight {
 
@@ -17,13 +22,77 @@ class FightPool {
   ~FightPool();
 
   // Blocks are aligned for any type of alignment 16 or less. Called by the fight's thread only;
-  // blocks may be given back from anywhere.
-  void* Allocate(size_t bytes);
-  static void Deallocate(void* block) noexcept;
+  // blocks may be given back from anywhere. Inline: a fight makes and drops a block every few
+  // events, and the common cases, a carve from the current chunk and a give-back that is not a
+  // chunk's last, are a few instructions.
+  void* Allocate(size_t bytes) {
+    const size_t need = sizeof(Header) + RoundUp16(bytes);
+    if (need <= kLargest && current_ && current_->used + need <= Chunk::kBytes) [[likely]] {
+      unsigned char* at = current_->bytes + current_->used;
+      current_->used += need;
+      ++current_->carved;
+      new (at) Header{current_};
+      return at + sizeof(Header);
+    }
+    return AllocateFresh(bytes);
+  }
+  static void Deallocate(void* block) noexcept {
+    if (!block) return;
+    auto* header = reinterpret_cast<Header*>(static_cast<unsigned char*>(block) - sizeof(Header));
+    auto* chunk = static_cast<Chunk*>(header->chunk);
+    if (!chunk) {
+      FreeLarge(header);
+      return;
+    }
+    if (GiveBack(chunk->live, 1)) [[unlikely]] DropChunk(chunk);
+  }
 
-  struct Chunk;
+  struct Chunk {
+    static constexpr size_t kBytes = 8192 - 64;
+    // While the pool carves from the chunk it holds kCarving in advance for the blocks it will
+    // hand out, so that handing one out needs no atomic step; on leaving, it gives back what it
+    // did not hand out. From then on: blocks handed out and not given back.
+    static constexpr size_t kCarving = size_t(1) << 40;
+    std::atomic<size_t> live{kCarving};
+    size_t used = 0;
+    size_t carved = 0;
+    alignas(16) unsigned char bytes[kBytes];
+  };
 
  private:
+  // In front of every block: its chunk, or null for a block too large for chunks.
+  struct alignas(16) Header {
+    void* chunk;
+  };
+  static_assert(sizeof(Header) == 16);
+  // Blocks past this (with their header) come from the heap, each on its own.
+  static constexpr size_t kLargest = Chunk::kBytes / 4;
+
+  static constexpr size_t RoundUp16(size_t n) { return (n + 15) & ~size_t(15); }
+  // True while the process has one thread (the C library's flag; it never comes back once a
+  // second thread started). Then no other thread can hold a block, and a count moves without an
+  // atomic step, which costs as much as the rest of a give-back; the start of a thread orders
+  // the plain steps before it.
+  static bool OneThread() noexcept {
+#if __has_include(<sys/single_threaded.h>)
+    return __libc_single_threaded != 0;
+#else
+    return false;
+#endif
+  }
+  // `n` blocks fewer in `live`; true when they were the last.
+  static bool GiveBack(std::atomic<size_t>& live, size_t n) noexcept {
+    if (OneThread()) {
+      const size_t left = live.load(std::memory_order_relaxed) - n;
+      live.store(left, std::memory_order_relaxed);
+      return left == 0;
+    }
+    return live.fetch_sub(n, std::memory_order_acq_rel) == n;
+  }
+
+  // A large block, or the first block of a new chunk.
+  void* AllocateFresh(size_t bytes);
+  static void FreeLarge(Header* header) noexcept;
   static Chunk* NewChunk();
   static void DropChunk(Chunk* chunk) noexcept;
   void LeaveChunk() noexcept;

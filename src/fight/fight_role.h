@@ -157,13 +157,12 @@ class FightRole : public std::enable_shared_from_this<FightRole> {
   bool changeHP(int64_t change, bool isCri);
   void ChangeRage(int32_t change);
   bool die() const { return curHP <= 0; }
-  // Inline: every target choice asks it of each slot.
+  // Inline: every target choice asks it of each slot. The fields first: one down, or of the
+  // chooser's side (whom hiding does not hide from), needs no buff looked up.
   bool isCanChoose(const FightRole* chooser) const {
-    if (HasBuff(BuffEffectType::HIDE) && !(chooser && chooser->HasBuff(BuffEffectType::NOHIDE)) &&
-        (!chooser || chooser->isMine != isMine)) {
-      return false;
-    }
-    return curHP > 0;
+    if (curHP <= 0) return false;
+    if (chooser && chooser->isMine == isMine) return true;
+    return !HasBuff(BuffEffectType::HIDE) || (chooser && chooser->HasBuff(BuffEffectType::NOHIDE));
   }
   int32_t InitRoleAttr();
   int64_t AddTurnHp();

@@ -1,6 +1,7 @@
 // Target choice. The order of a target list is the order effects apply and positions are
 // recorded in; random kinds draw from the fight's generator. Both are shared with the server.
 #include <algorithm>
+#include <array>
 
 #include "fight/fight_manager.h"
 
@@ -8,47 +9,24 @@ namespace fight {
 
 namespace {
 
-using Cmp = int (*)(FightRole&, FightRole&);
-
 int ByPosition(const FightRole& a, const FightRole& b) { return a.position - b.position; }
 int HighFirst(int64_t a, int64_t b) { return a < b ? 1 : -1; }
-int LowFirst(int64_t a, int64_t b) { return a < b ? -1 : 1; }
 
 int CompareHighAtk(FightRole& a, FightRole& b) {
   const int64_t ka = a.GetFinalValue(FightValue::ATTACK), kb = b.GetFinalValue(FightValue::ATTACK);
   return ka == kb ? ByPosition(a, b) : HighFirst(ka, kb);
 }
-int CompareHighLife(FightRole& a, FightRole& b) {
-  return a.curHP == b.curHP ? ByPosition(a, b) : HighFirst(a.curHP, b.curHP);
-}
-int CompareLowLife(FightRole& a, FightRole& b) {
-  return a.curHP == b.curHP ? ByPosition(a, b) : LowFirst(a.curHP, b.curHP);
-}
-int CompareHighPerLife(FightRole& a, FightRole& b) {
-  const int64_t ka = a.HpRate(), kb = b.HpRate();
-  return ka == kb ? ByPosition(a, b) : HighFirst(ka, kb);
-}
-int CompareLowPerLife(FightRole& a, FightRole& b) {
-  const int64_t ka = a.HpRate(), kb = b.HpRate();
-  return ka == kb ? ByPosition(a, b) : LowFirst(ka, kb);
-}
-int CompareHighRage(FightRole& a, FightRole& b) {
-  return a.rage == b.rage ? ByPosition(a, b) : HighFirst(a.rage, b.rage);
-}
-int CompareLowRage(FightRole& a, FightRole& b) {
-  return a.rage == b.rage ? ByPosition(a, b) : LowFirst(a.rage, b.rage);
-}
 
-Cmp ComparatorOf(AtkTargetType kind) {
+// The kinds ordered by a plain field, and whether the high values come first.
+bool OrderedByField(AtkTargetType kind, bool& high) {
   switch (kind) {
-    case AtkTargetType::ATK_HIGH: return &CompareHighAtk;
-    case AtkTargetType::LIFE_HIGH: return &CompareHighLife;
-    case AtkTargetType::LIFE_LOW: return &CompareLowLife;
-    case AtkTargetType::RAGE_HIGH: return &CompareHighRage;
-    case AtkTargetType::RAGE_LOW: return &CompareLowRage;
-    case AtkTargetType::LIFE_HIGHPER: return &CompareHighPerLife;
-    case AtkTargetType::LIFE_LOWPER: return &CompareLowPerLife;
-    default: return nullptr;
+    case AtkTargetType::LIFE_HIGH:
+    case AtkTargetType::RAGE_HIGH:
+    case AtkTargetType::LIFE_HIGHPER: high = true; return true;
+    case AtkTargetType::LIFE_LOW:
+    case AtkTargetType::RAGE_LOW:
+    case AtkTargetType::LIFE_LOWPER: high = false; return true;
+    default: return false;
   }
 }
 
@@ -67,13 +45,12 @@ RoleList FightManager::FindTargetByKind(FightRole& atkRole, FightTeam* Target, i
   return out;
 }
 
-void FightManager::FindTargets(FightRole& atkRole, FightTeam* Target, int32_t type, int32_t targetParam,
-                               TargetList& out) {
-  out.clear();
-  if (!Target) return;
-  const FightTeam& team = *Target;
+void FightManager::ChooseTargets(FightRole& atkRole, const FightTeam& Target, int32_t type, int32_t targetParam,
+                                 TargetList& out) {
+  // Every slot asked below is one of the six (the rows' and anchors' arithmetic stays inside).
+  const std::array<RolePtr, 6>& team = Target.team;
   auto choosable = [&](int32_t slot) -> FightRole* {
-    FightRole* r = team.GetRole(slot).get();
+    FightRole* r = team[size_t(slot)].get();
     return r && r->isCanChoose(&atkRole) ? r : nullptr;
   };
   auto add = [&](int32_t slot) {
@@ -88,17 +65,16 @@ void FightManager::FindTargets(FightRole& atkRole, FightTeam* Target, int32_t ty
     }
     return nullptr;
   };
-  const int32_t c = ((atkRole.position % 3) + 3) % 3;
+  // The chooser's column; only the row kinds ask it.
+  auto column = [&] { return ((atkRole.position % 3) + 3) % 3; };
   const auto kind = static_cast<AtkTargetType>(type);
   switch (kind) {
-    case AtkTargetType::SELF:
-      out.push_back(&atkRole);
-      break;
     case AtkTargetType::ALL:
       for (int32_t s = 0; s < 6; ++s) add(s);
       break;
     case AtkTargetType::SINGLE:
     case AtkTargetType::SINGLEBACK: {
+      const int32_t c = column();
       const bool front = kind == AtkTargetType::SINGLE;
       FightRole* r = firstOfRow(front ? c : c + 3, front ? 0 : 3);
       if (!r) r = firstOfRow(front ? c + 3 : c, front ? 3 : 0);
@@ -115,6 +91,7 @@ void FightManager::FindTargets(FightRole& atkRole, FightTeam* Target, int32_t ty
       break;
     }
     case AtkTargetType::ROW: {
+      const int32_t c = column();
       int32_t front = -1;
       if (choosable(c)) {
         front = c;
@@ -164,36 +141,64 @@ void FightManager::FindTargets(FightRole& atkRole, FightTeam* Target, int32_t ty
         const int32_t i = random.NextInt(int32_t(candidates.size()));
         if (i < 0 || size_t(i) >= candidates.size()) break;
         out.push_back(candidates[size_t(i)]);
-        candidates.erase_at(size_t(i));
+        // The last draw leaves the rest unread.
+        if (n + 1 < targetParam) candidates.erase_at(size_t(i));
       }
       break;
     }
-    default: {
-      Cmp cmp = ComparatorOf(kind);
-      if (!cmp) break;
-      for (int32_t s = 0; s < 6; ++s) {
-        FightRole* r = choosable(s);
-        if (!r) continue;
-        if (kind == AtkTargetType::RAGE_LOW && r->position == atkRole.position) continue;
-        out.push_back(r);
-      }
-      // Every comparator is a strict total order (ties go by position), so any sort gives the
-      // one order. Attack reads trigger buffs, which may write records: that comparator keeps
-      // the library sort's sequence of reads; the others read plain fields and sort in place.
-      if (kind == AtkTargetType::ATK_HIGH) {
-        std::stable_sort(out.begin(), out.end(), [cmp](FightRole* a, FightRole* b) { return cmp(*a, *b) < 0; });
-      } else {
-        FightRole** items = out.begin();
-        for (size_t i = 1; i < out.size(); ++i) {
-          for (size_t k = i; k > 0 && cmp(*items[k], *items[k - 1]) < 0; --k) std::swap(items[k], items[k - 1]);
-        }
-      }
+    case AtkTargetType::ATK_HIGH: {
+      for (int32_t s = 0; s < 6; ++s) add(s);
+      // Attack reads trigger buffs, which may write records: the library sort's sequence of
+      // reads is kept.
+      std::stable_sort(out.begin(), out.end(), [](FightRole* a, FightRole* b) { return CompareHighAtk(*a, *b) < 0; });
       if (targetParam >= int32_t(out.size())) return;
       if (targetParam < 1) {
         out.clear();
         break;
       }
       out.resize_down(size_t(targetParam));
+      return;
+    }
+    default: {
+      bool high = false;
+      if (!OrderedByField(kind, high)) break;
+      // These kinds order by a plain field (HP, rage, HP share): each key is read once, not
+      // at every comparison (the share is a division), and nothing is read when none is kept.
+      struct Keyed {
+        int64_t key;
+        int32_t position;
+        FightRole* role;
+      };
+      Keyed items[6];
+      size_t n = 0;
+      for (int32_t s = 0; s < 6; ++s) {
+        FightRole* r = choosable(s);
+        if (!r) continue;
+        if (kind == AtkTargetType::RAGE_LOW && r->position == atkRole.position) continue;
+        items[n++].role = r;
+      }
+      if (targetParam < 1 && targetParam < int32_t(n)) break;
+      for (size_t i = 0; i < n; ++i) {
+        FightRole& r = *items[i].role;
+        items[i].position = r.position;
+        switch (kind) {
+          case AtkTargetType::LIFE_HIGH:
+          case AtkTargetType::LIFE_LOW: items[i].key = r.curHP; break;
+          case AtkTargetType::RAGE_HIGH:
+          case AtkTargetType::RAGE_LOW: items[i].key = r.rage; break;
+          default: items[i].key = r.HpRate(); break;
+        }
+      }
+      // The comparators' order: by key (high or low first), ties by position.
+      auto before = [high](const Keyed& a, const Keyed& b) {
+        if (a.key == b.key) return a.position - b.position < 0;
+        return high ? a.key > b.key : a.key < b.key;
+      };
+      for (size_t i = 1; i < n; ++i) {
+        for (size_t k = i; k > 0 && before(items[k], items[k - 1]); --k) std::swap(items[k], items[k - 1]);
+      }
+      const size_t kept = targetParam >= int32_t(n) ? n : size_t(targetParam);
+      for (size_t i = 0; i < kept; ++i) out.push_back(items[i].role);
       return;
     }
   }

@@ -22,8 +22,10 @@ class FightTeam {
   std::array<RolePtr, 6>& Team() { return team; }
   const std::array<RolePtr, 6>& Team() const { return team; }
 
-  RolePtr Next();
-  RolePtr FormationTarget();
+  // The slot found, or kNone: a reference, so that a caller keeping a weak or no share of it
+  // makes no count traffic.
+  const RolePtr& Next();
+  const RolePtr& FormationTarget();
   void AutoSkill();
   void addUseSkillRecord(int32_t skillid);
 

@@ -68,6 +68,33 @@ TEST_F(FightTargetTest, HiddenSlotIsSkipped) {
   EXPECT_EQ(Pick(*chooser, team, AtkTargetType::SINGLEBACK), "5");
 }
 
+// Hiding hides from the other side only, and not from a chooser that sees through it; nobody
+// chooses one who is down.
+TEST_F(FightTargetTest, HidingHidesFromTheOtherSideOnly) {
+  LoadTableRows<ConfigBuff>({"id=1 type=0 time=9 overMin=1 overMax=1 fxId=11",
+                             "id=2 type=0 time=9 overMin=1 overMax=1 fxId=12"});
+  LoadTableRows<ConfigBuffEffect>({"id=11 type=17", "id=12 type=20"});
+  testing::RoundCapture cap;
+  struct Case {
+    bool hidden, down, sameSide, seesHidden, noChooser, want;
+  };
+  const Case cases[] = {
+      {false, false, false, false, false, true}, {true, false, false, false, false, false},
+      {true, false, true, false, false, true},   {true, false, false, true, false, true},
+      {false, true, true, false, false, false},  {true, true, false, true, false, false},
+      {true, false, false, false, true, false},  {false, false, false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    auto target = MakeRole(7, false, 100);
+    if (c.down) target->curHP = 0;
+    if (c.hidden) target->statusBuffer->Add(1, target.get());
+    auto chooser = MakeRole(c.sameSide ? 8 : 1, !c.sameSide, 100);
+    if (c.seesHidden) chooser->statusBuffer->Add(2, chooser.get());
+    EXPECT_EQ(target->isCanChoose(c.noChooser ? nullptr : chooser.get()), c.want)
+        << c.hidden << c.down << c.sameSide << c.seesHidden << c.noChooser;
+  }
+}
+
 TEST_F(FightTargetTest, AnchorKinds) {
   struct Case {
     int anchorSlot;
