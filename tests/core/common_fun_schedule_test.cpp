@@ -15,7 +15,7 @@ namespace {
 using testing::Cells;
 using testing::HubTest;
 
-constexpr int64_t kH = kMsPerHour, kM = kMsPerMinute, kS = kMsPerSecond, kD = kMsPerDay;
+constexpr int64_t kH = kMsPerHour, kM = kMsPerMinute, kD = kMsPerDay;
 
 // December 2026: Monday 21, Tuesday 22, Wednesday 23, Thursday 24, Friday 25, Saturday 26, Sunday 27.
 class ScheduleTest : public HubTest {

@@ -116,6 +116,8 @@ class CreatePlayerUI : public engine::Cloneable<CreatePlayerUI, GUIControl> {
   void OnCloned(const engine::CloneMap& map) override;
   void StartEx();
   void UpdateEx();
+  // The control's own click stays callable beside the buttons' one.
+  using GUIControl::OnClick;
   void OnClick(engine::GameObject* obj);
   void Creatplayer(const std::string& name);
   void RandomNameBtn();
