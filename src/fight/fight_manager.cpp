@@ -63,11 +63,7 @@ void FightTeam::AutoSkill() {
     return;
   }
   if (!autoUseSkill) return;
-  const auto& cooling = formationRole->skillCDTime;
   for (int32_t id : skillList) {
-    // A skill cooling down is passed over (state 2) whatever its row says: asked here first,
-    // most formation steps find every skill cooling and look no row up.
-    if (auto cd = cooling.find(id); cd != cooling.end() && cd->second > 0) continue;
     const int32_t state = formationRole->CheckUseFormationType(id);
     if (state == 2) continue;
     if (state == 1) return;

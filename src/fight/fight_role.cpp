@@ -117,10 +117,11 @@ bool FightRole::CheckUseFormation(int32_t skillId) const {
 }
 
 int32_t FightRole::CheckUseFormationType(int32_t skillId) const {
-  const SkillPlan& skill = plans_->Skill(skillId);
-  if (!skill.row) return 2;
+  // The cool-down first: most formation steps find every skill cooling, and those need no row.
   auto it = skillCDTime.find(skillId);
   if (it != skillCDTime.end() && it->second > 0) return 2;
+  const SkillPlan& skill = plans_->Skill(skillId);
+  if (!skill.row) return 2;
   if (skill.energyCost >= 1 && rage < skill.energyCost) return 1;
   return 0;
 }

@@ -230,6 +230,13 @@ void StatusBuffer::Erase(Instances& list, const FightBuff* inst) {
   if (gone.use_count() == 1 && spare_.size() < kSpares) spare_.push_back(std::move(gone));
 }
 
+void StatusBuffer::TakeOff(const BuffPlan& plan, Instances& list, size_t i) {
+  FightBuff* inst = list[i].get();
+  std::shared_ptr<FightBuff> hold;
+  inst->OnRemove(plan, *role, buffEffects, list.size(), list[i], hold);
+  Erase(list, inst);
+}
+
 std::shared_ptr<FightBuff> StatusBuffer::NewInstance(int32_t id, int32_t last) {
   if (spare_.empty()) {
     return std::allocate_shared<FightBuff>(PoolAllocator<FightBuff>(role->Fight().BuffPool()), id, last);
@@ -254,10 +261,7 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
   if (!list.empty()) {
     // A limit below 1 would never be met once the list is empty; stop there instead.
     while (!list.empty() && int64_t(list.size()) >= row->overMax) {
-      FightBuff* oldest = list.front().get();
-      std::shared_ptr<FightBuff> hold;
-      oldest->OnRemove(plan, *role, buffEffects, list.size(), list.front(), hold);
-      Erase(list, oldest);
+      TakeOff(plan, list, 0);
     }
   } else {
     if (row->type == I(BuffType::BUFF)) AddOnce(buffList, id);
@@ -311,12 +315,7 @@ void StatusBuffer::RemoveAt(BuffDelType type) {
       const BuffPlan& plan = role->Fight().Plans().Buff(id);
       if (plan.row && plan.row->delTime == I(type)) {
         for (size_t i = list.size(); i-- > 0;) {
-          if (i >= list.size()) continue;
-          FightBuff* inst = list[i].get();
-          if (!inst->CheckRemove(type)) continue;
-          std::shared_ptr<FightBuff> hold;
-          inst->OnRemove(plan, *role, buffEffects, list.size(), list[i], hold);
-          Erase(list, inst);
+          if (i < list.size() && list[i]->CheckRemove(type)) TakeOff(plan, list, i);
         }
       }
     }
@@ -392,11 +391,7 @@ void StatusBuffer::RemoveBuff(int32_t id) {
   if (!plan.row) return;
   Instances& list = *stack;
   for (size_t i = list.size(); i-- > 0;) {
-    if (i >= list.size()) continue;
-    FightBuff* inst = list[i].get();
-    std::shared_ptr<FightBuff> hold;
-    inst->OnRemove(plan, *role, buffEffects, list.size(), list[i], hold);
-    Erase(list, inst);
+    if (i < list.size()) TakeOff(plan, list, i);
   }
 }
 

@@ -212,6 +212,8 @@ class StatusBuffer {
 
  private:
   void Erase(Instances& list, const FightBuff* inst);
+  // Takes instance `i` of `list`, a stack of `plan`'s id, off: its removal, then the stack.
+  void TakeOff(const BuffPlan& plan, Instances& list, size_t i);
   // A fresh instance: a spare one when there is one.
   std::shared_ptr<FightBuff> NewInstance(int32_t id, int32_t last);
 
