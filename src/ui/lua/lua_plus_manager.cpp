@@ -61,12 +61,7 @@ LuaPlusManager::LuaPlusManager() {
   for (const auto& extension : Extensions()) extension(*this);
   lua_.BindClasses();
 
-  // The sockets library comes from the system's Lua modules when they are installed.
-  if (auto socket = lua_.FindNativeLibrary("socket.core")) {
-    lua_.OpenNativeModule("socket.core", *socket, "luaopen_socket_core");
-  } else {
-    engine::log::Warn("socket.core is not installed; scripts run without sockets");
-  }
+  // No socket module: scripts arrive in patches, and the client's own connection stays native.
   AddSearchLocations();
   try {
     Using("plus");
