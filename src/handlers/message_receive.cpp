@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/single_instance.h"
+#include "handlers/session_gate.h"
 #include "net/message_dispatcher.h"
 
 namespace handlers {
@@ -30,7 +31,7 @@ void MessageReceive::setEvent() {
     if (!seen.insert(entry.Cmd).second || dispatcher.GetCallback(entry.Cmd, false))
       throw net::DuplicateIdError(entry.Cmd);
   }
-  for (const auto& entry : entries_) dispatcher.Register(entry.Cmd, entry.run);
+  for (const auto& entry : entries_) dispatcher.Register(entry.Cmd, Gated(entry));
 }
 
 }  // namespace handlers

@@ -88,6 +88,7 @@ class HandlerTest : public ::testing::Test {
     for (const char* table : {"ConfigText", "ConfigSystemOpen", "ConfigLevelUp"})
       ASSERT_TRUE(devserver::LoadPackageTable(kSamplePackage, table)) << table;
     Database::OnEnterGame();
+    LogIn();
     windows = std::make_shared<RecordingWindows>();
     WindowCalls::Install(windows);
     InstallRequests();
@@ -105,6 +106,13 @@ class HandlerTest : public ::testing::Test {
     hooks.mainCityExists = [] { return true; };
     hooks.mainCityCreateHero = [this] { events.push_back("CreateHero"); };
     MessageReceive::Instance();
+  }
+
+  // What the login chain makes before any other reply is handled: an account, a session, a player.
+  static void LogIn() {
+    Database::game->account = "tester";
+    Database::game->session = "127.0.0.1";
+    Database::game->player->pid = 1;
   }
 
   void Stop() {

@@ -191,6 +191,12 @@ TEST_F(HandlerTest, PlayerReplyBelowTheDungeonFeatureOrWithAnErrorSendsLess) {
   EXPECT_EQ(windows->notes, Strings{"角色数据读取失败，请重新登录"});
   EXPECT_TRUE(requests->sent.empty());
   EXPECT_EQ(game().player->level, 0);
+  // A negative level would stall the chain without a word: the reply is refused with one.
+  engine::log::Capture log;
+  Receive(PlayerReply(-3));
+  EXPECT_TRUE(requests->sent.empty());
+  EXPECT_EQ(game().player->level, 0);
+  EXPECT_TRUE(log.Contains("ReceivePBPlayerResponse: reply skipped, the player's level -3 is negative"));
 }
 
 struct DungeonCase {
