@@ -59,7 +59,7 @@ TEST_F(SandboxTest, HostileScriptsFailAndTheStateGoesOn) {
       {"while true do end", "script call ran past its bound of 5000000 instructions"},
       {"string.find(('a'):rep(50), ('a-'):rep(25) .. 'b')", "ran past its bound of 5000000 instructions in string.find"},
       {"local t = {} for i = 1, 1e9 do t[i] = ('x'):rep(100) .. i end", "not enough memory (scripts may hold 64 MB)"},
-      {"local s = ('x'):rep(1 << 31)", "not enough memory"},
+      {"local s = ('x'):rep(1 << 30)", "not enough memory"},
   };
   for (const Case& c : cases) {
     const std::string error = ErrorOf(c.code);
