@@ -23,7 +23,7 @@ std::string GlobalName(lua_State* L) {
     if (lua_type(L, -2) == LUA_TSTRING) {
       if (lua_rawequal(L, -1, -4)) {
         found = lua_tostring(L, -2);
-      } else if (lua_type(L, -1) == LUA_TTABLE) {
+      } else if (lua_type(L, -1) == LUA_TTABLE && !lua_rawequal(L, -1, -3)) {  // not _G._G
         lua_pushnil(L);                                         // ..., key, table, nil
         while (lua_next(L, -2)) {                               // ..., key, table, k, v
           if (lua_type(L, -2) == LUA_TSTRING && lua_rawequal(L, -1, -6)) {
