@@ -1,0 +1,159 @@
+// Results other than numbers and booleans reach the scripts as new tables made at each call:
+// lists as arrays of the live records, a record as a table of its fields. A lookup that finds
+// nothing answers nil.
+#include "queries/script_bindings.h"
+
+#include "data/database.h"
+#include "queries/item_views.h"
+#include "queries/equipment_views.h"
+#include "queries/jewel_rune_views.h"
+#include "queries/prices.h"
+#include "queries/query_support.h"
+#include "script/class.h"
+#include "script/to_table.h"
+
+namespace queries {
+
+namespace {
+
+// A record's table, or nil for nothing.
+template <class T>
+script::Table TableOrNil(lua_State* L, const std::shared_ptr<T>& record) {
+  return record ? script::ToTable(L, record) : script::Table{};
+}
+
+void RegisterItemViews() {
+  using Item = data::pb::PBItemInfo;
+  script::Class<Database>("Database")
+      .static_method("SortProp",
+                     [](const std::shared_ptr<Item>& x, const std::shared_ptr<Item>& y) {
+                       if (!x || !y) throw QueryError("SortProp needs two props");
+                       return SortProp(*x, *y);
+                     })
+      .static_method("GetAllItemInfoTable",
+                     [](lua_State* L) { return script::ToTable(L, GetAllItemInfoTable()); })
+      .static_method("GetPackAllItemInfoTable",
+                     [](lua_State* L) { return script::ToTable(L, GetPackAllItemInfoTable()); })
+      .static_method("GetItemInfoByID",
+                     [](lua_State* L, int32_t id) { return script::ToTable(L, GetItemInfoByID(id)); })
+      .static_method("GetItemInfoTable",
+                     [](lua_State* L, int32_t id) { return TableOrNil(L, GetItemInfoTable(id)); })
+      .static_method("GetEquipInfoByID", &GetEquipInfoByID);
+}
+
+template <class T, int (*Cmp)(const T&, const T&)>
+int Compare(const std::shared_ptr<T>& x, const std::shared_ptr<T>& y) {
+  if (!x || !y) throw QueryError("a comparator needs two records");
+  return Cmp(*x, *y);
+}
+
+void RegisterJewelRuneViews() {
+  script::Class<Database>("Database")
+      .static_method("SortJewes", &Compare<data::Jewelinfo, &SortJewes>)
+      .static_method("SortRunes", &Compare<data::Runeinfo, &SortRunes>)
+      .static_method("GetAllJewelInfoTabel",
+                     [](lua_State* L) { return script::ToTable(L, GetAllJewelInfoTabel()); })
+      .static_method("GetpackJewels", [](lua_State* L) { return script::ToTable(L, GetpackJewels()); })
+      .static_method("GetTeamJewel", [](lua_State* L, int32_t uid) { return TableOrNil(L, GetTeamJewel(uid)); })
+      .static_method("GetPlayerJewelinfo",
+                     [](lua_State* L, int32_t bid) { return TableOrNil(L, GetPlayerJewelinfo(bid)); })
+      .static_method("GetAllTeamJewel", [](lua_State* L) { return script::ToTable(L, GetAllTeamJewel()); })
+      .static_method("GetJewelUpstarChoosetab",
+                     [](lua_State* L, int32_t target, int32_t typenum) {
+                       return script::ToTable(L, GetJewelUpstarChoosetab(target, typenum));
+                     })
+      .static_method("GetJewelBagAllInfo", [](lua_State* L) { return script::ToTable(L, GetJewelBagAllInfo()); })
+      .static_method("GetJewelBagAllResolveInfo",
+                     [](lua_State* L) { return script::ToTable(L, GetJewelBagAllResolveInfo()); })
+      .static_method("GetBagAllJewel",
+                     [](lua_State* L, int32_t id, int32_t count) {
+                       return count == 0 ? script::ToTable(L, GetBagAllJewelRecords(id))
+                                         : script::ToTable(L, GetBagAllJewelUids(id, count));
+                     })
+      .static_method("GetJewelInfoTable",
+                     [](lua_State* L, int32_t id) { return script::ToTable(L, GetJewelInfoTable(id)); })
+      .static_method("IsHaveJew", &IsHaveJew)
+      .static_method("GetJewelskilllevel", &GetJewelskilllevel)
+      .static_method("GetJewelUpstarinfo",
+                     [](lua_State* L, int32_t group, int32_t star) {
+                       return TableOrNil(L, GetJewelUpstarinfo(group, star));
+                     })
+      .static_method("GetJewelUpstarGroup",
+                     [](lua_State* L, int32_t group) { return script::ToTable(L, GetJewelUpstarGroup(group)); })
+      .static_method("GetSetshowJewel", &GetSetshowJewel)
+      .static_method("GetAllRuneInfoTabel", [](lua_State* L) { return script::ToTable(L, GetAllRuneInfoTabel()); })
+      .static_method("GetpackRunes", [](lua_State* L) { return script::ToTable(L, GetpackRunes()); })
+      .static_method("GetTeamRune", [](lua_State* L, int32_t uid) { return TableOrNil(L, GetTeamRune(uid)); })
+      .static_method("GetAllTeamRunes", [](lua_State* L) { return script::ToTable(L, GetAllTeamRunes()); })
+      .static_method("GetAllTeamRune", [](lua_State* L) { return script::ToTable(L, GetAllTeamRune()); })
+      .static_method("GetRuneBagAllInfo", [](lua_State* L) { return script::ToTable(L, GetRuneBagAllInfo()); })
+      .static_method("GetRuneBagCanDecomposeInfo",
+                     [](lua_State* L) { return script::ToTable(L, GetRuneBagCanDecomposeInfo()); })
+      .static_method("GetRunenum",
+                     [](lua_State* L, int32_t id, int32_t uid) { return script::ToTable(L, GetRunenum(id, uid)); })
+      .static_method("GetRuneOnlynum",
+                     [](lua_State* L, int32_t id, int32_t uid) { return script::ToTable(L, GetRuneOnlynum(id, uid)); })
+      .static_method("GetallBaseOnlyRune", [](lua_State* L) { return script::ToTable(L, GetallBaseOnlyRune()); })
+      .static_method("GetRuneInfoTable",
+                     [](lua_State* L, int32_t id) { return script::ToTable(L, GetRuneInfoTable(id)); })
+      .static_method("IsHaveRune", &IsHaveRune)
+      .static_method("GetSetshowRune", &GetSetshowRune)
+      .static_method("CheckRuneIsLevel", &CheckRuneIsLevel)
+      .static_method("CheckRuneIsAwake", &CheckRuneIsAwake);
+}
+
+void RegisterEquipmentViews() {
+  using Equip = data::pb::PBEquipInfo;
+  script::Class<Database>("Database")
+      .static_method("SortEquips", &Compare<Equip, &SortEquips>)
+      .static_method("GetAllEquipInfoTable", [](lua_State* L) { return script::ToTable(L, GetAllEquipInfoTable()); })
+      .static_method("GetEquipInfoTable",
+                     [](lua_State* L, int32_t id) { return script::ToTable(L, GetEquipInfoTable(id)); })
+      .static_method("IsHaveEquip", &IsHaveEquip)
+      .static_method("GetAllTeamEquip", [](lua_State* L) { return script::ToTable(L, GetAllTeamEquip()); })
+      .static_method("GetAllTeamEquip",
+                     [](lua_State* L, int32_t index) { return script::ToTable(L, GetAllTeamEquip(index)); })
+      .static_method("GetAllTeamInfoEquip", [](int32_t index) { return GetAllTeamInfoEquip(index); })
+      .static_method("GetTeamEquip", [](lua_State* L, int32_t uid) { return TableOrNil(L, GetTeamEquip(uid)); })
+      .static_method("CheckTeamEquip", &CheckTeamEquip)
+      .static_method("GetGuildMissionEquip",
+                     [](lua_State* L, int32_t index) { return script::ToTable(L, GetGuildMissionEquip(index)); })
+      .static_method("CheckEquipaddlevel", &CheckEquipaddlevel)
+      .static_method("CheckEquipBreak", &CheckEquipBreak)
+      .static_method("GetAllGemInfoTable", [](lua_State* L) { return script::ToTable(L, GetAllGemInfoTable()); })
+      .static_method("GetGemInfoTabel", [](lua_State* L, int32_t id) { return TableOrNil(L, GetGemInfoTabel(id)); })
+      .static_method("GetGeminfoattype", [](lua_State* L, int32_t type, int32_t level) {
+        return script::ToTable(L, GetGeminfoattype(type, level));
+      });
+}
+
+void RegisterPrices() {
+  script::Class<Database>("Database")
+      .static_method("GetCoinCost", static_cast<int32_t (*)(int32_t, int32_t)>(&GetCoinCost))
+      .static_method("GetCoinCost", static_cast<int32_t (*)(int32_t)>(&GetCoinCost))
+      .static_method("GetIncPrice",
+                     [](lua_State* L, int32_t group, int32_t times) { return TableOrNil(L, GetIncPrice(group, times)); })
+      .static_method("GetBuyGoodsMax",
+                     [](lua_State* L, int32_t goods, int32_t bought, int32_t count, int32_t coin) {
+                       return script::ToTable(L, GetBuyGoodsMax(goods, bought, count, coin));
+                     })
+      .static_method("GetAllVIMTIME", &GetAllVIMTIME)
+      .static_method("GetAllVITTIME", &GetAllVITTIME)
+      .static_method("SetRedbool", &SetRedbool)
+      .static_method("GetRedbool", &GetRedbool);
+}
+
+}  // namespace
+
+void RegisterScriptClasses() {
+  static const bool done = [] {
+    RegisterItemViews();
+    RegisterJewelRuneViews();
+    RegisterEquipmentViews();
+    RegisterPrices();
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace queries
