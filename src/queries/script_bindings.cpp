@@ -5,7 +5,9 @@
 
 #include "data/database.h"
 #include "queries/item_views.h"
+#include "data/store_access.h"
 #include "queries/equipment_views.h"
+#include "queries/hero_views.h"
 #include "queries/jewel_rune_views.h"
 #include "queries/prices.h"
 #include "queries/query_support.h"
@@ -143,6 +145,68 @@ void RegisterPrices() {
       .static_method("GetRedbool", &GetRedbool);
 }
 
+void RegisterHeroViews() {
+  auto fates = [](int32_t hid) {
+    data::BagInfo* bag = Bag();
+    const auto& hero = Require(bag ? &bag->heroInfoDic : nullptr, hid, "hero");
+    hero->UpdateHeroFateInfo();
+    return hero;
+  };
+  script::Class<Database>("Database")
+      .static_method("GetHeroInfo", &GetHeroInfo)
+      .static_method("GetHeroStar", &GetHeroStar)
+      .static_method("GetHeroInfoTable",
+                     [](lua_State* L, int32_t hid) {
+                       data::BagInfo* bag = Bag();
+                       return bag ? bag->GetHeroLuaTable(L, hid) : script::Table{};
+                     })
+      .static_method("GetHeroFateInfo",
+                     [fates](lua_State* L, int32_t hid) { return script::ToDict(L, fates(hid)->heroFateInfoDic); })
+      .static_method("GetHeroFataInfoatt",
+                     [fates](lua_State* L, int32_t hid) {
+                       std::vector<std::shared_ptr<data::HeroFateInfo>> list;
+                       for (const auto& [group, fate] : fates(hid)->heroFateInfoDic) list.push_back(fate);
+                       return script::ToTable(L, list);
+                     })
+      .static_method("GetAllHeroInfoTable",
+                     [](lua_State* L) {
+                       data::BagInfo* bag = Bag();
+                       return bag ? script::ToDict(L, bag->heroInfoDic) : script::ToTable(L, std::vector<int>{});
+                     })
+      .static_method("CheckHeroIsLead", &CheckHeroIsLead)
+      .static_method("Checkhavehero", &Checkhavehero)
+      .static_method("SortHeroList", &SortHeroList)
+      .static_method("GetBagHeroInfo", &GetBagHeroInfo)
+      .static_method("GetBagHeroInfoByType",
+                     [](lua_State* L, int32_t type) {
+                       const BagHeroLists lists = GetBagHeroInfoByType(type);
+                       script::Table t = script::ToTable(L, std::vector<int>{});
+                       t.RawSet("team", *lists.team);
+                       t.RawSet("have", *lists.have);
+                       t.RawSet("notHave", *lists.notHave);
+                       return t;
+                     })
+      .static_method("GetBagHeroInfoQuilty", &GetBagHeroInfoQuilty)
+      .static_method("SortheroInfoTable",
+                     [](lua_State* L, std::vector<int32_t> ids) { return script::ToTable(L, SortheroInfoTable(ids)); })
+      .static_method("GetTeamInfo", [](lua_State* L, int32_t index) { return script::ToTable(L, GetTeamInfo(index)); })
+      .static_method("GetHeroSkillList",
+                     [](lua_State* L) {
+                       data::GameData* game = Game();
+                       return script::ToTable(L, game ? data::store::detail::Shared(game->heroSkillList)
+                                                      : std::vector<std::shared_ptr<data::pb::PBHeroSkill>>{});
+                     })
+      .static_method("GetHeroSpecialSkillList",
+                     [](lua_State* L) {
+                       data::GameData* game = Game();
+                       return script::ToTable(L, game ? data::store::detail::Shared(game->herospecialSkillList)
+                                                      : std::vector<std::shared_ptr<data::pb::PBSpecialSkill>>{});
+                     })
+      .static_method("UpdateTeamListFateInfo", [] {})
+      .static_method("GetDefaultHeroResourceID", &GetDefaultHeroResourceID)
+      .static_method("GetHeroFashionID", &GetHeroFashionID);
+}
+
 }  // namespace
 
 void RegisterScriptClasses() {
@@ -151,6 +215,7 @@ void RegisterScriptClasses() {
     RegisterJewelRuneViews();
     RegisterEquipmentViews();
     RegisterPrices();
+    RegisterHeroViews();
     return true;
   }();
   (void)done;
