@@ -7,7 +7,10 @@
 #include "queries/item_views.h"
 #include "data/store_access.h"
 #include "queries/equipment_views.h"
+#include "queries/formation_views.h"
+#include "queries/hero_decompose.h"
 #include "queries/hero_views.h"
+#include "queries/pet_team.h"
 #include "queries/jewel_rune_views.h"
 #include "queries/prices.h"
 #include "queries/query_support.h"
@@ -207,6 +210,59 @@ void RegisterHeroViews() {
       .static_method("GetHeroFashionID", &GetHeroFashionID);
 }
 
+void RegisterDecomposition() {
+  script::Class<Database>("Database")
+      .static_method("CheckHeroInTeam", &CheckHeroInTeam)
+      .static_method("GetRebornHeroInfoTable", [](lua_State* L) { return script::ToTable(L, GetRebornHeroInfoTable()); })
+      .static_method("GetHeroDecompose", [](lua_State* L) { return script::ToTable(L, GetHeroDecompose()); })
+      .static_method("SetNowDecompose", &SetNowDecompose)
+      .static_method("GetNowDecompose",
+                     [](lua_State* L, std::vector<int32_t> num) { return script::ToTable(L, GetNowDecompose(num)); })
+      .static_method("GetheroDecompose", [](lua_State* L) { return script::ToTable(L, GetheroDecompose()); })
+      .static_method("SetDecomposeBool", [](lua_State* L) { return script::ToTable(L, SetDecomposeBool()); })
+      .static_method("GetHeroDecCount", [](lua_State* L) { return script::ToTable(L, GetHeroDecCount()); });
+}
+
+void RegisterPetsAndTeams() {
+  script::Class<Database>("Database")
+      .static_method("IsTeamhero", &IsTeamhero)
+      .static_method("GetTeamHeroInfo",
+                     [](lua_State* L, int32_t id) {
+                       auto pos = IsTeamhero(id);
+                       if (!pos) throw QueryError(fmt::format("hero {} is not in the team", id));
+                       return script::ToTable(L, pos);
+                     })
+      .static_method("IsTeampet", &IsTeampet)
+      .static_method("CheckPetCanStarUp", &CheckPetCanStarUp)
+      .static_method("CheckPetCanAwake", &CheckPetCanAwake)
+      .static_method("SortPet", &Compare<data::PetInfo, &SortPet>)
+      .static_method("SortPetPack", &SortPetPack);
+}
+
+void RegisterFormations() {
+  script::Class<Database>("Database")
+      .static_method("GetFazhenId", &GetFazhenId)
+      .static_method("GetSpellinfo", [](lua_State* L, int32_t id) { return TableOrNil(L, GetSpellinfo(id)); })
+      .static_method("IsSpellUp", &IsSpellUp)
+      .static_method("SetSpells", &SetSpells)
+      .static_method("FindspellsFaZhenid", static_cast<int32_t (*)(int32_t)>(&FindspellsFaZhenid))
+      .static_method("FindspellsFaZhenid", static_cast<int32_t (*)(int32_t, int32_t)>(&FindspellsFaZhenid))
+      .static_method("Getzhenfascore", &Getzhenfascore)
+      .static_method("GetzhanfaUPid", &GetzhanfaUPid)
+      .static_method("GetHeroSkillinfo",
+                     [](lua_State* L, int32_t skill, int32_t awakeGroup, int32_t awake, int32_t typenum) {
+                       return script::ToTable(L, GetHeroSkillinfo(skill, awakeGroup, awake, typenum));
+                     })
+      .static_method("GetexclusiveSkillAttr",
+                     [](lua_State* L, int32_t group, int32_t awake, int32_t star) {
+                       auto pairs = GetexclusiveSkillAttr(group, awake, star);
+                       return pairs ? script::ToTable(L, *pairs) : script::Table{};
+                     })
+      .static_method("GetAwake", [](lua_State* L, int32_t group) { return script::ToTable(L, GetAwake(group)); })
+      .static_method("GetStar", [](lua_State* L, int32_t group) { return script::ToTable(L, GetStar(group)); })
+      .static_method("GetHeroUPLevelNeedExp", &GetHeroUPLevelNeedExp);
+}
+
 }  // namespace
 
 void RegisterScriptClasses() {
@@ -216,6 +272,9 @@ void RegisterScriptClasses() {
     RegisterEquipmentViews();
     RegisterPrices();
     RegisterHeroViews();
+    RegisterDecomposition();
+    RegisterPetsAndTeams();
+    RegisterFormations();
     return true;
   }();
   (void)done;
