@@ -7,6 +7,7 @@
 #include "queries/item_views.h"
 #include "data/store_access.h"
 #include "queries/equipment_views.h"
+#include "queries/event_book.h"
 #include "queries/formation_views.h"
 #include "queries/hero_decompose.h"
 #include "queries/hero_views.h"
@@ -263,6 +264,19 @@ void RegisterFormations() {
       .static_method("GetHeroUPLevelNeedExp", &GetHeroUPLevelNeedExp);
 }
 
+void RegisterEventBook() {
+  script::Class<Database>("Database")
+      .static_method("SetEventnum", &SetEventnum)
+      .static_method("GetPlayisOpen", &GetPlayisOpen)
+      .static_method("GetPlayerGuildOffice", &GetPlayerGuildOffice)
+      .static_method("GetAllActivityDailyParam",
+                     [](lua_State* L) { return script::ToTable(L, GetAllActivityDailyParam()); })
+      .static_method("GetActivityDailyParam",
+                     [](lua_State* L, int32_t aid) { return script::ToTable(L, GetActivityDailyParam(aid)); })
+      .static_method("GetConfigXianluScore", [](lua_State* L) { return script::ToTable(L, GetConfigXianluScore()); })
+      .static_method("GetQunXianfight", &GetQunXianfight);
+}
+
 }  // namespace
 
 void RegisterScriptClasses() {
@@ -275,6 +289,7 @@ void RegisterScriptClasses() {
     RegisterDecomposition();
     RegisterPetsAndTeams();
     RegisterFormations();
+    RegisterEventBook();
     return true;
   }();
   (void)done;
