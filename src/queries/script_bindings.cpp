@@ -6,9 +6,11 @@
 #include "data/database.h"
 #include "queries/item_views.h"
 #include "data/store_access.h"
+#include "queries/choice_lists.h"
 #include "queries/equipment_views.h"
 #include "queries/event_book.h"
 #include "queries/formation_views.h"
+#include "queries/gem_views.h"
 #include "queries/hero_decompose.h"
 #include "queries/hero_views.h"
 #include "queries/pet_team.h"
@@ -277,6 +279,28 @@ void RegisterEventBook() {
       .static_method("GetQunXianfight", &GetQunXianfight);
 }
 
+void RegisterChoiceAndGemViews() {
+  script::Class<Database>("Database")
+      .static_method("GetSelectjewel",
+                     [](lua_State* L, int32_t hero, int32_t type) { return script::ToTable(L, GetSelectjewel(hero, type)); })
+      .static_method("GetSelectrune",
+                     [](lua_State* L, int32_t hero, int32_t type) { return script::ToTable(L, GetSelectrune(hero, type)); })
+      .static_method("GetSelectEquip",
+                     [](lua_State* L, int32_t index, int32_t hid) { return script::ToTable(L, GetSelectEquip(index, hid)); })
+      .static_method("SortGemEquip", &Compare<data::pb::PBEquipInfo, &SortGemEquip>)
+      .static_method("GetGemUIallEquips", [](lua_State* L) { return script::ToTable(L, GetGemUIallEquips()); })
+      .static_method("GemLevel", &GemLevel)
+      .static_method("StarUpLevl", &StarUpLevl)
+      .static_method("RuneStarSum", &RuneStarSum)
+      .static_method("GemId", &GemId)
+      .static_method("GemMessage", [](lua_State* L, int32_t level) { return script::ToDict(L, GemMessage(level)); })
+      .static_method("GemAtt", &GemAtt)
+      .static_method("Gem", &Gem)
+      .static_method("Gems", [](lua_State* L) { return script::ToTable(L, Gems()); })
+      .static_method("Star", &Star)
+      .static_method("EquipLevel", &EquipLevel);
+}
+
 }  // namespace
 
 void RegisterScriptClasses() {
@@ -290,6 +314,7 @@ void RegisterScriptClasses() {
     RegisterPetsAndTeams();
     RegisterFormations();
     RegisterEventBook();
+    RegisterChoiceAndGemViews();
     return true;
   }();
   (void)done;
