@@ -5,6 +5,8 @@
 
 #include "data/database.h"
 #include "queries/item_views.h"
+#include "queries/jewel_decompose.h"
+#include "data/data_manager.h"
 #include "data/store_access.h"
 #include "queries/choice_lists.h"
 #include "queries/equipment_views.h"
@@ -13,6 +15,7 @@
 #include "queries/gem_views.h"
 #include "queries/hero_decompose.h"
 #include "queries/hero_views.h"
+#include "queries/pet_rune_views.h"
 #include "queries/pet_team.h"
 #include "queries/jewel_rune_views.h"
 #include "queries/prices.h"
@@ -301,6 +304,71 @@ void RegisterChoiceAndGemViews() {
       .static_method("EquipLevel", &EquipLevel);
 }
 
+// A row list of a grouped view, or nil for a group without rows.
+template <class Row>
+script::Table GroupOrNil(lua_State* L, const std::shared_ptr<std::vector<data::RowPtr<Row>>>& rows) {
+  return rows && !rows->empty() ? script::ToTable(L, *rows) : script::Table{};
+}
+
+void RegisterPetRuneViews() {
+  using data::DataManager;
+  auto jewel = [](const std::shared_ptr<data::Jewelinfo>& j) -> const data::Jewelinfo& {
+    if (!j) throw QueryError("a jewel is needed");
+    return *j;
+  };
+  script::Class<Database>("Database")
+      .static_method("CheckPetCanCombining", &CheckPetCanCombining)
+      .static_method("SortNoHabePet", &SortNoHabePet)
+      .static_method("GetPetsInfo", [](lua_State* L) { return script::ToTable(L, GetPetsInfo()); })
+      .static_method("GetPetinfo", [](lua_State* L, int32_t id) { return TableOrNil(L, GetPetinfo(id)); })
+      .static_method("GetPetChip", [](lua_State* L, int32_t id) { return TableOrNil(L, GetPetChip(id)); })
+      .static_method("GetAallPetchipinfo", [](lua_State* L) { return script::ToTable(L, GetAallPetchipinfo()); })
+      .static_method("GetPetScore", &GetPetScore)
+      .static_method("GetAllPetPackScore", &GetAllPetPackScore)
+      .static_method("GetPetScoreNextlevel", &GetPetScoreNextlevel)
+      .static_method("GetCanRebornPets", [](lua_State* L) { return script::ToTable(L, GetCanRebornPets()); })
+      .static_method("CheckPetCanLevelup", &CheckPetCanLevelup)
+      .static_method("GetSelectpet",
+                     [](lua_State* L, int32_t hero, int32_t type) { return script::ToTable(L, GetSelectpet(hero, type)); })
+      .static_method("GetPetposinfo", [](lua_State* L, int32_t id) { return TableOrNil(L, GetPetposinfo(id)); })
+      .static_method("GetPetStarInfo",
+                     [](lua_State* L, int32_t group, int32_t level) {
+                       return level < 1 ? script::Table{} : TableOrNil(L, DataManager::GetPetStar(group, level));
+                     })
+      .static_method("GetRuneStarInfoSingle",
+                     [](lua_State* L, int32_t group, int32_t level) {
+                       return level < 1 ? script::Table{} : TableOrNil(L, DataManager::GetRuneStar(group, level));
+                     })
+      .static_method("GetPetAwakeInfo",
+                     [](lua_State* L, int32_t group, int32_t awake) {
+                       return awake < 1 ? script::Table{} : GroupOrNil(L, DataManager::GetPetAwakegroup(group));
+                     })
+      .static_method("GetRuneAwakeInfo",
+                     [](lua_State* L, int32_t group, int32_t awake) {
+                       return awake < 1 ? script::Table{} : GroupOrNil(L, DataManager::GetRuneAwakegroup(group));
+                     })
+      .static_method("GetPetawakegroup",
+                     [](lua_State* L, int32_t group) { return GroupOrNil(L, DataManager::GetPetAwakegroup(group)); })
+      .static_method("GetRuneawakegroup",
+                     [](lua_State* L, int32_t group) { return GroupOrNil(L, DataManager::GetRuneAwakegroup(group)); })
+      .static_method("GetPetTalentGroup",
+                     [](lua_State* L, int32_t group) { return GroupOrNil(L, DataManager::GetPetTalent(group)); })
+      .static_method("GetPetTalentInfo",
+                     [](lua_State* L, int32_t group, int32_t star) { return TableOrNil(L, GetPetTalentInfo(group, star)); })
+      .static_method("GetRuneStarInfo",
+                     [](lua_State* L, int32_t group, int32_t star) { return TableOrNil(L, GetRuneStarInfo(group, star)); })
+      .static_method("GetPetSkilllevel", &GetPetSkilllevel)
+      .static_method("GetRuneSkilllevel", &GetRuneSkilllevel)
+      .static_method("GetRuneinfo", [](lua_State* L, int32_t id) { return TableOrNil(L, GetRuneinfo(id)); })
+      .static_method("GetallCanDecomposeJewel", [](lua_State* L) { return script::ToTable(L, GetallCanDecomposeJewel()); })
+      .static_method("SortDecomposeJewes", &Compare<data::Jewelinfo, &SortDecomposeJewes>)
+      .static_method("IsJewelCanDecompose",
+                     [jewel](const std::shared_ptr<data::Jewelinfo>& j) { return IsJewelCanDecompose(jewel(j)); })
+      .static_method("IsJewelCanReborn",
+                     [jewel](const std::shared_ptr<data::Jewelinfo>& j) { return IsJewelCanReborn(jewel(j)); })
+      .static_method("HeroFlyUp", &HeroFlyUp);
+}
+
 }  // namespace
 
 void RegisterScriptClasses() {
@@ -315,6 +383,7 @@ void RegisterScriptClasses() {
     RegisterFormations();
     RegisterEventBook();
     RegisterChoiceAndGemViews();
+    RegisterPetRuneViews();
     return true;
   }();
   (void)done;
