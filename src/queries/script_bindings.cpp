@@ -20,6 +20,7 @@
 #include "queries/jewel_rune_views.h"
 #include "queries/prices.h"
 #include "queries/query_support.h"
+#include "queries/rewards_ranking.h"
 #include "script/class.h"
 #include "script/to_table.h"
 
@@ -369,6 +370,32 @@ void RegisterPetRuneViews() {
       .static_method("HeroFlyUp", &HeroFlyUp);
 }
 
+void RegisterRewardsAndRanking() {
+  script::Class<FightResultDam>("FightResultDam", false)
+      .field("dam", &FightResultDam::dam)
+      .field("pid", &FightResultDam::pid)
+      .field("herolvl", &FightResultDam::herolvl)
+      .field("playername", &FightResultDam::playername);
+  script::Class<Database>("Database")
+      .static_method("GetConfigXianluReward", [](lua_State* L) { return TableOrNil(L, GetConfigXianluReward()); })
+      .static_method("GetGodFightLevelGroup", &GetGodFightLevelGroup)
+      .static_method("GetGodFightPaiweiReward",
+                     [](lua_State* L, int32_t level, int32_t rank) {
+                       auto reward = GetGodFightPaiweiReward(level, rank);
+                       return reward ? script::ToTable(L, *reward) : script::Table{};
+                     })
+      .static_method("GetGuildTowersBuildlevel", &GetGuildTowersBuildlevel)
+      .static_method("CheckDayliyBoonisOpen", &CheckDayliyBoonisOpen)
+      .static_method("GetArenaFightDefFormation",
+                     [](lua_State* L, int32_t turn) { return script::ToTable(L, GetArenaFightDefFormation(turn)); })
+      .static_method("GetArenaFightFirstHand", &GetArenaFightFirstHand)
+      .static_method("IsJewPackFull", &IsJewPackFull)
+      .static_method("GetskillAddVit", &GetskillAddVit)
+      .static_method("SetOpenServerlooktype", &SetOpenServerlooktype)
+      .static_method("GetRewards", [](std::vector<int32_t> flat) { return GetRewards(flat); })
+      .static_method("GetDamRank", [](lua_State* L) { return script::ToTable(L, GetDamRank()); });
+}
+
 }  // namespace
 
 void RegisterScriptClasses() {
@@ -384,6 +411,7 @@ void RegisterScriptClasses() {
     RegisterEventBook();
     RegisterChoiceAndGemViews();
     RegisterPetRuneViews();
+    RegisterRewardsAndRanking();
     return true;
   }();
   (void)done;
