@@ -9,6 +9,7 @@
 #include "engine/single_instance.h"
 #include "net/message_dispatcher.h"
 #include "net/senders/script_bindings.h"
+#include "queries/script_bindings.h"
 #include "script/bit.h"
 #include "script/values.h"
 #include "ui/lua/lua_bindings.h"
@@ -52,10 +53,11 @@ LuaPlusManager::LuaPlusManager() {
   lua_.SetReader(&loader_);
   loader_.SetFallback(&lua_);
   script::RegisterValueTypes();
-  // Every script-facing class of the client: the game core's, the player data's, the senders',
-  // this layer's.
+  // Every script-facing class of the client: the game core's, the player data's, the queries',
+  // the senders', this layer's.
   core::RegisterScriptClasses();
   data::RegisterScriptClasses();
+  queries::RegisterScriptClasses();
   net::RegisterScriptClasses();
   RegisterScriptClasses();
   for (const auto& extension : Extensions()) extension(*this);
