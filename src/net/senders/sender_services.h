@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fight/record.h"
+#include "records/record.h"
 
 namespace google::protobuf {
 class Message;
