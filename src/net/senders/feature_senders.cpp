@@ -1,8 +1,8 @@
 // The feature senders that decide something: they read or write the session data, open the
 // waiting window, read nested tables or leave fields out for sentinel arguments.
-#include "core/common_fun_manager.h"
 #include "data/database.h"
 #include "data/game_data.h"
+#include "data/syn_clock.h"
 #include "net/senders/message_send.h"
 #include "net/senders/table_args.h"
 #include "proto/Activity.pb.h"
@@ -108,7 +108,7 @@ void MessageSend::SendPBGuildLogRequest() {
   const auto& game = Database::game;
   if (game) {
     request.set_from(game->guildlogtime);
-    game->guildlogtime = core::CommonFunManager::Instance().GetSynNowTime();
+    game->guildlogtime = data::SynNowTime();
   }
   Send(*this, request);
 }
