@@ -12,7 +12,7 @@
 #include "engine/fixed_math.h"
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
-#include "handlers/requests.h"
+#include "net/senders/message_send.h"
 #include "proto/Activity.pb.h"
 #include "proto/Item.pb.h"
 
@@ -100,7 +100,7 @@ void ReceivePBActivityHomeResponse(const NetMessage& msg) {
   auto firstPay = home.allActivityInfodic.find(game->IsFirstPayID);
   if (firstPay != home.allActivityInfodic.end() && firstPay->second) {
     if (!WindowCalls::Instance().IsWindowOpen("ActivitiesShowUI"))
-      Requests::Instance().SendPBFirstPayRequest(0, firstPay->second->aid, firstPay->second->plan);
+      net::MessageSend::Instance().SendPBFirstPayRequest(0, firstPay->second->aid, firstPay->second->plan);
   } else {
     CallOpen("MainBtnUI", "SetPayBtnFalse");
   }

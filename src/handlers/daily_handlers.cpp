@@ -4,7 +4,7 @@
 
 #include "data/game_data.h"
 #include "handlers/handler_table.h"
-#include "handlers/requests.h"
+#include "net/senders/message_send.h"
 #include "proto/Activity.pb.h"
 #include "proto/Shop.pb.h"
 
@@ -35,7 +35,7 @@ void ReceivePBDailyHomeResponse(const NetMessage& msg) {
       // The growth fund keeps its data for the whole login; only its state follows.
       stored->second->state = a.state();
     } else if (a.aid() == kGrowUpMoney) {
-      Requests::Instance().SendPBActDailyOperationRequest(kGrowUpMoney);
+      net::MessageSend::Instance().SendPBActDailyOperationRequest(kGrowUpMoney);
       daily[a.aid()] = std::make_shared<data::ActivityDailyParam>(a);
     } else {
       daily[a.aid()] = std::make_shared<data::ActivityDailyParam>(a);

@@ -12,7 +12,7 @@
 #include "handlers/follow_ups.h"
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
-#include "handlers/requests.h"
+#include "net/senders/message_send.h"
 #include "proto/Dungeon.pb.h"
 #include "proto/Game.pb.h"
 #include "proto/Login.pb.h"
@@ -50,11 +50,11 @@ void ReceivePBPreRegistResponse(const NetMessage& msg) {
   if (!game) return;
   DisconnectServer();
   if (reply->type() != 1) {
-    Requests::Instance().SendPreLoginRequest(game->account, game->password);
+    net::MessageSend::Instance().SendPreLoginRequest(game->account, game->password);
     return;
   }
   // A visitor account made by the server.
-  Requests::Instance().SendPreLoginRequest(reply->account(), reply->password());
+  net::MessageSend::Instance().SendPreLoginRequest(reply->account(), reply->password());
   CallOpen("LoginBtnUI", "SaveVisitorInfo", {MessagePtr(reply)});
 }
 
@@ -65,7 +65,7 @@ void ReceivePBPreLoginResponse(const NetMessage& msg) {
   if (!game) return;
   DisconnectServer();
   game->token = reply->check();
-  Requests::Instance().SendLoginRequest();
+  net::MessageSend::Instance().SendLoginRequest();
 }
 
 void ReceivePBLoginResponse(const NetMessage& msg) {
@@ -108,7 +108,7 @@ void ReceivePBSessionResponse(const NetMessage& msg) {
     if (!game) return;
     game->game = reply->game();
     if (reply->pid() != 0)
-      Requests::Instance().SendPlayerRequest();
+      net::MessageSend::Instance().SendPlayerRequest();
     else
       OpenWindow("CreatePlayerUI");
     Close("EnterGameUI");
@@ -151,7 +151,7 @@ void ReceivePBCreateResponse(const NetMessage& msg) {
   game->sessionId = reply->session();
   game->ssid = reply->ssid();
   game->newRole = 1;
-  Requests::Instance().SendPlayerRequest();
+  net::MessageSend::Instance().SendPlayerRequest();
   Close("CreatePlayerUI");
 }
 
@@ -239,7 +239,7 @@ void ReceiveRefreshNotice(const NetMessage& msg) {
     engine::log::Warn("onRefreshNotice failed: {}", e.what());
     return;
   }
-  Requests::Instance().SendPBDungeonsRequest();
+  net::MessageSend::Instance().SendPBDungeonsRequest(0, 0);
 }
 
 void ReceivePBScriptResponse(const NetMessage& msg) {

@@ -3,7 +3,7 @@
 
 #include "data/game_data.h"
 #include "handlers/handler_table.h"
-#include "handlers/requests.h"
+#include "net/senders/message_send.h"
 #include "proto/Pet.pb.h"
 
 namespace handlers {
@@ -38,7 +38,7 @@ void ReceivePBPetEquipResponse(const NetMessage& msg) {
   CallOpen("PetinfoUI", "ReceiveDownpet");
 }
 
-void AskPetList() { Requests::Instance().SendPBPetListRequest(); }
+void AskPetList() { net::MessageSend::Instance().SendPBPetListRequest(); }
 
 using PetList = std::shared_ptr<pb::PBPetListResponse>;
 using PetPush = std::shared_ptr<pb::PBRefreshPetList>;

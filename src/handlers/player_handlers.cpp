@@ -9,7 +9,7 @@
 #include "data/game_data.h"
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
-#include "handlers/requests.h"
+#include "net/senders/message_send.h"
 #include "proto/Game.pb.h"
 #include "proto/Hero.pb.h"
 #include "proto/Vip.pb.h"
@@ -59,8 +59,8 @@ void ReceivePBRefreshPlayer(const NetMessage& msg) {
     player.attrs->Set(e.key(), e.value());
     CallOpen("MainBtnUI", "receiveicon");
   }
-  if (player.Attr(2) < player.GetVIMMax(*game)) Requests::Instance().SendPBAddPointRequest(1, 1);
-  if (player.Attr(1) < player.GetVITMax(*game)) Requests::Instance().SendPBAddPointRequest(0, 1);
+  if (player.Attr(2) < player.GetVIMMax(*game)) net::MessageSend::Instance().SendPBAddPointRequest(1, 1);
+  if (player.Attr(1) < player.GetVITMax(*game)) net::MessageSend::Instance().SendPBAddPointRequest(0, 1);
   for (const auto& e : push->other()) player.exAttrs->Set(e.key(), e.value());
   for (const auto& e : push->fashions()) *player.fashions->Add() = e;
   if (!push->removefids().empty()) {

@@ -12,7 +12,7 @@
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "handlers/red_points.h"
-#include "handlers/requests.h"
+#include "net/senders/message_send.h"
 #include "proto/Mail.pb.h"
 
 namespace handlers {
@@ -139,7 +139,7 @@ void ReceivePBTaskSubmitResponse(const NetMessage& msg) {
       break;
     case kDailyTasks:
       ShowAwards(reply->rewards());
-      Requests::Instance().SendPBTaskListRequest(kDailyTasks);
+      net::MessageSend::Instance().SendPBTaskListRequest(kDailyTasks);
       CallOpen("DaidlyTaskUI", "ReceivePBTaskSubmitResponse", {reply->curmark(), reply->allmark()});
       break;
     case kGuideTasks:
@@ -170,14 +170,14 @@ void ReceivePBTaskMarkBoxResponse(const NetMessage& msg) {
   auto reply = Decode<pb::PBTaskMarkBoxResponse>(msg, "ReceivePBTaskMarkBoxResponse");
   if (!reply || Failed(reply->result())) return;
   // The daily list's reply brings the chest state and red point 8.
-  Requests::Instance().SendPBTaskListRequest(kDailyTasks);
+  net::MessageSend::Instance().SendPBTaskListRequest(kDailyTasks);
   CallOpen("DailyAwardUI", "ReceivePBTaskMarkBoxResponse");
 }
 
 void ReceivePBAchieveRewardResponse(const NetMessage& msg) {
   auto reply = Decode<pb::PBAchieveRewardResponse>(msg, "ReceivePBAchieveRewardResponse");
   if (!reply || Failed(reply->result())) return;
-  Requests::Instance().SendPBAchieveHomeRequest();
+  net::MessageSend::Instance().SendPBAchieveHomeRequest();
   auto& windows = WindowCalls::Instance();
   if (windows.IsWindowOpen("AchieveAwardUI")) {
     CallFound("AchieveAwardUI", "GetSuccess");

@@ -10,7 +10,7 @@
 #include "data/game_data.h"
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
-#include "handlers/requests.h"
+#include "net/senders/message_send.h"
 #include "proto/Activity.pb.h"
 #include "proto/Vip.pb.h"
 
@@ -31,7 +31,7 @@ void ReceivePBVIPPaymentResponse(const NetMessage& msg) {
     Close(card);
   }
   CallOpen("VIPUI", "OnPaymentResponse");
-  Requests::Instance().SendPBVIPHomeRequest(0);  // the sender sets the build's platform
+  net::MessageSend::Instance().SendPBVIPHomeRequest(0);  // the sender sets the build's platform
   CallOpen("BoundsBuyUI", "ReceivePBVIPPaymentResponse", {MessagePtr(reply)});
   CallOpen("ActivitiesEverydayPurchasing", "Resfresh");
 }

@@ -153,7 +153,7 @@ const RowCase kRows[] = {
      .calls = {"DaidlyTaskUI.ReceivePBTaskSubmitResponse(40, 100)"},
      .closed = {"WaitingUI"},
      .awards = {{{1, 100}}},
-     .requests = {"SendPBTaskListRequest(2)"}},
+     .requests = {"PBTaskListRequest type=2"}},
     {.name = "GuideSubmitWithItsWindow",
      .receive = Send<pb::PBTaskSubmitResponse>([](auto& m) {
        m.set_type(3);
@@ -225,7 +225,7 @@ const RowCase kRows[] = {
      }),
      .open = {"DailyAwardUI"},
      .calls = {"DailyAwardUI.ReceivePBTaskMarkBoxResponse()"},
-     .requests = {"SendPBTaskListRequest(2)"}},
+     .requests = {"PBTaskListRequest type=2"}},
     {.name = "ScoreChestResult",
      .receive = Send<pb::PBTaskMarkBoxResponse>([](auto& m) { m.set_result("活跃度不足"); }),
      .open = {"DailyAwardUI"},
@@ -263,7 +263,7 @@ const RowCase kRows[] = {
      .receive = Send<pb::PBAchieveRewardResponse>([](auto& m) { m.mutable_next()->add_param(302); }),
      .open = {"AchieveAwardUI", "AchievementUI"},
      .calls = {"AchieveAwardUI.GetSuccess()"},
-     .requests = {"SendPBAchieveHomeRequest()"}},
+     .requests = {"PBAchieveHomeRequest"}},
     {.name = "AchievementRewardShowsTheNext",
      .receive = Send<pb::PBAchieveRewardResponse>([](auto& m) {
        m.mutable_next()->add_param(302);
@@ -271,12 +271,12 @@ const RowCase kRows[] = {
      }),
      .open = {"AchievementUI"},
      .calls = {"AchievementUI.ShowNext(302)"},
-     .requests = {"SendPBAchieveHomeRequest()"}},
+     .requests = {"PBAchieveHomeRequest"}},
     {.name = "AchievementRewardWithoutNext",
      .receive = Send<pb::PBAchieveRewardResponse>(),
      .open = {"AchievementUI"},
      .calls = {"AchievementUI.ShowNext()"},
-     .requests = {"SendPBAchieveHomeRequest()"}},
+     .requests = {"PBAchieveHomeRequest"}},
     {.name = "AchievementRewardResult",
      .receive = Send<pb::PBAchieveRewardResponse>([](auto& m) { m.set_result("已领取"); }),
      .open = {"AchievementUI"},

@@ -44,7 +44,7 @@ TEST_F(VipTest, PaymentClosesTheCardWindowsAndAsksForTheVipState) {
   EXPECT_EQ(windows->calls, (Strings{"VIPUI_monthcardupUI.OnPaymentResponse()", "VIPUI.OnPaymentResponse()",
                                      "BoundsBuyUI.ReceivePBVIPPaymentResponse(<PBVIPPaymentResponse>)"}));
   EXPECT_EQ(windows->closed, Strings{"VIPUI_monthcardupUI"});
-  EXPECT_EQ(requests->sent, Strings{"SendPBVIPHomeRequest(0)"});
+  EXPECT_EQ(requests->sent, Strings{"PBVIPHomeRequest platform=0"});
 }
 
 TEST_F(VipTest, HomeSetsTheCardFlagsAndNeverClearsThem) {
