@@ -3,7 +3,6 @@
 // completion window.
 #include <gtest/gtest.h>
 
-#include "../core/table_rows.h"
 #include "config/rows/task_tables.h"
 #include "config/rows/text_tables.h"
 #include "handler_rows.h"
@@ -13,7 +12,6 @@ namespace handlers::testing {
 namespace {
 
 namespace pb = ::protobuf;
-using core::testing::LoadRows;
 using State = RecordingWindows::State;
 
 void AddTask(google::protobuf::RepeatedPtrField<pb::PBTaskInfo>* list, int32_t tid, int32_t stat) {
@@ -44,11 +42,6 @@ class TaskTest : public HandlerTest {
     hooks.getAchieveRedPoint = [this] { events.push_back("GetAchieveRedPoint"); };
     hooks.checkGuidStart = [this](int32_t ex) { Event("CheckGuidStart", ex); };
     hooks.currentState = [this] { return state; };
-  }
-  void TearDown() override {
-    core::testing::ClearRows<DataTables::ConfigTask>();
-    core::testing::ClearRows<DataTables::ConfigOpenGuide>();
-    HandlerTest::TearDown();
   }
   core::GameStatus state = core::GameStatus::HOME;
 };

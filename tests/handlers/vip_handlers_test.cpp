@@ -2,9 +2,8 @@
 // development builds, gifts, tasks, the refresh push, the gold pot and the first purchase.
 #include <gtest/gtest.h>
 
-#include "../core/table_rows.h"
 #include "config/rows/shop_tables.h"
-#include "handler_fixture.h"
+#include "handler_rows.h"
 #include "proto/Activity.pb.h"
 #include "proto/Vip.pb.h"
 
@@ -31,10 +30,6 @@ class VipTest : public HandlerTest {
       events.push_back("startEnum(" + url + ")");
       done("ok");
     };
-  }
-  void TearDown() override {
-    core::testing::ClearRows<DataTables::ConfigMoneyPot>();
-    HandlerTest::TearDown();
   }
 };
 
@@ -138,7 +133,7 @@ TEST_F(VipTest, GiftTaskAndRefreshWrites) {
 }
 
 TEST_F(VipTest, GoldPotReportsTheEventSlotAndTheBoomAgainstTheBaseCoin) {
-  core::testing::LoadRows<DataTables::ConfigMoneyPot>({{{"id", {"3"}}, {"baseCoin", {"500"}}}});
+  LoadRows<DataTables::ConfigMoneyPot>({{{"id", {"3"}}, {"baseCoin", {"500"}}}});
   pb::PBMoneyPotHomeResponse pot;
   pot.set_todaynum(0);
   Receive(pot);
