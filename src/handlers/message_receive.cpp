@@ -15,11 +15,11 @@ MessageReceive::MessageReceive(std::vector<HandlerEntry> table) : entries_(std::
 MessageReceive& MessageReceive::Instance() { return engine::SingleInstance<MessageReceive>::Get(); }
 
 std::vector<HandlerEntry> MessageReceive::Handlers() {
-  std::vector<HandlerEntry> all = LoginChainHandlers();
-  for (auto part : {PlayerStateHandlers, BagHandlers, HeroHandlers, TeamHandlers, EquipmentHandlers, PetHandlers,
-                    SpellTitleHandlers, ShopHandlers, BoxHandlers, VipHandlers, TaskHandlers, DailyHandlers,
-                    ActivityHandlers, ServerStartHandlers, TimedActivityHandlers, FightHandlers})
-    for (auto& entry : part()) all.push_back(std::move(entry));
+  std::vector<HandlerEntry> all;
+#define HANDLER_AREA(area) \
+  for (auto& entry : area()) all.push_back(std::move(entry));
+#include "handlers/handler_areas.inc"
+#undef HANDLER_AREA
   return all;
 }
 

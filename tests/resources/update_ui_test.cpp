@@ -342,16 +342,19 @@ TEST_F(UpdateUITest, BootsThroughUpdateAndLoadingToLogin) {
   RegisterStartScreens(e.resources());
   e.resources().RegisterData("Update/updateFont", "id\ttext\n3\tdone\n");
   InstallGameServices();
-  // The version request over the connection and its reply to the screen, as the senders and
-  // handlers do.
-  core::GameHooks::Instance().SendVersionRequest = [](int32_t version, const std::string& platform) {
-    net::ConnectLoginServer(core::GameManager::Instance()->LoginUrl, [version, platform] {
-      protobuf::PBVersionRequest q;
-      q.set_version(version);
-      q.set_platform(platform);
-      net::TcpConnect::Instance().SendToServer(net::EncodeEnvelope(protobuf::__PBVersionRequest, net::Serialize(q)));
-    });
+  // The version request goes out through the senders to the login server the game manager
+  // names, as the client's wiring has it; its reply goes to the screen as the handlers do.
+  struct ManagerSenderPort final : net::RecordingSenderPort {
+    std::string LoginUrl() override {
+      const core::GameManager* gm = core::GameManager::Instance();
+      return gm ? gm->LoginUrl : std::string();
+    }
+    std::string CheckPlatFromName() override {
+      const core::GameManager* gm = core::GameManager::Instance();
+      return gm ? gm->CheckPlatFromName() : std::string();
+    }
   };
+  net::SenderPort::Install(std::make_shared<ManagerSenderPort>());
   net::MessageDispatcher::Instance().Register(protobuf::__PBVersionResponse, [](const net::NetMessage& m) {
     UpdateUI::Instance()->VersionResponse(*m.To<protobuf::PBVersionResponse>());
   });
