@@ -2,7 +2,7 @@
 
 #include "data/data_manager.h"
 #include "engine/fixed_math.h"
-#include "fight/record.h"
+#include "records/record.h"
 #include "queries/merge_sort.h"
 #include "queries/query_support.h"
 

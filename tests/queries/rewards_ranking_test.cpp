@@ -2,7 +2,7 @@
 // from a real Lua state.
 #include <gtest/gtest.h>
 
-#include "fight/record.h"
+#include "records/record.h"
 #include "query_fixture.h"
 
 namespace queries {
