@@ -1,21 +1,26 @@
 // Loading every configuration table at start-up: a full set of generated table files loaded
-// through the registry, against a baseline pass over the same bytes that only unscrambles and
-// splits lines and TABs. Two sets: about 30 MB shared out by table weight (EqualShare), and a
-// realistic mix of a few tables of tens of thousands of rows with most of a few hundred
-// (RealisticMix). Counters: MB/s of both, their ratio (time_ratio), the total load time, and
-// the heap and resident memory the loaded rows take against the size of the files
-// (heap_ratio).
+// through the registry, against two baselines over the same bytes in the same run: the bare
+// pass that only unscrambles and splits lines and TABs, and that pass copying every cell into
+// freshly mapped memory of the loader's output size (what writing the output alone costs). Two
+// sets: about 30 MB shared out by table weight (EqualShare), and a realistic mix of a few
+// tables of tens of thousands of rows with most of a few hundred (RealisticMix). Counters: MB/s
+// of all three, the loader against each (time_ratio, copy_ratio), the total load time, and the
+// heap and resident memory the loaded rows take against the size of the files (heap_ratio).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "config/cell_values.h"
 #include "config/table_key.h"
 #include "config/table_registry.h"
 #include "config/table_text.h"
@@ -171,6 +176,41 @@ size_t BaselinePass(std::vector<uint8_t>& bytes) {
   return count;
 }
 
+// The bare pass that also copies every cell into `out`, fresh pages of the loader's output size:
+// writing that much into new memory costs what it costs whatever the loader does. Cells land at
+// their place in the files scaled to the output, so that every page is written.
+struct CopyTarget {
+  char* out;
+  size_t out_bytes;
+  double scale;  // output bytes per file byte
+};
+size_t CopyPass(std::vector<uint8_t>& bytes, size_t file_base, const CopyTarget& to) {
+  config::XorWithKey(bytes, config::TableKey());
+  const char* begin = reinterpret_cast<const char*>(bytes.data());
+  config::LineReader reader(std::string_view(begin, bytes.size()));
+  std::vector<std::string_view> cells;
+  size_t count = 0;
+  while (auto line = reader.ReadLine()) {
+    config::SplitCells(*line, cells);
+    // A line's cells go one after the other from the line's scaled place.
+    size_t at = std::min(size_t(double(file_base + size_t(line->data() - begin)) * to.scale), to.out_bytes);
+    for (std::string_view cell : cells) {
+      // Short cells move as one 16-byte word (what follows is written over next), as a
+      // loader's copies would; the line text has room for it except near the file's end.
+      if (cell.size() <= 16 && at + 16 <= to.out_bytes && cell.data() + 16 <= begin + bytes.size()) {
+        std::memcpy(to.out + at, cell.data(), 16);
+        at += cell.size();
+        continue;
+      }
+      const size_t n = std::min(cell.size(), to.out_bytes - at);
+      std::memcpy(to.out + at, cell.data(), n);
+      at += n;
+    }
+    count += cells.size();
+  }
+  return count;
+}
+
 // Blocks from the main heap and those large enough to be mapped on their own.
 size_t HeapInUse() {
   const struct mallinfo2 m = mallinfo2();
@@ -189,7 +229,7 @@ size_t Resident() {
 void LoadAllTables(benchmark::State& state, Mix mix) {
   const std::vector<TableFile>& files = Files(mix);
   const size_t total = TotalBytes(mix);
-  double load_seconds = 0, baseline_seconds = 0;
+  double load_seconds = 0, baseline_seconds = 0, copy_seconds = 0;
   size_t heap_delta = 0, resident_delta = 0;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
@@ -210,10 +250,30 @@ void LoadAllTables(benchmark::State& state, Mix mix) {
     const auto t2 = Clock::now();
     for (auto& bytes : copies) cells += BaselinePass(bytes);
     const auto t3 = Clock::now();
+
+    for (size_t i = 0; i < copies.size(); ++i) copies[i] = files[i].bytes;
+    const size_t out_bytes = std::max<size_t>(heap_delta, 1);
+    void* mapped = mmap(nullptr, out_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) {
+      state.SkipWithError("no memory for the copy baseline");
+      return;
+    }
+    const CopyTarget target{static_cast<char*>(mapped), out_bytes, double(out_bytes) / double(total)};
+    size_t base = 0;
+    const auto t4 = Clock::now();
+    // The pages are mapped in as the loader may map its own: at once, not fault by fault.
+    config::detail::PrefaultForWriting(mapped, out_bytes);
+    for (auto& bytes : copies) {
+      cells += CopyPass(bytes, base, target);
+      base += bytes.size();
+    }
+    const auto t5 = Clock::now();
+    munmap(mapped, out_bytes);
     benchmark::DoNotOptimize(cells);
 
     load_seconds += std::chrono::duration<double>(t1 - t0).count();
     baseline_seconds += std::chrono::duration<double>(t3 - t2).count();
+    copy_seconds += std::chrono::duration<double>(t5 - t4).count();
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
   }
   const double mb = double(total) / (1 << 20), n = double(state.iterations());
@@ -221,6 +281,8 @@ void LoadAllTables(benchmark::State& state, Mix mix) {
   state.counters["load_MBps"] = mb * n / load_seconds;
   state.counters["baseline_MBps"] = mb * n / baseline_seconds;
   state.counters["time_ratio"] = load_seconds / baseline_seconds;
+  state.counters["copy_MBps"] = mb * n / copy_seconds;
+  state.counters["copy_ratio"] = load_seconds / copy_seconds;
   state.counters["load_ms"] = 1000 * load_seconds / n;
   state.counters["heap_MB"] = double(heap_delta) / (1 << 20);
   state.counters["heap_ratio"] = double(heap_delta) / double(total);

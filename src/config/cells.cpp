@@ -19,8 +19,15 @@ void PrefaultForWriting(void* p, size_t bytes) {
   static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
   const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
   const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(page - 1);
+  if (end <= begin) return;
+  // Memory the heap hands out again is mostly mapped in already, and walking it costs more than
+  // the few faults left: only storage whose first or last page is not yet there is mapped in.
+  unsigned char first = 0, last = 0;
+  if (mincore(reinterpret_cast<void*>(begin), page, &first) == 0 &&
+      mincore(reinterpret_cast<void*>(end - page), page, &last) == 0 && (first & last & 1))
+    return;
   // A refusal (an older kernel) only leaves the pages to be faulted in one by one.
-  if (end > begin) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+  (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
 #else
   (void)p;
   (void)bytes;

@@ -265,7 +265,7 @@ void CtrlInfo::Save(LayoutWriter& w, engine::GameObject* root) const {
 
 LayoutFile ReadLayout(std::string_view bytes) {
   LayoutReader r(bytes);
-  if (r.ReadInt() != FastGUI::MAGIC_NUMBER) throw LayoutError("not a layout file (magic number)");
+  if (r.ReadInt() != FastGUI::MAGIC_NUMBER) throw NotALayout("not a layout file (magic number)");
   LayoutFile f;
   f.styleName = r.ReadString();
   f.addBG = r.ReadBool();

@@ -68,6 +68,11 @@ class LayoutError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+// The bytes do not begin with FastGUI::MAGIC_NUMBER: not a layout at all.
+class NotALayout : public LayoutError {
+ public:
+  using LayoutError::LayoutError;
+};
 
 // Little-endian reading over a byte span; every read past the end throws LayoutError.
 class LayoutReader {

@@ -126,6 +126,8 @@ class GUIManager : public engine::Component {
   std::vector<WindowPtr> bgUIList;
   engine::Handle<engine::GameObject> bgObj;
   std::set<std::string> catchUIList;
+  // Layout files found missing, so that each is reported once.
+  std::set<std::string> missingLayouts;
   std::set<std::string> noRecordUIList{"PlayerPowerUI"};
   std::vector<std::pair<std::string, int>> catchPre{{"roleBookPrefab", 88},
                                                     {"RankingListUI_RankInfoPrefab", 50},

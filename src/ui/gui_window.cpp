@@ -18,8 +18,8 @@ void HangBackground(engine::GameObject& bg, engine::GameObject& form) {
 }
 }  // namespace
 
-void GUIWindow::Fail(const std::string& key, const std::string& why) {
-  engine::log::Error("[FastGUI] window {} not loaded: {}", key, why);
+void GUIWindow::Fail(const std::string& key, const std::string& why, engine::log::Level level) {
+  engine::log::Write(level, fmt::format("[FastGUI] window {} not loaded: {}", key, why));
   failed = true;
   loading = false;
   if (GUIManager* m = GUIManager::Instance()) m->OnLoadFailed(shared_from_this());
@@ -40,7 +40,10 @@ engine::Routine GUIWindow::Build(std::shared_ptr<GUIWindow> self, std::string cf
     std::shared_ptr<DataLoad> load = services.loadData("GUI/data/" + key + ".bytes");
     co_await load;
     if (!load->bytes) {
-      self->Fail(key, "no layout file");
+      // A package need not ship every window: said once per window, as a warning.
+      manager = GUIManager::Instance();
+      const bool first = !manager || manager->missingLayouts.insert(key).second;
+      self->Fail(key, "no layout file", first ? engine::log::Level::Warn : engine::log::Level::Off);
       co_return;
     }
     bytes = std::make_shared<const std::string>(std::move(*load->bytes));
@@ -51,6 +54,9 @@ engine::Routine GUIWindow::Build(std::shared_ptr<GUIWindow> self, std::string cf
   std::shared_ptr<LayoutFile> file;
   try {
     file = std::make_shared<LayoutFile>(ReadLayout(*bytes));
+  } catch (const NotALayout& e) {
+    self->Fail(key, e.what(), engine::log::Level::Off);  // not a layout: nothing to report
+    co_return;
   } catch (const std::exception& e) {
     self->Fail(key, e.what());
     co_return;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "script/ref.h"
@@ -68,7 +69,9 @@ class GUIWindow : public std::enable_shared_from_this<GUIWindow> {
   // Steps shared by Loading and Init: bytes, form, background, record kind, the form's load.
   static engine::Routine Build(std::shared_ptr<GUIWindow> self, std::string cfgFile,
                                engine::Handle<engine::GameObject> root, bool useCache);
-  void Fail(const std::string& key, const std::string& why);
+  // Ends the load; `why` is logged at `level` (Off: not at all).
+  void Fail(const std::string& key, const std::string& why,
+            engine::log::Level level = engine::log::Level::Error);
   bool built_ = false;
 };
 

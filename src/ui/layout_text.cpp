@@ -1,6 +1,9 @@
 #include "ui/layout_text.h"
 
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <fmt/format.h>
 #include <sstream>
 #include <vector>
@@ -80,7 +83,15 @@ std::string Quote(std::string_view s) {
   return out + '"';
 }
 
-std::string Num(float f) { return fmt::format("{}", f); }
+// The shortest text that reads back as the same float (subnormals included); a NaN other than
+// the plain quiet one keeps its bits as "nan:0x7fc00001".
+constexpr uint32_t kQuietNaN = 0x7fc00000;
+
+std::string Num(float f) {
+  if (!std::isnan(f)) return fmt::format("{}", f);
+  const uint32_t bits = std::bit_cast<uint32_t>(f);
+  return bits == kQuietNaN ? "nan" : fmt::format("nan:{:#010x}", bits);
+}
 
 class Parser {
  public:
@@ -169,11 +180,17 @@ class Parser {
     return v;
   }
   float Float(const std::string& s) const {
-    try {
-      size_t used = 0;
-      float f = std::stof(s, &used);
-      if (used == s.size()) return f;
-    } catch (const std::exception&) {
+    const char* end = s.data() + s.size();
+    if (s == "nan") return std::bit_cast<float>(kQuietNaN);
+    if (s.starts_with("nan:0x")) {
+      uint32_t bits = 0;
+      auto [p, ec] = std::from_chars(s.data() + 6, end, bits, 16);
+      if (ec == std::errc() && p == end && std::isnan(std::bit_cast<float>(bits))) return std::bit_cast<float>(bits);
+    } else {
+      // from_chars, unlike strtof, takes subnormals as the numbers they are.
+      float f = 0;
+      auto [p, ec] = std::from_chars(s.data(), end, f);
+      if (ec == std::errc() && p == end && !std::isnan(f)) return f;
     }
     Fail("not a number: " + s);
   }
@@ -271,14 +288,22 @@ class Parser {
   int line_ = 0;
 };
 
+template <class V>
+bool AllZeroBits(const V& v) {
+  for (int i = 0; i < V::length(); ++i)
+    if (std::bit_cast<uint32_t>(v[i]) != 0) return false;
+  return true;
+}
+
 void WriteNode(std::string& out, const CtrlInfo& n, int depth) {
   std::string pad(depth * 2, ' ');
   out += fmt::format("{}node {} {}\n", pad, Quote(n.name), NameOf(kGuiTypes, n.type));
   std::string in = pad + "  ";
-  if (n.pos != glm::vec3(0)) out += fmt::format("{}pos {} {} {}\n", in, Num(n.pos.x), Num(n.pos.y), Num(n.pos.z));
-  if (n.angle != glm::vec3(0))
+  // Left out only when every bit is zero, so that -0 is written.
+  if (!AllZeroBits(n.pos)) out += fmt::format("{}pos {} {} {}\n", in, Num(n.pos.x), Num(n.pos.y), Num(n.pos.z));
+  if (!AllZeroBits(n.angle))
     out += fmt::format("{}angle {} {} {}\n", in, Num(n.angle.x), Num(n.angle.y), Num(n.angle.z));
-  if (n.size != glm::vec2(0)) out += fmt::format("{}size {} {}\n", in, Num(n.size.x), Num(n.size.y));
+  if (!AllZeroBits(n.size)) out += fmt::format("{}size {} {}\n", in, Num(n.size.x), Num(n.size.y));
   for (const auto& [key, v] : n.values) {
     std::string value;
     switch (EncodingOf(key)) {

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "config/rows/text_tables.h"
+#include "config/table_registry.h"
 #include "engine/log.h"
 #include "table_fixture.h"
 
@@ -78,6 +79,23 @@ TEST(Tablepack, SampleTablesLoadWithTheDefaultKey) {
   ASSERT_NE(text.getDataById(2), nullptr);
   EXPECT_EQ(text.getDataById(2)->text, "体力不足");
   EXPECT_EQ(text.getDataById(2)->Changetip, "");
+}
+
+// The package has a file for every table the client loads: each reads without a word and
+// holds rows.
+TEST(Tablepack, EveryTableTheClientLoadsHasASampleFile) {
+  std::vector<config::TableRegistration> all(config::LoadingTables().begin(), config::LoadingTables().end());
+  all.push_back(config::SplashTable());
+  for (const config::TableRegistration& reg : all) {
+    SCOPED_TRACE(reg.name);
+    config::IBaseTable& table = reg.Create();
+    std::vector<uint8_t> bytes = Read(kSamples / (std::string(reg.name) + ".bytes"));
+    engine::log::Capture log;
+    EXPECT_TRUE(table.LoadTable(bytes));
+    EXPECT_GT(table.getDataCount(), 0);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    table.ResetForTests();
+  }
 }
 
 }  // namespace

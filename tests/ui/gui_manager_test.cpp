@@ -142,12 +142,24 @@ TEST_F(GUIManagerTest, BadLayoutsLeaveTheWindowClosedAndOthersWorking) {
   std::string good = files_["GUI/data/DB_Good.bytes"];
   files_["GUI/data/DB_Cut.bytes"] = good.substr(0, good.size() / 2);
   files_["GUI/data/DB_Magic.bytes"] = "XXXX" + good.substr(4);
-  for (const char* name : {"Cut", "Magic", "Missing"}) {
+  // A cut file is reported each time; a missing one once however often it is asked for; bytes
+  // that are not a layout at all are not reported.
+  struct Case {
+    const char* name;
+    const char* line;
+  };
+  for (const Case& c : {Case{"Cut", "[FastGUI] window DB_Cut not loaded"},
+                        Case{"Missing", "[FastGUI] window DB_Missing not loaded: no layout file"},
+                        Case{"Magic", nullptr}}) {
     engine::log::Capture capture;
-    manager_->OpenWindow(name);
-    EXPECT_FALSE(manager_->IsWindowOpen(name)) << name;
-    EXPECT_EQ(manager_->FindWindow(name), nullptr) << name;
-    EXPECT_EQ(capture.Count("[FastGUI] window DB_" + std::string(name) + " not loaded"), 1u) << name;
+    for (int i = 0; i < 2; ++i) {
+      manager_->OpenWindow(c.name);
+      EXPECT_FALSE(manager_->IsWindowOpen(c.name)) << c.name;
+      EXPECT_EQ(manager_->FindWindow(c.name), nullptr) << c.name;
+    }
+    const size_t expected = c.line == nullptr ? 0u : std::string_view(c.name) == "Cut" ? 2u : 1u;
+    EXPECT_EQ(capture.Count("not loaded"), expected) << c.name;
+    if (c.line) EXPECT_TRUE(capture.Contains(c.line)) << c.name;
   }
   // Nothing of the cut window was built: no controls left under the manager besides the shared objects.
   EXPECT_EQ(manager_->GetUIManagerChild("Cut"), nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <fstream>
 #include <sstream>
 
@@ -46,6 +47,32 @@ end
   std::string bytes = WriteLayout(f);
   // Back to text and in again gives the same bytes.
   EXPECT_EQ(WriteLayout(LayoutFromText(LayoutToText(ReadLayout(bytes)))), bytes);
+}
+
+// Every float keeps its 32 bits through the text: subnormals, signed zeros, infinities and
+// NaNs with their payloads and signs.
+TEST(LayoutTextTest, FloatsKeepEveryBit) {
+  const uint32_t bits[] = {0x00000001, 0x007fffff, 0x80000001, 0x80000000, 0x7f7fffff, 0x7f800000,
+                           0xff800000, 0x7fc00000, 0xffc00000, 0x7f800001, 0x7fc12345, 0xffffffff};
+  LayoutFile f;
+  f.root.name = "Win";
+  f.root.type = 13;
+  for (size_t i = 0; i < std::size(bits); i += 3) {
+    CtrlInfo c;
+    c.name = "c" + std::to_string(i);
+    c.pos = glm::vec3(std::bit_cast<float>(bits[i]), std::bit_cast<float>(bits[i + 1]),
+                      std::bit_cast<float>(bits[i + 2]));
+    f.root.childs.push_back(c);
+  }
+  f.root.size = glm::vec2(-0.0f, 0.0f);
+  const std::string bytes = WriteLayout(f);
+  const std::string text = LayoutToText(ReadLayout(bytes));
+  EXPECT_EQ(WriteLayout(LayoutFromText(text)), bytes) << text;
+  EXPECT_NE(text.find("pos 1e-45 "), std::string::npos) << text;
+  EXPECT_NE(text.find("nan:0x7fc12345"), std::string::npos) << text;
+  for (const char* bad : {"nan:0x3f800000", "nan:7fc00001", "1e-46x", "+inf"}) {
+    EXPECT_THROW(LayoutFromText(std::string("node \"A\" 13\n  pos ") + bad + " 0 0\nend\n"), LayoutError) << bad;
+  }
 }
 
 TEST(LayoutTextTest, MistakesNameTheirLine) {

@@ -31,9 +31,11 @@ void MessageSend::SendMessageFun(const google::protobuf::Message& sendProto, int
     return;
   }
   if (frame.size() > size_t(TcpConnect::kMaxSendBody)) {
-    // The connection drops for it; say which request it was.
+    // The connection refuses it and drops; say which request it was. It was not sent.
     engine::log::Warn("{} of {} bytes is longer than a frame allows; not sent", sendProto.GetTypeName(),
                       frame.size());
+    tcp.SendToServer(frame);
+    return;
   }
   tcp.SendToServer(frame);
   SenderPort::Instance().Sent(sendProto);

@@ -39,6 +39,19 @@ void BindSender(const char* name, void (MessageSend::*fn)(A...), int required) {
   }
 }
 
+// Adds a form without arguments to the method `name` bound before.
+void BindSender(const char* name, void (*fn)(MessageSend&)) {
+  Overload bare;
+  bare.arity = 0;
+  bare.match = [](lua_State*, int) { return true; };
+  bare.invoke = [fn](lua_State*, void* self, int) { return fn(*static_cast<MessageSend*>(self)), 0; };
+  for (script::Member& m : script::InfoOf<MessageSend>().members) {
+    if (m.name != name) continue;
+    m.overloads.push_back(std::move(bare));
+    return;
+  }
+}
+
 int RequiredOf(std::string_view sender) {
   for (const UniformEntry& e : UniformEntries()) {
     if (e.sender == sender) return RequiredArgs(e.args);
@@ -85,6 +98,8 @@ void RegisterScriptClasses() {
 #define SENDER(name, request, params, fields) BindSender(#name, &MessageSend::name, RequiredOf(#name));
 #include "net/senders/uniform_senders.inc"
 #undef SENDER
+    // Scripts ask for the dungeon list both with its two types and bare; the request carries neither.
+    BindSender("SendPBDungeonsRequest", +[](MessageSend& send) { send.SendPBDungeonsRequest(0, 0); });
     return true;
   }();
   (void)once;

@@ -70,6 +70,7 @@ const Case kCases[] = {
     {R"(SendPBPVPFightRequest(11, 12, {31, 32}))",                             100022, "type=11 target=12 param=[31,32]", false},
     {R"(SendPBFightRecordRequest(11, 12))",                                    100023, "type=11 record=12", false},
     {R"(SendPBDungeonsRequest(11, 12))",                                       106001, "", false},
+    {R"(SendPBDungeonsRequest())",                                             106001, "", false},
     {R"(SendPBDungeonSweepRequest(11, 12, 13, 14))",                           106002, "type=11 chapter=12 fid=13 num=14", false},
     {R"(SendPBBuyNumberRequest(11, 12, 13))",                                  106003, "buytype=11 buyattr=12 buynum=13", false},
     {R"(SendPBStarRewardRequest(11, 12))",                                     106004, "chapter=11 rid=12", false},
@@ -298,6 +299,21 @@ TEST_F(SendersTest, ScriptsSeeEverySenderButTheNativeEndFight) {
   EXPECT_EQ(bound, listed);
   EXPECT_EQ(listed.size(), 234u);
   EXPECT_EQ(bound.count("SendPBEndFightRequestUseList"), 0u);
+}
+
+// A request longer than a frame allows drops the connection and is not told as sent.
+TEST_F(SendersTest, ARequestTooLongForAFrameIsNotSent) {
+  Connect();
+  int told = 0;
+  Sender().services.sent = [&](const google::protobuf::Message&) { ++told; };
+  Call(R"(SendScriptRequest(1, "x"))");
+  EXPECT_EQ(told, 1);
+  Call("SendScriptRequest(1, string.rep(\"x\", 50000))");
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(TcpConnect::Instance().CurNetState(), NetState::DROPPED);
+  EXPECT_TRUE(log.Contains("not sent"));
+  ASSERT_TRUE(Next());
+  EXPECT_FALSE(Next(100));
 }
 
 TEST_F(SendersTest, NativeEndFightSendsTheListAndTheShownFight) {
