@@ -17,7 +17,7 @@ namespace {
 namespace pb = ::protobuf;
 using fight::FightManager;
 using fight::FightResult;
-using Waves = std::vector<std::vector<std::vector<fight::RecordAttack>>>;
+using Waves = FightWaves;
 
 // The engine reads the player's data from the session's holder: for the computation it holds
 // the server's picture of the player, and the process's own comes back after.
@@ -67,40 +67,6 @@ bool SameMoment(const fight::UseSkillInfo& u, const FightManager& fm) {
   return u.turn == fm.turn && u.round == fm.round && u.count == fm.count;
 }
 
-// The fight wave by wave, each step's events as the client hands them over: a wave's opening
-// events go with its first step. The player's formation skills are chosen at the moments the
-// request's list has them take effect.
-Waves Compute(FightManager& fm, const std::vector<fight::UseSkillInfo>& used, FightResult& result) {
-  Waves waves(1);
-  fm.StartFight();
-  // Only the choices the player made: the engine's own picks for the player stay off.
-  fm.attackers->autoUseSkill = false;
-  result = FightResult::NONE;
-  for (int guard = 0; guard < 10000 && !fm.Abandoned(); ++guard) {
-    result = fm.CheckEnd();
-    if (result == FightResult::WIN || result == FightResult::FAIL) break;
-    if (result == FightResult::NEXT) {
-      fm.SetNewTurn();
-      for (const auto& a : fm.attackers->team)
-        if (a && a->curHP > 0) a->InitRoleAttr(), a->AddTurnHp();
-      fm.StartFight();
-      waves.emplace_back();
-      continue;
-    }
-    for (size_t j = fm.useSkillList.size(); j < used.size() && SameMoment(used[j], fm); ++j)
-      if (fm.AddUseFormation(used[j].skillid)) break;
-    auto pending = fm.recordRound;
-    auto step = fm.GetNormailFightRecordRound();
-    std::vector<fight::RecordAttack> round;
-    if (pending && pending != step)
-      for (const auto& a : pending->attacks) round.push_back(a);
-    for (const auto& a : step->attacks) round.push_back(a);
-    if (!round.empty()) waves.back().push_back(std::move(round));
-    fm.recordRound.reset();
-  }
-  return waves;
-}
-
 std::string Differs(const Waves& computed, const pb::PBRecordInfo& sent) {
   if (sent.turnlist_size() != int(computed.size()))
     return fmt::format("{} waves sent, {} computed", sent.turnlist_size(), computed.size());
@@ -129,6 +95,34 @@ std::string Differs(const Waves& computed, const pb::PBRecordInfo& sent) {
 }
 
 }  // namespace
+
+FightWaves RunFight(FightManager& fm, const std::function<void()>& beforeStep, FightResult& result) {
+  FightWaves waves(1);
+  fm.StartFight();
+  result = FightResult::NONE;
+  for (int guard = 0; guard < 10000 && !fm.Abandoned(); ++guard) {
+    result = fm.CheckEnd();
+    if (result == FightResult::WIN || result == FightResult::FAIL) break;
+    if (result == FightResult::NEXT) {
+      fm.SetNewTurn();
+      for (const auto& a : fm.attackers->team)
+        if (a && a->curHP > 0) a->InitRoleAttr(), a->AddTurnHp();
+      fm.StartFight();
+      waves.emplace_back();
+      continue;
+    }
+    beforeStep();
+    auto pending = fm.recordRound;
+    auto step = fm.GetNormailFightRecordRound();
+    std::vector<fight::RecordAttack> round;
+    if (pending && pending != step)
+      for (const auto& a : pending->attacks) round.push_back(a);
+    for (const auto& a : step->attacks) round.push_back(a);
+    if (!round.empty()) waves.back().push_back(std::move(round));
+    fm.recordRound.reset();
+  }
+  return waves;
+}
 
 Team DemoTeam() {
   Team team;
@@ -200,7 +194,16 @@ FightCheck CheckDungeonFight(const Team& team, int32_t dungeon, int32_t seed, co
     return check;
   }
   FightResult result = FightResult::NONE;
-  const Waves computed = Compute(fm, used, result);
+  // The player's formation skills are chosen at the moments the request's list has them take
+  // effect; the engine's own picks for the player stay off.
+  const Waves computed = RunFight(
+      fm,
+      [&] {
+        fm.attackers->autoUseSkill = false;
+        for (size_t j = fm.useSkillList.size(); j < used.size() && SameMoment(used[j], fm); ++j)
+          if (fm.AddUseFormation(used[j].skillid)) break;
+      },
+      result);
   if (fm.Abandoned()) {
     check.why = "the computation was abandoned";
     return check;

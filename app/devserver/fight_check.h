@@ -4,11 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "fight/fight_types.h"
+#include "fight/record.h"
 #include "proto/Game.pb.h"
 #include "proto/Hero.pb.h"
+
+namespace fight {
+class FightManager;
+}
 
 namespace devserver {
 
@@ -36,6 +43,13 @@ Team DemoTeam();
 protobuf::PBHeroListResponse HeroList(const Team& team);
 protobuf::PBTeamListResponse TeamList(const Team& team);
 protobuf::PBRefreshHeroSkill HeroSkills(const Team& team);
+
+// A fight's events wave by wave, each step's as the client hands them over: a wave's opening
+// events go with its first step.
+using FightWaves = std::vector<std::vector<std::vector<fight::RecordAttack>>>;
+// Runs the fight set up in `fm` from its start to its end (or a bound of 10000 steps), calling
+// `beforeStep` before every step, where the player's choices are made.
+FightWaves RunFight(fight::FightManager& fm, const std::function<void()>& beforeStep, fight::FightResult& result);
 
 struct FightCheck {
   bool matches = false;

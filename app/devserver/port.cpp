@@ -1,7 +1,5 @@
 #include "port.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -12,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
 
 namespace devserver {
 namespace {
@@ -81,33 +78,7 @@ void Link::Reply(int32_t cmd, const Bytes& content) {
 }
 
 Port::Port(const std::string& host, uint16_t port, PortLimits limits) : host_(host), limits_(limits) {
-  sockaddr_storage addr{};
-  socklen_t len = 0;
-  int family = AF_INET;
-  if (auto* v4 = reinterpret_cast<sockaddr_in*>(&addr); inet_pton(AF_INET, host.c_str(), &v4->sin_addr) == 1) {
-    v4->sin_family = AF_INET;
-    v4->sin_port = htons(port);
-    len = sizeof(sockaddr_in);
-  } else if (auto* v6 = reinterpret_cast<sockaddr_in6*>(&addr); inet_pton(AF_INET6, host.c_str(), &v6->sin6_addr) == 1) {
-    v6->sin6_family = AF_INET6;
-    v6->sin6_port = htons(port);
-    family = AF_INET6;
-    len = sizeof(sockaddr_in6);
-  } else {
-    throw std::invalid_argument("the devserver needs a numeric address, not " + host);
-  }
-  listen_ = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (listen_ < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
-  const int one = 1;
-  setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-  if (::bind(listen_, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(listen_, SOMAXCONN) != 0) {
-    const std::string why = std::strerror(errno);
-    ::close(listen_);
-    throw std::runtime_error("cannot listen on " + host + ": " + why);
-  }
-  getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
-  port_ = ntohs(family == AF_INET ? reinterpret_cast<sockaddr_in*>(&addr)->sin_port
-                                  : reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port);
+  listen_ = net::testing::Listen(host, port, true, port_);
 }
 
 Port::~Port() {

@@ -126,10 +126,11 @@ class Port {
     armed_[requestCmd] = {m, times, skip};
   }
 
-  // The poll entries of this port (the listener, then each connection), appended to `fds`.
+  // The poll entries of this port (the listener, then each connection), appended to `fds`;
+  // lowers `timeoutMs` to the next time-out or timed write.
   void Collect(std::vector<pollfd>& fds, int& timeoutMs);
-  // Works through what poll reported for the entries Collect appended at `first`: accepts,
-  // reads, answers, writes and closes. Returns how many frames it read.
+  // Works through what poll reported for the entries Collect appended (`fds` holds just those):
+  // reads, answers, accepts, writes and closes. Returns how many frames it read.
   int Handle(std::span<const pollfd> fds);
   // Whether anything waits to be written (a timed part of a shaped reply included).
   bool Writing() const;

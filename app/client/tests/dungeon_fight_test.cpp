@@ -151,36 +151,14 @@ bool PickTeamSkill() {
 
 // The engine's own computation of the fight for the seed, wave by wave, grouped as BATTLE hands
 // the rounds over: the wave's opening events go with its first step.
-std::vector<std::vector<std::vector<fight::RecordAttack>>> Compute(int32_t seed, bool& picked) {
+devserver::FightWaves Compute(int32_t seed, bool& picked) {
   FightManager& fm = FightManager::Instance();
   fm.random.SetSeed32(seed);
   fm.useSkillList.clear();
   EXPECT_TRUE(fm.InitPVE());
-  fm.StartFight();
   picked = false;
-  std::vector<std::vector<std::vector<fight::RecordAttack>>> waves(1);
-  for (int guard = 0; guard < 10000; ++guard) {
-    const FightResult r = fm.CheckEnd();
-    if (r == FightResult::WIN || r == FightResult::FAIL) break;
-    if (r == FightResult::NEXT) {
-      fm.SetNewTurn();
-      for (const auto& a : fm.attackers->team)
-        if (a && a->curHP > 0) a->InitRoleAttr(), a->AddTurnHp();
-      fm.StartFight();
-      waves.emplace_back();
-      continue;
-    }
-    if (!picked) picked = PickTeamSkill();
-    auto pending = fm.recordRound;
-    auto step = fm.GetNormailFightRecordRound();
-    std::vector<fight::RecordAttack> round;
-    if (pending && pending != step)
-      for (const auto& a : pending->attacks) round.push_back(a);
-    for (const auto& a : step->attacks) round.push_back(a);
-    if (!round.empty()) waves.back().push_back(round);
-    fm.recordRound.reset();
-  }
-  return waves;
+  FightResult result = FightResult::NONE;
+  return devserver::RunFight(fm, [&] { picked = picked || PickTeamSkill(); }, result);
 }
 
 class DungeonFight : public ::testing::Test {
@@ -293,7 +271,7 @@ TEST_F(DungeonFight, FromTheStartReplyToTheResultWindowAsComputed) {
   EXPECT_EQ(server_->FightsRefused(), 0);  // the server's computation is the fight shown
 
   // What was shown, as the director kept it, before the recomputation replaces the teams.
-  std::vector<std::vector<std::vector<fight::RecordAttack>>> shown;
+  devserver::FightWaves shown;
   for (const auto& t : FightRenderer::Instance().sendRecordTurn) {
     shown.emplace_back();
     for (const auto& r : t->rounds) {

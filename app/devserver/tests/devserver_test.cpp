@@ -118,6 +118,11 @@ class Devserver : public ::testing::Test {
     ServeUntil([&] { return (reply = c.Take<Reply>()).has_value(); }, ms);
     return reply;
   }
+  template <class Reply, class Request>
+  std::optional<Reply> Ask(Client& c, const Request& request) {
+    c.Send(request);
+    return Await<Reply>(c);
+  }
 
   // Registers, pre-logs and logs in on the login port; the login token.
   std::string Login(const std::string& account) {
@@ -129,14 +134,12 @@ class Devserver : public ::testing::Test {
     pb::PBPreLoginRequest pre;
     pre.set_username(account);
     pre.set_password("pw-" + account);
-    c.Send(pre);
-    auto check = Await<pb::PBPreLoginResponse>(c);
+    auto check = Ask<pb::PBPreLoginResponse>(c, pre);
     if (!check) return "";
     pb::PBLoginRequest login;
     login.set_account(account);
     login.set_check(check->check());
-    c.Send(login);
-    auto reply = Await<pb::PBLoginResponse>(c);
+    auto reply = Ask<pb::PBLoginResponse>(c, login);
     return reply ? reply->token() : "";
   }
   std::optional<pb::PBSessionResponse> OpenSession(Client& game, const std::string& account, const std::string& token) {
@@ -144,8 +147,7 @@ class Devserver : public ::testing::Test {
     session.set_area(1);
     session.set_account(account);
     session.set_token(token);
-    game.Send(session);
-    return Await<pb::PBSessionResponse>(game);
+    return Ask<pb::PBSessionResponse>(game, session);
   }
 
   Options options;
@@ -216,7 +218,7 @@ TEST_F(Devserver, ServesManyClientsAtOnceBesideHangingConnections) {
 }
 
 // A frame length past the bound closes that connection at once; a connection past the
-// connection bound waits until one is free.
+// connection bound waits until one is free; a request may arrive in pieces, however slowly.
 TEST_F(Devserver, FrameAndConnectionBounds) {
   options.limits.maxConnections = 2;
   Start();
@@ -231,6 +233,13 @@ TEST_F(Devserver, FrameAndConnectionBounds) {
   EXPECT_FALSE(Await<pb::PBVersionResponse>(c, 300));
   a.reset();
   EXPECT_TRUE(Await<pb::PBVersionResponse>(c, 3000));
+
+  // A request in two writes well apart is answered once whole.
+  const Bytes frame = TestPeer::Frame(version.cmd(), net::Serialize(version));
+  b.Write(Bytes(frame.begin(), frame.begin() + 3));
+  EXPECT_FALSE(Await<pb::PBVersionResponse>(b, 300));
+  b.Write(Bytes(frame.begin() + 3, frame.end()));
+  EXPECT_TRUE(Await<pb::PBVersionResponse>(b, 3000));
 }
 
 // A login token opens one session and lapses; the player request of one session cannot name
@@ -252,12 +261,10 @@ TEST_F(Devserver, LoginTokensOpenOneSessionOnTheirOwnConnection) {
   server->accounts().Create("bob", 1, "Bob", 1);
   pb::PBPlayerRequest player;
   player.set_token(bob);
-  annGame.Send(player);
-  auto refused = Await<pb::PBPlayerResponse>(annGame);
+  auto refused = Ask<pb::PBPlayerResponse>(annGame, player);
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->error(), 1);
-  bobGame.Send(player);
-  auto own = Await<pb::PBPlayerResponse>(bobGame);
+  auto own = Ask<pb::PBPlayerResponse>(bobGame, player);
   ASSERT_TRUE(own);
   EXPECT_EQ(own->error(), 0);
   EXPECT_EQ(own->player().name(), "Bob");
@@ -284,8 +291,7 @@ TEST_F(Devserver, AForgedFightRecordIsRefused) {
   start.set_type(1);
   start.add_param(1);
   start.add_param(12);
-  game.Send(start);
-  auto started = Await<pb::PBStartFightResponse>(game);
+  auto started = Ask<pb::PBStartFightResponse>(game, start);
   ASSERT_TRUE(started);
   ASSERT_EQ(started->result(), "");
   // Every enemy brought down in one blow.
@@ -298,8 +304,7 @@ TEST_F(Devserver, AForgedFightRecordIsRefused) {
     a->set_type(3);
     a->set_last(0);
   }
-  game.Send(end);
-  auto reply = Await<pb::PBEndFightResponse>(game);
+  auto reply = Ask<pb::PBEndFightResponse>(game, end);
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->result(), kRecordRefused);
   EXPECT_EQ(reply->rewards_size(), 0);
@@ -319,15 +324,13 @@ TEST_F(Devserver, RequestValuesSaturate) {
     e->set_key(i);
     e->set_value(kMax);
   }
-  game.Send(sell);
-  pb::PBItemUseRequest use;
-  use.set_num(kMax);
-  game.Send(use);
-  auto sold = Await<pb::PBSellResponse>(game);
+  auto sold = Ask<pb::PBSellResponse>(game, sell);
   ASSERT_TRUE(sold);
   ASSERT_EQ(sold->money_size(), 1);
   EXPECT_EQ(sold->money(0).value(), kMax);
-  auto used = Await<pb::PBItemUseResponse>(game);
+  pb::PBItemUseRequest use;
+  use.set_num(kMax);
+  auto used = Ask<pb::PBItemUseResponse>(game, use);
   ASSERT_TRUE(used);
   ASSERT_EQ(used->receive_size(), 1);
   EXPECT_EQ(used->receive(0).value(), kMax);

@@ -43,7 +43,7 @@ std::optional<Misbehaviour> ParseMisbehaviour(const std::string& name) {
   return it->second;
 }
 
-TestPeer::TestPeer(const std::string& host, uint16_t port) : host_(host) {
+int Listen(const std::string& host, uint16_t port, bool nonBlocking, uint16_t& bound) {
   sockaddr_storage addr{};
   socklen_t len = 0;
   int family = AF_INET;
@@ -57,20 +57,25 @@ TestPeer::TestPeer(const std::string& host, uint16_t port) : host_(host) {
     family = AF_INET6;
     len = sizeof(sockaddr_in6);
   } else {
-    throw std::invalid_argument("test peer needs a numeric address, not " + host);
+    throw std::invalid_argument("a loopback peer needs a numeric address, not " + host);
   }
-  listen_ = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (listen_ < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
+  const int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC | (nonBlocking ? SOCK_NONBLOCK : 0), 0);
+  if (fd < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
   const int one = 1;
-  setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-  if (::bind(listen_, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(listen_, 8) != 0) {
+  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(fd, SOMAXCONN) != 0) {
     const std::string why = std::strerror(errno);
-    ::close(listen_);
+    ::close(fd);
     throw std::runtime_error("cannot listen on " + host + ": " + why);
   }
-  getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
-  port_ = ntohs(family == AF_INET ? reinterpret_cast<sockaddr_in*>(&addr)->sin_port
+  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  bound = ntohs(family == AF_INET ? reinterpret_cast<sockaddr_in*>(&addr)->sin_port
                                   : reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port);
+  return fd;
+}
+
+TestPeer::TestPeer(const std::string& host, uint16_t port) : host_(host) {
+  listen_ = Listen(host, port, false, port_);
 }
 
 TestPeer::~TestPeer() {

@@ -31,6 +31,10 @@ enum class Misbehaviour {
 // Parses the names used on the command line ("split", "double", ..., "none").
 std::optional<Misbehaviour> ParseMisbehaviour(const std::string& name);
 
+// A listening TCP socket on `host` (an IPv4 or IPv6 address), port 0 picking a free one, which
+// `bound` receives. Throws when it cannot listen.
+int Listen(const std::string& host, uint16_t port, bool nonBlocking, uint16_t& bound);
+
 class TestPeer {
  public:
   // Listens on `host` (an IPv4 or IPv6 address); port 0 picks a free one.
