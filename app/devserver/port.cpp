@@ -14,7 +14,6 @@
 namespace devserver {
 namespace {
 
-using net::testing::TestPeer;
 
 int MsUntil(Clock::time_point t, Clock::time_point now) {
   if (t <= now) return 0;
@@ -39,42 +38,9 @@ void Link::Queue(Bytes bytes, int delayMs, bool closeAfter) {
 
 void Link::Reply(int32_t cmd, const Bytes& content) {
   if (closed_ || closing_) return;
-  const Bytes frame = TestPeer::Frame(cmd, content);
-  switch (shape_) {
-    case Misbehaviour::None:
-      Queue(frame);
-      break;
-    case Misbehaviour::Split: {
-      const size_t a = frame.size() / 3, b = 2 * frame.size() / 3;
-      Queue(Bytes(frame.begin(), frame.begin() + std::ptrdiff_t(a)));
-      Queue(Bytes(frame.begin() + std::ptrdiff_t(a), frame.begin() + std::ptrdiff_t(b)), 50);
-      Queue(Bytes(frame.begin() + std::ptrdiff_t(b), frame.end()), 50);
-      break;
-    }
-    case Misbehaviour::Double:
-      Queue(TestPeer::Concat({frame, frame}));
-      break;
-    case Misbehaviour::ZeroLength:
-      Queue(TestPeer::Concat({TestPeer::Header(0), frame}));
-      break;
-    case Misbehaviour::NegativeLength:
-      Queue(TestPeer::Header(-1));
-      break;
-    case Misbehaviour::HugeLength:
-      Queue(TestPeer::Header(0x7fffffff));
-      break;
-    case Misbehaviour::Garbage:
-      Queue(TestPeer::Concat({TestPeer::Header(5), Bytes{0xff, 0xff, 0xff, 0xff, 0xff}}));
-      break;
-    case Misbehaviour::Encrypted:
-      Queue(TestPeer::Frame(cmd, content, 0x40000000));
-      break;
-    case Misbehaviour::CloseMidFrame:
-      Queue(Bytes(frame.begin(), frame.begin() + std::ptrdiff_t(4 + (frame.size() - 4) / 2)), 0, true);
-      break;
-    case Misbehaviour::Silent:
-      break;
-  }
+  net::testing::ShapedReply shaped = net::testing::Shape(shape_, cmd, content);
+  for (size_t i = 0; i < shaped.writes.size(); ++i)
+    Queue(std::move(shaped.writes[i]), i > 0 ? shaped.gapMs : 0, shaped.closeAfter && i + 1 == shaped.writes.size());
 }
 
 Port::Port(const std::string& host, uint16_t port, PortLimits limits) : host_(host), limits_(limits) {

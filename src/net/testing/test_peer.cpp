@@ -182,46 +182,44 @@ std::optional<Envelope> TestPeer::ReadFrame(int timeout_ms) {
   }
 }
 
-void TestPeer::Reply(int32_t cmd, const Bytes& content) {
-  const Bytes frame = Frame(cmd, content);
-  switch (misbehaviour_) {
+ShapedReply Shape(Misbehaviour m, int32_t cmd, const Bytes& content) {
+  const Bytes frame = TestPeer::Frame(cmd, content);
+  switch (m) {
     case Misbehaviour::None:
-      Write(frame);
-      break;
+      return {{frame}};
     case Misbehaviour::Split: {
-      const size_t a = frame.size() / 3, b = 2 * frame.size() / 3;
-      Write(std::span(frame).subspan(0, a));
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      Write(std::span(frame).subspan(a, b - a));
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      Write(std::span(frame).subspan(b));
-      break;
+      const auto a = std::ptrdiff_t(frame.size() / 3), b = std::ptrdiff_t(2 * frame.size() / 3);
+      return {{Bytes(frame.begin(), frame.begin() + a), Bytes(frame.begin() + a, frame.begin() + b),
+               Bytes(frame.begin() + b, frame.end())},
+              50};
     }
     case Misbehaviour::Double:
-      Write(Concat({frame, frame}));
-      break;
+      return {{TestPeer::Concat({frame, frame})}};
     case Misbehaviour::ZeroLength:
-      Write(Concat({Header(0), frame}));
-      break;
+      return {{TestPeer::Concat({TestPeer::Header(0), frame})}};
     case Misbehaviour::NegativeLength:
-      Write(Header(-1));
-      break;
+      return {{TestPeer::Header(-1)}};
     case Misbehaviour::HugeLength:
-      Write(Header(0x7fffffff));
-      break;
+      return {{TestPeer::Header(0x7fffffff)}};
     case Misbehaviour::Garbage:
-      Write(Concat({Header(5), Bytes{0xff, 0xff, 0xff, 0xff, 0xff}}));
-      break;
+      return {{TestPeer::Concat({TestPeer::Header(5), Bytes{0xff, 0xff, 0xff, 0xff, 0xff}})}};
     case Misbehaviour::Encrypted:
-      Write(Frame(cmd, content, 0x40000000));
-      break;
+      return {{TestPeer::Frame(cmd, content, 0x40000000)}};
     case Misbehaviour::CloseMidFrame:
-      Write(std::span(frame).subspan(0, 4 + (frame.size() - 4) / 2));
-      CloseClient();
-      break;
+      return {{Bytes(frame.begin(), frame.begin() + std::ptrdiff_t(4 + (frame.size() - 4) / 2))}, 0, true};
     case Misbehaviour::Silent:
       break;
   }
+  return {};
+}
+
+void TestPeer::Reply(int32_t cmd, const Bytes& content) {
+  const ShapedReply shaped = Shape(misbehaviour_, cmd, content);
+  for (size_t i = 0; i < shaped.writes.size(); ++i) {
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(shaped.gapMs));
+    Write(shaped.writes[i]);
+  }
+  if (shaped.closeAfter) CloseClient();
 }
 
 int TestPeer::Serve(int timeout_ms) {
