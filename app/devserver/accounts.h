@@ -25,7 +25,7 @@ enum class Check { Ok, UnknownAccount, WrongPassword };
 
 class Accounts {
  public:
-  // Opens (creating when missing) the file; throws std::runtime_error when it cannot.
+  // Opens (creating when missing, readable by its owner only) the file; throws std::runtime_error when it cannot.
   // `iterations` is the PBKDF2 work factor.
   explicit Accounts(const std::string& file, int iterations = 100000);
   ~Accounts();

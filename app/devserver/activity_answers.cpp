@@ -12,8 +12,6 @@ namespace devserver {
 namespace {
 
 namespace pb = ::protobuf;
-using net::Envelope;
-using net::testing::TestPeer;
 
 constexpr int32_t kGold = 1;
 constexpr int32_t kSampleProp = 10001;
@@ -49,51 +47,47 @@ void Task(google::protobuf::RepeatedPtrField<pb::PBTaskInfo>* list, int32_t tid,
 
 void DevServer::AddActivityAnswers() {
   // Story tasks 1001 (done) and 1002 (open); two daily tasks and three score chests; one guide.
-  game_.On(pb::__PBTaskListRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBTaskListRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBTaskListRequest>([](Link& link, const pb::PBTaskListRequest& request) {
     pb::PBTaskListResponse reply;
-    reply.set_type(request->type());
-    if (request->type() == 1) {
+    reply.set_type(request.type());
+    if (request.type() == 1) {
       Task(reply.mutable_tasks(), 1001, 2);
       Task(reply.mutable_tasks(), 1002, 0);
-    } else if (request->type() == 2) {
+    } else if (request.type() == 2) {
       Task(reply.mutable_tasks(), 5001, 1);
       Task(reply.mutable_tasks(), 5002, 0);
       reply.set_score(20);
       for (int i = 0; i < 3; ++i) reply.add_receive(0);
-    } else if (request->type() == 3) {
+    } else if (request.type() == 3) {
       Task(reply.mutable_tasks(), 1, 0);
     }
-    Send(peer, reply);
+    link.Send(reply);
   });
 
-  game_.On(pb::__PBTaskSubmitRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBTaskSubmitRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBTaskSubmitRequest>([](Link& link, const pb::PBTaskSubmitRequest& request) {
     pb::PBTaskSubmitResponse reply;
-    reply.set_type(request->type());
-    reply.set_tid(request->tid());
+    reply.set_type(request.type());
+    reply.set_tid(request.tid());
     Entry(reply.mutable_rewards(), kGold, 100);
-    if (request->type() == 2) {
+    if (request.type() == 2) {
       reply.set_curmark(10);
       reply.set_allmark(30);
     }
-    Send(peer, reply);
+    link.Send(reply);
   });
 
-  game_.On(pb::__PBAchieveHomeRequest, [this](TestPeer& peer, const Envelope&) {
+  game_.On<pb::PBAchieveHomeRequest>([](Link& link, const pb::PBAchieveHomeRequest&) {
     pb::PBAchieveHomeResponse reply;
     reply.set_point(10);
     auto* a = reply.add_achieve();
     a->set_cfg(1);
     a->set_type(1);
     a->add_param(0);
-    Send(peer, reply);
+    link.Send(reply);
   });
 
   // Sign-in and level award: entries that ask for nothing further.
-  game_.On(pb::__PBDailyHomeRequest, [this](TestPeer& peer, const Envelope&) {
+  game_.On<pb::PBDailyHomeRequest>([](Link& link, const pb::PBDailyHomeRequest&) {
     pb::PBDailyHomeResponse reply;
     for (int32_t aid : {3, 9}) {
       auto* a = reply.add_activities();
@@ -101,21 +95,19 @@ void DevServer::AddActivityAnswers() {
       a->set_sort(aid);
       a->set_state(aid == 3 ? 1 : 0);
     }
-    Send(peer, reply);
+    link.Send(reply);
   });
 
-  game_.On(pb::__PBActDailyOperationRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBActDailyOperationRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBActDailyOperationRequest>([](Link& link, const pb::PBActDailyOperationRequest& request) {
     pb::PBActDailyOperationResponse reply;
-    reply.set_aid(request->aid());
-    *reply.mutable_param() = request->param();
+    reply.set_aid(request.aid());
+    *reply.mutable_param() = request.param();
     reply.add_info(1);
-    if (request->param_size() > 0) Entry(reply.mutable_reward(), kGold, 50);
-    Send(peer, reply);
+    if (request.param_size() > 0) Entry(reply.mutable_reward(), kGold, 50);
+    link.Send(reply);
   });
 
-  game_.On(pb::__PBActivityHomeRequest, [this](TestPeer& peer, const Envelope&) {
+  game_.On<pb::PBActivityHomeRequest>([](Link& link, const pb::PBActivityHomeRequest&) {
     pb::PBActivityHomeResponse reply;
     reply.set_startday(1);
     const int64_t now = NowMs();
@@ -129,16 +121,14 @@ void DevServer::AddActivityAnswers() {
       a->set_ended(now + 7 * kDayMs);
       a->set_stop(now + 7 * kDayMs);
     }
-    Send(peer, reply);
+    link.Send(reply);
   });
 
   // Seven login days, the first claimable.
-  game_.On(pb::__PBAchieveActivityRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBAchieveActivityRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBAchieveActivityRequest>([](Link& link, const pb::PBAchieveActivityRequest& request) {
     pb::PBAchieveActivityResponse reply;
-    reply.set_aid(request->aid());
-    reply.set_plan(request->plan());
+    reply.set_aid(request.aid());
+    reply.set_plan(request.plan());
     reply.set_value(1);
     for (int32_t grid = 1; grid <= 7; ++grid) {
       auto* item = reply.add_achieve();
@@ -146,59 +136,53 @@ void DevServer::AddActivityAnswers() {
       item->set_complete(grid == 1 ? 1 : 0);
       Entry(item->mutable_awards(), kSampleProp, grid);
     }
-    Send(peer, reply);
+    link.Send(reply);
   });
 
-  game_.On(pb::__PBActivityBuyRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBActivityBuyRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBActivityBuyRequest>([](Link& link, const pb::PBActivityBuyRequest& request) {
     pb::PBActivityBuyResponse reply;
-    reply.set_aid(request->aid());
-    reply.set_plan(request->plan());
-    reply.set_grid(request->grid());
-    Entry(reply.mutable_receives(), kSampleProp, std::max(request->grid(), 1));
-    Send(peer, reply);
+    reply.set_aid(request.aid());
+    reply.set_plan(request.plan());
+    reply.set_grid(request.grid());
+    Entry(reply.mutable_receives(), kSampleProp, std::max(request.grid(), 1));
+    link.Send(reply);
   });
 
   // Day-one tasks 101 and 102, one shop entry, seven days to run.
-  game_.On(pb::__PBServerStartRequest, [this](TestPeer& peer, const Envelope&) {
+  game_.On<pb::PBServerStartRequest>([](Link& link, const pb::PBServerStartRequest&) {
     pb::PBServerStartResponse reply;
     Task(reply.mutable_infos(), 101, 1);
     Task(reply.mutable_infos(), 102, 0);
     Entry(reply.mutable_shop(), 1, 0);
     reply.set_endtime(NowMs() + 7 * kDayMs);
     reply.set_startday(1);
-    Send(peer, reply);
+    link.Send(reply);
   });
 
-  game_.On(pb::__PBServerStartRewardRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBServerStartRewardRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBServerStartRewardRequest>([](Link& link, const pb::PBServerStartRewardRequest& request) {
     pb::PBServerStartRewardResponse reply;
-    reply.set_type(request->type());
-    reply.set_id(request->id());
-    reply.set_num(request->num());
-    Entry(reply.mutable_reward(), request->type() == 0 ? kChip : kSampleProp, 1);
-    Send(peer, reply);
+    reply.set_type(request.type());
+    reply.set_id(request.id());
+    reply.set_num(request.num());
+    Entry(reply.mutable_reward(), request.type() == 0 ? kChip : kSampleProp, 1);
+    link.Send(reply);
   });
 
   // The treasury box: type 0 its home (what it may give), type 1 a draw.
-  game_.On(pb::__PBHongJunBoxRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBHongJunBoxRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBHongJunBoxRequest>([](Link& link, const pb::PBHongJunBoxRequest& request) {
     pb::PBHongJunBoxResponse reply;
-    reply.set_aid(request->aid());
-    reply.set_plan(request->plan());
-    reply.set_type(request->type());
-    reply.set_num(request->num());
-    if (request->type() == 0) {
+    reply.set_aid(request.aid());
+    reply.set_plan(request.plan());
+    reply.set_type(request.type());
+    reply.set_num(request.num());
+    if (request.type() == 0) {
       Entry(reply.mutable_shows(), kSampleProp, 1);
       Entry(reply.mutable_shows(), kGold, 100);
     } else {
-      for (int i = 0; i < std::clamp(request->num(), 1, 10); ++i) Entry(reply.mutable_reward(), kSampleProp, 1);
+      for (int i = 0; i < std::clamp(request.num(), 1, 10); ++i) Entry(reply.mutable_reward(), kSampleProp, 1);
     }
-    reply.set_count(std::clamp(request->num(), 0, 10));
-    Send(peer, reply);
+    reply.set_count(std::clamp(request.num(), 0, 10));
+    link.Send(reply);
   });
 }
 

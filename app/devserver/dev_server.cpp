@@ -1,9 +1,14 @@
 #include "dev_server.h"
 
+#include <poll.h>
+
+#include <thread>
+
+#include "answers.h"
+#include "engine/fixed_math.h"
 #include "engine/log.h"
 #include "net/messages/message_codec.h"
 #include "net/messages/message_registry.h"
-#include "answers.h"
 #include "package_tables.h"
 #include "proto/Game.pb.h"
 #include "proto/Login.pb.h"
@@ -13,14 +18,14 @@ namespace devserver {
 DevServer::DevServer(Options options)
     : options_(std::move(options)),
       accounts_(options_.accountsFile, options_.hashIterations),
-      login_(options_.host, options_.loginPort),
-      game_(options_.host, options_.gamePort) {
-  for (auto* peer : {&login_, &game_}) {
+      login_(options_.host, options_.loginPort, options_.limits),
+      game_(options_.host, options_.gamePort, options_.limits) {
+  for (auto* port : {&login_, &game_}) {
     if (options_.misbehaveAt != 0)
-      peer->MisbehaveAt(options_.misbehaveAt, options_.misbehaviour);
+      port->MisbehaveAt(options_.misbehaveAt, options_.misbehaviour);
     else
-      peer->SetMisbehaviour(options_.misbehaviour);
-    peer->SetAcceptDelayMs(options_.acceptDelayMs);
+      port->SetMisbehaviour(options_.misbehaviour);
+    port->SetAcceptDelayMs(options_.acceptDelayMs);
   }
   if (!options_.packageFolder.empty()) {
     LoadPackageTable(options_.packageFolder, "ConfigLevelUp");
@@ -31,63 +36,112 @@ DevServer::DevServer(Options options)
   AddFeatureAnswers();
   AddActivityAnswers();
   AddFightAnswers();
-  game_.SetGate([this](net::testing::TestPeer& peer, const net::Envelope& request) {
-    return AdmitGameRequest(peer, request);
-  });
+  game_.SetGate([this](Link& link, const net::Envelope& request) { return AdmitGameRequest(link, request); });
+  game_.onClosed = [this](uint64_t id) {
+    const auto it = linked_.find(id);
+    if (it == linked_.end()) return;
+    if (auto s = sessions_.find(it->second); s != sessions_.end() && s->second.link == id) s->second.link = 0;
+    linked_.erase(it);
+  };
 }
 
-int DevServer::Serve(int timeoutMs) { return login_.Serve(timeoutMs) + game_.Serve(timeoutMs); }
+int DevServer::Serve(int timeoutMs) {
+  std::vector<pollfd> fds;
+  int timeout = timeoutMs;
+  login_.Collect(fds, timeout);
+  const size_t split = fds.size();
+  game_.Collect(fds, timeout);
+  if (::poll(fds.data(), fds.size(), timeout) < 0) return 0;
+  const std::span<const pollfd> all(fds);
+  return login_.Handle(all.first(split)) + game_.Handle(all.subspan(split));
+}
 
 int DevServer::ServeUntilIdle() {
   int total = 0;
-  // A pass may only notice a closed connection, so the next one can accept its successor.
-  for (int idle = 0; idle < 2;) {
-    const int n = Serve(0);
+  const auto begun = Clock::now();
+  // A pass may only accept a client or notice a closed connection, so the next one can read.
+  for (int idle = 0; idle < 3;) {
+    // A client that reads nothing is not waited for long.
+    const bool writing = (login_.Writing() || game_.Writing()) && Clock::now() - begun < std::chrono::seconds(1);
+    // The timed parts of a shaped reply are waited for: the caller steps its client next.
+    const int n = Serve(writing ? 100 : 0);
     total += n;
-    idle = n == 0 ? idle + 1 : 0;
+    idle = n == 0 && !writing ? idle + 1 : 0;
   }
+  // Until the clients' side has taken every byte, so that the caller's next step sees them.
+  const auto deadline = Clock::now() + std::chrono::milliseconds(50);
+  while (!(login_.Delivered() && game_.Delivered()) && Clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
   return total;
 }
 
 void DevServer::Kick() {
-  auto it = sessions_.find(current_);
-  protobuf::PBKickSession kick;
-  if (it != sessions_.end()) {
-    kick.set_pid(it->second.pid);
-    kick.set_ssid(it->second.ssid);
-    sessions_.erase(it);
+  for (const auto& [id, token] : std::map<uint64_t, std::string>(linked_)) {
+    protobuf::PBKickSession kick;
+    if (auto it = sessions_.find(token); it != sessions_.end()) {
+      kick.set_pid(it->second.pid);
+      kick.set_ssid(it->second.ssid);
+      sessions_.erase(it);
+    }
+    if (Link* link = game_.Find(id)) {
+      link->Send(kick);
+      link->Close();
+    }
   }
-  current_.clear();
-  currentConnection_ = 0;
-  Send(game_, kick);
-  game_.CloseClient();
+  linked_.clear();
+  // Written and closed now, not at the next pass.
+  Serve(0);
 }
 
-DevServer::Session* DevServer::SessionOf(const std::string& token) {
-  if (token.empty() && currentConnection_ != game_.Connection()) return nullptr;
-  auto it = sessions_.find(token.empty() ? current_ : token);
+DevServer::Session* DevServer::SessionOf(const Link& link, const std::string& token) {
+  const auto own = linked_.find(link.Id());
+  if (own == linked_.end() || (!token.empty() && token != own->second)) return nullptr;
+  auto it = sessions_.find(own->second);
   return it == sessions_.end() ? nullptr : &it->second;
 }
 
-void DevServer::Attach(const std::string& token) {
-  current_ = token;
-  currentConnection_ = game_.Connection();
+void DevServer::Attach(Link& link, const std::string& token) {
+  Session& session = sessions_.at(token);
+  // A session lives on one connection: an earlier one loses it.
+  if (session.link != 0 && session.link != link.Id()) linked_.erase(session.link);
+  if (auto old = linked_.find(link.Id()); old != linked_.end() && old->second != token) {
+    if (auto s = sessions_.find(old->second); s != sessions_.end()) s->second.link = 0;
+  }
+  session.link = link.Id();
+  linked_[link.Id()] = token;
 }
 
-bool DevServer::AdmitGameRequest(net::testing::TestPeer& peer, const net::Envelope& request) {
+std::string DevServer::Issue(std::map<std::string, Pass>& passes, const std::string& account) {
+  const Clock::time_point now = Clock::now();
+  std::erase_if(passes, [now](const auto& p) { return p.second.used || p.second.expires <= now; });
+  std::string key = RandomHex(16);
+  passes[key] = {account, now + std::chrono::seconds(options_.loginTokenSeconds), false};
+  return key;
+}
+
+DevServer::Pass* DevServer::Valid(std::map<std::string, Pass>& passes, const std::string& key,
+                                  const std::string& account) {
+  auto it = passes.find(key);
+  if (it == passes.end() || it->second.used || it->second.account != account || it->second.expires <= Clock::now())
+    return nullptr;
+  return &it->second;
+}
+
+bool DevServer::AdmitGameRequest(Link& link, const net::Envelope& request) {
   if (request.cmd == protobuf::__PBSessionRequest || request.cmd == protobuf::__PBReLoginRequest) return true;
-  if (SessionOf("")) return true;
+  if (SessionOf(link)) return true;
   engine::log::Warn("devserver: request {} before login refused", request.cmd);
   // Replies are numbered 100000 above their request on the game port.
   const auto& registry = net::MessageRegistry::Instance();
-  const auto* type = registry.TypeOfId(request.cmd + 100000);
+  const int32_t replyId = engine::fixed::WrapAdd32(request.cmd, 100000);
+  const auto* type = registry.TypeOfId(replyId);
   std::unique_ptr<google::protobuf::Message> reply = type ? registry.New(type) : nullptr;
   const auto* result = reply ? reply->GetDescriptor()->FindFieldByName("result") : nullptr;
   if (result && result->type() == google::protobuf::FieldDescriptor::TYPE_STRING && !result->is_repeated()) {
     reply->GetReflection()->SetString(reply.get(), result, kNotLoggedIn);
-    peer.Reply(request.cmd + 100000, net::Serialize(*reply));
+    link.Reply(replyId, net::Serialize(*reply));
   } else {
-    peer.CloseClient();
+    link.Close();
   }
   return false;
 }

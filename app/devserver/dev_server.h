@@ -1,8 +1,9 @@
 // The development server's two loopback ports and what they answer: the login port (version,
 // registration, pre-login, login, server list) and the game port (session, character creation,
 // the player snapshot and the lists the client asks for after it, dungeons, ping, points,
-// relogin, starting and ending dungeon fights). Driven by its caller: Serve answers what has
-// arrived, so a test can step the client and the server in turn on one thread.
+// relogin, starting and ending dungeon fights), each serving many clients at once. Driven by its
+// caller: Serve answers what has arrived, so a test can step the client and the server in turn
+// on one thread.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +14,9 @@
 #include <vector>
 
 #include "accounts.h"
+#include "fight_check.h"
 #include "net/envelope.h"
-#include "net/testing/test_peer.h"
+#include "port.h"
 
 namespace devserver {
 
@@ -46,8 +48,15 @@ struct Options {
   // With a misbehaviour: 0 shapes every reply, a request id only the reply to its first request.
   int32_t misbehaveAt = 0;
   int acceptDelayMs = 0;
+  // Connections per port, the idle time after which one is closed, and the time a frame may
+  // take to arrive whole.
+  PortLimits limits;
+  // How long a login token may open its game session.
+  int loginTokenSeconds = 600;
   // The seed of every start-fight reply; without one each fight gets a fresh random seed.
   std::optional<int32_t> fightSeed;
+  // The player's fighting team the team replies hand out and the fight check computes with.
+  Team team = DemoTeam();
 };
 
 // The failure texts the client shows.
@@ -59,31 +68,37 @@ inline constexpr const char* kNameTaken = "name already taken";
 inline constexpr const char* kNotLoggedIn = "not logged in";
 inline constexpr const char* kNoFight = "no fight in progress";
 inline constexpr const char* kUnknownDungeon = "unknown dungeon";
+inline constexpr const char* kRecordRefused = "fight record does not match";
 
 class DevServer {
  public:
   explicit DevServer(Options options);
 
-  uint16_t LoginPort() const { return login_.Port(); }
-  uint16_t GamePort() const { return game_.Port(); }
+  uint16_t LoginPort() const { return login_.Number(); }
+  uint16_t GamePort() const { return game_.Number(); }
   const Options& options() const { return options_; }
   Accounts& accounts() { return accounts_; }
-  net::testing::TestPeer& loginPeer() { return login_; }
-  net::testing::TestPeer& gamePeer() { return game_; }
+  // The team the next team replies hand out and the fight check computes with.
+  void SetTeam(Team team) { options_.team = std::move(team); }
+  Port& loginPeer() { return login_; }
+  Port& gamePeer() { return game_; }
 
-  // Accepts waiting clients and answers the frames that have arrived on both ports, waiting up
-  // to `timeoutMs` on each for a first one; returns how many frames it read.
+  // One pass over both ports: waits up to `timeoutMs` for something to do (less when a timeout
+  // or a timed write comes sooner), then accepts, reads, answers and writes. Returns how many
+  // frames it read.
   int Serve(int timeoutMs);
-  // Serves without waiting until a pass finds nothing more.
+  // Serves until a pass finds nothing more and every reply has reached its client.
   int ServeUntilIdle();
 
-  // The kick push to the game client; its session is forgotten and the connection closed.
+  // The kick push to every game client; their sessions are forgotten and the connections closed.
   void Kick();
-  // Closes the game connection without a word, as a dropped line does.
-  void DropGameConnection() { game_.CloseClient(); }
-  // The seed of the last start-fight reply, and how many end-fight requests were settled.
+  // Closes the game connections without a word, as a dropped line does.
+  void DropGameConnection() { game_.CloseAll(); }
+  // The seed of the last start-fight reply, and how many end-fight requests settled a fight.
   int32_t LastFightSeed() const { return lastFightSeed_; }
   int FightsSettled() const { return fightsSettled_; }
+  // Of those, the ones whose record differed from the server's computation.
+  int FightsRefused() const { return fightsRefused_; }
 
  private:
   struct Session {
@@ -96,10 +111,14 @@ class DevServer {
     int32_t fightType = 0;
     int32_t fightChapter = 0;
     int32_t fightDungeon = 0;
+    int32_t fightSeed = 0;
+    uint64_t link = 0;  // the game connection it is bound to (0: none)
   };
-
-  template <class Reply>
-  void Send(net::testing::TestPeer& peer, const Reply& reply);
+  struct Pass {
+    std::string account;
+    Clock::time_point expires;
+    bool used = false;
+  };
 
   void AddLoginAnswers();
   void AddGameAnswers();
@@ -109,28 +128,34 @@ class DevServer {
   void AddActivityAnswers();
   // Starting and ending dungeon fights (fight_answers.cpp).
   void AddFightAnswers();
-  // The session of a game token, else the current connection's.
-  Session* SessionOf(const std::string& token);
-  // Binds the game connection to the session of `token`.
-  void Attach(const std::string& token);
+  // The session bound to the connection; with a token, that token's session only when it is
+  // the connection's own.
+  Session* SessionOf(const Link& link, const std::string& token = "");
+  // Binds the game connection to the session of `token` (and no other).
+  void Attach(Link& link, const std::string& token);
   // The game port takes only the session and relogin requests from a connection without a
   // session; anything else is answered "not logged in" (or, for a reply without a result, by
   // closing the connection).
-  bool AdmitGameRequest(net::testing::TestPeer& peer, const net::Envelope& request);
+  bool AdmitGameRequest(Link& link, const net::Envelope& request);
+  // A fresh pass (pre-login check or login token) for the account, lasting the token time;
+  // spent and expired ones are dropped.
+  std::string Issue(std::map<std::string, Pass>& passes, const std::string& account);
+  // The unexpired, unused pass for the account, or null.
+  Pass* Valid(std::map<std::string, Pass>& passes, const std::string& key, const std::string& account);
 
   Options options_;
   Accounts accounts_;
-  net::testing::TestPeer login_;
-  net::testing::TestPeer game_;
-  std::map<std::string, std::string> checks_;       // pre-login check -> account
-  std::map<std::string, std::string> loginTokens_;  // login token -> account
-  std::map<std::string, Session> sessions_;         // game token -> session
-  std::string current_;                             // the game connection's token
-  uint64_t currentConnection_ = 0;                  // the game connection it belongs to
+  Port login_;
+  Port game_;
+  std::map<std::string, Pass> checks_;       // pre-login check -> account
+  std::map<std::string, Pass> loginTokens_;  // login token -> account
+  std::map<std::string, Session> sessions_;  // game token -> session
+  std::map<uint64_t, std::string> linked_;   // game connection -> its session's token
   int32_t loginCount_ = 0;
   int32_t sessionCount_ = 0;
   int32_t lastFightSeed_ = 0;
   int fightsSettled_ = 0;
+  int fightsRefused_ = 0;
 };
 
 }  // namespace devserver

@@ -5,6 +5,7 @@
 #include "answers.h"
 #include "config/csv_table.h"
 #include "config/rows/text_tables.h"
+#include "engine/fixed_math.h"
 #include "proto/Box.pb.h"
 #include "proto/Item.pb.h"
 #include "proto/Shop.pb.h"
@@ -13,8 +14,7 @@ namespace devserver {
 namespace {
 
 namespace pb = ::protobuf;
-using net::Envelope;
-using net::testing::TestPeer;
+using engine::fixed::SaturateTo32;
 
 constexpr int32_t kSampleProp = 10001;
 constexpr int32_t kGold = 1;
@@ -35,58 +35,50 @@ void Entry(google::protobuf::RepeatedPtrField<pb::IntIntEntry>* list, int32_t ke
 }  // namespace
 
 void DevServer::AddFeatureAnswers() {
-  game_.On(pb::__PBBagRequest, [this](TestPeer& peer, const Envelope&) {
+  game_.On<pb::PBBagRequest>([](Link& link, const pb::PBBagRequest&) {
     pb::PBBagResponse reply;
     auto* item = reply.add_items();
     item->set_bid(kSampleProp);
     item->set_num(5);
     for (int32_t c : {PropCapacity(), 40, 50, 30}) reply.add_capacity(c);
-    Send(peer, reply);
+    link.Send(reply);
   });
 
-  game_.On(pb::__PBItemUseRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBItemUseRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBItemUseRequest>([](Link& link, const pb::PBItemUseRequest& request) {
     pb::PBItemUseResponse reply;
-    reply.set_iid(request->iid());
-    reply.set_num(request->num());
-    Entry(reply.mutable_receive(), kGold, 100 * std::max(request->num(), 1));
-    Send(peer, reply);
+    reply.set_iid(request.iid());
+    reply.set_num(request.num());
+    Entry(reply.mutable_receive(), kGold, SaturateTo32(int64_t{100} * std::max(request.num(), 1)));
+    link.Send(reply);
   });
 
-  game_.On(pb::__PBSellRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBSellRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBSellRequest>([](Link& link, const pb::PBSellRequest& request) {
     pb::PBSellResponse reply;
-    reply.set_type(request->type());
+    reply.set_type(request.type());
     int32_t count = 0;
-    for (const auto& e : request->items()) count += std::max(e.value(), 0);
-    if (count > 0) Entry(reply.mutable_money(), kGold, 10 * count);
-    Send(peer, reply);
+    for (const auto& e : request.items()) count = SaturateTo32(int64_t{count} + std::max(e.value(), 0));
+    if (count > 0) Entry(reply.mutable_money(), kGold, SaturateTo32(int64_t{10} * count));
+    link.Send(reply);
   });
 
-  game_.On(pb::__PBShopHomeRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBShopHomeRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBShopHomeRequest>([](Link& link, const pb::PBShopHomeRequest& request) {
     pb::PBShopHomeResponse reply;
-    reply.set_shop(request->shop());
+    reply.set_shop(request.shop());
     auto* goods = reply.add_items();
     goods->set_index(0);
     goods->set_iid(kSampleProp);
     goods->set_num(1);
     reply.set_unlocknum(6);
-    Send(peer, reply);
+    link.Send(reply);
   });
 
-  game_.On(pb::__PBBoxOpenRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBBoxOpenRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBBoxOpenRequest>([](Link& link, const pb::PBBoxOpenRequest& request) {
     pb::PBBoxOpenResponse reply;
-    reply.set_type(request->type());
-    const int heroes = request->num() >= 10 ? 10 : 1;
+    reply.set_type(request.type());
+    const int heroes = request.num() >= 10 ? 10 : 1;
     for (int i = 0; i < heroes; ++i) Entry(reply.mutable_heros(), kFirstHero + i % 2, 1);
     reply.mutable_boxinfo()->set_allcount(1);
-    Send(peer, reply);
+    link.Send(reply);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "answers.h"
+#include "engine/fixed_math.h"
 #include "config/csv_table.h"
 #include "config/rows/hero_tables.h"
 #include "net/messages/message_registry.h"
@@ -14,8 +15,6 @@ namespace devserver {
 namespace {
 
 namespace pb = ::protobuf;
-using net::Envelope;
-using net::testing::TestPeer;
 
 constexpr int kMoneyEntries = 30;
 constexpr int kAttrEntries = 20;
@@ -62,42 +61,39 @@ constexpr int32_t kEmptyLists[] = {
 }  // namespace
 
 void DevServer::AddGameAnswers() {
-  game_.On(pb::__PBSessionRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBSessionRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBSessionRequest>([this](Link& link, const pb::PBSessionRequest& request) {
     pb::PBSessionResponse reply;
-    auto token = loginTokens_.find(request->token());
-    if (token == loginTokens_.end() || token->second != request->account()) {
+    Pass* pass = Valid(loginTokens_, request.token(), request.account());
+    if (!pass) {
       reply.set_result(kUnknownSession);
       reply.set_err(-3);  // the login has expired
-      Send(peer, reply);
+      link.Send(reply);
       return;
     }
-    Session session{request->account(), request->area(), 0, ++sessionCount_, 0};
+    pass->used = true;  // a login token opens one session
+    Session session{request.account(), request.area(), 0, ++sessionCount_, 0};
     session.ssid = int64_t{session.sessionId} << 32 | 7;
-    if (auto c = accounts_.CharacterOf(request->account(), request->area())) session.pid = c->pid;
-    sessions_[request->token()] = session;
-    Attach(request->token());
+    if (auto c = accounts_.CharacterOf(request.account(), request.area())) session.pid = c->pid;
+    sessions_[request.token()] = session;
+    Attach(link, request.token());
     reply.set_pid(session.pid);
     reply.set_game(options_.gameId);
     reply.set_date(NowMs());
-    Send(peer, reply);
+    link.Send(reply);
   });
 
-  game_.On(pb::__PBCreateRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBCreateRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBCreateRequest>([this](Link& link, const pb::PBCreateRequest& request) {
     pb::PBCreateResponse reply;
-    Session* session = SessionOf("");
-    if (!session || session->account != request->account()) {
+    Session* session = SessionOf(link);
+    if (!session || session->account != request.account()) {
       reply.set_result(kUnknownSession);
-      Send(peer, reply);
+      link.Send(reply);
       return;
     }
-    auto c = accounts_.Create(session->account, session->area, request->name(), request->role());
+    auto c = accounts_.Create(session->account, session->area, request.name(), request.role());
     if (!c) {
       reply.set_result(kNameTaken);
-      Send(peer, reply);
+      link.Send(reply);
       return;
     }
     session->pid = c->pid;
@@ -109,72 +105,74 @@ void DevServer::AddGameAnswers() {
     reply.set_game(options_.gameId);
     reply.set_session(session->sessionId);
     reply.set_ssid(session->ssid);
-    Send(peer, reply);
+    link.Send(reply);
   });
 
-  game_.On(pb::__PBPlayerRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBPlayerRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBPlayerRequest>([this](Link& link, const pb::PBPlayerRequest& request) {
     pb::PBPlayerResponse reply;
-    Session* session = SessionOf(request->token());
+    // Only the connection's own session: another session's token is refused.
+    Session* session = SessionOf(link, request.token());
     std::optional<Character> c;
     if (session) c = accounts_.CharacterOf(session->account, session->area);
-    if (!c || (request->pid() != 0 && request->pid() != c->pid)) {
+    if (!c || (request.pid() != 0 && request.pid() != c->pid)) {
       reply.set_error(1);
-      Send(peer, reply);
+      link.Send(reply);
       return;
     }
     session->pid = c->pid;
     FillPlayer(*c, *reply.mutable_player());
     reply.set_session(session->sessionId);
     reply.set_ssid(session->ssid);
-    Send(peer, reply);
+    link.Send(reply);
   });
 
-  game_.On(pb::__PBPingRequest, [this](TestPeer& peer, const Envelope&) {
+  game_.On<pb::PBPingRequest>([](Link& link, const pb::PBPingRequest&) {
     pb::PBPingResponse reply;
     reply.set_system_time(NowMs());
-    Send(peer, reply);
+    link.Send(reply);
   });
 
-  game_.On(pb::__PBAddPointRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBAddPointRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBAddPointRequest>([](Link& link, const pb::PBAddPointRequest& request) {
     pb::PBAddPointResponse reply;
-    reply.set_type(request->type());
+    reply.set_type(request.type());
     reply.set_nexttime(NowMs() + kPointIntervalMs);
     reply.set_interval(kPointIntervalMs);
-    Send(peer, reply);
+    link.Send(reply);
   });
 
-  game_.On(pb::__PBDungeonsRequest, [this](TestPeer& peer, const Envelope&) { Send(peer, pb::PBDungeonsResponse()); });
+  game_.On<pb::PBDungeonsRequest>([](Link& link, const pb::PBDungeonsRequest&) { link.Send(pb::PBDungeonsResponse()); });
 
-  game_.On(pb::__PBReLoginRequest, [this](TestPeer& peer, const Envelope& env) {
-    auto request = Read<pb::PBReLoginRequest>(env);
-    if (!request) return;
+  game_.On<pb::PBReLoginRequest>([this](Link& link, const pb::PBReLoginRequest& request) {
     pb::PBReLoginResponse reply;
-    auto it = sessions_.find(request->token());
-    if (it == sessions_.end() || it->second.pid != request->pid()) {
+    auto it = sessions_.find(request.token());
+    if (it == sessions_.end() || it->second.pid != request.pid()) {
       reply.set_result(kUnknownSession);
-      Send(peer, reply);
+      link.Send(reply);
       return;
     }
-    // A fresh token for the new connection; the old one is spent.
+    // A fresh token for the new connection; the old one is spent, and a connection the session
+    // was still bound to is closed.
     const std::string token = RandomHex(16);
-    sessions_[token] = it->second;
+    Session moved = it->second;
+    if (moved.link != 0 && moved.link != link.Id()) {
+      linked_.erase(moved.link);
+      if (Link* old = game_.Find(moved.link)) old->Close();
+    }
+    moved.link = 0;
     sessions_.erase(it);
-    Attach(token);
+    sessions_[token] = moved;
+    Attach(link, token);
     reply.set_token(token);
-    Send(peer, reply);
+    link.Send(reply);
   });
 
   const auto& registry = net::MessageRegistry::Instance();
   for (int32_t request : kEmptyLists) {
-    const int32_t replyId = request + 100000;
+    const int32_t replyId = engine::fixed::WrapAdd32(request, 100000);
     const auto* type = registry.TypeOfId(replyId);
     if (!type) continue;
-    game_.On(request, [type, replyId](TestPeer& peer, const Envelope&) {
-      peer.Reply(replyId, net::Serialize(*net::MessageRegistry::Instance().New(type)));
+    game_.On(request, [type, replyId](Link& link, const net::Envelope&) {
+      link.Reply(replyId, net::Serialize(*net::MessageRegistry::Instance().New(type)));
     });
   }
 }

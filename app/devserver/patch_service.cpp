@@ -2,17 +2,35 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <chrono>
 #include <fstream>
 #include <sstream>
 
 #include "engine/log.h"
-#include "net/messages/message_codec.h"
-#include "net/testing/test_peer.h"
-#include "proto/Login.pb.h"
 
 namespace devserver {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWorkers = 32;
+constexpr int kReadTimeoutSeconds = 2;
+
+}  // namespace
+
+std::optional<std::filesystem::path> PatchService::FileBelow(const std::filesystem::path& root,
+                                                             const std::string& relative) {
+  // Resolved with every link followed: a link (or "..") that leads out of the folder is refused.
+  std::error_code ec;
+  const fs::path file = fs::canonical(root / fs::path(relative).relative_path(), ec);
+  if (ec || !fs::is_regular_file(file, ec)) return std::nullopt;
+  const auto [end, at] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+  if (end != root.end()) return std::nullopt;
+  return file;
+}
 
 PatchService::PatchService(CLI::App& app) {
   app.add_option("--patch-folder", folder_, "folder with patches.txt and files/ to serve (empty: no patches)");
@@ -52,17 +70,34 @@ bool PatchService::Start(const std::string& host) {
     return false;
   }
   const std::string manifest((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  server_ = std::make_unique<httplib::Server>();
-  // Static files only below files/; the mount refuses paths that climb out of it.
-  if (!server_->set_mount_point("/files", folder_ + "/files")) {
+  std::error_code ec;
+  const fs::path root = fs::canonical(fs::path(folder_) / "files", ec);
+  if (ec || !fs::is_directory(root)) {
     engine::log::Error("patch service: {}/files is not a folder", folder_);
     return false;
   }
-  if (delayMs_ > 0) {
-    server_->set_file_request_handler([delay = delayMs_](const httplib::Request&, httplib::Response&) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-    });
-  }
+  server_ = std::make_unique<httplib::Server>();
+  // A request that arrives slowly holds one worker for the read time at most; enough workers
+  // that a few such requests leave the others free.
+  server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  server_->set_read_timeout(kReadTimeoutSeconds, 0);
+  server_->set_write_timeout(kReadTimeoutSeconds, 0);
+  server_->set_keep_alive_timeout(kReadTimeoutSeconds);
+  server_->Get("/files/(.+)", [root, delay = delayMs_](const httplib::Request& req, httplib::Response& res) {
+    const auto file = FileBelow(root, req.matches[1].str());
+    if (!file) {
+      res.status = 404;
+      return;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+      res.status = 404;
+      return;
+    }
+    if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    res.set_content(std::move(bytes), "application/octet-stream");
+  });
   const int port = port_ == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port_) ? port_ : -1);
   if (port <= 0) {
     engine::log::Error("patch service: cannot listen on {}:{}", host, port_);
@@ -77,18 +112,6 @@ bool PatchService::Start(const std::string& host) {
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   engine::log::Info("patch service on {} (up to version {})", listUrl_, topVersion_);
   return true;
-}
-
-void PatchService::AnswerVersion(net::testing::TestPeer& peer) const {
-  const std::string url = listUrl_;
-  const int32_t top = topVersion_;
-  peer.On(protobuf::__PBVersionRequest, [url, top](net::testing::TestPeer& p, const net::Envelope&) {
-    protobuf::PBVersionResponse reply;
-    reply.set_result(url.empty() ? 0 : -1);
-    if (!url.empty()) reply.set_download(url);
-    reply.set_minver(top);
-    p.Reply(protobuf::__PBVersionResponse, net::Serialize(reply));
-  });
 }
 
 }  // namespace devserver

@@ -1,6 +1,7 @@
 // The development server's patch service: an HTTP server on loopback that serves a patch folder.
 // The folder holds "patches.txt" (a header line, then version TAB path lines) and the files below
-// "files/". The service answers "/update.txt" with the client's update list (version, absolute
+// "files/". Files are served only from inside that folder, links followed, never out of it. The
+// service answers "/update.txt" with the client's update list (version, absolute
 // address, save path) and "/files/<path>" with the files; the version answer then asks the client
 // to patch up to the highest version listed.
 #pragma once
@@ -8,13 +9,12 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
 #include <thread>
 
-namespace net::testing {
-class TestPeer;
-}
 namespace httplib {
 class Server;
 }
@@ -29,14 +29,14 @@ class PatchService {
 
   // Starts serving on `host` when a patch folder is set; false (logged) when it cannot.
   bool Start(const std::string& host);
-  // Replaces the version answer: patch through the list (result -1) up to the highest listed
-  // version, or up to date (result 0) without a patch folder.
-  void AnswerVersion(net::testing::TestPeer& peer) const;
 
   const std::string& ListUrl() const { return listUrl_; }
   int32_t TopVersion() const { return topVersion_; }
   // The update list for a service reachable at `base` ("http://host:port").
   static std::string UpdateList(const std::string& manifest, const std::string& base, int32_t& topVersion);
+  // The regular file `relative` names below the folder `root` (canonical), links followed; nothing
+  // when it is missing or lies outside `root`.
+  static std::optional<std::filesystem::path> FileBelow(const std::filesystem::path& root, const std::string& relative);
 
  private:
   std::string folder_;

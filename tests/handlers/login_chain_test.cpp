@@ -80,7 +80,7 @@ class LoginChain : public HandlerTest {
   void InstallRequests() override {}
 
   // The ids of the requests a port has read, in order.
-  static std::vector<int32_t> Read(const net::testing::TestPeer& peer) {
+  static std::vector<int32_t> Read(const devserver::Port& peer) {
     std::vector<int32_t> ids;
     for (const auto& body : peer.rawBodies) ids.push_back(net::DecodeEnvelope(body).cmd);
     return ids;

@@ -98,35 +98,44 @@ struct MapTemplates {
   std::unique_ptr<engine::GameObject> map, start, model;
 };
 
-// Team 0 of the fixture's player: a player character and two heroes, formation skill group 50.
-void FillTeam(data::GameData& game) {
-  using fight::testing::Position;
-  for (auto [hid, level] : {std::pair{20001, 30}, {30001, 25}, {30002, 20}}) {
-    game.bagInfo->CreateHeroInfo(fight::tables::Row<DataTables::ConfigHero>(hid));
-    auto info = game.bagInfo->GetHeroInfo(hid);
+// The fixture's team: a player character and two heroes, formation skill group 50. The server
+// is given it too, so that its check computes the same fight.
+devserver::Team FixtureTeam() {
+  devserver::Team team;
+  team.heroes = {{20001, 30, {0, 0, 15, 350, 60, 45, 0, 100}, {0, 6000}, {2, 7001, 0, 7002}},
+                 {30001, 25, {0, 0, 5, 280, 30, 20}, {0, 4500}, {1}},
+                 {0, 0, {}, {}, {}},
+                 {30002, 20, {0, 0, 0, 260}, {0, 4200}, {3}}};
+  team.skillGroup = 50;
+  team.skillLevel = 3;
+  team.skillExtraLevel = 1;
+  return team;
+}
+
+// Team 0 of the player as the server's team replies describe it.
+void FillTeam(data::GameData& game, const devserver::Team& team) {
+  const pb::PBHeroListResponse heroes = devserver::HeroList(team);
+  for (const auto& hero : heroes.heros()) {
+    game.bagInfo->CreateHeroInfo(fight::tables::Row<DataTables::ConfigHero>(hero.hid()));
+    auto info = game.bagInfo->GetHeroInfo(hero.hid());
     info->attrs = data::NewInts();
-    for (int32_t v : {level, 0, 0, 0, 0}) info->attrs->Add(v);
+    for (int32_t v : hero.attrs()) info->attrs->Add(v);
   }
-  auto& team = *game.teamListInfo[0];
-  auto& list = *team.list;
-  list.Clear();
-  *list.Add() = Position(20001, {0, 0, 15, 350, 60, 45, 0, 100}, {0, 6000}, {}, {}, {2, 7001, 0, 7002});
-  *list.Add() = Position(30001, {0, 0, 5, 280, 30, 20}, {0, 4500}, {}, {}, {1});
-  *list.Add() = Position(0, {}, {});
-  *list.Add() = Position(30002, {0, 0, 0, 260}, {0, 4200}, {}, {}, {3});
-  team.formation->Clear();
-  for (int32_t v : {0, 1, 2, 3}) team.formation->Add(v);
-  team.spells->Clear();
-  for (int32_t g : {0, 50}) team.spells->Add(g);
+  const pb::PBTeamListResponse teams = devserver::TeamList(team);
+  auto& t = *game.teamListInfo[0];
+  t.list->Clear();
+  for (const auto& p : teams.teams(0).list()) *t.list->Add() = p;
+  t.formation->Clear();
+  for (int32_t v : teams.teams(0).formation()) t.formation->Add(v);
+  t.spells->Clear();
+  for (int32_t g : teams.teams(0).spells()) t.spells->Add(g);
   auto spell = std::make_shared<data::SpellInfo>();
-  spell->id = 50;
-  spell->attrs->Add(3);
-  game.SpellListInfo[50] = spell;
+  spell->id = team.skillGroup;
+  spell->attrs->Add(team.skillLevel);
+  game.SpellListInfo[team.skillGroup] = spell;
   game.heroSkillList->Clear();
-  for (int i = 0; i < 3; ++i) game.heroSkillList->Add();
-  auto* level = game.heroSkillList->Mutable(2)->add_info();
-  level->set_key(50);
-  level->set_value(1);
+  const pb::PBRefreshHeroSkill skills = devserver::HeroSkills(team);
+  for (const auto& list : skills.skills()) *game.heroSkillList->Add() = list;
   game.CurrentTeamIndex = 0;
 }
 
@@ -142,36 +151,14 @@ bool PickTeamSkill() {
 
 // The engine's own computation of the fight for the seed, wave by wave, grouped as BATTLE hands
 // the rounds over: the wave's opening events go with its first step.
-std::vector<std::vector<std::vector<fight::RecordAttack>>> Compute(int32_t seed, bool& picked) {
+devserver::FightWaves Compute(int32_t seed, bool& picked) {
   FightManager& fm = FightManager::Instance();
   fm.random.SetSeed32(seed);
   fm.useSkillList.clear();
   EXPECT_TRUE(fm.InitPVE());
-  fm.StartFight();
   picked = false;
-  std::vector<std::vector<std::vector<fight::RecordAttack>>> waves(1);
-  for (int guard = 0; guard < 10000; ++guard) {
-    const FightResult r = fm.CheckEnd();
-    if (r == FightResult::WIN || r == FightResult::FAIL) break;
-    if (r == FightResult::NEXT) {
-      fm.SetNewTurn();
-      for (const auto& a : fm.attackers->team)
-        if (a && a->curHP > 0) a->InitRoleAttr(), a->AddTurnHp();
-      fm.StartFight();
-      waves.emplace_back();
-      continue;
-    }
-    if (!picked) picked = PickTeamSkill();
-    auto pending = fm.recordRound;
-    auto step = fm.GetNormailFightRecordRound();
-    std::vector<fight::RecordAttack> round;
-    if (pending && pending != step)
-      for (const auto& a : pending->attacks) round.push_back(a);
-    for (const auto& a : step->attacks) round.push_back(a);
-    if (!round.empty()) waves.back().push_back(round);
-    fm.recordRound.reset();
-  }
-  return waves;
+  FightResult result = FightResult::NONE;
+  return devserver::RunFight(fm, [&] { picked = picked || PickTeamSkill(); }, result);
 }
 
 class DungeonFight : public ::testing::Test {
@@ -243,7 +230,8 @@ class DungeonFight : public ::testing::Test {
     ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }));
     ASSERT_TRUE(fight::testing::LoadSetupFixture(fight::testing::DataPath("player_team.txt")));
     ASSERT_TRUE(fight::testing::LoadRows<DataTables::ConfigDungeon>({"id=12 monster=2 dropCoin=50 mapName=map_test"}));
-    FillTeam(*Database::game);
+    server_->SetTeam(FixtureTeam());
+    FillTeam(*Database::game, server_->options().team);
     watch = std::make_shared<Watch>(std::make_shared<handlers::GuiWindowCalls>());
     handlers::WindowCalls::Install(watch);
     auto& note = core::GameHooks::Instance().ShowFloatingNote;
@@ -280,9 +268,10 @@ TEST_F(DungeonFight, FromTheStartReplyToTheResultWindowAsComputed) {
   EXPECT_EQ(watch->opened.back(), "FightResultUI.ReceivePBEndFightResponse");
   EXPECT_TRUE(In(core::GameStatus::BATTLE));
   EXPECT_EQ(server_->FightsSettled(), 1);
+  EXPECT_EQ(server_->FightsRefused(), 0);  // the server's computation is the fight shown
 
   // What was shown, as the director kept it, before the recomputation replaces the teams.
-  std::vector<std::vector<std::vector<fight::RecordAttack>>> shown;
+  devserver::FightWaves shown;
   for (const auto& t : FightRenderer::Instance().sendRecordTurn) {
     shown.emplace_back();
     for (const auto& r : t->rounds) {
@@ -444,6 +433,7 @@ TEST_F(DungeonFight, ADroppedConnectionKeepsShowingAndSendsTheEndAfterTheRelogin
   ASSERT_TRUE(StepUntil([this] { return ResultShown(); }, 30000));
   EXPECT_TRUE(dropped);
   EXPECT_EQ(server_->FightsSettled(), 1);
+  EXPECT_EQ(server_->FightsRefused(), 0);
   EXPECT_EQ(endRequests.size(), 1u);
 }
 

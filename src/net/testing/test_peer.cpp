@@ -43,7 +43,7 @@ std::optional<Misbehaviour> ParseMisbehaviour(const std::string& name) {
   return it->second;
 }
 
-TestPeer::TestPeer(const std::string& host, uint16_t port) : host_(host) {
+int Listen(const std::string& host, uint16_t port, bool nonBlocking, uint16_t& bound) {
   sockaddr_storage addr{};
   socklen_t len = 0;
   int family = AF_INET;
@@ -57,20 +57,25 @@ TestPeer::TestPeer(const std::string& host, uint16_t port) : host_(host) {
     family = AF_INET6;
     len = sizeof(sockaddr_in6);
   } else {
-    throw std::invalid_argument("test peer needs a numeric address, not " + host);
+    throw std::invalid_argument("a loopback peer needs a numeric address, not " + host);
   }
-  listen_ = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (listen_ < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
+  const int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC | (nonBlocking ? SOCK_NONBLOCK : 0), 0);
+  if (fd < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
   const int one = 1;
-  setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-  if (::bind(listen_, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(listen_, 8) != 0) {
+  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(fd, SOMAXCONN) != 0) {
     const std::string why = std::strerror(errno);
-    ::close(listen_);
+    ::close(fd);
     throw std::runtime_error("cannot listen on " + host + ": " + why);
   }
-  getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
-  port_ = ntohs(family == AF_INET ? reinterpret_cast<sockaddr_in*>(&addr)->sin_port
+  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  bound = ntohs(family == AF_INET ? reinterpret_cast<sockaddr_in*>(&addr)->sin_port
                                   : reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port);
+  return fd;
+}
+
+TestPeer::TestPeer(const std::string& host, uint16_t port) : host_(host) {
+  listen_ = Listen(host, port, false, port_);
 }
 
 TestPeer::~TestPeer() {
@@ -177,46 +182,44 @@ std::optional<Envelope> TestPeer::ReadFrame(int timeout_ms) {
   }
 }
 
-void TestPeer::Reply(int32_t cmd, const Bytes& content) {
-  const Bytes frame = Frame(cmd, content);
-  switch (misbehaviour_) {
+ShapedReply Shape(Misbehaviour m, int32_t cmd, const Bytes& content) {
+  const Bytes frame = TestPeer::Frame(cmd, content);
+  switch (m) {
     case Misbehaviour::None:
-      Write(frame);
-      break;
+      return {{frame}};
     case Misbehaviour::Split: {
-      const size_t a = frame.size() / 3, b = 2 * frame.size() / 3;
-      Write(std::span(frame).subspan(0, a));
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      Write(std::span(frame).subspan(a, b - a));
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      Write(std::span(frame).subspan(b));
-      break;
+      const auto a = std::ptrdiff_t(frame.size() / 3), b = std::ptrdiff_t(2 * frame.size() / 3);
+      return {{Bytes(frame.begin(), frame.begin() + a), Bytes(frame.begin() + a, frame.begin() + b),
+               Bytes(frame.begin() + b, frame.end())},
+              50};
     }
     case Misbehaviour::Double:
-      Write(Concat({frame, frame}));
-      break;
+      return {{TestPeer::Concat({frame, frame})}};
     case Misbehaviour::ZeroLength:
-      Write(Concat({Header(0), frame}));
-      break;
+      return {{TestPeer::Concat({TestPeer::Header(0), frame})}};
     case Misbehaviour::NegativeLength:
-      Write(Header(-1));
-      break;
+      return {{TestPeer::Header(-1)}};
     case Misbehaviour::HugeLength:
-      Write(Header(0x7fffffff));
-      break;
+      return {{TestPeer::Header(0x7fffffff)}};
     case Misbehaviour::Garbage:
-      Write(Concat({Header(5), Bytes{0xff, 0xff, 0xff, 0xff, 0xff}}));
-      break;
+      return {{TestPeer::Concat({TestPeer::Header(5), Bytes{0xff, 0xff, 0xff, 0xff, 0xff}})}};
     case Misbehaviour::Encrypted:
-      Write(Frame(cmd, content, 0x40000000));
-      break;
+      return {{TestPeer::Frame(cmd, content, 0x40000000)}};
     case Misbehaviour::CloseMidFrame:
-      Write(std::span(frame).subspan(0, 4 + (frame.size() - 4) / 2));
-      CloseClient();
-      break;
+      return {{Bytes(frame.begin(), frame.begin() + std::ptrdiff_t(4 + (frame.size() - 4) / 2))}, 0, true};
     case Misbehaviour::Silent:
       break;
   }
+  return {};
+}
+
+void TestPeer::Reply(int32_t cmd, const Bytes& content) {
+  const ShapedReply shaped = Shape(misbehaviour_, cmd, content);
+  for (size_t i = 0; i < shaped.writes.size(); ++i) {
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(shaped.gapMs));
+    Write(shaped.writes[i]);
+  }
+  if (shaped.closeAfter) CloseClient();
 }
 
 int TestPeer::Serve(int timeout_ms) {

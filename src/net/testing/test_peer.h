@@ -31,6 +31,19 @@ enum class Misbehaviour {
 // Parses the names used on the command line ("split", "double", ..., "none").
 std::optional<Misbehaviour> ParseMisbehaviour(const std::string& name);
 
+// A reply frame as a misbehaviour shapes it: the writes to make, `gapMs` apart, and whether the
+// connection is closed after the last.
+struct ShapedReply {
+  std::vector<Bytes> writes;
+  int gapMs = 0;
+  bool closeAfter = false;
+};
+ShapedReply Shape(Misbehaviour m, int32_t cmd, const Bytes& content);
+
+// A listening TCP socket on `host` (an IPv4 or IPv6 address), port 0 picking a free one, which
+// `bound` receives. Throws when it cannot listen.
+int Listen(const std::string& host, uint16_t port, bool nonBlocking, uint16_t& bound);
+
 class TestPeer {
  public:
   // Listens on `host` (an IPv4 or IPv6 address); port 0 picks a free one.

@@ -1,0 +1,390 @@
+// The development server on real loopback sockets and a real accounts file: many clients at
+// once beside connections that hang, split requests, tokens that open one session, refused
+// forged fight records, bounded sums, and a patch folder that links cannot be followed out of.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <thread>
+
+#include "dev_server.h"
+#include "patch_service.h"
+#include "port.h"
+#include "proto/Game.pb.h"
+#include "proto/Item.pb.h"
+#include "proto/Login.pb.h"
+
+namespace devserver {
+namespace {
+
+namespace fs = std::filesystem;
+namespace pb = ::protobuf;
+using net::testing::TestPeer;
+
+const std::string kPackage = std::string(RPG_SOURCE_DIR) + "/samples/package";
+
+// A client of one port: writes whole frames, reads replies without blocking.
+class Client {
+ public:
+  explicit Client(uint16_t port) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    const int one = 1;
+    setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  }
+  ~Client() { ::close(fd_); }
+  void Write(const Bytes& bytes) { ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size())); }
+  template <class Message>
+  void Send(const Message& m) {
+    Write(TestPeer::Frame(m.cmd(), net::Serialize(m)));
+  }
+  // Takes what has arrived; false once the server has closed the connection.
+  bool Pump() {
+    uint8_t chunk[4096];
+    for (;;) {
+      const ssize_t n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT);
+      if (n == 0) return open_ = false;
+      if (n < 0) return open_;
+      cutter_.Add(std::span(chunk, size_t(n)));
+      while (auto body = cutter_.Next()) replies_.push_back(net::DecodeEnvelope(*body));
+    }
+  }
+  // The first reply of that message type, taken out of those that arrived.
+  template <class Message>
+  std::optional<Message> Take() {
+    Pump();
+    for (auto it = replies_.begin(); it != replies_.end(); ++it) {
+      if (it->cmd != Message().cmd()) continue;
+      Message m;
+      net::Deserialize(it->content, m);
+      replies_.erase(it);
+      return m;
+    }
+    return std::nullopt;
+  }
+  bool Open() { return Pump(); }
+
+ private:
+  int fd_ = -1;
+  FrameCutter cutter_{1 << 20};
+  std::deque<net::Envelope> replies_;
+  bool open_ = true;
+};
+
+class Devserver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("devserver-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    options.loginPort = 0;
+    options.gamePort = 0;
+    options.accountsFile = (dir_ / "accounts.db").string();
+    options.hashIterations = 1000;
+    options.packageFolder = kPackage;
+  }
+  void TearDown() override {
+    server.reset();
+    fs::remove_all(dir_);
+  }
+  void Start() { server = std::make_unique<DevServer>(options); }
+
+  // Serves until `done` or the time bound; true when done.
+  bool ServeUntil(const std::function<bool()>& done, int ms = 10000) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < deadline) {
+      if (done()) return true;
+      server->Serve(5);
+    }
+    return done();
+  }
+  template <class Reply>
+  std::optional<Reply> Await(Client& c, int ms = 10000) {
+    std::optional<Reply> reply;
+    ServeUntil([&] { return (reply = c.Take<Reply>()).has_value(); }, ms);
+    return reply;
+  }
+  template <class Reply, class Request>
+  std::optional<Reply> Ask(Client& c, const Request& request) {
+    c.Send(request);
+    return Await<Reply>(c);
+  }
+
+  // Registers, pre-logs and logs in on the login port; the login token.
+  std::string Login(const std::string& account) {
+    Client c(server->LoginPort());
+    pb::PBPreRegistRequest regist;
+    regist.set_account(account);
+    regist.set_password("pw-" + account);
+    c.Send(regist);
+    pb::PBPreLoginRequest pre;
+    pre.set_username(account);
+    pre.set_password("pw-" + account);
+    auto check = Ask<pb::PBPreLoginResponse>(c, pre);
+    if (!check) return "";
+    pb::PBLoginRequest login;
+    login.set_account(account);
+    login.set_check(check->check());
+    auto reply = Ask<pb::PBLoginResponse>(c, login);
+    return reply ? reply->token() : "";
+  }
+  std::optional<pb::PBSessionResponse> OpenSession(Client& game, const std::string& account, const std::string& token) {
+    pb::PBSessionRequest session;
+    session.set_area(1);
+    session.set_account(account);
+    session.set_token(token);
+    return Ask<pb::PBSessionResponse>(game, session);
+  }
+
+  Options options;
+  std::unique_ptr<DevServer> server;
+  fs::path dir_;
+};
+
+// An idle connection and one that sent half a frame hold nothing up: 200 clients register, pre-log
+// and log in at once beside them, each on its own connection; then the two are closed for their
+// silence. The accounts file is its owner's alone.
+TEST_F(Devserver, ServesManyClientsAtOnceBesideHangingConnections) {
+  options.limits.idleMs = 8000;
+  options.limits.frameMs = 8000;
+  Start();
+  EXPECT_EQ(fs::status(options.accountsFile).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  Client idle(server->LoginPort());
+  Client half(server->LoginPort());
+  half.Write(TestPeer::Header(512 * 1024));
+  half.Write(Bytes(100, 0));
+
+  constexpr int kClients = 200;
+  std::vector<std::unique_ptr<Client>> clients;
+  for (int i = 0; i < kClients; ++i) {
+    clients.push_back(std::make_unique<Client>(server->LoginPort()));
+    pb::PBPreRegistRequest regist;
+    regist.set_account("user" + std::to_string(i));
+    regist.set_password("pw");
+    pb::PBPreLoginRequest pre;
+    pre.set_username(regist.account());
+    pre.set_password("pw");
+    // The two requests in one write, cut in the middle of the second.
+    const Bytes both = TestPeer::Concat({TestPeer::Frame(regist.cmd(), net::Serialize(regist)),
+                                         TestPeer::Frame(pre.cmd(), net::Serialize(pre))});
+    clients.back()->Write(Bytes(both.begin(), both.end() - 3));
+    clients.back()->Write(Bytes(both.end() - 3, both.end()));
+  }
+  std::vector<std::string> tokens(kClients);
+  std::vector<bool> asked(kClients, false);
+  int done = 0;
+  ASSERT_TRUE(ServeUntil(
+      [&] {
+        for (int i = 0; i < kClients; ++i) {
+          if (!asked[i]) {
+            if (auto check = clients[i]->Take<pb::PBPreLoginResponse>()) {
+              EXPECT_EQ(check->result(), "") << i;
+              pb::PBLoginRequest login;
+              login.set_account("user" + std::to_string(i));
+              login.set_check(check->check());
+              clients[i]->Send(login);
+              asked[i] = true;
+            }
+          } else if (tokens[i].empty()) {
+            if (auto reply = clients[i]->Take<pb::PBLoginResponse>()) {
+              tokens[i] = reply->token();
+              EXPECT_FALSE(tokens[i].empty()) << i;
+              ++done;
+            }
+          }
+        }
+        return done == kClients;
+      },
+      40000));
+  EXPECT_EQ(std::set<std::string>(tokens.begin(), tokens.end()).size(), size_t(kClients));
+  EXPECT_TRUE(idle.Open());
+  EXPECT_TRUE(half.Open());
+  EXPECT_TRUE(ServeUntil([&] { return !idle.Open() && !half.Open(); }, 10000));
+}
+
+// A frame length past the bound closes that connection at once; a connection past the
+// connection bound waits until one is free; a request may arrive in pieces, however slowly.
+TEST_F(Devserver, FrameAndConnectionBounds) {
+  options.limits.maxConnections = 2;
+  Start();
+  Client huge(server->LoginPort());
+  huge.Write(TestPeer::Header(16 * 1024 * 1024));
+  EXPECT_TRUE(ServeUntil([&] { return !huge.Open(); }, 3000));
+  auto a = std::make_unique<Client>(server->LoginPort());
+  Client b(server->LoginPort());
+  Client c(server->LoginPort());
+  pb::PBVersionRequest version;
+  c.Send(version);
+  EXPECT_FALSE(Await<pb::PBVersionResponse>(c, 300));
+  a.reset();
+  EXPECT_TRUE(Await<pb::PBVersionResponse>(c, 3000));
+
+  // A request in two writes well apart is answered once whole.
+  const Bytes frame = TestPeer::Frame(version.cmd(), net::Serialize(version));
+  b.Write(Bytes(frame.begin(), frame.begin() + 3));
+  EXPECT_FALSE(Await<pb::PBVersionResponse>(b, 300));
+  b.Write(Bytes(frame.begin() + 3, frame.end()));
+  EXPECT_TRUE(Await<pb::PBVersionResponse>(b, 3000));
+}
+
+// A login token opens one session and lapses; the player request of one session cannot name
+// another's token.
+TEST_F(Devserver, LoginTokensOpenOneSessionOnTheirOwnConnection) {
+  Start();
+  const std::string ann = Login("ann"), bob = Login("bob");
+  ASSERT_FALSE(ann.empty());
+  ASSERT_FALSE(bob.empty());
+  Client annGame(server->GamePort()), bobGame(server->GamePort()), again(server->GamePort());
+  auto opened = OpenSession(annGame, "ann", ann);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->result(), "");
+  auto twice = OpenSession(again, "ann", ann);
+  ASSERT_TRUE(twice);
+  EXPECT_EQ(twice->result(), kUnknownSession);
+  ASSERT_EQ(OpenSession(bobGame, "bob", bob)->result(), "");
+
+  server->accounts().Create("bob", 1, "Bob", 1);
+  pb::PBPlayerRequest player;
+  player.set_token(bob);
+  auto refused = Ask<pb::PBPlayerResponse>(annGame, player);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->error(), 1);
+  auto own = Ask<pb::PBPlayerResponse>(bobGame, player);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->error(), 0);
+  EXPECT_EQ(own->player().name(), "Bob");
+
+  server.reset();
+  options.loginTokenSeconds = 1;
+  Start();
+  const std::string lapsed = Login("cy");
+  ASSERT_FALSE(lapsed.empty());
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  Client late(server->GamePort());
+  EXPECT_EQ(OpenSession(late, "cy", lapsed)->result(), kUnknownSession);
+}
+
+// The end of a started fight with a record that is not the server's computation of it earns
+// nothing and is answered with the refusal.
+TEST_F(Devserver, AForgedFightRecordIsRefused) {
+  options.fightSeed = 7;
+  Start();
+  const std::string token = Login("ann");
+  Client game(server->GamePort());
+  ASSERT_EQ(OpenSession(game, "ann", token)->result(), "");
+  pb::PBStartFightRequest start;
+  start.set_type(1);
+  start.add_param(1);
+  start.add_param(12);
+  auto started = Ask<pb::PBStartFightResponse>(game, start);
+  ASSERT_TRUE(started);
+  ASSERT_EQ(started->result(), "");
+  // Every enemy brought down in one blow.
+  pb::PBEndFightRequest end;
+  end.set_type(1);
+  auto* attacks = end.mutable_data()->add_turnlist()->add_rounds();
+  for (int pos = 6; pos < 12; ++pos) {
+    auto* a = attacks->add_attacks();
+    a->set_position(pos);
+    a->set_type(3);
+    a->set_last(0);
+  }
+  auto reply = Ask<pb::PBEndFightResponse>(game, end);
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->result(), kRecordRefused);
+  EXPECT_EQ(reply->rewards_size(), 0);
+  EXPECT_EQ(server->FightsRefused(), 1);
+}
+
+// Sums and products of request values stay within 32 bits.
+TEST_F(Devserver, RequestValuesSaturate) {
+  Start();
+  const std::string token = Login("ann");
+  Client game(server->GamePort());
+  ASSERT_EQ(OpenSession(game, "ann", token)->result(), "");
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  pb::PBSellRequest sell;
+  for (int i = 0; i < 3; ++i) {
+    auto* e = sell.add_items();
+    e->set_key(i);
+    e->set_value(kMax);
+  }
+  auto sold = Ask<pb::PBSellResponse>(game, sell);
+  ASSERT_TRUE(sold);
+  ASSERT_EQ(sold->money_size(), 1);
+  EXPECT_EQ(sold->money(0).value(), kMax);
+  pb::PBItemUseRequest use;
+  use.set_num(kMax);
+  auto used = Ask<pb::PBItemUseResponse>(game, use);
+  ASSERT_TRUE(used);
+  ASSERT_EQ(used->receive_size(), 1);
+  EXPECT_EQ(used->receive(0).value(), kMax);
+}
+
+// The patch service serves files below its folder only, whatever links point elsewhere, and a
+// request that never finishes leaves the others answered.
+TEST(DevserverPatches, LinksOutOfTheFolderAreNotFollowedAndHalfRequestsDelayNothing) {
+  const fs::path dir = fs::temp_directory_path() / ("devserver-patches-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "patch/files/lua");
+  fs::create_directories(dir / "outside");
+  std::ofstream(dir / "patch/patches.txt") << "ver\tpath\n2\tlua/a.lua\n";
+  std::ofstream(dir / "patch/files/lua/a.lua") << "inside";
+  std::ofstream(dir / "outside/secret.txt") << "secret";
+  fs::create_symlink(dir / "outside/secret.txt", dir / "patch/files/lua/secret.lua");
+  fs::create_directory_symlink(dir / "outside", dir / "patch/files/out");
+  fs::create_symlink(dir / "patch/files/lua/a.lua", dir / "patch/files/inner.lua");
+
+  CLI::App app;
+  PatchService service(app);
+  app.parse("--patch-folder " + (dir / "patch").string(), false);
+  ASSERT_TRUE(service.Start("127.0.0.1"));
+  const std::string base = service.ListUrl().substr(0, service.ListUrl().rfind('/'));
+  httplib::Client http(base);
+  http.set_read_timeout(5, 0);
+
+  // Half a request, never finished.
+  const int port = std::stoi(base.substr(base.rfind(':') + 1));
+  int stuck = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(uint16_t(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(stuck, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  const std::string partial = "GET /files/lua/a.lua HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  ::send(stuck, partial.data(), partial.size(), MSG_NOSIGNAL);
+
+  const auto begun = Clock::now();
+  for (const auto& [path, status, body] :
+       {std::tuple{"/files/lua/a.lua", 200, "inside"}, {"/files/inner.lua", 200, "inside"},
+        {"/files/lua/secret.lua", 404, ""}, {"/files/out/secret.txt", 404, ""},
+        {"/files/../patches.txt", 404, ""}, {"/files/lua/../../outside/secret.txt", 404, ""}}) {
+    auto res = http.Get(path);
+    ASSERT_TRUE(res) << path;
+    EXPECT_EQ(res->status, status) << path;
+    if (status == 200) {
+      EXPECT_EQ(res->body, body) << path;
+    }
+  }
+  EXPECT_LT(Clock::now() - begun, std::chrono::seconds(1));
+  ::close(stuck);
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace devserver
