@@ -32,11 +32,6 @@ using resources::TextureFactory;
 
 namespace {
 
-template <class T>
-void Map(const engine::CloneMap& map, H<T>& h) {
-  h = map(h);
-}
-
 template <class Row>
 std::shared_ptr<const Row> RowById(int id) {
   return config::CSVTable<int, Row>::Instance().getDataById(id);
@@ -91,11 +86,6 @@ void GUIModel::Awake() {
   if (!boxCollider) boxCollider = GetComponent<toolkit::BoxCollider>();
   if (!widget) widget = GetComponent<toolkit::Widget>();
   OnAwake();
-}
-
-void GUIModel::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  Map(map, boxCollider), Map(map, roleObj), Map(map, modelParent), Map(map, widget), Map(map, ani);
 }
 
 void GUIModel::OnAwake() {
@@ -538,14 +528,6 @@ C* On(engine::GameObject* o) {
 }  // namespace
 
 CreatePlayerUI::CreatePlayerUI() { RegisterMessage("OnClick", &CreatePlayerUI::OnClickMessage); }
-
-void CreatePlayerUI::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  Map(map, playername), Map(map, playerinfo), Map(map, headButton1), Map(map, headButton2);
-  Map(map, nameInput), Map(map, diceBtn), Map(map, playnamelabel), Map(map, playerinfolabel);
-  Map(map, headBtn1), Map(map, headBtn2), Map(map, nameInp), Map(map, headBut1), Map(map, headBut2);
-  Map(map, player);
-}
 
 void CreatePlayerUI::OnClickMessage(const engine::MessageArg& arg) {
   if (auto* const* obj = std::any_cast<engine::GameObject*>(&arg)) OnClick(*obj);
