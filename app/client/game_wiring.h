@@ -61,11 +61,11 @@ std::vector<std::string> SummaryLines(const RoadSummary& s, int64_t frames, doub
 // the main city is {HOME}; through a dungeon fight and back, {HOME, BATTLE, HOME}. Each fight
 // round shown gets a line, each attack show one with its movement pattern, and the result
 // window's outcome and the patterns shown go into the summary.
-class StateReporter : public engine::Component {
+class StateReporter : public engine::Described<StateReporter> {
  public:
   explicit StateReporter(std::vector<core::GameStatus> road) : road_(std::move(road)) {}
   explicit StateReporter(core::GameStatus target) : road_{target} {}
-  std::string TypeName() const override { return "StateReporter"; }
+  void Describe(engine::Fields& f) { f.Name("StateReporter"); }
   void Update() override;
   bool reached = false;
 

@@ -312,4 +312,10 @@ class CSVTable final : public IBaseTable {
   bool uselua_ = false;
 };
 
+// The row of `id` in T's table, or nullptr when the table has none.
+template <class T>
+std::shared_ptr<const T> RowById(int32_t id) {
+  return CSVTable<int, T>::Instance().getDataById(id);
+}
+
 }  // namespace config

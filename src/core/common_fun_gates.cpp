@@ -20,11 +20,6 @@
 namespace core {
 namespace {
 
-template <class Row>
-std::shared_ptr<const Row> RowOf(int32_t id) {
-  return config::CSVTable<int, Row>::Instance().getDataById(id);
-}
-
 data::PlayerInfo* Player() {
   const auto& game = CurrentGame();
   return game && game->player ? game->player.get() : nullptr;
@@ -41,7 +36,7 @@ constexpr int32_t kVitShop = 90;
 
 // A missing row or no player record: the gate is closed.
 bool CommonFunManager::OpenUIbyID(int32_t openUIID, bool) {
-  auto row = RowOf<DataTables::ConfigSystemOpen>(openUIID);
+  auto row = config::RowById<DataTables::ConfigSystemOpen>(openUIID);
   data::PlayerInfo* p = Player();
   if (!row || !p) return false;
   if (p->level < row->open) {
@@ -57,7 +52,7 @@ bool CommonFunManager::OpenUIbyLevel(int32_t level) const {
 }
 
 bool CommonFunManager::CheckShopOpen(int32_t id) {
-  auto row = RowOf<DataTables::ConfigShopGroup>(id);
+  auto row = config::RowById<DataTables::ConfigShopGroup>(id);
   data::PlayerInfo* p = Player();
   if (!row || !p) return false;
   if (p->level >= row->oparam) return true;
@@ -77,7 +72,7 @@ bool CommonFunManager::CheckGuildPost(int32_t checkid) const {
   auto it = game->myguildInfo->guildMember.find(p->pid);
   if (it == game->myguildInfo->guildMember.end() || !it->second) return false;
   if (checkid != 3) return false;
-  auto office = RowOf<DataTables::ConfigGuildOffice>(it->second->job);
+  auto office = config::RowById<DataTables::ConfigGuildOffice>(it->second->job);
   return office && office->openActivity > 0;
 }
 
@@ -122,7 +117,7 @@ bool CommonFunManager::IsHomeState() const {
 bool CommonFunManager::PlayerDetailUICanJump() const {
   GameManager* gm = GameManager::Instance();
   if (!gm || !gm->CurStateIs(GameStatus::BATTLE)) return true;
-  auto row = RowOf<DataTables::ConfigText>(308);
+  auto row = config::RowById<DataTables::ConfigText>(308);
   CallHook(GameHooks::Instance().ShowFloatingNote, row ? row->text : std::string());
   return false;
 }

@@ -326,7 +326,8 @@ class CommonFunManager {
   void DelChildren(engine::GameObject* obj);
   // The larger screen side, the smaller, and their ratio.
   std::vector<float> GetResolutionRatio() const;
-  bool CheckHeroMonster(int32_t roleID) const { return roleID >= 20000 && roleID <= 20999; }
+  // The id block of heroes (a role id in it names a hero row).
+  static bool CheckHeroMonster(int32_t roleID) { return roleID >= 20000 && roleID <= 20999; }
   int32_t IsPlayerModelToChange(int32_t roleid) const;
   std::string IsIconToChange(const std::string& icon) const;
 

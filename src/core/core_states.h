@@ -33,41 +33,30 @@ inline constexpr const char* kTableKeyImage = "Textures/GameIcon";
 // no image.
 std::optional<std::vector<uint8_t>> TableKeyFromImage(const std::string& imageBytes);
 
-class SplashState final : public GameState {
+class SplashState final : public SimpleState {
  public:
-  GameStatus type() const override { return GameStatus::SPLASH; }
-  bool CanSwitch(GameState*) override { return true; }
+  SplashState() : SimpleState(GameStatus::SPLASH) {}
   bool Enter(GameState* prev) override;
   bool Exit(GameState* next) override;
   bool Update() override;
-  bool FixedUpdate() override { return true; }
-  bool LateUpdate() override { return true; }
 
   static void AddSplashTable(StateLoader& mgr);
   void SetManager(std::shared_ptr<StateLoader> mgr) { loader = std::move(mgr); }
   std::shared_ptr<StateLoader> loader;
 };
 
-class UpdateState final : public GameState {
+class UpdateState final : public SimpleState {
  public:
-  GameStatus type() const override { return GameStatus::UPDATE; }
-  bool CanSwitch(GameState*) override { return true; }
+  UpdateState() : SimpleState(GameStatus::UPDATE) {}
   bool Enter(GameState* prev) override;
-  bool Exit(GameState*) override { return true; }
-  bool Update() override { return true; }
-  bool FixedUpdate() override { return true; }
-  bool LateUpdate() override { return true; }
 };
 
-class LoadingState final : public GameState, public NextStateHolder {
+class LoadingState final : public SimpleState, public NextStateHolder {
  public:
-  GameStatus type() const override { return GameStatus::LOADING; }
-  bool CanSwitch(GameState*) override { return true; }
+  LoadingState() : SimpleState(GameStatus::LOADING) {}
   bool Enter(GameState* prev) override;
   bool Exit(GameState* next) override;
   bool Update() override;
-  bool FixedUpdate() override { return true; }
-  bool LateUpdate() override { return true; }
 
   // The ten start-up assets and the 178 tables, registered and queued in phase 0.
   static void AddTable(StateLoader& mgr);
@@ -84,38 +73,24 @@ class LoadingState final : public GameState, public NextStateHolder {
   engine::Handle<engine::GameObject> screen;
 };
 
-class LoginState final : public GameState {
+class LoginState final : public SimpleState {
  public:
-  GameStatus type() const override { return GameStatus::LOGIN; }
-  bool CanSwitch(GameState*) override { return true; }
+  LoginState() : SimpleState(GameStatus::LOGIN) {}
   bool Enter(GameState* prev) override;
-  bool Exit(GameState*) override { return true; }
-  bool Update() override { return true; }
-  bool FixedUpdate() override { return true; }
-  bool LateUpdate() override { return true; }
 };
 
 // Reports the OPERA number, not its own index 5.
-class OpenState final : public GameState {
+class OpenState final : public SimpleState {
  public:
-  GameStatus type() const override { return GameStatus::OPERA; }
-  bool CanSwitch(GameState*) override { return true; }
+  OpenState() : SimpleState(GameStatus::OPERA) {}
   bool Enter(GameState* prev) override;
-  bool Exit(GameState*) override { return true; }
-  bool Update() override { return true; }
-  bool FixedUpdate() override { return true; }
-  bool LateUpdate() override { return true; }
 };
 
-class HomeState final : public GameState {
+class HomeState final : public SimpleState {
  public:
-  GameStatus type() const override { return GameStatus::HOME; }
-  bool CanSwitch(GameState*) override { return true; }
+  HomeState() : SimpleState(GameStatus::HOME) {}
   bool Enter(GameState* prev) override;
   bool Exit(GameState* next) override;
-  bool Update() override { return true; }
-  bool FixedUpdate() override { return true; }
-  bool LateUpdate() override { return true; }
   void Add() {}
 };
 

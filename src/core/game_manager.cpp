@@ -11,6 +11,7 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "data/player_records.h"
+#include "engine/text.h"
 #include "engine/application.h"
 #include "engine/builtin_resources.h"
 #include "engine/engine.h"
@@ -55,18 +56,6 @@ std::shared_ptr<GameState> BuiltinState(GameStatus status) {
     case GameStatus::OPERA: return std::make_shared<OperaState>();
     default: return std::make_shared<Placeholder>(status);
   }
-}
-
-std::vector<std::string> Split(std::string_view text, char sep) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (true) {
-    size_t at = text.find(sep, start);
-    out.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) break;
-    start = at + 1;
-  }
-  return out;
 }
 
 std::string WithoutCR(std::string_view text) {
@@ -197,9 +186,9 @@ void GameManager::SaveUpdateFileDic() {
     engine::log::Warn("update.txt: {}", error);
     return;
   }
-  const auto lines = Split(WithoutCR(text), '\n');
+  const auto lines = engine::Split(WithoutCR(text), '\n');
   for (size_t i = 1; i < lines.size(); ++i) {
-    const auto fields = Split(lines[i], '\t');
+    const auto fields = engine::Split(lines[i], '\t');
     if (fields.size() >= 3) CallHook(GameHooks::Instance().AddUpdatedFile, fields[2]);
   }
 }
@@ -234,9 +223,9 @@ engine::Routine GameManager::StartGame() {
 }
 
 void GameManager::ReadIP(std::string_view text) {
-  for (const std::string& line : Split(WithoutCR(text), '\n')) {
+  for (const std::string& line : engine::Split(WithoutCR(text), '\n')) {
     if (line.empty()) continue;
-    const auto fields = Split(line, '\t');
+    const auto fields = engine::Split(line, '\t');
     if (fields.size() < 2) continue;
     if (fields[0] == "PlatformType" && !fields[1].empty()) checkPlatFromName = fields[1];
   }
@@ -269,7 +258,7 @@ void GameManager::InitOK() {
 
 void GameManager::LoginOver(const std::string& jsonString) {
   if (platformType == PlatformType::Local) return;
-  const auto fields = Split(jsonString, ';');
+  const auto fields = engine::Split(jsonString, ';');
   if (fields.size() < 3) return;
   if (!Database::game) {
     Database::OnEnterGame();

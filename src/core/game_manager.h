@@ -34,7 +34,7 @@ class NtModule;
 
 namespace core {
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Described<GameManager> {
  public:
   // The component registered itself on creation; nullptr before that (no lazy creation).
   static GameManager* Instance();
@@ -89,7 +89,7 @@ class GameManager : public engine::Component {
   bool LikePostBloom = true;
 
   GameManager();
-  std::string TypeName() const override { return "GameManager"; }
+  void Describe(engine::Fields& f) { f.Name("GameManager"); }
 
   // ---- properties ----
   GameState* CurState() const { return machine.CurState(); }

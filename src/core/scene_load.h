@@ -12,10 +12,7 @@ class SceneLoad : public engine::Cloneable<SceneLoad> {
  public:
   std::vector<engine::Handle<engine::GameObject>> Elevators;
 
-  std::string TypeName() const override { return "SceneLoad"; }
-  void OnCloned(const engine::CloneMap& map) override {
-    for (auto& e : Elevators) e = map(e);
-  }
+  void Describe(engine::Fields& f) { f.Name("SceneLoad").Handle(Elevators); }
 };
 
 }  // namespace core

@@ -1,7 +1,12 @@
 #include "engine/animation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 
+#include "engine/object_template.h"
+#include "engine/text.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -216,6 +221,44 @@ void Animation::Update() {
     MessageArg arg;
     if (!e.stringParameter.empty()) arg = e.stringParameter;
     gameObject().SendMessage(e.functionName, arg);
+  }
+}
+
+namespace {
+bool Number(const std::string& text, float& out) {
+  char* end = nullptr;
+  out = std::strtof(text.c_str(), &end);
+  return !text.empty() && end != nullptr && *end == '\0';
+}
+}  // namespace
+
+void Animation::ReadClips(TemplateFields& f) {
+  std::vector<std::string> clips, events;
+  f.Get("clips", clips);
+  f.Get("events", events);
+  std::map<std::string, std::shared_ptr<AnimationClip>> made;
+  for (const std::string& c : clips) {
+    const auto parts = Split(c, ':');
+    float length = 0, wrap = 0;
+    if (parts.size() != 3 || parts[0].empty() || !Number(parts[1], length) || !Number(parts[2], wrap))
+      return f.Fail("clip '" + c + "' is not name:length:wrapMode");
+    auto clip = std::make_shared<AnimationClip>(parts[0]);
+    clip->length = length;
+    clip->wrapMode = static_cast<int>(wrap);
+    made[parts[0]] = clip;
+  }
+  for (const std::string& e : events) {
+    const auto parts = Split(e, ':');
+    float time = 0;
+    if (parts.size() < 3 || parts.size() > 4 || !made.count(parts[0]) || !Number(parts[1], time))
+      return f.Fail("event '" + e + "' is not clip:time:function[:parameter] of a listed clip");
+    made[parts[0]]->events.push_back({time, parts[2], parts.size() == 4 ? parts[3] : std::string()});
+  }
+  for (const std::string& c : clips) {
+    const std::string name = Split(c, ':')[0];
+    auto& ev = made[name]->events;
+    std::stable_sort(ev.begin(), ev.end(), [](const auto& x, const auto& y) { return x.time < y.time; });
+    AddClip(made[name], name);
   }
 }
 

@@ -53,7 +53,14 @@ class Animation : public Cloneable<Animation> {
  public:
   Animation() = default;
   Animation(const Animation& o);
-  std::string TypeName() const override { return "Animation"; }
+  // A template gives the default clip, the flag, and its clips and their events as texts:
+  // "clips": ["name:length:wrapMode"], "events": ["clip:time:function[:parameter]"].
+  void Describe(Fields& f) {
+    f.Name("Animation");
+    f.Field("clip", clip);
+    f.Field("playAutomatically", playAutomatically);
+    if (TemplateFields* t = f.reading()) ReadClips(*t);
+  }
 
   // The default clip's name; played on enable when playAutomatically is set.
   std::string clip;
@@ -94,6 +101,7 @@ class Animation : public Cloneable<Animation> {
   void Update() override;
 
  private:
+  void ReadClips(TemplateFields& f);
   struct Queued {
     std::string name;
     float fade = 0;

@@ -90,7 +90,7 @@ class SpriteAtlas : public Cloneable<SpriteAtlas> {
   std::shared_ptr<Texture> texture;
   std::map<std::string, SpriteRect, std::less<>> sprites;
   const SpriteRect* GetSprite(std::string_view name) const;
-  std::string TypeName() const override { return "SpriteAtlas"; }
+  void Describe(Fields& f) { f.Name("SpriteAtlas"); }
 };
 
 class Material : public Asset {

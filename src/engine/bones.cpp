@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/object_template.h"
 
 namespace engine {
 
@@ -30,6 +31,16 @@ Transform* RoleBonePos::getBonePos(std::string_view name) const {
   if (Transform* t = FindBone(name)) return t;
   if (Transform* self = FindBone("self")) return self;
   return &transform();
+}
+
+void RoleBonePos::ReadBones(TemplateFields& f) {
+  std::vector<std::string> bones;
+  f.Get("bones", bones);
+  for (const std::string& entry : bones) {
+    const size_t eq = entry.find('=');
+    if (eq == std::string::npos || !SetBone(entry.substr(0, eq), entry.substr(eq + 1)))
+      return f.Fail("bone '" + entry + "' is not anchor=path");
+  }
 }
 
 }  // namespace engine

@@ -30,9 +30,14 @@ class RoleBonePos : public Cloneable<RoleBonePos> {
   Transform* FindBone(std::string_view name) const;
   const std::map<std::string, std::string, std::less<>>& bones() const { return paths_; }
 
-  std::string TypeName() const override { return "RoleBonePos"; }
+  // A template gives the anchors as "bones": ["name=path below the model"].
+  void Describe(Fields& f) {
+    f.Name("RoleBonePos");
+    if (TemplateFields* t = f.reading()) ReadBones(*t);
+  }
 
  private:
+  void ReadBones(TemplateFields& f);
   std::map<std::string, std::string, std::less<>> paths_;
 };
 

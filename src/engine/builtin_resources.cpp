@@ -29,6 +29,13 @@ const GameObject* BuiltinResources::LoadTemplate(std::string_view path) const {
   return it == templates_.end() ? nullptr : it->second.get();
 }
 
+std::vector<std::string> BuiltinResources::TemplatePaths(std::string_view prefix) const {
+  std::vector<std::string> out;
+  for (auto it = templates_.lower_bound(prefix); it != templates_.end() && it->first.starts_with(prefix); ++it)
+    out.push_back(it->first);
+  return out;
+}
+
 const std::string* BuiltinResources::LoadData(std::string_view path) const {
   auto it = data_.find(path);
   return it == data_.end() ? nullptr : &it->second;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/object.h"
 
@@ -34,6 +35,8 @@ class BuiltinResources {
   Resource Load(std::string_view path) const;
   const GameObject* LoadTemplate(std::string_view path) const;
   const std::string* LoadData(std::string_view path) const;
+  // The paths of the templates that start with `prefix`, in path order.
+  std::vector<std::string> TemplatePaths(std::string_view prefix) const;
   bool Contains(std::string_view path) const { return static_cast<bool>(Load(path)); }
 
  private:

@@ -31,12 +31,12 @@ class Camera : public Cloneable<Camera> {
   static Camera* main();
   // Enabled cameras of active objects, in scene order.
   static std::vector<Camera*> allCameras();
-  std::string TypeName() const override { return "Camera"; }
+  void Describe(Fields& f) { f.Name("Camera"); }
 };
 
 class AudioListener : public Cloneable<AudioListener> {
  public:
-  std::string TypeName() const override { return "AudioListener"; }
+  void Describe(Fields& f) { f.Name("AudioListener"); }
 };
 
 }  // namespace engine

@@ -30,6 +30,10 @@ void Component::SetEnabled(bool enabled) {
 }
 
 std::string Component::TypeName() const {
+  Fields naming;
+  // The naming pass writes nothing: every call but Name is a no-op in it.
+  const_cast<Component*>(this)->DescribeAll(naming);
+  if (!naming.name().empty()) return std::string(naming.name());
   const char* raw = typeid(*this).name();
   int status = 0;
   char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/component_fields.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
 
@@ -35,26 +36,6 @@ class Scene;
 
 // The one argument of a message (SendMessage); empty when the sender passes none.
 using MessageArg = std::any;
-
-// Given to each copied component after Instantiate has copied a whole tree: translates a pointer
-// into the original tree (an object or a component) to its copy, and leaves pointers to anything
-// outside the tree as they are.
-class CloneMap {
- public:
-  template <class T>
-  T* operator()(T* original) const {
-    auto it = map_.find(static_cast<const Tracked*>(original));
-    return it == map_.end() ? original : static_cast<T*>(it->second);
-  }
-  template <class T>
-  Handle<T> operator()(const Handle<T>& original) const {
-    return Handle<T>((*this)(original.Get()));
-  }
-
- private:
-  friend class Scene;
-  std::unordered_map<const Tracked*, Tracked*> map_;
-};
 
 class Component : public Tracked {
  public:
@@ -82,11 +63,14 @@ class Component : public Tracked {
   // it from T's copy constructor. The default (nullptr) means the class cannot be copied;
   // Instantiate then logs an error and leaves it out of the copy.
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
-  // Called on a copy made by Instantiate once the whole tree is copied, before any of it wakes:
-  // point references into the original tree at the copy's own objects.
-  virtual void OnCloned(const CloneMap& map) { (void)map; }
-  // The class name used in log lines.
-  virtual std::string TypeName() const;
+  // Runs one pass over every class's Describe, base classes first (see component_fields.h).
+  // Instantiate runs the copy pass on each copy once the whole tree is copied, before any of
+  // it wakes.
+  virtual void DescribeAll(Fields& f) { (void)f; }
+  // A class's own description; derive through Described<T> (or Cloneable<T>) to have it run.
+  void Describe(Fields& f) { (void)f; }
+  // The described type name, or the C++ class name for a class that gives none (log lines).
+  std::string TypeName() const;
 
   // Deferred routines hosted by this component (see routine.h).
   RoutineHandle StartCoroutine(Routine routine);
@@ -163,12 +147,40 @@ class Component : public Tracked {
   std::vector<Receiver> messages_;
 };
 
-// Gives a component class its Clone from its copy constructor:
-//   class Spin : public engine::Cloneable<Spin> { ... };
+// Runs Derived's own Describe after its base classes' (a class without one adds nothing):
+//   class ClickableControl : public engine::Described<ClickableControl, GUIControl> { ... };
 template <class Derived, class Base = Component>
-class Cloneable : public Base {
+class Described : public Base {
  public:
   using Base::Base;
+  using DescribedClass = Derived;
+  void DescribeAll(Fields& f) override {
+    Base::DescribeAll(f);
+    if constexpr (!std::is_same_v<decltype(&Derived::Describe), decltype(&Base::Describe)>)
+      static_cast<Derived&>(*this).Describe(f);
+  }
+};
+
+// A class that writes its own Describe must derive through Described<T> (or Cloneable<T>), or
+// nothing would run it: AddComponent and registration check this.
+template <class T, class = void>
+struct DescribedClassOf {
+  using type = void;
+};
+template <class T>
+struct DescribedClassOf<T, std::void_t<typename T::DescribedClass>> {
+  using type = typename T::DescribedClass;
+};
+template <class T>
+constexpr bool kDescribeRuns = !std::is_same_v<decltype(&T::Describe), void (T::*)(Fields&)> ||
+                               std::is_same_v<typename DescribedClassOf<T>::type, T>;
+
+// Gives a component class its Clone from its copy constructor, and its description:
+//   class Spin : public engine::Cloneable<Spin> { ... };
+template <class Derived, class Base = Component>
+class Cloneable : public Described<Derived, Base> {
+ public:
+  using Described<Derived, Base>::Described;
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }

@@ -168,6 +168,7 @@ class GameObject : public Tracked {
   template <class T, class... A>
   T* AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
+    static_assert(kDescribeRuns<T>, "a class with its own Describe derives through Described<T>");
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     c->steps_ = Component::StepsOf<T>();
     return static_cast<T*>(AddComponent(std::move(c)));

@@ -67,6 +67,10 @@ void TemplateFields::Get(std::string_view key, int& out) {
 void TemplateFields::Get(std::string_view key, float& out) {
   if (auto* j = Field(key, IsNumber, "a number")) out = j->get<float>();
 }
+void TemplateFields::Get(std::string_view key, glm::vec2& out) {
+  if (auto* j = Field(key, IsNumbers<2>, "two numbers"))
+    for (int i = 0; i < 2; ++i) out[i] = (*j)[i].get<float>();
+}
 void TemplateFields::Get(std::string_view key, glm::vec3& out) {
   if (auto* j = Field(key, IsNumbers<3>, "three numbers"))
     for (int i = 0; i < 3; ++i) out[i] = (*j)[i].get<float>();

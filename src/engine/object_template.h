@@ -34,6 +34,7 @@ class TemplateFields {
   void Get(std::string_view key, bool& out);
   void Get(std::string_view key, int& out);
   void Get(std::string_view key, float& out);
+  void Get(std::string_view key, glm::vec2& out);
   void Get(std::string_view key, glm::vec3& out);
   void Get(std::string_view key, glm::vec4& out);
   void Get(std::string_view key, std::vector<std::string>& out);
@@ -56,14 +57,16 @@ class ComponentTypes {
   using Factory = std::function<std::unique_ptr<Component>(TemplateFields& fields)>;
   static ComponentTypes& Instance();
 
-  void Register(std::string typeName, Factory factory);
-  // A factory for a default-constructed T; `read` fills its fields.
+  // A default-constructed T under the name its Describe gives, its fields read by the same
+  // description.
   template <class T>
-  void Register(std::string typeName, std::function<void(T&, TemplateFields&)> read = {}) {
-    Register(std::move(typeName), [read](TemplateFields& f) -> std::unique_ptr<Component> {
+  void Register() {
+    static_assert(kDescribeRuns<T>, "a class with its own Describe derives through Described<T>");
+    Register(T().TypeName(), [](TemplateFields& f) -> std::unique_ptr<Component> {
       auto c = std::make_unique<T>();
       c->DeclareSteps(Component::StepsOf<T>());
-      if (read) read(*c, f);
+      Fields reading(f);
+      c->DescribeAll(reading);
       return c;
     });
   }
@@ -73,6 +76,7 @@ class ComponentTypes {
                                     std::string& error) const;
 
  private:
+  void Register(std::string typeName, Factory factory);
   std::map<std::string, Factory, std::less<>> factories_;
 };
 

@@ -16,7 +16,7 @@ namespace engine {
 
 class Renderer : public Cloneable<Renderer> {
  public:
-  std::string TypeName() const override { return "Renderer"; }
+  void Describe(Fields& f) { f.Name("Renderer"); }
   bool rendererEnabled = true;
   int sortingOrder = 0;
   // The template's material, shared by every copy until one is given its own.
@@ -30,12 +30,12 @@ class Renderer : public Cloneable<Renderer> {
 
 class MeshRenderer : public Cloneable<MeshRenderer, Renderer> {
  public:
-  std::string TypeName() const override { return "MeshRenderer"; }
+  void Describe(Fields& f) { f.Name("MeshRenderer"); }
 };
 
 class SkinnedMeshRenderer : public Cloneable<SkinnedMeshRenderer, Renderer>, public ISkinnedMeshSlot {
  public:
-  std::string TypeName() const override { return "SkinnedMeshRenderer"; }
+  void Describe(Fields& f) { f.Name("SkinnedMeshRenderer"); }
   std::vector<std::shared_ptr<Material>> sharedMaterials() const override {
     return sharedMaterial ? std::vector<std::shared_ptr<Material>>{sharedMaterial}
                           : std::vector<std::shared_ptr<Material>>{};
@@ -45,7 +45,7 @@ class SkinnedMeshRenderer : public Cloneable<SkinnedMeshRenderer, Renderer>, pub
 // A polyline through its positions, its width running from startWidth to endWidth.
 class LineRenderer : public Cloneable<LineRenderer, Renderer> {
  public:
-  std::string TypeName() const override { return "LineRenderer"; }
+  void Describe(Fields& f) { f.Name("LineRenderer"); }
   int positionCount() const { return static_cast<int>(positions.size()); }
   // Grows with zero points or drops the tail.
   void SetPositionCount(int count);
@@ -65,7 +65,7 @@ class LineRenderer : public Cloneable<LineRenderer, Renderer> {
 // time, oldest first.
 class TrailRenderer : public Cloneable<TrailRenderer, Renderer> {
  public:
-  std::string TypeName() const override { return "TrailRenderer"; }
+  void Describe(Fields& f) { f.Name("TrailRenderer"); }
   void LateUpdate() override;
   void Clear() { points_.clear(); }
   int positionCount() const { return static_cast<int>(points_.size()); }
@@ -87,13 +87,13 @@ class TrailRenderer : public Cloneable<TrailRenderer, Renderer> {
 // A particle system with its renderer folded in.
 class ParticleSystem : public Cloneable<ParticleSystem, Renderer> {
  public:
-  std::string TypeName() const override { return "ParticleSystem"; }
+  void Describe(Fields& f) { f.Name("ParticleSystem"); }
   bool emission = true;
 };
 
 class LODGroup : public Cloneable<LODGroup> {
  public:
-  std::string TypeName() const override { return "LODGroup"; }
+  void Describe(Fields& f) { f.Name("LODGroup"); }
 };
 
 }  // namespace engine

@@ -302,7 +302,8 @@ GameObject* Scene::InstantiateTree(const GameObject& original, GameObject* paren
   };
   Cloner cloner;
   std::unique_ptr<GameObject> copy = cloner.Run(original);
-  for (Component* c : cloner.copies) c->OnCloned(cloner.map);
+  Fields remap(cloner.map);
+  for (Component* c : cloner.copies) c->DescribeAll(remap);
   if (parent && parent->isTemplate()) {
     GameObject* o = copy.get();
     o->transform_.parent_ = &parent->transform_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/common_fun_manager.h"
 #include "engine/log.h"
 #include "fight/fight_tables.h"
 #include "net/messages/message_codec.h"
@@ -12,7 +13,6 @@ namespace fight {
 namespace {
 
 bool IsPlayerCharacter(int32_t id) { return id >= 20000 && id <= 20100; }
-bool IsHero(int32_t id) { return id >= 20000 && id <= 20999; }
 
 // The model of a player character: the fashion of the team entry of the wave's first pid,
 // else of the first team entry.
@@ -39,7 +39,7 @@ std::vector<std::shared_ptr<RecordTurn>> AnalysisFightArena(const protobuf::PBRe
     for (RecordRole role : full->attacker) {
       if (IsPlayerCharacter(role.roleId)) {
         role.resourceID = CharacterFashion(pbri, pbTurn);
-      } else if (IsHero(role.roleId)) {
+      } else if (core::CommonFunManager::CheckHeroMonster(role.roleId)) {
         auto hero = tables::Row<DataTables::ConfigHero>(role.roleId);
         if (!hero) {
           engine::log::Warn("Can't find hero id:{}", role.roleId);

@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/lists.h"
 #include "fight/fight_manager.h"
 
 namespace fight {
 
 namespace {
-
-template <class List>
-void AddOnce(List& list, int32_t id) {
-  if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
-}
 
 int64_t& Stored(FightBuff::Params& params, int32_t effectId) {
   // Mostly the value is there already (a shield hit again, a charge used again).
@@ -54,7 +50,7 @@ bool FightBuff::CheckRemove(BuffDelType type) const { return type != BuffDelType
 void FightBuff::OnAdd(const BuffPlan& plan, FightRole* atkRole, FightRole& role, EffectIndex& buffEffects) {
   role.Record(RecordType::ADD_BUFF, id);
   for (const auto& [effId, eff] : plan.effects) {
-    AddOnce(buffEffects[eff->type], id);
+    engine::AddOnce(buffEffects[eff->type], id);
     const auto& e = eff->effects;
     // Each effect keeps one value or none; the entry is filed either way. The value is worked
     // out before the entry is reached: an attribute read or change may run triggers that file
@@ -264,8 +260,8 @@ void StatusBuffer::Add(int32_t id, FightRole* atkRole) {
       TakeOff(plan, list, 0);
     }
   } else {
-    if (row->type == I(BuffType::BUFF)) AddOnce(buffList, id);
-    if (row->type == I(BuffType::DEBUFF)) AddOnce(debuffList, id);
+    if (row->type == I(BuffType::BUFF)) engine::AddOnce(buffList, id);
+    if (row->type == I(BuffType::DEBUFF)) engine::AddOnce(debuffList, id);
     for (int32_t k = 1; k < row->overMin; ++k) {
       auto extra = NewInstance(id, row->time);
       Push(list, extra);

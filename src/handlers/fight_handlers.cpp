@@ -28,11 +28,6 @@ constexpr int32_t kTextGoldBigMonster = 12003;
 constexpr int32_t kTextGoldNoBigMonster = 12002;
 constexpr int32_t kMostChestTurns = 5;
 
-template <class Row>
-std::shared_ptr<const Row> RowOf(int32_t id) {
-  return config::CSVTable<int, Row>::Instance().getDataById(id);
-}
-
 bool CurStateIs(GameStatus s) {
   core::GameManager* gm = core::GameManager::Instance();
   return gm != nullptr && gm->CurStateIs(s);
@@ -93,7 +88,7 @@ void ReveivePBStartFightResponse(const NetMessage& msg) {
 // chapter that carries a shown chest.
 void CheckHaveOpenBoxAnim(data::GameData& game) {
   game.CurrentFightHaveOpenBoxAnim = false;
-  auto chapter = RowOf<DataTables::ConfigChapter>(game.CurrentFightChapterID);
+  auto chapter = config::RowById<DataTables::ConfigChapter>(game.CurrentFightChapterID);
   int32_t place = 1;
   if (chapter) {
     auto it = std::find(chapter->dun.begin(), chapter->dun.end(), game.CurrentFightDungeonID);
@@ -122,7 +117,7 @@ void DungeonEnd(data::GameData& game, const std::shared_ptr<pb::PBEndFightRespon
   OpenWithCall("FightResultUI", "ReceivePBEndFightResponse", {MessagePtr(reply), OwnDamage()});
   game.HomeStateFlag.clear();
   if (game.CurrentFightDungeonID == kNoReturnDungeon || !game.player) return;
-  auto task = RowOf<DataTables::ConfigTask>(game.player->CurTaskID());
+  auto task = config::RowById<DataTables::ConfigTask>(game.player->CurTaskID());
   if (task && task->finish == 1 && task->param.size() > 2 && task->param[2] == game.CurrentFightChapterID &&
       task->param[1] == game.CurrentFightDungeonID)
     game.HomeStateFlag = "DungeonUI";

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-class NtModule : public engine::Component {
+class NtModule : public engine::Described<NtModule> {
  public:
   using PLogin = std::function<void(const std::string& jsonString)>;
   using PInitOK = std::function<void()>;
@@ -18,7 +18,7 @@ class NtModule : public engine::Component {
   using PLogout = std::function<void()>;
 
   NtModule();
-  std::string TypeName() const override { return "NtModule"; }
+  void Describe(engine::Fields& f) { f.Name("NtModule"); }
 
   // Events (listener lists) and single callbacks.
   void AddOnLogin(PLogin listener) { onLogin.push_back(std::move(listener)); }

@@ -19,7 +19,7 @@ class WebView : public engine::Cloneable<WebView> {
     std::function<void(const std::string&)> loadStart, loadFinish, loadFail;
   };
 
-  std::string TypeName() const override { return "WebView"; }
+  void Describe(engine::Fields& f) { f.Name("WebView"); }
   void SetMargins(int left, int top, int right, int bottom) { margins_ = {left, top, right, bottom}; }
   const Margins& margins() const { return margins_; }
   void LoadURL(const std::string& url);

@@ -23,6 +23,7 @@
 #include "data/player_info.h"
 #include "data/player_records.h"
 #include "data/team_mode_info.h"
+#include "engine/lists.h"
 #include "engine/log.h"
 #include "records/record.h"
 
@@ -32,20 +33,6 @@ namespace {
 using core::GameStatus;
 using core::LoadType;
 using data::FightType;
-
-template <class Row>
-std::shared_ptr<const Row> RowOf(int32_t id) {
-  return config::CSVTable<int, Row>::Instance().getDataById(id);
-}
-
-// Appends `id` when not yet listed; true when it was new.
-bool AddOnce(std::vector<int32_t>& list, int32_t id) {
-  if (std::find(list.begin(), list.end(), id) != list.end()) return false;
-  list.push_back(id);
-  return true;
-}
-
-bool IsHero(int32_t id) { return core::CommonFunManager::Instance().CheckHeroMonster(id); }
 
 core::GameManager* Manager() { return core::GameManager::Instance(); }
 
@@ -201,22 +188,22 @@ void ChangeState::Collect(core::StateLoader& mgr) {
 void ChangeState::AddLoadHeroResourceID(int32_t id) {
   core::GameManager* gm = Manager();
   if (gm && gm->ShowLoadData) engine::log::Info("添加 资源id {}", id);
-  if (id > 0) AddOnce(loadHeroResourceIDList, id);
+  if (id > 0) engine::AddOnce(loadHeroResourceIDList, id);
 }
 
 void ChangeState::AddLoadHeroID(int32_t id) {
   if (id <= 0) return;
-  if (IsHero(id)) {
-    if (AddOnce(loadEffectHeroID, id))
-      if (auto row = RowOf<DataTables::ConfigHero>(id)) AddLoadHeroResourceID(row->resourceID);
-  } else if (AddOnce(loadEffectMonsterID, id)) {
-    if (auto row = RowOf<DataTables::ConfigMonster>(id)) AddLoadHeroResourceID(row->resourceID);
+  if (core::CommonFunManager::CheckHeroMonster(id)) {
+    if (engine::AddOnce(loadEffectHeroID, id))
+      if (auto row = config::RowById<DataTables::ConfigHero>(id)) AddLoadHeroResourceID(row->resourceID);
+  } else if (engine::AddOnce(loadEffectMonsterID, id)) {
+    if (auto row = config::RowById<DataTables::ConfigMonster>(id)) AddLoadHeroResourceID(row->resourceID);
   }
 }
 
 void ChangeState::AddLoadMonsterID(int32_t id) {
-  if (id <= 0 || !AddOnce(loadEffectMonsterID, id)) return;
-  if (auto row = RowOf<DataTables::ConfigMonster>(id)) AddLoadHeroResourceID(row->resourceID);
+  if (id <= 0 || !engine::AddOnce(loadEffectMonsterID, id)) return;
+  if (auto row = config::RowById<DataTables::ConfigMonster>(id)) AddLoadHeroResourceID(row->resourceID);
 }
 
 void ChangeState::AddHeroEffectID(const std::string& cell) {
@@ -227,14 +214,14 @@ void ChangeState::AddHeroEffectID(const std::string& cell) {
     if (end == std::string::npos) end = cell.size();
     int32_t value = 0;
     auto [p, ec] = std::from_chars(cell.data() + start, cell.data() + end, value);
-    if (ec == std::errc() && p == cell.data() + end && value > 0) AddOnce(loadEffectIDList, value);
+    if (ec == std::errc() && p == cell.data() + end && value > 0) engine::AddOnce(loadEffectIDList, value);
     start = end + 1;
   }
 }
 
 void ChangeState::AddHeroEffectID(int32_t atkModel) {
   if (atkModel < 1) return;
-  auto row = RowOf<DataTables::ConfigAtkTypeModel>(atkModel);
+  auto row = config::RowById<DataTables::ConfigAtkTypeModel>(atkModel);
   if (!row) return;
   for (const config::Text* cell : {&row->atkEffectId, &row->flyEffectId, &row->byAtkEffectId, &row->markEffectId})
     AddHeroEffectID(*cell);
@@ -242,19 +229,19 @@ void ChangeState::AddHeroEffectID(int32_t atkModel) {
 
 void ChangeState::AddHeroSkillEffectID(int32_t skill) {
   if (skill < 1) return;
-  if (auto row = RowOf<DataTables::ConfigSkill>(skill)) AddHeroEffectID(row->group);
+  if (auto row = config::RowById<DataTables::ConfigSkill>(skill)) AddHeroEffectID(row->group);
 }
 
 void ChangeState::AddHeroEffect(int32_t role) {
   if (role <= 0) return;
-  if (IsHero(role)) {
-    if (auto row = RowOf<DataTables::ConfigHero>(role)) {
+  if (core::CommonFunManager::CheckHeroMonster(role)) {
+    if (auto row = config::RowById<DataTables::ConfigHero>(role)) {
       AddHeroEffectID(row->attckId);
       AddHeroEffectID(row->spellId);
     }
     return;
   }
-  auto row = RowOf<DataTables::ConfigMonster>(role);
+  auto row = config::RowById<DataTables::ConfigMonster>(role);
   if (!row) return;
   AddHeroSkillEffectID(row->normalSkill);
   AddHeroSkillEffectID(row->rangeSkill);
@@ -266,22 +253,22 @@ void ChangeState::AddHeroEffect(int32_t role) {
 
 void ChangeState::AddHeroResource() {
   for (int32_t id : loadHeroResourceIDList) {
-    auto row = RowOf<DataTables::ConfigRoleResourceTable>(id);
+    auto row = config::RowById<DataTables::ConfigRoleResourceTable>(id);
     if (!row) continue;
     for (const auto& born : row->bornList)
-      if (born.key > 0) AddOnce(loadEffectIDList, born.key);
-    if (row->dieEffectID > 0) AddOnce(loadEffectIDList, row->dieEffectID);
-    if (row->winEffectID > 0) AddOnce(loadEffectIDList, row->winEffectID);
+      if (born.key > 0) engine::AddOnce(loadEffectIDList, born.key);
+    if (row->dieEffectID > 0) engine::AddOnce(loadEffectIDList, row->dieEffectID);
+    if (row->winEffectID > 0) engine::AddOnce(loadEffectIDList, row->winEffectID);
   }
 }
 
 void ChangeState::AddBuffEffect() {
   for (const auto& [id, row] : config::CSVTable<int, DataTables::ConfigBuff>::Instance().Data())
-    if (row && row->effect > 0) AddOnce(loadEffectIDList, row->effect);
+    if (row && row->effect > 0) engine::AddOnce(loadEffectIDList, row->effect);
 }
 
 bool ChangeState::AddRoleModel(core::StateLoader& mgr, int32_t resourceId) {
-  auto row = RowOf<DataTables::ConfigRoleResourceTable>(resourceId);
+  auto row = config::RowById<DataTables::ConfigRoleResourceTable>(resourceId);
   if (!row) return false;
   mgr.Add(LoadType::ROLE, row->resourceName, 0);
   return true;
@@ -290,7 +277,7 @@ bool ChangeState::AddRoleModel(core::StateLoader& mgr, int32_t resourceId) {
 void ChangeState::AddAllEffectResource(core::StateLoader& mgr, bool addEffect) {
   if (addEffect) {
     for (int32_t id : loadEffectIDList)
-      if (auto row = RowOf<DataTables::ConfigEffectTable>(id)) mgr.Add(LoadType::EFFECT, row->name, 0);
+      if (auto row = config::RowById<DataTables::ConfigEffectTable>(id)) mgr.Add(LoadType::EFFECT, row->name, 0);
   }
   for (int32_t id : loadHeroResourceIDList) AddRoleModel(mgr, id);
 }
@@ -335,13 +322,13 @@ void ChangeState::AddFightBasics(core::StateLoader& mgr, bool resolveDefaultHero
 }
 
 void ChangeState::AddEnemyGroup(core::StateLoader& mgr, int32_t group, bool thirdList) {
-  auto row = RowOf<DataTables::ConfigMonsterGroup>(group);
+  auto row = config::RowById<DataTables::ConfigMonsterGroup>(group);
   if (!row) return;
   auto add = [&](const std::vector<int32_t>& ids) {
     for (int32_t id : ids) {
       if (id <= 0) continue;
       AddLoadMonsterID(id);
-      if (auto m = RowOf<DataTables::ConfigMonster>(id))
+      if (auto m = config::RowById<DataTables::ConfigMonster>(id))
         if (m->resourceID > 0) AddRoleModel(mgr, m->resourceID);
     }
   };
@@ -363,29 +350,29 @@ void ChangeState::AddBattleResourcePve(core::StateLoader& mgr) {
         for (const auto& pos : *team.list) {
           AddLoadHeroID(pos.hid());
           if (pos.hid() <= 0) continue;
-          auto hero = RowOf<DataTables::ConfigHero>(pos.hid());
+          auto hero = config::RowById<DataTables::ConfigHero>(pos.hid());
           if (!hero || !AddRoleModel(mgr, hero->resourceID)) AddRoleModel(mgr, defaultHero);
         }
     }
     const bool changeGame = gm && gm->isChangeGame;
     if (game->CurrentFightTypeEnum == FightType::NORMAL) {
-      if (auto dun = RowOf<DataTables::ConfigDungeon>(game->CurrentFightDungeonID + (changeGame ? 1000 : 0)))
+      if (auto dun = config::RowById<DataTables::ConfigDungeon>(game->CurrentFightDungeonID + (changeGame ? 1000 : 0)))
         AddEnemyGroup(mgr, dun->monster);
     } else if (game->CurrentFightTypeEnum == FightType::WORLDBOSS) {
-      if (auto dun = RowOf<DataTables::ConfigDungeon>(game->CurrentFightDungeonID)) AddEnemyGroup(mgr, dun->monster);
+      if (auto dun = config::RowById<DataTables::ConfigDungeon>(game->CurrentFightDungeonID)) AddEnemyGroup(mgr, dun->monster);
       mgr.Add(LoadType::PREFAB, "ModelParent", 0);
     } else if (game->CurrentFightTypeEnum == FightType::GOLDCOIN) {
       if (game->goldDungeonFightInfo)
-        if (auto row = RowOf<DataTables::ConfigDunMoney>(game->goldDungeonFightInfo->level))
+        if (auto row = config::RowById<DataTables::ConfigDunMoney>(game->goldDungeonFightInfo->level))
           for (int32_t id : {row->monster, row->little}) {
             AddLoadMonsterID(id);
-            if (auto m = RowOf<DataTables::ConfigMonster>(id))
+            if (auto m = config::RowById<DataTables::ConfigMonster>(id))
               if (m->resourceID > 0) AddRoleModel(mgr, m->resourceID);
           }
       mgr.Add(LoadType::PREFAB, "ModelParent", 0);
     } else if (game->CurrentFightTypeEnum == FightType::TOWER) {
       if (game->towerFightInfo)
-        if (auto row = RowOf<DataTables::ConfigTower>(game->towerFightInfo->layer)) AddEnemyGroup(mgr, row->mgroup);
+        if (auto row = config::RowById<DataTables::ConfigTower>(game->towerFightInfo->layer)) AddEnemyGroup(mgr, row->mgroup);
       mgr.Add(LoadType::PREFAB, "ModelParent", 0);
     } else if (game->CurrentFightTypeEnum == FightType::PVP) {
       if (game->arenaFightResult)
@@ -394,7 +381,7 @@ void ChangeState::AddBattleResourcePve(core::StateLoader& mgr) {
           for (const auto* side : {&wave->attacker, &wave->defender})
             for (const fight::RecordRole& role : *side) {
               AddLoadHeroID(role.roleId);
-              if (auto hero = RowOf<DataTables::ConfigHero>(role.roleId)) AddRoleModel(mgr, hero->resourceID);
+              if (auto hero = config::RowById<DataTables::ConfigHero>(role.roleId)) AddRoleModel(mgr, hero->resourceID);
             }
         }
       mgr.Add(LoadType::PREFAB, "ModelParent", 0);
@@ -414,7 +401,7 @@ void ChangeState::AddBattleResourcePve(core::StateLoader& mgr) {
         }
     } else if (game->CurrentFightTypeEnum == FightType::MINESWEEPER) {
       if (game->min)
-        if (auto row = RowOf<DataTables::ConfigMineSweeper>(game->min->mid)) {
+        if (auto row = config::RowById<DataTables::ConfigMineSweeper>(game->min->mid)) {
           const bool boss = game->vanityInfo && game->vanityInfo->isBoss;
           const std::vector<int32_t>& groups = boss ? row->boss : row->monster;
           const int32_t at = game->min->tier - 1;
@@ -455,7 +442,7 @@ void ChangeState::AddHeroJewelEffectID(const google::protobuf::RepeatedField<int
     if (uid < 0) continue;
     auto held = game->bagInfo->allJewelinfodic.find(uid);
     if (held == game->bagInfo->allJewelinfodic.end() || !held->second) continue;
-    auto row = RowOf<DataTables::ConfigJewel>(held->second->bid);
+    auto row = config::RowById<DataTables::ConfigJewel>(held->second->bid);
     if (!row) continue;
     auto it = std::find_if(suits.begin(), suits.end(), [&](const auto& s) { return s.first == row->suitId; });
     if (it == suits.end())
@@ -464,22 +451,22 @@ void ChangeState::AddHeroJewelEffectID(const google::protobuf::RepeatedField<int
       ++it->second;
   }
   for (const auto& [suitId, count] : suits) {
-    auto suit = RowOf<DataTables::ConfigJewelSuit>(suitId);
+    auto suit = config::RowById<DataTables::ConfigJewelSuit>(suitId);
     if (!suit) continue;
     for (const auto& entry : suit->suitSkillNumber)
       if (entry.value <= count)
-        if (auto skill = RowOf<DataTables::ConfigSkill>(entry.key)) AddHeroEffectID(skill->group);
+        if (auto skill = config::RowById<DataTables::ConfigSkill>(entry.key)) AddHeroEffectID(skill->group);
   }
 }
 
 void ChangeState::AddCGResource(core::StateLoader& mgr) {
   const auto& game = Database::game;
   if (!game || game->CurrentFightTypeEnum != FightType::NORMAL) return;
-  auto dun = RowOf<DataTables::ConfigDungeon>(game->CurrentFightDungeonID);
+  auto dun = config::RowById<DataTables::ConfigDungeon>(game->CurrentFightDungeonID);
   if (!dun) return;
   for (int32_t id : dun->story) {
     if (id < 1) continue;
-    auto story = RowOf<DataTables::ConfigStory>(id);
+    auto story = config::RowById<DataTables::ConfigStory>(id);
     if (story && story->type == 1) mgr.Add(LoadType::Movie, story->param, 0);
   }
 }
@@ -522,10 +509,10 @@ void ChangeState::AddTextFightSceneResource(core::StateLoader& mgr) {
   for (const auto* team : {&gm->Attacks, &gm->Defenders1, &gm->Defenders2, &gm->Defenders3}) {
     for (const core::TestRoleInfo& role : *team) {
       int32_t resource = gm->defaultHeroID;
-      if (auto hero = RowOf<DataTables::ConfigHero>(role.id)) {
+      if (auto hero = config::RowById<DataTables::ConfigHero>(role.id)) {
         AddLoadHeroID(role.id);
         resource = hero->resourceID;
-      } else if (auto monster = RowOf<DataTables::ConfigMonster>(role.id)) {
+      } else if (auto monster = config::RowById<DataTables::ConfigMonster>(role.id)) {
         AddLoadMonsterID(role.id);
         resource = monster->resourceID;
       }
@@ -552,7 +539,7 @@ void ChangeState::AddMapPrefabAndScenePrefab(core::StateLoader& mgr) {
     const FightType type = game->CurrentFightTypeEnum;
     if (type == FightType::NORMAL) {
       const bool changeGame = gm && gm->isChangeGame;
-      if (auto dun = RowOf<DataTables::ConfigDungeon>(game->CurrentFightDungeonID + (changeGame ? 1000 : 0))) {
+      if (auto dun = config::RowById<DataTables::ConfigDungeon>(game->CurrentFightDungeonID + (changeGame ? 1000 : 0))) {
         map = dun->mapName;
         scene = dun->sceneName;
       }
@@ -585,14 +572,14 @@ void ChangeState::AddSpecialUI(core::StateLoader& mgr) {
     const auto& game = Database::game;
     std::vector<int32_t> ids;
     if (game && game->armygrouptowerinfo && game->armygrouptowerinfo->towerinfo)
-      if (auto tower = RowOf<DataTables::ConfigGuildTower>(game->armygrouptowerinfo->towerinfo->fight())) {
+      if (auto tower = config::RowById<DataTables::ConfigGuildTower>(game->armygrouptowerinfo->towerinfo->fight())) {
         ids.push_back(tower->boss);
         for (const auto& m : tower->monster) ids.push_back(m.x);
       }
     std::vector<int32_t> resources;
     for (int32_t id : ids)
       if (id != 0)
-        if (auto m = RowOf<DataTables::ConfigMonster>(id)) resources.push_back(m->resourceID);
+        if (auto m = config::RowById<DataTables::ConfigMonster>(id)) resources.push_back(m->resourceID);
     resources.push_back(20625);
     for (int32_t r : resources) AddRoleModel(mgr, r);
     return;
@@ -606,7 +593,7 @@ void ChangeState::AddManor(core::StateLoader& mgr) {
   if (!game) return;
   const int32_t show = game->manorinfoshow;
   if (show < 0 || size_t(show) >= game->manorinfo.size() || !game->manorinfo[size_t(show)]) return;
-  if (auto theme = RowOf<DataTables::ConfigManorTheme>(game->manorinfo[size_t(show)]->theme))
+  if (auto theme = config::RowById<DataTables::ConfigManorTheme>(game->manorinfo[size_t(show)]->theme))
     mgr.Add(LoadType::SCENE, theme->path, 0);
 }
 

@@ -33,8 +33,11 @@ class ChangeTexture : public engine::Cloneable<ChangeTexture> {
   static engine::Routine ChangeMat(engine::Handle<ChangeTexture> self, std::string matName);
   void SetMatNil();
 
-  void OnCloned(const engine::CloneMap& map) override { texture = map(texture); }
-  std::string TypeName() const override { return "ChangeTexture"; }
+  void Describe(engine::Fields& f) {
+    f.Name("ChangeTexture").Handle(texture);
+    f.Field("changeImageName", changeImageName);
+    f.Field("texcolor", texcolor);
+  }
 
   engine::ITextureSlot* Widget();
 };

@@ -130,7 +130,11 @@ class loadPrefab : public engine::Cloneable<loadPrefab> {
   engine::Handle<engine::GameObject> loadPos;
   engine::Handle<engine::GameObject> prefabObj;
   void Start() override;
-  std::string TypeName() const override { return "loadPrefab"; }
+  void Describe(engine::Fields& f) {
+    f.Name("loadPrefab").Handles(loadPos, prefabObj);
+    f.Field("Path", Path);
+    f.Field("loadPos", loadPosPath);
+  }
 };
 
 }  // namespace resources

@@ -112,7 +112,11 @@ class FormBgLoad : public engine::Cloneable<FormBgLoad> {
   std::string NeedLoadAtlasName;
   std::string SpriteName;
   void Start() override;
-  std::string TypeName() const override { return "FormBgLoad"; }
+  void Describe(engine::Fields& f) {
+    f.Name("FormBgLoad");
+    f.Field("NeedLoadAtlasName", NeedLoadAtlasName);
+    f.Field("SpriteName", SpriteName);
+  }
 
  private:
   engine::Routine Run();

@@ -11,6 +11,7 @@
 #include "core/common_fun_manager.h"
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
+#include "engine/text.h"
 #include "engine/application.h"
 #include "engine/builtin_resources.h"
 #include "engine/durable_file.h"
@@ -29,17 +30,6 @@ namespace {
 struct ScreenSlot {
   engine::Handle<UpdateUI> screen;
 };
-
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-  std::vector<std::string_view> out;
-  size_t start = 0;
-  while (true) {
-    size_t at = text.find(sep, start);
-    out.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return out;
-    start = at + 1;
-  }
-}
 
 std::string Without(std::string_view text, std::string_view chars) {
   std::string s;
@@ -77,10 +67,10 @@ UpdateUI* UpdateUI::Instance() { return engine::SingleInstance<ScreenSlot>::Get(
 std::map<int32_t, std::string> UpdateUI::ReadFontTexts(std::string_view text) {
   std::map<int32_t, std::string> out;
   const std::string clean = Without(text, "\r\"");
-  const auto lines = Split(clean, '\n');
+  const auto lines = engine::Split(clean, '\n');
   for (size_t i = 1; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    const auto fields = Split(lines[i], '\t');
+    const auto fields = engine::Split(lines[i], '\t');
     int32_t id = 0;
     if (fields.size() < 2 || !ParseInt(fields[0], id)) continue;
     out[id] = std::string(fields[1]);
@@ -93,7 +83,7 @@ bool UpdateUI::SafeSavePath(std::string_view path) {
   // Control bytes (a NUL above all, which would end the name early) and other systems' separators.
   for (unsigned char c : path)
     if (c < 0x20 || c == 0x7f || c == '\\' || c == ':') return false;
-  const auto parts = Split(path, '/');
+  const auto parts = engine::Split(path, '/');
   // Inside one of the patch folders: the client's own files (preferences, the device id, the kept
   // list) lie beside them and are no patch's to replace.
   if (parts.size() < 2 ||
@@ -107,9 +97,9 @@ bool UpdateUI::SafeSavePath(std::string_view path) {
 std::vector<UpdateInfo> UpdateUI::ReadUpdateList(std::string_view text) {
   std::vector<UpdateInfo> out;
   const std::string clean = Without(text, "\r");
-  const auto lines = Split(clean, '\n');
+  const auto lines = engine::Split(clean, '\n');
   for (size_t i = 1; i < lines.size(); ++i) {
-    const auto fields = Split(lines[i], '\t');
+    const auto fields = engine::Split(lines[i], '\t');
     if (fields.size() < 3) continue;
     UpdateInfo info;
     if (!ParseInt(fields[0], info.ver)) {

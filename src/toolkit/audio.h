@@ -19,7 +19,7 @@ struct SoundSwitch {
 // A clip is named by its resource path ("Sound/buttonClick"); empty is no clip.
 class AudioSource : public engine::Cloneable<AudioSource> {
  public:
-  std::string TypeName() const override { return "AudioSource"; }
+  void Describe(engine::Fields& f) { f.Name("AudioSource"); }
   // Starts the clip from its beginning; nothing while sound is off or without a clip.
   void Play();
   void Stop() { playing = false; }
@@ -32,7 +32,7 @@ class AudioSource : public engine::Cloneable<AudioSource> {
 class PlaySound : public engine::Cloneable<PlaySound> {
  public:
   PlaySound();
-  std::string TypeName() const override { return "UIPlaySound"; }
+  void Describe(engine::Fields& f) { f.Name("UIPlaySound"); }
   void Play();
   // The clip's name, the last part of its path.
   std::string ClipName() const;
@@ -47,7 +47,7 @@ class PlaySound : public engine::Cloneable<PlaySound> {
 class ButtonScale : public engine::Cloneable<ButtonScale> {
  public:
   ButtonScale();
-  std::string TypeName() const override { return "UIButtonScale"; }
+  void Describe(engine::Fields& f) { f.Name("UIButtonScale"); }
   void OnPress(bool pressed);
   glm::vec3 pressed{1.1f, 1.1f, 1.1f};
   glm::vec3 rest{1, 1, 1};

@@ -13,7 +13,7 @@ namespace toolkit {
 
 class BoxCollider : public engine::Cloneable<BoxCollider> {
  public:
-  std::string TypeName() const override { return "BoxCollider"; }
+  void Describe(engine::Fields& f) { f.Name("BoxCollider"); }
   // True when the world point lies inside the box in x and y.
   bool Contains(const glm::vec3& worldPoint) const;
   glm::vec3 center{0, 0, 0};
@@ -22,7 +22,7 @@ class BoxCollider : public engine::Cloneable<BoxCollider> {
 
 class EventListener : public engine::Cloneable<EventListener> {
  public:
-  std::string TypeName() const override { return "UIEventListener"; }
+  void Describe(engine::Fields& f) { f.Name("UIEventListener"); }
   std::function<void(engine::GameObject*)> onClick;
   std::function<void(engine::GameObject*, bool)> onPress;
 };

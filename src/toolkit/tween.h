@@ -13,7 +13,7 @@ namespace toolkit {
 class Tween : public engine::Cloneable<Tween> {
  public:
   enum class Kind { Alpha, Position, Rotation };
-  std::string TypeName() const override { return "UITweener"; }
+  void Describe(engine::Fields& f) { f.Name("UITweener"); }
   void Update() override;
 
   void PlayForward() { Play(true); }

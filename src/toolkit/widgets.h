@@ -28,7 +28,7 @@ struct Color {
 class Panel : public engine::Cloneable<Panel> {
  public:
   enum class Clipping { None = 0, TextureMask = 1, SoftClip = 3, ConstrainButDontClip = 4 };
-  std::string TypeName() const override { return "UIPanel"; }
+  void Describe(engine::Fields& f) { f.Name("UIPanel"); }
 
   int depth = 0;
   int sortingOrder = 0;
@@ -43,7 +43,7 @@ class Panel : public engine::Cloneable<Panel> {
 
 class Widget : public engine::Cloneable<Widget> {
  public:
-  std::string TypeName() const override { return "UIWidget"; }
+  void Describe(engine::Fields& f) { f.Name("UIWidget"); }
 
   // The nearest panel on this object or above it.
   Panel* panel() const { return GetComponentInParent<Panel>(); }
@@ -73,7 +73,7 @@ class Widget : public engine::Cloneable<Widget> {
 class Sprite : public engine::Cloneable<Sprite, Widget>, public engine::ISpriteSlot {
  public:
   enum class Type { Simple = 0, Sliced, Tiled, Filled, Advanced };
-  std::string TypeName() const override { return "UISprite"; }
+  void Describe(engine::Fields& f) { f.Name("UISprite"); }
 
   const std::string& loadAtlasName() const override { return loadAtlas.empty() ? atlasName : loadAtlas; }
   const std::string& loadSpriteName() const override { return loadSprite.empty() ? spriteName : loadSprite; }
@@ -104,7 +104,7 @@ class Sprite : public engine::Cloneable<Sprite, Widget>, public engine::ISpriteS
 
 class Texture : public engine::Cloneable<Texture, Widget>, public engine::ITextureSlot {
  public:
-  std::string TypeName() const override { return "UITexture"; }
+  void Describe(engine::Fields& f) { f.Name("UITexture"); }
   void SetColor(const glm::vec4& c) override { color = {c.r, c.g, c.b, c.a}; }
   void SetMainTexture(std::shared_ptr<engine::Texture> t) override;
   std::shared_ptr<engine::Material> material() const override { return mat; }
@@ -121,7 +121,7 @@ class Texture : public engine::Cloneable<Texture, Widget>, public engine::ITextu
 class Label : public engine::Cloneable<Label, Widget>, public engine::ILabelSlot {
  public:
   enum class Overflow { ShrinkContent = 0, ClampContent, ResizeFreely, ResizeHeight };
-  std::string TypeName() const override { return "UILabel"; }
+  void Describe(engine::Fields& f) { f.Name("UILabel"); }
   void SetText(const std::string& t) override { text = t; }
 
   // The shown text with its link markup removed.
@@ -172,7 +172,7 @@ class ListItems {
 class Grid : public engine::Cloneable<Grid>, public ListItems {
  public:
   enum class Arrangement { Horizontal = 0, Vertical = 1, CellSnap = 2 };
-  std::string TypeName() const override { return "UIGrid"; }
+  void Describe(engine::Fields& f) { f.Name("UIGrid"); }
   void Reposition();
   engine::GameObject* AddChildFromTemplatePool(const engine::GameObject& tmpl, const std::string& name);
   // Items back to the pool, or (not into the pool) destroyed unless they carry a control.
@@ -192,7 +192,7 @@ class Grid : public engine::Cloneable<Grid>, public ListItems {
 class Table : public engine::Cloneable<Table>, public ListItems {
  public:
   enum class Direction { Down = 0, Up = 1 };
-  std::string TypeName() const override { return "UITable"; }
+  void Describe(engine::Fields& f) { f.Name("UITable"); }
   void Reposition();
   engine::GameObject* AddChildFromTemplatePool(const engine::GameObject& tmpl, const std::string& name);
   void ClearActivedChild();
@@ -212,7 +212,7 @@ class Table : public engine::Cloneable<Table>, public ListItems {
 class ScrollView : public engine::Cloneable<ScrollView> {
  public:
   enum class Movement { Horizontal = 0, Vertical, Unrestricted, Custom };
-  std::string TypeName() const override { return "UIScrollView"; }
+  void Describe(engine::Fields& f) { f.Name("UIScrollView"); }
   void Update() override;
 
   // Moves the content by a local delta (a drag step); the drag-finished handler runs on Release.
@@ -264,7 +264,7 @@ class ScrollView : public engine::Cloneable<ScrollView> {
 class DragDropItem : public engine::Cloneable<DragDropItem> {
  public:
   enum class Restriction { None = 0, Horizontal, Vertical, PressAndHold };
-  std::string TypeName() const override { return "UIDragDropItem"; }
+  void Describe(engine::Fields& f) { f.Name("UIDragDropItem"); }
   virtual void StartDragging() { dragging = true; }
   // `surface`: the object under the finger, or nullptr.
   virtual void OnDragDropRelease(engine::GameObject* surface) {
@@ -281,8 +281,7 @@ class DragDropItem : public engine::Cloneable<DragDropItem> {
 // Forwards drags on an item to a scroll view.
 class DragScrollView : public engine::Cloneable<DragScrollView> {
  public:
-  std::string TypeName() const override { return "UIDragScrollView"; }
-  void OnCloned(const engine::CloneMap& map) override { scrollView = map(scrollView); }
+  void Describe(engine::Fields& f) { f.Name("UIDragScrollView").Handle(scrollView); }
   void OnDrag(const glm::vec2& delta) {
     if (auto* v = scrollView.Get()) v->MoveRelative(delta);
   }
@@ -291,7 +290,7 @@ class DragScrollView : public engine::Cloneable<DragScrollView> {
 
 class Input : public engine::Cloneable<Input> {
  public:
-  std::string TypeName() const override { return "UIInput"; }
+  void Describe(engine::Fields& f) { f.Name("UIInput"); }
   // Sets the value, cut to `characterLimit` characters (0: no limit), and tells onChange.
   void SetValue(std::string v);
   void Submit() {
@@ -309,7 +308,7 @@ class Input : public engine::Cloneable<Input> {
 // Cycles the sprite on its object through the sprites of its atlas (name order), while enabled.
 class SpriteAnimation : public engine::Cloneable<SpriteAnimation>, public engine::ISpriteAnimationSlot {
  public:
-  std::string TypeName() const override { return "UISpriteAnimation"; }
+  void Describe(engine::Fields& f) { f.Name("UISpriteAnimation"); }
   void RebuildSpriteList() override;
   void Update() override;
   std::vector<std::string> frames;
@@ -324,7 +323,7 @@ class SpriteAnimation : public engine::Cloneable<SpriteAnimation>, public engine
 class Anchor : public engine::Cloneable<Anchor> {
  public:
   enum class Side { BottomLeft = 0, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
-  std::string TypeName() const override { return "UIAnchor"; }
+  void Describe(engine::Fields& f) { f.Name("UIAnchor"); }
   // Places the object for a virtual screen of that size centred on the origin.
   void Apply(float screenWidth, float screenHeight);
   Side side = Side::Center;

@@ -293,21 +293,6 @@ std::string WriteLayout(const LayoutFile& f, engine::GameObject* root) {
   return w.bytes();
 }
 
-std::string PathFromRoot(const engine::GameObject* root, const engine::GameObject& target) {
-  std::vector<const std::string*> names;
-  for (const engine::Transform* t = &target.transform(); t; t = t->parent()) {
-    if (root && &t->gameObject() == root) break;
-    names.push_back(&t->gameObject().name());
-  }
-  if (names.empty()) return "/";
-  std::string path;
-  for (auto it = names.rbegin(); it != names.rend(); ++it) {
-    if (!path.empty()) path += '/';
-    path += **it;
-  }
-  return path;
-}
-
 namespace {
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
   for (size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size())

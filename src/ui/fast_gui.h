@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/object_path.h"
 #include "ui/lua/lua_serial.h"
 
 namespace ui {
@@ -207,8 +208,7 @@ std::string WriteLayout(const LayoutFile& file, engine::GameObject* root = nullp
 LuaSerial ReadLuaSerial(LayoutReader& reader);
 void WriteLuaSerial(LayoutWriter& writer, LuaSerial& value, engine::GameObject* root);
 
-// "/" for root itself, else the names below root down to target joined by "/".
-std::string PathFromRoot(const engine::GameObject* root, const engine::GameObject& target);
+using engine::PathFromRoot;
 
 // Path helpers of the authoring tool.
 std::string GetFileNameParent(std::string fullPath);

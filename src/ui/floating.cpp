@@ -8,11 +8,6 @@
 namespace ui {
 namespace {
 
-template <class T>
-engine::Handle<T> Remap(const engine::CloneMap& map, const engine::Handle<T>& h) {
-  return map(h);
-}
-
 // The background takes its atlas and sprite (the atlas itself comes through the texture cache).
 void DressBackground(toolkit::Sprite* s, const std::string& atlas, const std::string& sprite) {
   if (!s) return;
@@ -21,11 +16,6 @@ void DressBackground(toolkit::Sprite* s, const std::string& atlas, const std::st
 }
 
 }  // namespace
-
-void FloatingInfo::OnCloned(const engine::CloneMap& map) {
-  sprite = Remap(map, sprite);
-  label = Remap(map, label);
-}
 
 toolkit::Label* FloatingInfo::Label() {
   if (!label) label = engine::Handle<toolkit::Label>(gameObject().GetComponentInChildren<toolkit::Label>(true));
@@ -175,11 +165,6 @@ void FloatingManager::FixedUpdate() {
     }
     fadeInQueue.emplace_front(note);
   }
-}
-
-void RollingInfo::OnCloned(const engine::CloneMap& map) {
-  sprite = Remap(map, sprite);
-  label = Remap(map, label);
 }
 
 toolkit::Label* RollingInfo::Label() {

@@ -14,8 +14,7 @@ enum class FloatingState { FadeIn = 0, FadeOut = 1, StopShow = 2, FixedOut = 3 }
 
 class FloatingInfo : public engine::Cloneable<FloatingInfo> {
  public:
-  std::string TypeName() const override { return "FloatingInfo"; }
-  void OnCloned(const engine::CloneMap& map) override;
+  void Describe(engine::Fields& f) { f.Name("FloatingInfo").Handles(sprite, label); }
   void Start() override;
 
   void Reset(float alltime, float moveSize);
@@ -39,9 +38,9 @@ class FloatingInfo : public engine::Cloneable<FloatingInfo> {
   float delay = 0;
 };
 
-class FloatingManager : public engine::Component {
+class FloatingManager : public engine::Described<FloatingManager> {
  public:
-  std::string TypeName() const override { return "FloatingManager"; }
+  void Describe(engine::Fields& f) { f.Name("FloatingManager"); }
   void Awake() override;
   void Update() override;
   void FixedUpdate() override;
@@ -64,8 +63,7 @@ class FloatingManager : public engine::Component {
 
 class RollingInfo : public engine::Cloneable<RollingInfo> {
  public:
-  std::string TypeName() const override { return "RollingInfo"; }
-  void OnCloned(const engine::CloneMap& map) override;
+  void Describe(engine::Fields& f) { f.Name("RollingInfo").Handles(sprite, label); }
   void Start() override;
   void Update() override;
 

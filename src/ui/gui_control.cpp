@@ -20,11 +20,6 @@ GUIControl::GUIControl(const GUIControl& o)
       script(o.script),
       msgTarName(o.msgTarName) {}
 
-void GUIControl::OnCloned(const engine::CloneMap& map) {
-  messageTarget = map(messageTarget);
-  script = map(script);
-}
-
 void GUIControl::Awake() {
   auto* listener = gameObject().GetComponent<toolkit::EventListener>();
   if (!listener) listener = gameObject().AddComponent<toolkit::EventListener>();

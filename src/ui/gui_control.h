@@ -20,9 +20,8 @@ class GUIControl : public engine::Cloneable<GUIControl> {
  public:
   GUIControl();
   GUIControl(const GUIControl& o);
-  std::string TypeName() const override { return "GUIControl"; }
+  void Describe(engine::Fields& f) { f.Name("GUIControl").Handles(messageTarget, script); }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
   virtual void OnLoad(const CtrlInfo& info, engine::GameObject* root);
   virtual CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads);
@@ -66,10 +65,10 @@ class GUISubPool {
   friend class GUIPool;
 };
 
-class GUIPool : public engine::Component {
+class GUIPool : public engine::Described<GUIPool> {
  public:
   static constexpr int kSlots = static_cast<int>(GUIType::GUI_MAX);
-  std::string TypeName() const override { return "GUIPool"; }
+  void Describe(engine::Fields& f) { f.Name("GUIPool"); }
   void Awake() override;
 
   engine::GameObject* Get(GUIType type);
@@ -90,7 +89,7 @@ class GUIPool : public engine::Component {
 // The marker of pooled list items.
 class GUIPoolObj : public engine::Cloneable<GUIPoolObj> {
  public:
-  std::string TypeName() const override { return "GUIPoolObj"; }
+  void Describe(engine::Fields& f) { f.Name("GUIPoolObj"); }
   void Start() override;
   void Clear();
   const engine::GameObject* keyObj = nullptr;

@@ -68,11 +68,6 @@ GUIForm::GUIForm(const GUIForm& o)
       formAnim(o.formAnim),
       level(o.level) {}
 
-void GUIForm::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  formAnim = map(formAnim);
-}
-
 toolkit::Panel* GUIForm::panel() {
   if (!formPanel) formPanel = engine::Handle<toolkit::Panel>(GetComponent<toolkit::Panel>());
   return formPanel.Get();

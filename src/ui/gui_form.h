@@ -19,7 +19,7 @@ enum class GUILevel : int32_t { DEFAULT = 0, POPUP = 1, SHOWUP = 2, SYSTEM = 3, 
 // Named clips with a length; playing one only starts the wait for its length.
 class FormAnimation : public engine::Cloneable<FormAnimation> {
  public:
-  std::string TypeName() const override { return "Animation"; }
+  void Describe(engine::Fields& f) { f.Name("Animation"); }
   const float* ClipLength(const std::string& name) const;
   std::vector<std::pair<std::string, float>> clips;
   std::string playing;
@@ -29,8 +29,7 @@ class GUIForm : public engine::Cloneable<GUIForm, GUIControl> {
  public:
   GUIForm();
   GUIForm(const GUIForm& o);
-  std::string TypeName() const override { return "GUIForm"; }
-  void OnCloned(const engine::CloneMap& map) override;
+  void Describe(engine::Fields& f) { f.Name("GUIForm").Handle(formAnim); }
 
   // Reads preloads are already parsed; loads them, builds the tree and runs the script's
   // load functions.

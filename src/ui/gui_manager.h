@@ -36,14 +36,14 @@ struct IntIntTerm {
   int32_t value = 0;
 };
 
-class GUIManager : public engine::Component {
+class GUIManager : public engine::Described<GUIManager> {
  public:
   using WindowPtr = std::shared_ptr<GUIWindow>;
   // The manager, or nullptr before its component exists.
   static GUIManager* Instance() { return instance_.Get(); }
   // Creates the "GUIManager" object with the manager (start-up).
   static GUIManager* Create();
-  std::string TypeName() const override { return "GUIManager"; }
+  void Describe(engine::Fields& f) { f.Name("GUIManager"); }
   void Awake() override;
 
   // The 48 cached window names, in their fill order.

@@ -18,7 +18,7 @@ class MessageBoxUI : public engine::Cloneable<MessageBoxUI, GUIControl> {
   using funccallback = std::function<void(int)>;
 
   MessageBoxUI();
-  std::string TypeName() const override { return "MessageBoxUI"; }
+  void Describe(engine::Fields& f) { f.Name("MessageBoxUI"); }
   static MessageBoxUI* Instance() { return instance_.Get(); }
 
   void SetInit();

@@ -52,13 +52,6 @@ void label_ANI::FixedUpdate() {
   i = 0;
 }
 
-void FontMove::OnCloned(const engine::CloneMap& map) {
-  mLab = map(mLab);
-  mSpr = map(mSpr);
-  SpriteAnim = map(SpriteAnim);
-  LabelAnim = map(LabelAnim);
-}
-
 void FontMove::Awake() {
   auto start = [this](engine::Handle<FormAnimation>& anim, const char* child, const char* clip) {
     if (!anim)
@@ -69,10 +62,6 @@ void FontMove::Awake() {
   };
   start(SpriteAnim, "SpriteAnim", "nor_L_Sprite");
   start(LabelAnim, "LabelAnim", "nor_L_Label");
-}
-
-void FontColorManager::OnCloned(const engine::CloneMap& map) {
-  for (FontColor& f : Labs) f.Label = map(f.Label);
 }
 
 const toolkit::Label* FontColorManager::Style(int index) const {

@@ -13,8 +13,7 @@ namespace ui {
 
 class UItextureUVoffset : public engine::Cloneable<UItextureUVoffset> {
  public:
-  std::string TypeName() const override { return "UItextureUVoffset"; }
-  void OnCloned(const engine::CloneMap& map) override { TEX = map(TEX); }
+  void Describe(engine::Fields& f) { f.Name("UItextureUVoffset").Handle(TEX); }
   void Start() override;
   void Update() override;
   engine::Handle<toolkit::Texture> TEX;
@@ -26,8 +25,7 @@ class UItextureUVoffset : public engine::Cloneable<UItextureUVoffset> {
 
 class UItextureUVoffsetNolerp : public engine::Cloneable<UItextureUVoffsetNolerp> {
  public:
-  std::string TypeName() const override { return "UItextureUVoffsetNolerp"; }
-  void OnCloned(const engine::CloneMap& map) override { TEX = map(TEX); }
+  void Describe(engine::Fields& f) { f.Name("UItextureUVoffsetNolerp").Handle(TEX); }
   void Start() override;
   void Update() override;
   void randuv();
@@ -45,7 +43,7 @@ class UItextureUVoffsetNolerp : public engine::Cloneable<UItextureUVoffsetNolerp
 template <class W>
 class ChangeColor : public engine::Cloneable<ChangeColor<W>> {
  public:
-  void OnCloned(const engine::CloneMap& map) override { widget = map(widget); }
+  void Describe(engine::Fields& f) { f.Handle(widget); }
   void Update() override {
     if (W* w = widget.Get()) w->color = color;
   }
@@ -54,20 +52,20 @@ class ChangeColor : public engine::Cloneable<ChangeColor<W>> {
 };
 class ChangeLabColor : public engine::Cloneable<ChangeLabColor, ChangeColor<toolkit::Label>> {
  public:
-  std::string TypeName() const override { return "ChangeLabColor"; }
+  void Describe(engine::Fields& f) { f.Name("ChangeLabColor"); }
 };
 class ChangeSprColor : public engine::Cloneable<ChangeSprColor, ChangeColor<toolkit::Sprite>> {
  public:
-  std::string TypeName() const override { return "ChangeSprColor"; }
+  void Describe(engine::Fields& f) { f.Name("ChangeSprColor"); }
 };
 class ChangeSprtexColor : public engine::Cloneable<ChangeSprtexColor, ChangeColor<toolkit::Texture>> {
  public:
-  std::string TypeName() const override { return "ChangeSprtexColor"; }
+  void Describe(engine::Fields& f) { f.Name("ChangeSprtexColor"); }
 };
 
 class label_ANI : public engine::Cloneable<label_ANI> {
  public:
-  std::string TypeName() const override { return "label_ANI"; }
+  void Describe(engine::Fields& f) { f.Name("label_ANI"); }
   void Start() override;
   void FixedUpdate() override;
   std::vector<std::string> words;
@@ -79,8 +77,7 @@ class label_ANI : public engine::Cloneable<label_ANI> {
 
 class FontMove : public engine::Cloneable<FontMove> {
  public:
-  std::string TypeName() const override { return "FontMove"; }
-  void OnCloned(const engine::CloneMap& map) override;
+  void Describe(engine::Fields& f) { f.Name("FontMove").Handles(mLab, mSpr, SpriteAnim, LabelAnim); }
   void Awake() override;
   engine::Handle<toolkit::Label> mLab;
   engine::Handle<toolkit::Sprite> mSpr;
@@ -99,8 +96,10 @@ struct FontColor {
 // Named label styles addressed by position.
 class FontColorManager : public engine::Cloneable<FontColorManager> {
  public:
-  std::string TypeName() const override { return "FontColorManager"; }
-  void OnCloned(const engine::CloneMap& map) override;
+  void Describe(engine::Fields& f) {
+    f.Name("FontColorManager");
+    for (FontColor& c : Labs) f.Handle(c.Label);
+  }
   // The style label at a 1-based index, nullptr outside the list.
   const toolkit::Label* Style(int index) const;
   std::vector<FontColor> Labs;

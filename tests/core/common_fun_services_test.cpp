@@ -272,7 +272,7 @@ TEST_F(HubServicesTest, BatchCopiesLoadEachAtlasOnceAndReportInOrder) {
 
 // A sprite animation as the toolkit would have it.
 struct FlipBook : engine::Cloneable<FlipBook>, engine::ISpriteAnimationSlot {
-  std::string TypeName() const override { return "FlipBook"; }
+  void Describe(engine::Fields& f) { f.Name("FlipBook"); }
   void RebuildSpriteList() override {}
 };
 
@@ -406,7 +406,7 @@ TEST_F(HubServicesTest, MeshSortingOfActiveSkinnedRenderers) {
 // The head title as the controls have it: it takes the title id by message.
 struct TitleBadge : engine::Cloneable<TitleBadge> {
   TitleBadge() { RegisterMessage("loadTitle", &TitleBadge::OnTitle); }
-  std::string TypeName() const override { return "TitleBadge"; }
+  void Describe(engine::Fields& f) { f.Name("TitleBadge"); }
   void OnTitle(const engine::MessageArg& arg) { shown.push_back(std::any_cast<int>(arg)); }
   std::vector<int> shown;
 };

@@ -71,19 +71,23 @@ TEST(BundleIndexTest, RoundTripsAndRefusesDamagedIndexes) {
 }
 
 struct Probe : Cloneable<Probe> {
+  void Describe(Fields& f) {
+    f.Name("Probe");
+    f.Field("label", label);
+    f.Field("level", level);
+    f.Field("tint", tint);
+    f.Field("offset", offset);
+  }
   std::string label;
   int level = 0;
   glm::vec4 tint{1.0f};
+  glm::vec2 offset{0.0f};
 };
 
 class TemplateTest : public ::testing::Test {
  protected:
   TemplateTest() {
-    ComponentTypes::Instance().Register<Probe>("Probe", [](Probe& p, TemplateFields& f) {
-      f.Get("label", p.label);
-      f.Get("level", p.level);
-      f.Get("tint", p.tint);
-    });
+    ComponentTypes::Instance().Register<Probe>();
   }
   ~TemplateTest() override { ResetAllInstancesForTests(); }
   Engine engine;
@@ -112,6 +116,16 @@ TEST_F(TemplateTest, ReadsObjectsPlacementAndComponentFields) {
   GameObject* copy = Instantiate(*root);
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->GetComponent<Probe>()->label, "hi");
+}
+
+TEST_F(TemplateTest, TwoNumberFieldsReadOnlyAsTwoNumbers) {
+  std::string error;
+  auto root = ReadTemplate(R"({"name": "r", "components": [{"type": "Probe", "offset": [0.25, -2]}]})", error);
+  ASSERT_TRUE(root) << error;
+  EXPECT_EQ(root->GetComponent<Probe>()->offset, glm::vec2(0.25f, -2.0f));
+  EXPECT_EQ(ReadTemplate(R"({"name": "r", "components": [{"type": "Probe", "offset": [1, 2, 3]}]})", error),
+            nullptr);
+  EXPECT_NE(error.find("'offset' is not two numbers"), std::string::npos) << error;
 }
 
 TEST_F(TemplateTest, BadDocumentsFailWithAReason) {

@@ -139,11 +139,7 @@ TEST_F(ComponentTest, AddedToInactiveObjectAwakesOnlyOnActivation) {
 
 TEST_F(ComponentTest, CopiedReferencesPointIntoTheCopy) {
   struct Link : Cloneable<Link> {
-    void OnCloned(const CloneMap& map) override {
-      target = map(target);
-      peer = map(peer);
-      outside = map(outside);
-    }
+    void Describe(Fields& f) { f.Handles(target, peer, outside); }
     GameObject* target = nullptr;
     Handle<Link> peer;
     GameObject* outside = nullptr;
@@ -162,6 +158,40 @@ TEST_F(ComponentTest, CopiedReferencesPointIntoTheCopy) {
   EXPECT_EQ(link->target, &copy->transform().GetChild(0)->gameObject());
   EXPECT_EQ(link->peer.Get(), copy->transform().GetChild(0)->gameObject().GetComponent<Link>());
   EXPECT_EQ(link->outside, elsewhere);
+}
+
+// A base class's handles follow a copy although the derived class describes only its own, and
+// the most derived name is the type name.
+struct Holder : Described<Holder> {
+  void Describe(Fields& f) { f.Name("Holder").Handle(part); }
+  Handle<GameObject> part;
+};
+struct Lister : Cloneable<Lister, Holder> {
+  void Describe(Fields& f) { f.Name("Lister").Handle(items); }
+  std::vector<Handle<Component>> items;
+};
+struct Unnamed : Cloneable<Unnamed> {};
+
+TEST_F(ComponentTest, DescriptionsOfBaseClassesRunForTheCopyAndTheName) {
+  auto tpl = GameObject::CreateTemplate("List");
+  GameObject* row = tpl->CreateChild("Row");
+  auto* lister = tpl->AddComponent<Lister>();
+  lister->part = row;
+  lister->items = {row->AddComponent<Unnamed>(), nullptr, lister};
+
+  GameObject* copy = Instantiate(*tpl);
+  auto* l = copy->GetComponent<Lister>();
+  GameObject* copiedRow = &copy->transform().GetChild(0)->gameObject();
+  EXPECT_EQ(l->part.Get(), copiedRow);
+  EXPECT_EQ(l->items[0].Get(), copiedRow->GetComponent<Unnamed>());
+  EXPECT_EQ(l->items[1].Get(), nullptr);
+  EXPECT_EQ(l->items[2].Get(), l);
+  std::vector<const Tracked*> listed;
+  Fields listing([&](const Tracked* t) { listed.push_back(t); });
+  l->DescribeAll(listing);
+  EXPECT_EQ(listed, (std::vector<const Tracked*>{copiedRow, copiedRow->GetComponent<Unnamed>(), nullptr, l}));
+  EXPECT_EQ(l->TypeName(), "Lister");
+  EXPECT_NE(copiedRow->GetComponent<Unnamed>()->TypeName().find("Unnamed"), std::string::npos);
 }
 
 TEST_F(ComponentTest, ComponentWithoutCloneIsLeftOutOfTheCopyWithAnErrorLine) {

@@ -12,24 +12,12 @@
 #include <vector>
 
 #include "config/csv_table.h"
+#include "engine/text.h"
 #include "fight/fight_tables.h"
 
 namespace fight::testing {
 
-inline std::vector<std::string> Split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char ch : s) {
-    if (ch == sep) {
-      out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += ch;
-    }
-  }
-  out.push_back(cur);
-  return out;
-}
+using engine::Split;
 
 inline std::map<std::string, std::string> ParseRow(const std::string& row) {
   std::map<std::string, std::string> cells;

@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 inline const fs::path kPackage = fs::path(RPG_SOURCE_DIR) / "samples/package";
 
 struct TestSprite : engine::Cloneable<TestSprite>, engine::ISpriteSlot {
+  void Describe(engine::Fields& f) { f.Name("TestSprite").Field("atlas", atlasName).Field("sprite", spriteName); }
   std::string atlasName, spriteName, shownSprite;
   std::shared_ptr<engine::TemplateAsset> atlas;
   bool hidden = false, pixelPerfect = false;
@@ -41,6 +42,7 @@ struct TestSprite : engine::Cloneable<TestSprite>, engine::ISpriteSlot {
 };
 
 struct TestTexture : engine::Cloneable<TestTexture>, engine::ITextureSlot {
+  void Describe(engine::Fields& f) { f.Name("TestTexture"); }
   glm::vec4 color{1.0f};
   std::shared_ptr<engine::Texture> mainTexture;
   std::shared_ptr<engine::Material> mat;
@@ -51,6 +53,7 @@ struct TestTexture : engine::Cloneable<TestTexture>, engine::ITextureSlot {
 };
 
 struct TestLabel : engine::Cloneable<TestLabel>, engine::ILabelSlot {
+  void Describe(engine::Fields& f) { f.Name("TestLabel").Field("text", text); }
   std::string text;
   void SetText(const std::string& t) override { text = t; }
 };
@@ -60,14 +63,9 @@ class ResourceTest : public ::testing::Test {
   ResourceTest() : engine(Options()) {
     RegisterComponentTypes();
     auto& types = engine::ComponentTypes::Instance();
-    types.Register<TestSprite>("TestSprite", [](TestSprite& s, engine::TemplateFields& f) {
-      f.Get("atlas", s.atlasName);
-      f.Get("sprite", s.spriteName);
-    });
-    types.Register<TestTexture>("TestTexture");
-    types.Register<TestLabel>("TestLabel", [](TestLabel& l, engine::TemplateFields& f) {
-      f.Get("text", l.text);
-    });
+    types.Register<TestSprite>();
+    types.Register<TestTexture>();
+    types.Register<TestLabel>();
     AsyncLoader::InitPath();
   }
   ~ResourceTest() override {

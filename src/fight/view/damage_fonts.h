@@ -48,7 +48,7 @@ struct buffInstance {
 // Reads length-prefixed UTF-8 messages from the front of its buffer. Nothing places or calls it.
 class ShowBuffManager : public engine::Cloneable<ShowBuffManager> {
  public:
-  std::string TypeName() const override { return "ShowBuffManager"; }
+  void Describe(engine::Fields& f) { f.Name("ShowBuffManager"); }
   // Takes every complete message off the front; returns how many were taken.
   int ReadMessage();
   void SetBuff(const glm::vec3& pos, float time);

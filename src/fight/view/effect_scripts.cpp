@@ -26,10 +26,6 @@ void ResolveAll(const engine::Component& c, std::vector<std::string>& paths, Obj
   paths.clear();
 }
 
-void MapAll(const engine::CloneMap& map, ObjectList& list) {
-  for (auto& h : list) h = map(h);
-}
-
 void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
   if (engine::GameObject* g = h.Get()) g->SetActive(on);
 }
@@ -78,11 +74,6 @@ void HeroChangeScale::PlayChange() {
   a->Play(a->clip);
 }
 
-void RunStandFX::OnCloned(const engine::CloneMap& map) {
-  MapAll(map, runFX);
-  MapAll(map, standFX);
-}
-
 void RunStandFX::Resolve() {
   ResolveAll(*this, runFXPaths, runFX);
   ResolveAll(*this, standFXPaths, standFX);
@@ -96,11 +87,6 @@ void RunStandFX::DoMove(bool isMove) {
   if (shown == shown_) return;  // the group orders repeat: only a switch is worth a line
   shown_ = shown;
   FightLog("run/stand effects of " + gameObject().name() + ": " + (isMove ? "run" : "stand"));
-}
-
-void ChangeFace::OnCloned(const engine::CloneMap& map) {
-  norFace = map(norFace);
-  MapAll(map, changeFace);
 }
 
 void ChangeFace::Resolve() {

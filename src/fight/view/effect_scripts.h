@@ -15,7 +15,7 @@ namespace fightview {
 // time itself, so that removing the timer (a projectile in flight) keeps the object.
 class FXResDestroy : public engine::Cloneable<FXResDestroy> {
  public:
-  std::string TypeName() const override { return "FXResDestroy"; }
+  void Describe(engine::Fields& f) { f.Name("FXResDestroy").Field("timeCount", timeCount); }
   void Update() override;
   int timeCount = 10;
 
@@ -27,13 +27,13 @@ class FXResDestroy : public engine::Cloneable<FXResDestroy> {
 // Marks an animated part of a model template.
 class RoleMeta : public engine::Cloneable<RoleMeta> {
  public:
-  std::string TypeName() const override { return "RoleMeta"; }
+  void Describe(engine::Fields& f) { f.Name("RoleMeta"); }
 };
 
 // The colour state of one model part (hit flash); Reset puts it back to its plain look.
 class RoleAnimation : public engine::Cloneable<RoleAnimation> {
  public:
-  std::string TypeName() const override { return "RoleAnimation"; }
+  void Describe(engine::Fields& f) { f.Name("RoleAnimation"); }
   void Reset();
   glm::vec4 mainColor{1.0f};
   glm::vec4 outlineColor{0, 0, 0, 1};
@@ -47,7 +47,7 @@ class RoleAnimation : public engine::Cloneable<RoleAnimation> {
 // clip player at once or after delayTime fixed-rate steps.
 class HeroChangeScale : public engine::Cloneable<HeroChangeScale> {
  public:
-  std::string TypeName() const override { return "HeroChangeScale"; }
+  void Describe(engine::Fields& f) { f.Name("HeroChangeScale"); }
   void FixedUpdate() override;
   void SetAnimation(engine::Animation* anim, engine::Animation* animR);
 
@@ -66,8 +66,11 @@ class HeroChangeScale : public engine::Cloneable<HeroChangeScale> {
 // stand effects while it stands. Templates name the objects by their paths below this one.
 class RunStandFX : public engine::Cloneable<RunStandFX> {
  public:
-  std::string TypeName() const override { return "RunStandFX"; }
-  void OnCloned(const engine::CloneMap& map) override;
+  void Describe(engine::Fields& f) {
+    f.Name("RunStandFX").Handles(runFX, standFX);
+    f.Field("runFX", runFXPaths);
+    f.Field("standFX", standFXPaths);
+  }
   // true: run effects shown, stand effects hidden; false: the reverse.
   void DoMove(bool isMove);
 
@@ -84,8 +87,11 @@ class RunStandFX : public engine::Cloneable<RunStandFX> {
 // steps. Templates name the faces by their paths below this object.
 class ChangeFace : public engine::Cloneable<ChangeFace> {
  public:
-  std::string TypeName() const override { return "ChangeFace"; }
-  void OnCloned(const engine::CloneMap& map) override;
+  void Describe(engine::Fields& f) {
+    f.Name("ChangeFace").Handles(norFace, changeFace);
+    f.Field("norFace", norFacePath);
+    f.Field("changeFace", changeFacePaths);
+  }
   void FixedUpdate() override;
   // `type` indexes changeFace (anything else is ignored); `time` is in fixed-rate steps. Faces
   // shown by an earlier swap stay shown until the swap ends.

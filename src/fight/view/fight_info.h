@@ -80,7 +80,7 @@ class FightInfo {
 class FightDragCamera : public engine::Cloneable<FightDragCamera> {
  public:
   FightDragCamera() { RegisterMessage("OnDrag", &FightDragCamera::OnDragMessage); }
-  std::string TypeName() const override { return "FightDragCamera"; }
+  void Describe(engine::Fields& f) { f.Name("FightDragCamera"); }
   // The drag surface of the drag window: a child of its form at the origin with this component,
   // a widget and a collider over the whole screen.
   static engine::GameObject* CreateSurface(engine::GameObject* form);

@@ -140,7 +140,7 @@ class FightGameManager : public engine::Cloneable<FightGameManager> {
   void FixedUpdate() override;
   void OnDestroy() override;
   bool ChangeState(core::GameStatus stat);
-  std::string TypeName() const override { return "FightGameManager"; }
+  void Describe(engine::Fields& f) { f.Name("FightGameManager"); }
 };
 
 }  // namespace fightview

@@ -45,19 +45,6 @@ void FightUI::OnClickMessage(const engine::MessageArg& arg) {
   if (const auto* obj = std::any_cast<engine::GameObject*>(&arg)) OnClick(*obj);
 }
 
-void FightUI::OnCloned(const engine::CloneMap& map) {
-  ui::GUIControl::OnCloned(map);
-  for (SpriteRef* s : {&pauseBtnSpr, &speedSpr, &TurnNumSpr, &start1, &start2, &start3, &teamRangeSpr, &autoBtnSpr})
-    *s = map(*s);
-  for (LabelRef* l : {&roundNumLab, &turnNumLab, &teamRangeLab, &muteStateLab, &fpsLabel, &huihelabel, &skillLab})
-    *l = map(*l);
-  ShowTrunCountGrid = map(ShowTrunCountGrid);
-  jumpBtnObj = map(jumpBtnObj);
-  maskSprObj = map(maskSprObj);
-  SkillNameObj = map(SkillNameObj);
-  for (auto& p : fazhenSkillPosList) p = map(p);
-}
-
 void FightUI::Start() {
   instance = engine::Handle<FightUI>(this);
   ShowObj(ShowTrunCountGrid, false);

@@ -27,8 +27,12 @@ class FightUI : public engine::Cloneable<FightUI, ui::GUIControl> {
 
   FightUI();
   FightUI(const FightUI&) = default;
-  std::string TypeName() const override { return "FightUI"; }
-  void OnCloned(const engine::CloneMap& map) override;
+  void Describe(engine::Fields& f) {
+    f.Name("FightUI");
+    f.Handles(pauseBtnSpr, speedSpr, TurnNumSpr, start1, start2, start3, teamRangeSpr, autoBtnSpr,
+              roundNumLab, turnNumLab, teamRangeLab, muteStateLab, fpsLabel, huihelabel, skillLab,
+              ShowTrunCountGrid, jumpBtnObj, maskSprObj, SkillNameObj, fazhenSkillPosList);
+  }
   void Start() override;
   void Update() override;
   void FixedUpdate() override;

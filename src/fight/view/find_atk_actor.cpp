@@ -55,14 +55,6 @@ void SkillShowPosSet::Start() {
   transform().SetPosition(pos);
 }
 
-void FazhenSkill::OnCloned(const engine::CloneMap& map) {
-  rangeValueLab = map(rangeValueLab);
-  skillTexture = map(skillTexture);
-  cdLab = map(cdLab);
-  maskSpr = map(maskSpr);
-  targetSpr = map(targetSpr);
-}
-
 void FazhenSkill::SetInfo(int fazhenSkillID) {
   auto row = fight::tables::Skill(fazhenSkillID);
   if (!row) return;

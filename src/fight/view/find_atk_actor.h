@@ -31,8 +31,7 @@ class FindAtkActor : public engine::Cloneable<FindAtkActor> {
   };
   static std::string BoneName(fromObj f);
 
-  std::string TypeName() const override { return "FindAtkActor"; }
-  void OnCloned(const engine::CloneMap& map) override { atkFromObj = map(atkFromObj); }
+  void Describe(engine::Fields& f) { f.Name("FindAtkActor").Handle(atkFromObj); }
   void Start() override { SetObj(); }
 
   // Resolves atkFromObj from the attacker's bone finder, or the attacker's object without one.
@@ -48,7 +47,7 @@ class FindAtkActor : public engine::Cloneable<FindAtkActor> {
 
 class FindAtkActorBoneRand : public engine::Cloneable<FindAtkActorBoneRand, FindAtkActor> {
  public:
-  std::string TypeName() const override { return "FindAtkActorBoneRand"; }
+  void Describe(engine::Fields& f) { f.Name("FindAtkActorBoneRand"); }
   void Start() override;
   fromObj RolePosObj1 = fromObj::self;
   fromObj RolePosObj2 = fromObj::self;
@@ -59,7 +58,12 @@ class FindAtkActorBoneRand : public engine::Cloneable<FindAtkActorBoneRand, Find
 // attacker shows face faceId for changeDuration steps; once per effect.
 class ChangeFaceSet : public engine::Cloneable<ChangeFaceSet, FindAtkActor> {
  public:
-  std::string TypeName() const override { return "ChangeFaceSet"; }
+  void Describe(engine::Fields& f) {
+    f.Name("ChangeFaceSet");
+    f.Field("faceId", faceId);
+    f.Field("startDelay", startDelay);
+    f.Field("changeDuration", changeDuration);
+  }
   void FixedUpdate() override;
   int faceId = 0;
   int startDelay = 0;
@@ -69,8 +73,7 @@ class ChangeFaceSet : public engine::Cloneable<ChangeFaceSet, FindAtkActor> {
 
 class FindShowActors : public engine::Cloneable<FindShowActors> {
  public:
-  std::string TypeName() const override { return "FindShowActors"; }
-  void OnCloned(const engine::CloneMap& map) override { faa = map(faa); }
+  void Describe(engine::Fields& f) { f.Name("FindShowActors").Handle(faa); }
   void Start() override;
   engine::Handle<FindAtkActor> faa;
   std::vector<ShowActor*> actorList;
@@ -79,7 +82,7 @@ class FindShowActors : public engine::Cloneable<FindShowActors> {
 
 class SkillShowPosSet : public engine::Cloneable<SkillShowPosSet> {
  public:
-  std::string TypeName() const override { return "SkillShowPosSet"; }
+  void Describe(engine::Fields& f) { f.Name("SkillShowPosSet"); }
   void Start() override;
   glm::vec3 pos{0.0f};
 };
@@ -87,14 +90,16 @@ class SkillShowPosSet : public engine::Cloneable<SkillShowPosSet> {
 // The hook a model's tree offers for hits; effect scripts derived from it give it a behaviour.
 class DamPlay : public engine::Cloneable<DamPlay> {
  public:
-  std::string TypeName() const override { return "DamPlay"; }
+  void Describe(engine::Fields& f) { f.Name("DamPlay"); }
   virtual void PlayDam() {}
 };
 
 class FazhenSkill : public engine::Cloneable<FazhenSkill> {
  public:
-  std::string TypeName() const override { return "FazhenSkill"; }
-  void OnCloned(const engine::CloneMap& map) override;
+  void Describe(engine::Fields& f) {
+    f.Name("FazhenSkill");
+    f.Handles(rangeValueLab, skillTexture, cdLab, maskSpr, targetSpr);
+  }
   void SetInfo(int fazhenSkillID);
   void UpdateShowInfo(const fight::RecordAttack& curRecordAttack);
   void SetTargetInfo() {}

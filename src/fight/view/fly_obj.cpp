@@ -23,13 +23,6 @@ float Spread(float noise) {
 
 }  // namespace
 
-void p2pBullet::OnCloned(const engine::CloneMap& map) {
-  startObj = map(startObj);
-  endObj = map(endObj);
-  line = map(line);
-  launchFX = map(launchFX);
-}
-
 void p2pBullet::Start() {
   if (LineRenderer* l = line.Get()) {
     l->SetPositionCount(2);

@@ -40,10 +40,9 @@ class p2pBullet : public engine::Cloneable<p2pBullet> {
   engine::Handle<engine::GameObject> launchFX;
   int launchFXTime = 20;
   int startTime = 0;
-  void OnCloned(const engine::CloneMap& map) override;
   void Start() override;
   void FixedUpdate() override;
-  std::string TypeName() const override { return "p2pBullet"; }
+  void Describe(engine::Fields& f) { f.Name("p2pBullet").Handles(startObj, endObj, line, launchFX); }
 };
 
 // A bullet that flies on along its forward axis once it has hit, for `delay` tenths of a second.
@@ -54,7 +53,7 @@ class RanBullet : public engine::Cloneable<RanBullet> {
   float speed = 0;
   void SetDestory(float setSpeed);
   void Update() override;
-  std::string TypeName() const override { return "RanBullet"; }
+  void Describe(engine::Fields& f) { f.Name("RanBullet"); }
 };
 
 // One-leg projectile: from the attacker's anchor (plus an offset, mirrored for the other side)
@@ -70,7 +69,7 @@ class GoToTarget : public engine::Cloneable<GoToTarget> {
   bool FinishSelfDestroy = false;
   void Start() override;
   void Update() override;
-  std::string TypeName() const override { return "GoToTarget"; }
+  void Describe(engine::Fields& f) { f.Name("GoToTarget"); }
 
  private:
   bool destroyAsked_ = false;
@@ -94,7 +93,7 @@ class GoStandToTarget : public engine::Cloneable<GoStandToTarget> {
   float startTime = 0;
   void Start() override;
   void Update() override;
-  std::string TypeName() const override { return "GoStandToTarget"; }
+  void Describe(engine::Fields& f) { f.Name("GoStandToTarget"); }
 
  protected:
   // false: GoStayToTarget's rules.
@@ -106,7 +105,7 @@ class GoStandToTarget : public engine::Cloneable<GoStandToTarget> {
 class GoStayToTarget : public engine::Cloneable<GoStayToTarget, GoStandToTarget> {
  public:
   GoStayToTarget() { stand_ = false; }
-  std::string TypeName() const override { return "GoStayToTarget"; }
+  void Describe(engine::Fields& f) { f.Name("GoStayToTarget"); }
 };
 
 // The start marker of formation-skill bullets: the last one created is where they start.
@@ -114,9 +113,8 @@ class gotoTarget_goskill : public engine::Cloneable<gotoTarget_goskill> {
  public:
   engine::Handle<engine::GameObject> obj;
   static engine::Handle<engine::GameObject>& goskillStartObj();
-  void OnCloned(const engine::CloneMap& map) override { obj = map(obj); }
   void Awake() override { goskillStartObj() = obj; }
-  std::string TypeName() const override { return "gotoTarget_goskill"; }
+  void Describe(engine::Fields& f) { f.Name("gotoTarget_goskill").Handle(obj); }
 };
 
 // A formation-skill bullet: from the start marker to where it was placed in `time` seconds.
@@ -127,10 +125,9 @@ class gotoTarget_goskillFly : public engine::Cloneable<gotoTarget_goskillFly> {
   engine::Handle<engine::GameObject> bullet;
   float time = 0.25f;
   float speed = 0;
-  void OnCloned(const engine::CloneMap& map) override { bullet = map(bullet); }
   void Start() override;
   void Update() override;
-  std::string TypeName() const override { return "gotoTarget_goskillFly"; }
+  void Describe(engine::Fields& f) { f.Name("gotoTarget_goskillFly").Handle(bullet); }
 };
 
 // A timed impact effect (and the lock marker's timer).
@@ -146,7 +143,7 @@ class attackdEffect : public engine::Cloneable<attackdEffect> {
   void SetStart(const glm::vec3& pos, float destroyTime);
   // Keeps the combatant, world position, and deactivates the object.
   void SetStart(const glm::vec3& pos, int destroyTime, ShowActor* sa);
-  std::string TypeName() const override { return "attackdEffect"; }
+  void Describe(engine::Fields& f) { f.Name("attackdEffect"); }
 };
 
 }  // namespace fightview

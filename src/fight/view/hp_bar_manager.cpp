@@ -47,19 +47,6 @@ const std::array<std::string, 35>& HpBarManager::FightBuffIconName() {
   return names;
 }
 
-void HpBarManager::OnCloned(const engine::CloneMap& map) {
-  for (SpriteRef* s : {&hpBar, &powerBar, &powerBarAdd, &hpAddBar, &campSpr, &classesSpr, &jewelTypeSpr,
-                       &powerNum, &bgsp})
-    *s = map(*s);
-  for (auto& s : buffSprList) s = map(s);
-  for (auto& s : powerBeans) s = map(s);
-  jewelSkillObj = map(jewelSkillObj);
-  JewelTexture = map(JewelTexture);
-  mPanel = map(mPanel);
-  powerGrid = map(powerGrid);
-  powerNumObj = map(powerNumObj);
-}
-
 void HpBarManager::Start() {
   mPanel = engine::Handle<toolkit::Panel>(GetComponent<toolkit::Panel>());
   heroRangeFullValue = FightRenderer::Instance().HeroRangeFullValue;

@@ -25,8 +25,11 @@ class HpBarManager : public engine::Cloneable<HpBarManager> {
  public:
   using SpriteRef = engine::Handle<toolkit::Sprite>;
 
-  std::string TypeName() const override { return "HpBarManager"; }
-  void OnCloned(const engine::CloneMap& map) override;
+  void Describe(engine::Fields& f) {
+    f.Name("HpBarManager");
+    f.Handles(hpBar, powerBar, powerBarAdd, hpAddBar, campSpr, classesSpr, jewelTypeSpr, powerNum, bgsp,
+              buffSprList, powerBeans, jewelSkillObj, JewelTexture, mPanel, powerGrid, powerNumObj);
+  }
   void Start() override;
   void Update() override;
   void FixedUpdate() override;

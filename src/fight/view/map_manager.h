@@ -45,7 +45,7 @@ class SetExScene : public engine::Cloneable<SetExScene> {
     ++resetCount;
     if (onReset) onReset();
   }
-  std::string TypeName() const override { return "SetExScene"; }
+  void Describe(engine::Fields& f) { f.Name("SetExScene"); }
 };
 
 struct SceneMoveInfo {
@@ -59,7 +59,7 @@ class MapMove : public engine::Cloneable<MapMove> {
   std::vector<SceneMoveInfo> MoveObjList;
   void SetMapMove();
   void Update() override;
-  std::string TypeName() const override { return "MapMove"; }
+  void Describe(engine::Fields& f) { f.Name("MapMove"); }
 };
 
 class MapManager : public engine::Cloneable<MapManager> {
@@ -99,7 +99,7 @@ class MapManager : public engine::Cloneable<MapManager> {
   bool FindGameObject();
   void FindElevatorObj();
   void CheckScene();
-  std::string TypeName() const override { return "MapManager"; }
+  void Describe(engine::Fields& f) { f.Name("MapManager"); }
 
  private:
   void ReadSet(engine::Transform& set, int index);

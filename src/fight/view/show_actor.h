@@ -77,7 +77,7 @@ class ShowActor : public engine::Cloneable<ShowActor> {
   // leave them as they are.
   void SwitchRunStand(const std::string& animName);
 
-  std::string TypeName() const override { return "ShowActor"; }
+  void Describe(engine::Fields& f) { f.Name("ShowActor"); }
 
  private:
   int heroHideTimeCount_ = 30;

@@ -8,21 +8,11 @@ namespace fightview {
 
 void RegisterShowComponentTypes() {
   engine::ComponentTypes& types = engine::ComponentTypes::Instance();
-  types.Register<FXResDestroy>("FXResDestroy", [](FXResDestroy& c, engine::TemplateFields& f) { f.Get("timeCount", c.timeCount); });
-  types.Register<RoleMeta>("RoleMeta");
-  types.Register<RunStandFX>("RunStandFX", [](RunStandFX& c, engine::TemplateFields& f) {
-    f.Get("runFX", c.runFXPaths);
-    f.Get("standFX", c.standFXPaths);
-  });
-  types.Register<ChangeFace>("ChangeFace", [](ChangeFace& c, engine::TemplateFields& f) {
-    f.Get("norFace", c.norFacePath);
-    f.Get("changeFace", c.changeFacePaths);
-  });
-  types.Register<ChangeFaceSet>("ChangeFaceSet", [](ChangeFaceSet& c, engine::TemplateFields& f) {
-    f.Get("faceId", c.faceId);
-    f.Get("startDelay", c.startDelay);
-    f.Get("changeDuration", c.changeDuration);
-  });
+  types.Register<FXResDestroy>();
+  types.Register<RoleMeta>();
+  types.Register<RunStandFX>();
+  types.Register<ChangeFace>();
+  types.Register<ChangeFaceSet>();
 }
 
 }  // namespace fightview

@@ -11,6 +11,7 @@
 #include "config/rows/skill_tables.h"
 #include "core/common_fun_manager.h"
 #include "core/game_manager.h"
+#include "engine/text.h"
 #include "engine/animation.h"
 #include "engine/bones.h"
 #include "engine/camera.h"
@@ -30,19 +31,10 @@ using EffectRow = std::shared_ptr<const DataTables::ConfigEffectTable>;
 
 constexpr int kEffectLayer = static_cast<int>(engine::Layer::EFFECT);
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, sep)) out.push_back(part);
-  if (!text.empty() && text.back() == sep) out.emplace_back();
-  return out;
-}
-
 // The numbers of an offset text; a part that is not a number reads as 0, as the table tools write.
 std::vector<float> Numbers(const std::string& text) {
   std::vector<float> out;
-  for (const std::string& p : Split(text, ',')) out.push_back(std::strtof(p.c_str(), nullptr));
+  for (const std::string& p : engine::Split(text, ',')) out.push_back(std::strtof(p.c_str(), nullptr));
   return out;
 }
 
@@ -114,7 +106,7 @@ engine::Camera* FightRenderer::GUICamera() const {
 void FightRenderer::CreateEffectArr(const std::string& effectStr, ShowActor* atkActor, ShowActor* showActor,
                                     int isblack, engine::Transform* targetTransform) {
   if (effectStr.empty() || effectStr == "-1" || showActor == nullptr) return;
-  for (const std::string& part : Split(effectStr, ';'))
+  for (const std::string& part : engine::Split(effectStr, ';'))
     CreateEffect(ParseId(part), showActor, atkActor, isblack == 1, targetTransform);
 }
 
@@ -141,7 +133,8 @@ FightRenderer::EffectList FightRenderer::CreateEffect(int effectid, ShowActor* s
       Log("Fight show: effect " + std::to_string(effectid) + " skipped, the model has no bone table");
       return made;
     }
-    for (const std::string& name : Split(row->createEffectPos, ';')) {
+    const std::string& at = row->createEffectPos;
+    for (const std::string& name : at.empty() ? std::vector<std::string>() : engine::Split(at, ';')) {
       engine::Transform* bone = bones->FindBone(name);
       engine::GameObject* anchor = bone != nullptr ? &bone->gameObject() : ActorObject(showActor);
       if (anchor == nullptr) continue;

@@ -15,11 +15,6 @@ using controls::ToVec;
 
 namespace {
 
-template <class T>
-void Map(const engine::CloneMap& map, H<T>& h) {
-  h = map(h);
-}
-
 // The sprite's atlas, name, type, size and depth keys, shared by the button kinds.
 void ReadSpriteName(toolkit::Sprite& s, const CtrlInfo& info, KeyType name, KeyType type) {
   if (const Value* v = Key(info, name)) s.spriteName = v->valStr;
@@ -51,11 +46,6 @@ void ClickableControl::SaveClickSound(CtrlInfo& info) const {
   if (const toolkit::PlaySound* ps = playsound.Get()) info.Put(KeyType::SOUND, ps->ClipName());
 }
 
-void ClickableControl::MapHandles(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  Map(map, sprite), Map(map, boxCollider), Map(map, playsound);
-}
-
 // ---- caption button ----
 
 void GUIButton::Lookup() {
@@ -69,11 +59,6 @@ void GUIButton::Lookup() {
 void GUIButton::Awake() {
   GUIControl::Awake();
   Lookup();
-}
-
-void GUIButton::OnCloned(const engine::CloneMap& map) {
-  MapHandles(map);
-  Map(map, label);
 }
 
 void GUIButton::Start() {
@@ -192,11 +177,6 @@ void IconButtonBase::Lookup() {
   if (!playsound) playsound = o.GetComponentInChildren<toolkit::PlaySound>(true);
 }
 
-void IconButtonBase::MapIconHandles(const engine::CloneMap& map) {
-  MapHandles(map);
-  Map(map, buttnScale), Map(map, dragscrollview);
-}
-
 void IconButtonBase::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   GUIControl::OnLoad(info, root);
   Lookup();
@@ -300,10 +280,6 @@ void StateControl::LookupState(bool all) {
   if (!checkSprite) checkSprite = controls::BelowNamed<toolkit::Sprite>(o, "check", all);
   if (!label) label = o.GetComponentInChildren<toolkit::Label>(all);
   if (!boxCollider) boxCollider = o.GetComponentInChildren<toolkit::BoxCollider>(all);
-}
-
-void StateControl::MapStateHandles(const engine::CloneMap& map) {
-  Map(map, bgSprite), Map(map, checkSprite), Map(map, label), Map(map, boxCollider);
 }
 
 void GUICheckBox::Awake() {
@@ -458,12 +434,6 @@ void GUIRadioGroup::Awake() {
   if (!grid) grid = GetComponent<toolkit::Grid>();
 }
 
-void GUIRadioGroup::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  Map(map, grid);
-  for (auto& r : radioGroup) Map(map, r);
-}
-
 void GUIRadioGroup::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   GUIControl::OnLoad(info, root);
   if (!grid) grid = GetComponent<toolkit::Grid>();
@@ -519,19 +489,10 @@ void GUIRadioGroup::SetRadioIndex(engine::GameObject* obj) {
 
 // ---- script-driven radio buttons ----
 
-void RadioButton::OnCloned(const engine::CloneMap& map) {
-  Map(map, selectedGo), Map(map, defultGo);
-}
-
 void RadioButton::Selected(bool selectState, bool playAnimation) {
   if (engine::GameObject* d = defultGo.Get()) d->SetActive(!selectState);
   if (engine::GameObject* s = selectedGo.Get()) s->SetActive(selectState);
   if (selectState && playAnimation && hasAnimation) ++animationPlays;
-}
-
-void RadioButtonGroup::OnCloned(const engine::CloneMap& map) {
-  for (auto& r : radioButtonGroup) Map(map, r);
-  for (auto& r : radioButtonList) Map(map, r);
 }
 
 void RadioButtonGroup::Start() {

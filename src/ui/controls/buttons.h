@@ -16,14 +16,14 @@ template <class T>
 using H = engine::Handle<T>;
 
 // The look of enabled and disabled clicks, shared by the three buttons.
-class ClickableControl : public GUIControl {
+class ClickableControl : public engine::Described<ClickableControl, GUIControl> {
  public:
   bool ClickEnabled() const { return clickEnabled; }
   void SetClickEnabled(bool v);
   // Looks the click sound up again from the node's SOUND key (default "buttonClick").
   void LoadClickSound(const CtrlInfo& info);
   void SaveClickSound(CtrlInfo& info) const;
-  void MapHandles(const engine::CloneMap& map);
+  void Describe(engine::Fields& f) { f.Handles(sprite, boxCollider, playsound); }
 
   H<toolkit::Sprite> sprite;
   H<toolkit::BoxCollider> boxCollider;
@@ -40,10 +40,9 @@ class ClickableControl : public GUIControl {
 class GUIButton : public engine::Cloneable<GUIButton, ClickableControl> {
  public:
   GUIButton() { type = GUIType::GUI_BUTTON; }
-  std::string TypeName() const override { return "GUIButton"; }
+  void Describe(engine::Fields& f) { f.Name("GUIButton").Handle(label); }
   void Awake() override;
   void Start() override;
-  void OnCloned(const engine::CloneMap& map) override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnClear() override;
@@ -56,12 +55,12 @@ class GUIButton : public engine::Cloneable<GUIButton, ClickableControl> {
   toolkit::Color labColor;
 };
 
-class IconButtonBase : public ClickableControl {
+class IconButtonBase : public engine::Described<IconButtonBase, ClickableControl> {
  public:
   void Lookup();
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
-  void MapIconHandles(const engine::CloneMap& map);
+  void Describe(engine::Fields& f) { f.Handles(buttnScale, dragscrollview); }
   bool BoxColliderOn() const { return clickEnabled; }
   void SetBoxCollider(bool on) { OwnColliderOn(on); }
 
@@ -76,18 +75,16 @@ class IconButtonBase : public ClickableControl {
 class GUI_IconBtn : public engine::Cloneable<GUI_IconBtn, IconButtonBase> {
  public:
   GUI_IconBtn() { type = GUIType::GUI_ICONBTN; }
-  std::string TypeName() const override { return "GUI_IconBtn"; }
+  void Describe(engine::Fields& f) { f.Name("GUI_IconBtn"); }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override { GUIControl::OnCloned(map), MapIconHandles(map); }
   void OnClear() override;
 };
 
 class GUIPress : public engine::Cloneable<GUIPress, IconButtonBase> {
  public:
   GUIPress();
-  std::string TypeName() const override { return "GUIPress"; }
+  void Describe(engine::Fields& f) { f.Name("GUIPress"); }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override { GUIControl::OnCloned(map), MapIconHandles(map); }
   // The finger went down (true) or up (false).
   void OnPress(bool isPressed);
 
@@ -96,12 +93,12 @@ class GUIPress : public engine::Cloneable<GUIPress, IconButtonBase> {
 };
 
 // The check box and the radio: a state shown by the check sprite's object.
-class StateControl : public GUIControl {
+class StateControl : public engine::Described<StateControl, GUIControl> {
  public:
   bool CurrState() const { return currState; }
   void SetCurrState(bool v);
   void LookupState(bool all);
-  void MapStateHandles(const engine::CloneMap& map);
+  void Describe(engine::Fields& f) { f.Handles(bgSprite, checkSprite, label, boxCollider); }
 
   H<toolkit::Sprite> bgSprite;
   H<toolkit::Sprite> checkSprite;
@@ -114,9 +111,8 @@ class StateControl : public GUIControl {
 class GUICheckBox : public engine::Cloneable<GUICheckBox, StateControl> {
  public:
   GUICheckBox() { type = GUIType::GUI_CHECKBOX; }
-  std::string TypeName() const override { return "GUICheckBox"; }
+  void Describe(engine::Fields& f) { f.Name("GUICheckBox"); }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override { GUIControl::OnCloned(map), MapStateHandles(map); }
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnInit(engine::GameObject* root) override;
@@ -129,9 +125,8 @@ class GUICheckBox : public engine::Cloneable<GUICheckBox, StateControl> {
 class GUIRadio : public engine::Cloneable<GUIRadio, StateControl> {
  public:
   GUIRadio() { type = GUIType::GUI_RADIO; }
-  std::string TypeName() const override { return "GUIRadio"; }
+  void Describe(engine::Fields& f) { f.Name("GUIRadio"); }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override { GUIControl::OnCloned(map), MapStateHandles(map); }
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnInit(engine::GameObject* root) override;
@@ -140,9 +135,8 @@ class GUIRadio : public engine::Cloneable<GUIRadio, StateControl> {
 class GUIRadioGroup : public engine::Cloneable<GUIRadioGroup, GUIControl> {
  public:
   GUIRadioGroup();
-  std::string TypeName() const override { return "GUIRadioGroup"; }
+  void Describe(engine::Fields& f) { f.Name("GUIRadioGroup").Handles(grid, radioGroup); }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnInit(engine::GameObject* root) override;
@@ -162,9 +156,8 @@ class GUIRadioGroup : public engine::Cloneable<GUIRadioGroup, GUIControl> {
 
 class RadioButton : public engine::Cloneable<RadioButton> {
  public:
-  std::string TypeName() const override { return "RadioButton"; }
+  void Describe(engine::Fields& f) { f.Name("RadioButton").Handles(selectedGo, defultGo); }
   void Start() override { Selected(false, false); }
-  void OnCloned(const engine::CloneMap& map) override;
   void Selected(bool selectState, bool playAnimation);
 
   H<engine::GameObject> selectedGo;
@@ -176,9 +169,8 @@ class RadioButton : public engine::Cloneable<RadioButton> {
 
 class RadioButtonGroup : public engine::Cloneable<RadioButtonGroup> {
  public:
-  std::string TypeName() const override { return "RadioButtonGroup"; }
+  void Describe(engine::Fields& f) { f.Name("RadioButtonGroup").Handles(radioButtonGroup, radioButtonList); }
   void Start() override;
-  void OnCloned(const engine::CloneMap& map) override;
   void Select(engine::GameObject* go);
   void SelectIndex(int index);
   void ClearSelect();

@@ -17,12 +17,6 @@ void HeadTitle::LoadTitleMessage(const engine::MessageArg& arg) {
     engine::log::Warn("HeadTitle: loadTitle without a title id");
 }
 
-void HeadTitle::OnCloned(const engine::CloneMap& map) {
-  name = map(name);
-  titleName = map(titleName);
-  titleSpr = map(titleSpr);
-}
-
 void HeadTitle::SetLab(toolkit::Label& lab, const toolkit::Label& baseLab) {
   lab.overflow = baseLab.overflow;
   lab.effectStyle = baseLab.effectStyle;

@@ -14,8 +14,7 @@ namespace ui {
 class HeadTitle : public engine::Cloneable<HeadTitle> {
  public:
   HeadTitle();
-  std::string TypeName() const override { return "HeadTitle"; }
-  void OnCloned(const engine::CloneMap& map) override;
+  void Describe(engine::Fields& f) { f.Name("HeadTitle").Handles(name, titleName, titleSpr); }
 
   // Shows the title of that id, or hides the title when there is none.
   void loadTitle(int titleid);
@@ -39,7 +38,7 @@ class HeadTitle : public engine::Cloneable<HeadTitle> {
 // through the main camera and placed for the UI camera, facing straight ahead.
 class namefollow : public engine::Cloneable<namefollow> {
  public:
-  std::string TypeName() const override { return "namefollow"; }
+  void Describe(engine::Fields& f) { f.Name("namefollow"); }
   void Start() override;
   void LateUpdate() override;
 

@@ -210,12 +210,6 @@ void GUIPlan::Lookup() {
   if (!planLabel) planLabel = gameObject().GetComponentInChildren<toolkit::Label>(true);
 }
 
-void GUIPlan::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  bgSprite = map(bgSprite), filledSprite = map(filledSprite), planLabel = map(planLabel);
-  looked_ = false;
-}
-
 void GUIPlan::ChangePlan(float plan) {
   if (toolkit::Sprite* f = filledSprite.Get())
     f->transform().SetLocalScale(plan < 1 ? glm::vec3(plan, 1, 1) : glm::vec3(1, 1, 1));

@@ -16,9 +16,8 @@ namespace ui {
 class GUIImage : public engine::Cloneable<GUIImage, GUIControl> {
  public:
   GUIImage() { type = GUIType::GUI_IMAGE; }
-  std::string TypeName() const override { return "GUIImage"; }
+  void Describe(engine::Fields& f) { f.Name("GUIImage").Handle(texture); }
   void Awake() override { GUIControl::Awake(), Lookup(); }
-  void OnCloned(const engine::CloneMap& map) override { GUIControl::OnCloned(map), texture = map(texture); }
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   void OnClear() override;
   void Lookup();
@@ -40,9 +39,8 @@ class GUIImage : public engine::Cloneable<GUIImage, GUIControl> {
 class GUISprite : public engine::Cloneable<GUISprite, GUIControl> {
  public:
   GUISprite() { type = GUIType::GUI_SPRITE; }
-  std::string TypeName() const override { return "GUISprite"; }
+  void Describe(engine::Fields& f) { f.Name("GUISprite").Handle(sprite); }
   void Awake() override { GUIControl::Awake(), Lookup(); }
-  void OnCloned(const engine::CloneMap& map) override { GUIControl::OnCloned(map), sprite = map(sprite); }
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnClear() override;
@@ -53,9 +51,8 @@ class GUISprite : public engine::Cloneable<GUISprite, GUIControl> {
 class GUIPanel : public engine::Cloneable<GUIPanel, GUIControl> {
  public:
   GUIPanel() { type = GUIType::GUI_PANEL; }
-  std::string TypeName() const override { return "GUIPanel"; }
+  void Describe(engine::Fields& f) { f.Name("GUIPanel").Handle(panel); }
   void Awake() override { GUIControl::Awake(), Lookup(); }
-  void OnCloned(const engine::CloneMap& map) override { GUIControl::OnCloned(map), panel = map(panel); }
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnClear() override;
@@ -66,9 +63,11 @@ class GUIPanel : public engine::Cloneable<GUIPanel, GUIControl> {
 class GUIPlan : public engine::Cloneable<GUIPlan, GUIControl> {
  public:
   GUIPlan() { type = GUIType::GUI_PLAN; }
-  std::string TypeName() const override { return "GUIPlan"; }
+  void Describe(engine::Fields& f) {
+    f.Name("GUIPlan").Handles(bgSprite, filledSprite, planLabel);
+    if (f.copying()) looked_ = false;  // a copy looks for its own "bg" and "plan" again
+  }
   void Awake() override { GUIControl::Awake(), Lookup(); }
-  void OnCloned(const engine::CloneMap& map) override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnInit(engine::GameObject* root) override { GUIControl::OnInit(root), ChangePlan(0); }
@@ -85,9 +84,8 @@ class GUIPlan : public engine::Cloneable<GUIPlan, GUIControl> {
 class GUIAnchor : public engine::Cloneable<GUIAnchor, GUIControl> {
  public:
   GUIAnchor() { type = GUIType::GUI_ANCHOR; }
-  std::string TypeName() const override { return "GUIAnchor"; }
+  void Describe(engine::Fields& f) { f.Name("GUIAnchor").Handle(anchor); }
   void Awake() override { GUIControl::Awake(), Lookup(); }
-  void OnCloned(const engine::CloneMap& map) override { GUIControl::OnCloned(map), anchor = map(anchor); }
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnClear() override;
@@ -100,7 +98,7 @@ class GUIAnchor : public engine::Cloneable<GUIAnchor, GUIControl> {
 class GUIClearChild : public engine::Cloneable<GUIClearChild, GUIControl> {
  public:
   GUIClearChild() { type = GUIType::GUI_ClearChild; }
-  std::string TypeName() const override { return "GUIClearChild"; }
+  void Describe(engine::Fields& f) { f.Name("GUIClearChild"); }
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnClear() override;
@@ -109,8 +107,7 @@ class GUIClearChild : public engine::Cloneable<GUIClearChild, GUIControl> {
 class GUISound : public engine::Cloneable<GUISound, GUIControl> {
  public:
   GUISound() { type = GUIType::GUI_SOUND; }
-  std::string TypeName() const override { return "GUISound"; }
-  void OnCloned(const engine::CloneMap& map) override { GUIControl::OnCloned(map), audio = map(audio); }
+  void Describe(engine::Fields& f) { f.Name("GUISound").Handle(audio); }
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void PlaySound();

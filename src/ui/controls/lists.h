@@ -24,9 +24,8 @@ int32_t NextClearId(int32_t id);
 class GUIGrid : public engine::Cloneable<GUIGrid, GUIControl> {
  public:
   GUIGrid() { type = GUIType::GUI_ASYNCGRID; }
-  std::string TypeName() const override { return "GUIGrid"; }
+  void Describe(engine::Fields& f) { f.Name("GUIGrid").Handle(uiGrid); }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override { GUIControl::OnCloned(map), uiGrid = map(uiGrid); }
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnClear() override;
@@ -53,9 +52,8 @@ class GUIGrid : public engine::Cloneable<GUIGrid, GUIControl> {
 class GUITable : public engine::Cloneable<GUITable, GUIControl> {
  public:
   GUITable() { type = GUIType::GUI_TABLE; }
-  std::string TypeName() const override { return "GUITable"; }
+  void Describe(engine::Fields& f) { f.Name("GUITable").Handle(uiTable); }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override { GUIControl::OnCloned(map), uiTable = map(uiTable); }
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnClear() override;

@@ -32,16 +32,6 @@ using resources::TextureFactory;
 
 namespace {
 
-template <class T>
-void Map(const engine::CloneMap& map, H<T>& h) {
-  h = map(h);
-}
-
-template <class Row>
-std::shared_ptr<const Row> RowById(int id) {
-  return config::CSVTable<int, Row>::Instance().getDataById(id);
-}
-
 bool WindowOpen(const char* name) {
   GUIManager* m = GUIManager::Instance();
   return m && m->IsWindowOpen(name);
@@ -57,8 +47,9 @@ void SetGameCardFlag(bool v) {
   if (auto game = core::CurrentGame()) game->GetCardLoadFlag = v;
 }
 
-bool IsHero(int id) { return id >= 20001 && id <= 20998; }
-bool IsPet(int id) { return id >= 60001 && id <= 60998; }
+// The ids a model shows as a hero or a pet: each block without its first and last id.
+bool IsModelHero(int id) { return id >= 20001 && id <= 20998; }
+bool IsModelPet(int id) { return id >= 60001 && id <= 60998; }
 
 }  // namespace
 
@@ -91,11 +82,6 @@ void GUIModel::Awake() {
   if (!boxCollider) boxCollider = GetComponent<toolkit::BoxCollider>();
   if (!widget) widget = GetComponent<toolkit::Widget>();
   OnAwake();
-}
-
-void GUIModel::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  Map(map, boxCollider), Map(map, roleObj), Map(map, modelParent), Map(map, widget), Map(map, ani);
 }
 
 void GUIModel::OnAwake() {
@@ -174,7 +160,7 @@ void GUIModel::OnClear() {
 // ---- choosing ----
 
 std::optional<GUIModel::Row> GUIModel::ResourceRow(int resourceID) {
-  auto res = RowById<DataTables::ConfigRoleResourceTable>(resourceID);
+  auto res = config::RowById<DataTables::ConfigRoleResourceTable>(resourceID);
   if (!res) {
     LogOnce("no resource row " + std::to_string(resourceID));
     return std::nullopt;
@@ -183,8 +169,8 @@ std::optional<GUIModel::Row> GUIModel::ResourceRow(int resourceID) {
 }
 
 std::optional<GUIModel::Row> GUIModel::RowOf(int id, bool allowPet) {
-  if (IsHero(id)) {
-    auto hero = RowById<DataTables::ConfigHero>(id);
+  if (IsModelHero(id)) {
+    auto hero = config::RowById<DataTables::ConfigHero>(id);
     if (hero) return ResourceRow(hero->resourceID);
     // A hero without a row shows the default hero's resource row, when the data has one.
     core::GameManager* gm = core::GameManager::Instance();
@@ -192,8 +178,8 @@ std::optional<GUIModel::Row> GUIModel::RowOf(int id, bool allowPet) {
     LogOnce("no hero row " + std::to_string(id) + ", resource " + std::to_string(fallback) + " tried");
     return ResourceRow(fallback);
   }
-  if (allowPet && IsPet(id)) return ResourceRow(id);
-  auto monster = RowById<DataTables::ConfigMonster>(id);
+  if (allowPet && IsModelPet(id)) return ResourceRow(id);
+  auto monster = config::RowById<DataTables::ConfigMonster>(id);
   if (!monster) {
     LogOnce("no monster row " + std::to_string(id));
     return std::nullopt;
@@ -209,7 +195,7 @@ void GUIModel::AddShowModel(int modelID, int layer, bool meshflag) {
   DestroyRoleObj();
   std::optional<Row> row = RowOf(modelID, true);
   if (!row) return;
-  StartPlacing(IsPet(modelID) ? Mode::Pet : Mode::Model, *row, layer);
+  StartPlacing(IsModelPet(modelID) ? Mode::Pet : Mode::Model, *row, layer);
 }
 
 void GUIModel::AddGetCardUIModel(int modelID, int layer) {
@@ -445,7 +431,7 @@ engine::Routine PlayHeroSound(std::string name) {
 }  // namespace
 
 void GUIModel::AddHeroSound(int resourceID) {
-  auto res = RowById<DataTables::ConfigRoleResourceTable>(resourceID);
+  auto res = config::RowById<DataTables::ConfigRoleResourceTable>(resourceID);
   if (!res) return;
   UiServices::Instance().StartShared(PlayHeroSound(res->resourceName + "Sound"));
 }
@@ -485,8 +471,8 @@ void GuildManager::ShowModel(const std::vector<GUIModel*>& pos) {
 }
 
 void GuildManager::AddShowModel(int modelID, engine::GameObject* pos) {
-  auto hero = RowById<DataTables::ConfigHero>(modelID);
-  auto res = hero ? RowById<DataTables::ConfigRoleResourceTable>(hero->resourceID) : nullptr;
+  auto hero = config::RowById<DataTables::ConfigHero>(modelID);
+  auto res = hero ? config::RowById<DataTables::ConfigRoleResourceTable>(hero->resourceID) : nullptr;
   std::string name = res ? res->resourceName : "gunman";
   PrefabsFactory& cache = PrefabsFactory::Instance();
   if (cache.GetRolePrefab(name)) {
@@ -538,14 +524,6 @@ C* On(engine::GameObject* o) {
 }  // namespace
 
 CreatePlayerUI::CreatePlayerUI() { RegisterMessage("OnClick", &CreatePlayerUI::OnClickMessage); }
-
-void CreatePlayerUI::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  Map(map, playername), Map(map, playerinfo), Map(map, headButton1), Map(map, headButton2);
-  Map(map, nameInput), Map(map, diceBtn), Map(map, playnamelabel), Map(map, playerinfolabel);
-  Map(map, headBtn1), Map(map, headBtn2), Map(map, nameInp), Map(map, headBut1), Map(map, headBut2);
-  Map(map, player);
-}
 
 void CreatePlayerUI::OnClickMessage(const engine::MessageArg& arg) {
   if (auto* const* obj = std::any_cast<engine::GameObject*>(&arg)) OnClick(*obj);

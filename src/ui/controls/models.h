@@ -29,10 +29,12 @@ std::optional<std::vector<float>> ParseOffset(const std::string& text, size_t co
 class GUIModel : public engine::Cloneable<GUIModel, GUIControl> {
  public:
   GUIModel();
-  std::string TypeName() const override { return "GUIModel"; }
+  void Describe(engine::Fields& f) {
+    f.Name("GUIModel");
+    f.Handles(boxCollider, roleObj, modelParent, widget, ani);
+  }
   void Awake() override;
   void Update() override;
-  void OnCloned(const engine::CloneMap& map) override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnClear() override;
@@ -112,8 +114,11 @@ class GuildManager {
 class CreatePlayerUI : public engine::Cloneable<CreatePlayerUI, GUIControl> {
  public:
   CreatePlayerUI();
-  std::string TypeName() const override { return "CreatePlayerUI"; }
-  void OnCloned(const engine::CloneMap& map) override;
+  void Describe(engine::Fields& f) {
+    f.Name("CreatePlayerUI");
+    f.Handles(playername, playerinfo, headButton1, headButton2, nameInput, diceBtn, playnamelabel,
+              playerinfolabel, headBtn1, headBtn2, nameInp, headBut1, headBut2, player);
+  }
   void StartEx();
   void UpdateEx();
   // The control's own click stays callable beside the buttons' one.

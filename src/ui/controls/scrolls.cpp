@@ -13,11 +13,6 @@ void GUIScrollView::Lookup() {
   if (!uiPanel) uiPanel = gameObject().GetComponentInChildren<toolkit::Panel>(false);
 }
 
-void GUIScrollView::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  scrollView = map(scrollView), uiPanel = map(uiPanel);
-}
-
 void GUIScrollView::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   GUIControl::OnLoad(info, root);
   Lookup();
@@ -89,11 +84,6 @@ void GUIDragScrollView::Lookup() {
   if (!dragsv) dragsv = o.GetComponentInChildren<toolkit::DragScrollView>(true);
   if (!boxCol) boxCol = o.GetComponentInChildren<toolkit::BoxCollider>(true);
   if (!widget) widget = o.GetComponentInChildren<toolkit::Widget>(true);
-}
-
-void GUIDragScrollView::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  dragsv = map(dragsv), messTarget = map(messTarget), boxCol = map(boxCol), widget = map(widget);
 }
 
 void GUIDragScrollView::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
@@ -177,11 +167,6 @@ void GUIDragDropItem::OnReleaseMessage(const engine::MessageArg& arg) {
 void GUIDragDropItem::Awake() {
   GUIControl::Awake();
   if (!boxCollider) boxCollider = GetComponent<toolkit::BoxCollider>();
-}
-
-void GUIDragDropItem::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  uiDragDropInfo = map(uiDragDropInfo), boxCollider = map(boxCollider), uiwidget = map(uiwidget);
 }
 
 void GUIDragDropItem::OnLoad(const CtrlInfo& info, engine::GameObject* root) {

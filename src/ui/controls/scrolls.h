@@ -14,9 +14,8 @@ namespace ui {
 class GUIScrollView : public engine::Cloneable<GUIScrollView, GUIControl> {
  public:
   GUIScrollView() { type = GUIType::GUI_SCROLLVIEW; }
-  std::string TypeName() const override { return "GUIScrollView"; }
+  void Describe(engine::Fields& f) { f.Name("GUIScrollView").Handles(scrollView, uiPanel); }
   void Awake() override { GUIControl::Awake(), Lookup(); }
-  void OnCloned(const engine::CloneMap& map) override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnClear() override;
@@ -31,9 +30,11 @@ class GUIScrollView : public engine::Cloneable<GUIScrollView, GUIControl> {
 class GUIDragScrollView : public engine::Cloneable<GUIDragScrollView, GUIControl> {
  public:
   GUIDragScrollView() { type = GUIType::GUI_DRAGSCROLLVIEW; }
-  std::string TypeName() const override { return "GUIDragScrollView"; }
+  void Describe(engine::Fields& f) {
+    f.Name("GUIDragScrollView");
+    f.Handles(dragsv, messTarget, boxCol, widget);
+  }
   void Awake() override { GUIControl::Awake(), Lookup(); }
-  void OnCloned(const engine::CloneMap& map) override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   // Links the forwarder only; the control binds no script or click of its own.
@@ -53,7 +54,7 @@ class GUIDragDropItem;
 // The drag component of a drag-and-drop item: its drop reaches the items' script.
 class UIDragDropInfo : public engine::Cloneable<UIDragDropInfo, toolkit::DragDropItem> {
  public:
-  std::string TypeName() const override { return "UIDragDropInfo"; }
+  void Describe(engine::Fields& f) { f.Name("UIDragDropInfo"); }
   void StartDragging() override;
   void OnDragDropRelease(engine::GameObject* surface) override;
   void OnDragDropEnd() override;
@@ -63,9 +64,11 @@ class UIDragDropInfo : public engine::Cloneable<UIDragDropInfo, toolkit::DragDro
 class GUIDragDropItem : public engine::Cloneable<GUIDragDropItem, GUIControl> {
  public:
   GUIDragDropItem();
-  std::string TypeName() const override { return "GUIDragDropItem"; }
+  void Describe(engine::Fields& f) {
+    f.Name("GUIDragDropItem");
+    f.Handles(uiDragDropInfo, boxCollider, uiwidget);
+  }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnInit(engine::GameObject* root) override;

@@ -67,12 +67,6 @@ void GUISpin::Awake() {
   if (toolkit::Label* l = numLabel.Get()) l->text = "1";
 }
 
-void GUISpin::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  for (auto* h : {&bgSprite, &addOneSp, &addTenSp, &subOneSp, &subTenSp}) *h = map(*h);
-  for (auto* h : {&numLabel, &addOneLb, &addTenLb, &subOneLb, &subTenLb}) *h = map(*h);
-}
-
 std::array<toolkit::Sprite*, 4> GUISpin::Buttons() const {
   return {addOneSp.Get(), addTenSp.Get(), subOneSp.Get(), subTenSp.Get()};
 }

@@ -14,9 +14,12 @@ namespace ui {
 class GUISpin : public engine::Cloneable<GUISpin, GUIControl> {
  public:
   GUISpin();
-  std::string TypeName() const override { return "GUISpin"; }
+  void Describe(engine::Fields& f) {
+    f.Name("GUISpin");
+    f.Handles(bgSprite, addOneSp, addTenSp, subOneSp, subTenSp, numLabel, addOneLb, addTenLb, subOneLb,
+              subTenLb);
+  }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnClear() override;

@@ -13,11 +13,6 @@ using controls::LocalSize;
 
 namespace {
 
-template <class T>
-void Map(const engine::CloneMap& map, H<T>& h) {
-  h = map(h);
-}
-
 void ReadPivot(toolkit::Widget& w, const Value* v) {
   if (v && controls::ValidPivot(v->valInt)) w.SetPivot(static_cast<toolkit::Pivot>(v->valInt));
 }
@@ -82,12 +77,6 @@ void GUITab::Awake() {
   }
   if (!boxCollider) boxCollider = o.GetComponent<toolkit::BoxCollider>();
   if (!playsound) playsound = o.GetComponentInChildren<toolkit::PlaySound>(true);
-}
-
-void GUITab::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  Map(map, selectSp), Map(map, defaultSp), Map(map, iconSp), Map(map, iconBgSp), Map(map, redpoint);
-  Map(map, desLabel), Map(map, defaultLabel), Map(map, boxCollider), Map(map, playsound);
 }
 
 void GUITab::SetCurrState(bool v) {
@@ -230,12 +219,6 @@ void GUITabGroup::OnTabMessage(const engine::MessageArg& arg) {
 void GUITabGroup::Awake() {
   GUIControl::Awake();
   if (!grid) grid = GetComponent<toolkit::Grid>();
-}
-
-void GUITabGroup::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  Map(map, grid);
-  for (auto& t : tabGroup) Map(map, t);
 }
 
 void GUITabGroup::OnLoad(const CtrlInfo& info, engine::GameObject* root) {

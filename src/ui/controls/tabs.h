@@ -17,9 +17,12 @@ namespace ui {
 class GUITab : public engine::Cloneable<GUITab, GUIControl> {
  public:
   GUITab() { type = GUIType::GUI_TAB; }
-  std::string TypeName() const override { return "GUITab"; }
+  void Describe(engine::Fields& f) {
+    f.Name("GUITab");
+    f.Handles(selectSp, defaultSp, iconSp, iconBgSp, redpoint, desLabel, defaultLabel, boxCollider,
+              playsound);
+  }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnInit(engine::GameObject* root) override;
@@ -44,9 +47,8 @@ class GUITab : public engine::Cloneable<GUITab, GUIControl> {
 class GUITabGroup : public engine::Cloneable<GUITabGroup, GUIControl> {
  public:
   GUITabGroup();
-  std::string TypeName() const override { return "GUITabGroup"; }
+  void Describe(engine::Fields& f) { f.Name("GUITabGroup").Handles(grid, tabGroup); }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnInit(engine::GameObject* root) override;

@@ -58,7 +58,6 @@ void GUILabel::Lookup() {
   if (!label) label = GetComponent<toolkit::Label>();
 }
 void GUILabel::Awake() { GUIControl::Awake(), Lookup(); }
-void GUILabel::OnCloned(const engine::CloneMap& map) { GUIControl::OnCloned(map), label = map(label); }
 
 void GUILabel::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   GUIControl::OnLoad(info, root);
@@ -83,10 +82,6 @@ void GUIUrlLabel::Awake() {
   GUIControl::Awake();
   Lookup();
   ChangeColliderSize();
-}
-void GUIUrlLabel::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  label = map(label), collider = map(collider);
 }
 
 void GUIUrlLabel::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
@@ -139,10 +134,6 @@ void GUIInput::Lookup() {
   if (!boxCollider) boxCollider = o.GetComponentInChildren<toolkit::BoxCollider>(true);
 }
 void GUIInput::Awake() { GUIControl::Awake(), Lookup(); }
-void GUIInput::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  sprite = map(sprite), label = map(label), input = map(input), boxCollider = map(boxCollider);
-}
 
 void GUIInput::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   GUIControl::OnLoad(info, root);
@@ -240,10 +231,6 @@ void GUITittle::Lookup() {
   if (!sprite) sprite = o.GetComponentInChildren<toolkit::Sprite>(false);
 }
 void GUITittle::Awake() { GUIControl::Awake(), Lookup(); }
-void GUITittle::OnCloned(const engine::CloneMap& map) {
-  GUIControl::OnCloned(map);
-  label = map(label), sprite = map(sprite);
-}
 
 void GUITittle::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   GUIControl::OnLoad(info, root);

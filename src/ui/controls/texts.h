@@ -14,9 +14,8 @@ namespace ui {
 class GUILabel : public engine::Cloneable<GUILabel, GUIControl> {
  public:
   GUILabel() { type = GUIType::GUI_STATIC; }
-  std::string TypeName() const override { return "GUILabel"; }
+  void Describe(engine::Fields& f) { f.Name("GUILabel").Handle(label); }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void Lookup();
@@ -28,9 +27,8 @@ class GUILabel : public engine::Cloneable<GUILabel, GUIControl> {
 class GUIUrlLabel : public engine::Cloneable<GUIUrlLabel, GUIControl> {
  public:
   GUIUrlLabel() { type = GUIType::GUI_URLLABEL; }
-  std::string TypeName() const override { return "GUIUrlLabel"; }
+  void Describe(engine::Fields& f) { f.Name("GUIUrlLabel").Handles(label, collider); }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   // Opens the link under the last touch; no script handler, message or tutorial step.
@@ -47,9 +45,8 @@ class GUIUrlLabel : public engine::Cloneable<GUIUrlLabel, GUIControl> {
 class GUIInput : public engine::Cloneable<GUIInput, GUIControl> {
  public:
   GUIInput() { type = GUIType::GUI_INPUT; }
-  std::string TypeName() const override { return "GUIInput"; }
+  void Describe(engine::Fields& f) { f.Name("GUIInput").Handles(sprite, label, input, boxCollider); }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnInit(engine::GameObject* root) override;
@@ -65,9 +62,8 @@ class GUIInput : public engine::Cloneable<GUIInput, GUIControl> {
 class GUITittle : public engine::Cloneable<GUITittle, GUIControl> {
  public:
   GUITittle() { type = GUIType::GUI_TITTLE; }
-  std::string TypeName() const override { return "GUITittle"; }
+  void Describe(engine::Fields& f) { f.Name("GUITittle").Handles(label, sprite); }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   void OnClear() override;

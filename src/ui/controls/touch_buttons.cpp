@@ -10,13 +10,6 @@ namespace ui {
 
 ClickButtonBase::ClickButtonBase() { RegisterMessage("OnClick", &ClickButtonBase::OnClickMessage); }
 
-void ClickButtonBase::MapHandles(const engine::CloneMap& map) {
-  for (auto& s : sprites) s = map(s);
-  for (auto& l : labels) l = map(l);
-  sendMessageObj = map(sendMessageObj);
-  boxCollider = map(boxCollider);
-}
-
 void ClickButtonBase::Capture(bool refill) {
   engine::GameObject& o = gameObject();
   if (refill || sprites.empty()) {

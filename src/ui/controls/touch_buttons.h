@@ -12,7 +12,7 @@
 
 namespace ui {
 
-class ClickButtonBase : public engine::Component {
+class ClickButtonBase : public engine::Described<ClickButtonBase> {
  public:
   bool ClickEnabled() const { return clickEnabled; }
   void SetClickEnabled(bool v);
@@ -22,7 +22,7 @@ class ClickButtonBase : public engine::Component {
     if (auto* b = boxCollider.Get()) b->SetEnabled(v);
   }
   virtual void SetBttonColor(bool isCanClick) = 0;
-  void MapHandles(const engine::CloneMap& map);
+  void Describe(engine::Fields& f) { f.Handles(sprites, labels, sendMessageObj, boxCollider); }
 
   std::vector<engine::Handle<toolkit::Sprite>> sprites;
   std::vector<engine::Handle<toolkit::Label>> labels;
@@ -53,11 +53,10 @@ class ClickButtonBase : public engine::Component {
 
 class MobUIClickButton : public engine::Cloneable<MobUIClickButton, ClickButtonBase> {
  public:
-  std::string TypeName() const override { return "MobUIClickButton"; }
+  void Describe(engine::Fields& f) { f.Name("MobUIClickButton"); }
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnCloned(const engine::CloneMap& map) override { MapHandles(map); }
   void SetBttonColor(bool isCanClick) override;
   void ReloadClick();
   void SetBoxSize(double x, double y);
@@ -71,9 +70,8 @@ class MobUIClickButton : public engine::Cloneable<MobUIClickButton, ClickButtonB
 class MobUIClickButtonSelect : public engine::Cloneable<MobUIClickButtonSelect, ClickButtonBase> {
  public:
   MobUIClickButtonSelect() { keepClickOnNullTarget_ = true; }
-  std::string TypeName() const override { return "MobUIClickButtonSelect"; }
+  void Describe(engine::Fields& f) { f.Name("MobUIClickButtonSelect"); }
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override { MapHandles(map); }
   void SetBttonColor(bool isCanClick) override;
   void OnClick() override;
 };
@@ -81,8 +79,7 @@ class MobUIClickButtonSelect : public engine::Cloneable<MobUIClickButtonSelect, 
 class MobUIPress : public engine::Cloneable<MobUIPress> {
  public:
   MobUIPress();
-  std::string TypeName() const override { return "MobUIPress"; }
-  void OnCloned(const engine::CloneMap& map) override { sendMessageObj = map(sendMessageObj); }
+  void Describe(engine::Fields& f) { f.Name("MobUIPress").Handle(sendMessageObj); }
   void FixedUpdate() override;
   void OnPress(bool isPressed);
 

@@ -7,7 +7,7 @@
 namespace ui {
 
 LuaPlusBehaviour::LuaPlusBehaviour(const LuaPlusBehaviour& other)
-    : engine::Component(other),
+    : engine::Described<LuaPlusBehaviour>(other),
       luaClass(other.luaClass),
       luaFile(other.luaFile),
       bindValues(other.bindValues),

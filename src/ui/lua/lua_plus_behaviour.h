@@ -14,13 +14,13 @@
 
 namespace ui {
 
-class LuaPlusBehaviour : public engine::Component {
+class LuaPlusBehaviour : public engine::Described<LuaPlusBehaviour> {
  public:
   LuaPlusBehaviour() = default;
   // Copies what a template carries (names, bound values, flags); a copy has no script object.
   LuaPlusBehaviour(const LuaPlusBehaviour& other);
   std::unique_ptr<engine::Component> Clone() const override;
-  std::string TypeName() const override { return "LuaPlusBehaviour"; }
+  void Describe(engine::Fields& f) { f.Name("LuaPlusBehaviour"); }
 
   // Makes the script object; a ScriptError (missing file or class, a failing script) leaves the
   // component without one.
