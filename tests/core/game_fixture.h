@@ -20,6 +20,8 @@
 #include "engine/single_instance.h"
 #include "net/message_dispatcher.h"
 #include "net/tcp_connect.h"
+#include "testing/port_recorders.h"
+#include "testing/window_recorder.h"
 
 namespace core::testing {
 
@@ -52,18 +54,8 @@ class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::ResetAllInstancesForTests();
+    windows = testing_support::WindowRecorder::Install(calls, "open close call recordclear record");
     GameHooks& h = GameHooks::Instance();
-    h.OpenWindow = [this](const std::string& name, bool, std::function<void()> onOpen) {
-      calls.push_back("open " + name);
-      if (onOpen) onOpen();
-    };
-    h.CloseWindow = [this](const std::string& name, bool) { calls.push_back("close " + name); };
-    h.CallWindowFunction = [this](const std::string& w, const std::string& f, std::vector<ScriptArg> args) {
-      std::string line = "call " + w + "." + f;
-      for (const auto& a : args)
-        if (const auto* i = std::get_if<int64_t>(&a)) line += " " + std::to_string(*i);
-      calls.push_back(line);
-    };
     h.SendPing = [this] { calls.push_back("ping"); };
     h.SendPBAddPointRequest = [this](int32_t t, int32_t a) {
       calls.push_back("addpoint " + std::to_string(t) + " " + std::to_string(a));
@@ -73,11 +65,8 @@ class GameTest : public ::testing::Test {
     h.SendVersionRequest = [this](int32_t v, const std::string& p) {
       calls.push_back("version " + std::to_string(v) + " " + p);
     };
-    h.PlayMusic = [this](int32_t t) { calls.push_back("music " + std::to_string(t)); };
-    h.CreateCityObj = [this] { calls.push_back("city"); };
-    h.UnloadCity = [this] { calls.push_back("unloadcity"); };
-    h.RecordClear = [this] { calls.push_back("recordclear"); };
-    h.OpenRecord = [this](const std::string& n) { calls.push_back("record " + n); };
+    core::MusicPort::Install(std::make_shared<testing_support::MusicRecorder>(calls));
+    core::CityPort::Install(std::make_shared<testing_support::CityRecorder>(calls));
     h.SetFightStateEnd = [this] { calls.push_back("fightend"); };
     SetStateLoaderFactory([this] {
       auto l = std::make_shared<ScriptedLoader>(loaderPolls);
@@ -110,6 +99,7 @@ class GameTest : public ::testing::Test {
 
   engine::Engine engine_;
   std::vector<std::string> calls;
+  std::shared_ptr<testing_support::WindowRecorder> windows;
   std::vector<std::shared_ptr<ScriptedLoader>> loaders;
   int loaderPolls = 1;
   engine::GameObject* root_ = nullptr;
