@@ -7,6 +7,7 @@
 #include "client/state_reporter.h"
 #include "client/wire_parts.h"
 #include "core/game_hooks.h"
+#include "core/game_state.h"
 #include "engine/log.h"
 #include "handlers/game_hooks.h"
 #include "handlers/message_receive.h"
@@ -67,6 +68,11 @@ void WireHandlers() {
   };
   h.changePlayerName = [](const std::string& name) {
     WithManager([&name](core::GameManager& gm) { gm.ChangePlayerName(name); });
+  };
+  h.currentState = [] {
+    core::GameManager* gm = Manager();
+    core::GameState* cur = gm ? gm->CurState() : nullptr;
+    return cur ? cur->type() : core::GameStatus::MAX_STATUS;
   };
   // The order reply: the channel SDK's purchase on a mobile build, else the order page.
   h.isMob = [] {

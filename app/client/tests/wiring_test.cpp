@@ -69,6 +69,9 @@ const std::set<std::string> kFilledLater{
     "handlers.chatGetAtlas", "assets.setBubbleAtlas",
     // data queries
     "core.GetHeroFashionID",
+    // the arena fight window and the formation-skill show
+    "fight view.arenaInitRage", "fight view.arenaUpdateNewTurnInfo", "fight view.arenaJumpFight",
+    "fight view.showFaZhenSkill",
 };
 
 std::vector<Holder> Holders() {
@@ -106,9 +109,10 @@ std::vector<Holder> Holders() {
         HOOK(c, ClearBundleCache), HOOK(c, InitGUIPrefab), HOOK(c, InitNormalPrefab), HOOK(c, CheckUIPrefab),
         HOOK(c, LoadUIPrefab), HOOK(c, CheckAtlas), HOOK(c, LoadAtlas), HOOK(c, GetUIAtlas),
         HOOK(c, AwakeScriptObject)}},
+      // The prologue record, the fight models, maps and scenes have working fallbacks when empty.
       {"handlers", sizeof(h),
        {HOOK(h, disconnectServer), HOOK(h, backToLogin), HOOK(h, setChangeStateNext), HOOK(h, changeState),
-        HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName), HOOK(h, loadCreatePlayerFight),
+        HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName), Hook{"loadCreatePlayerFight", true},
         HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, isMob),
         HOOK(h, sendBuyProduct), HOOK(h, loginUrl), HOOK(h, startEnum), HOOK(h, versionResponse),
         HOOK(h, setCheckGuid), HOOK(h, checkGuidStart), HOOK(h, currentState), HOOK(h, chatGetAtlas),
@@ -145,11 +149,12 @@ std::vector<Holder> Holders() {
       {"fight view", sizeof(v),
        {HOOK(v, setTurnNum), HOOK(v, setRoundNum), HOOK(v, setTeamRange), HOOK(v, updateGoldSkillInfo),
         HOOK(v, showFumoTeamInfo), HOOK(v, openBanner), HOOK(v, showSkillName), HOOK(v, arenaInitRage),
-        HOOK(v, arenaUpdateNewTurnInfo), HOOK(v, arenaJumpFight), HOOK(v, modelTemplate), HOOK(v, dungeonStories),
+        HOOK(v, arenaUpdateNewTurnInfo), HOOK(v, arenaJumpFight), Hook{"modelTemplate", true}, HOOK(v, dungeonStories),
         HOOK(v, bossShowId), HOOK(v, openStory), HOOK(v, showTurnNum), HOOK(v, updateAllGoldSkillInfoSubTime),
         HOOK(v, showFaZhenSkill), HOOK(v, showAwards)}},
       {"fight states", sizeof(fs),
-       {HOOK(fs, mapTemplate), HOOK(fs, sceneTemplate), HOOK(fs, openResult), HOOK(fs, sendEndFight),
+       // The map and scene templates come from the template cache when left empty.
+       {Hook{"mapTemplate", true}, Hook{"sceneTemplate", true}, HOOK(fs, openResult), HOOK(fs, sendEndFight),
         HOOK(fs, connected)}},
   };
 }
