@@ -18,8 +18,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/single_instance.h"
-#include "game_wiring.h"
-#include "resources/game_services.h"
+#include "client/state_reporter.h"
+#include "client/wiring.h"
 #include "resources/update_ui.h"
 
 namespace {
@@ -71,8 +71,6 @@ int64_t RoadToHome(const fs::path& dir) {
     engineOptions.packageFolder = kPackage;
     engineOptions.persistentDataFolder = (dir / "data").string();
     engine::Engine e(engineOptions);
-    resources::RegisterStartScreens(e.resources());
-    resources::InstallGameServices();
     client::WireGame();
     engine::GameObject* root = engine::GameObject::Create("GameManager");
     auto* reporter = root->AddComponent<client::StateReporter>(core::GameStatus::HOME);

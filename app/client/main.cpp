@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "client/state_reporter.h"
+#include "client/wiring.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "game_wiring.h"
-#include "resources/game_services.h"
 #include "resources/update_ui.h"
 
 namespace {
@@ -89,8 +89,6 @@ int main(int argc, char** argv) {
   engine::Engine engine(options);
   engine::log::Info("client started: package {}, data {}, login server {}", package, data,
                     loginServer);
-  resources::RegisterStartScreens(engine.resources());
-  resources::InstallGameServices();
   client::WireGame();
 
   // The first scene: the game manager's object and the state reporter.

@@ -16,6 +16,7 @@
 #include "data/player_records.h"
 #include "data/team_mode_info.h"
 #include "net/senders/message_send.h"
+#include "data/window_port.h"
 
 namespace core {
 namespace {
@@ -26,7 +27,7 @@ data::PlayerInfo* Player() {
 }
 
 void OpenOnTop(const std::string& name, std::function<void()> onOpen = {}) {
-  CallHook(GameHooks::Instance().OpenWindow, name, false, std::move(onOpen));
+  data::Windows().OpenWindow(name, false, std::move(onOpen));
 }
 
 constexpr int32_t kVitItems[] = {10101, 10102};
@@ -87,8 +88,7 @@ void CommonFunManager::UseVitItem() {
   for (int32_t item : kVitItems) {
     if (game->bagInfo && game->bagInfo->allPropInfo.count(item)) {
       OpenOnTop("PackUI_BatchUseItemCountUI", [item] {
-        CallHook(GameHooks::Instance().CallWindowFunction, std::string("PackUI_BatchUseItemCountUI"),
-                 std::string("SetUseItem"), std::vector<ScriptArg>{int64_t(item)});
+        data::Windows().CallFound("PackUI_BatchUseItemCountUI", "SetUseItem", {int64_t(item)});
       });
       return;
     }
@@ -118,7 +118,7 @@ bool CommonFunManager::PlayerDetailUICanJump() const {
   GameManager* gm = GameManager::Instance();
   if (!gm || !gm->CurStateIs(GameStatus::BATTLE)) return true;
   auto row = config::RowById<DataTables::ConfigText>(308);
-  CallHook(GameHooks::Instance().ShowFloatingNote, row ? row->text : std::string());
+  data::Windows().ShowNote(row ? row->text : std::string());
   return false;
 }
 

@@ -7,10 +7,13 @@
 #include "config/rows/text_tables.h"
 #include "config/table_key.h"
 #include "data/syn_clock.h"
+#include "core/game_manager.h"
 #include "data/store_services.h"
+#include "data/window_port.h"
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/single_instance.h"
+#include "net/tcp_connect.h"
 
 namespace core {
 
@@ -39,19 +42,18 @@ void CommonFunManager::DropConnect() {
     dropAnswer_ = [this](int button) {
       constexpr int kConfirm = 2;
       if (button == kConfirm) {
-        if (windowHooks.backToLogin) windowHooks.backToLogin();
-      } else if (windowHooks.dropConnection) {
-        windowHooks.dropConnection();
+        if (GameManager* gm = GameManager::Instance()) gm->backToLogin();
+      } else {
+        net::TcpConnect::Instance().DropConnect();
       }
     };
   }
   auto row = config::CSVTable<int, DataTables::ConfigText>::Instance().getDataById(307);
-  constexpr int kSelect = 3;
-  if (windowHooks.messageBox) windowHooks.messageBox(kSelect, row ? row->text : "", "", dropAnswer_);
+  data::Windows().MessageBox(data::MsgBoxStyle::SELECT, row ? row->text : "", "", dropAnswer_);
 }
 
 void CommonFunManager::ShowAwardTerms(const std::vector<std::pair<int32_t, int32_t>>& terms) {
-  if (auto& show = data::Services().showAward) show(terms);
+  data::Windows().ShowAward(terms);
 }
 
 float CommonFunManager::GetZoomValue() {

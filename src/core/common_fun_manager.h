@@ -222,16 +222,6 @@ class CommonFunManager {
   }
   void ShowAwardTerms(const std::vector<std::pair<int32_t, int32_t>>& terms);
 
-  // What the hub asks of the layers above it; installed by their owners (the window manager, the
-  // game manager, the connection). Unset, the question is not asked.
-  struct WindowHooks {
-    // style, content, title, and the handler of the pressed button type.
-    std::function<void(int, const std::string&, const std::string&, const std::function<void(int)>&)>
-        messageBox;
-    std::function<void()> backToLogin;
-    std::function<void()> dropConnection;
-  };
-  WindowHooks windowHooks;
 
   // ---- feature gates and window jumps ----
   bool OpenUIbyID(int32_t openUIID, bool showTips);

@@ -9,8 +9,10 @@
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/look.h"
+#include "core/subsystem_ports.h"
 #include "data/fight_state.h"
 #include "data/game_data.h"
+#include "data/window_port.h"
 #include "engine/time.h"
 #include "platform/clipboard.h"
 #include "platform/web_view.h"
@@ -28,7 +30,7 @@ bool InBattle() {
   return gm && gm->CurStateIs(GameStatus::BATTLE);
 }
 
-bool CutscenePlaying() { return CallHook(GameHooks::Instance().IsPlayCG); }
+bool CutscenePlaying() { return Cutscenes().IsPlayCG(); }
 
 constexpr int32_t kGuidFinSetValue = 3;
 
@@ -44,12 +46,11 @@ void CommonFunManager::OpenStory(int32_t storyid, int32_t talkTaskID, int32_t op
   }
   if (InFight()) CallHook(hooks.SetFightStatePause, true);
   if (row->type != 0) {
-    CallHook(hooks.LoadMovie, row->param, openRecord);
+    Cutscenes().LoadMovie(row->param, openRecord);
     return;
   }
-  CallHook(hooks.OpenWindow, std::string("TalkUI"), false, [storyid, openRecord, talkTaskID] {
-    CallHook(GameHooks::Instance().CallWindowFunction, std::string("TalkUI"), std::string("ShowTalkwords"),
-             std::vector<ScriptArg>{int64_t(storyid), int64_t(openRecord)});
+  data::Windows().OpenWindow("TalkUI", false, [storyid, openRecord, talkTaskID] {
+    data::Windows().CallFound("TalkUI", "ShowTalkwords", {int64_t(storyid), int64_t(openRecord)});
     if (talkTaskID > 0) CommonFunManager::Instance().AddTalkTaskID(talkTaskID);
   });
 }
@@ -57,14 +58,13 @@ void CommonFunManager::OpenStory(int32_t storyid, int32_t talkTaskID, int32_t op
 void CommonFunManager::PlayCGStory(int32_t storyid) {
   if (ChangeGameFlag()) return;
   OpenStory(storyid, 0, 0);
-  GameHooks& hooks = GameHooks::Instance();
-  if (CallHook(hooks.CGSceneExists)) CallHook(hooks.PauseCG);
+  if (Cutscenes().CGSceneExists()) Cutscenes().PauseCG();
 }
 
 void CommonFunManager::TalkUICloseCheck() {
   GameHooks& hooks = GameHooks::Instance();
   if (CutscenePlaying()) {
-    CallHook(hooks.PlayCG);
+    Cutscenes().PlayCG();
     return;
   }
   if (!InFight()) return;
@@ -72,14 +72,13 @@ void CommonFunManager::TalkUICloseCheck() {
   CallHook(hooks.SetFightStatePause, false);
   const auto& game = CurrentGame();
   if (!game || game->CurrentFightTypeEnum != data::FightType::CREATEPLAYER)
-    CallHook(hooks.ShowWindow, std::string("MiniChatUI"));
+    data::Windows().ShowWindow("MiniChatUI");
 }
 
 void CommonFunManager::CloseCG() {
-  GameHooks& hooks = GameHooks::Instance();
-  CallHook(hooks.StopCG);
-  CallHook(hooks.CloseWindow, std::string("TalkUI"), true);
-  CallHook(hooks.CloseWindow, std::string("CGOverUI"), true);
+  Cutscenes().StopCG();
+  data::Windows().CloseWindow("TalkUI", true);
+  data::Windows().CloseWindow("CGOverUI", true);
 }
 
 int32_t CommonFunManager::GetStorymodelLayer() const { return CutscenePlaying() ? 21 : 8; }
@@ -93,9 +92,8 @@ void CommonFunManager::ShowBoss(int32_t showId) {
   engine::Time::Current().SetTimeScale(1);
   GameHooks& hooks = GameHooks::Instance();
   CallHook(hooks.SetFightShowState, true);
-  CallHook(hooks.OpenWindow, std::string("ShowBossUI"), false, [showId] {
-    CallHook(GameHooks::Instance().CallWindowFunction, std::string("ShowBossUI"), std::string("ShowBoss"),
-             std::vector<ScriptArg>{int64_t(showId)});
+  data::Windows().OpenWindow("ShowBossUI", false, [showId] {
+    data::Windows().CallFound("ShowBossUI", "ShowBoss", {int64_t(showId)});
   });
 }
 
@@ -104,9 +102,8 @@ void CommonFunManager::UseSkill(const DataTables::ConfigSkill& skill, bool isme)
   engine::Time::Current().SetTimeScale(1);
   GameHooks& hooks = GameHooks::Instance();
   CallHook(hooks.SetFightShowState, true);
-  CallHook(hooks.OpenWindow, std::string("UseSkillUI"), false, [id = skill.id, isme] {
-    CallHook(GameHooks::Instance().CallWindowFunction, std::string("UseSkillUI"), std::string("ShowSkillUse"),
-             std::vector<ScriptArg>{int64_t(id), isme});
+  data::Windows().OpenWindow("UseSkillUI", false, [id = skill.id, isme] {
+    data::Windows().CallFound("UseSkillUI", "ShowSkillUse", {int64_t(id), isme});
   });
 }
 
@@ -117,10 +114,10 @@ void CommonFunManager::UseSkillOver() {
 
 void CommonFunManager::ShowBossOver() { UseSkillOver(); }
 
-void CommonFunManager::PlayMusic(int32_t type) { CallHook(GameHooks::Instance().PlayMusic, type); }
+void CommonFunManager::PlayMusic(int32_t type) { Music().PlayMusic(type); }
 
 void CommonFunManager::AudioMusicSoud(const std::string& ClipName) {
-  CallHook(GameHooks::Instance().PlaySound, ClipName);
+  Music().PlaySound(ClipName);
 }
 
 void CommonFunManager::OpenNote() {
@@ -136,14 +133,14 @@ void CommonFunManager::CloseNote() {
 }
 
 void CommonFunManager::NextGuid(int32_t checkType, const std::string& checkName) {
-  CallHook(GameHooks::Instance().CheckNextGuid, checkType, checkName, 0);
+  Guide().CheckNextGuid(checkType, checkName, 0);
 }
 
 void CommonFunManager::CheckGuidStart() {
-  if (IsHomeState()) CallHook(GameHooks::Instance().CheckGuidStart, 0);
+  if (IsHomeState()) Guide().CheckGuidStart(0);
 }
 
-void CommonFunManager::JumpGuild() { CallHook(GameHooks::Instance().JumpGuide); }
+void CommonFunManager::JumpGuild() { Guide().JumpGuide(); }
 
 void CommonFunManager::SetCameraPos(int32_t state) { CallHook(GameHooks::Instance().SetCardCameraPos, state); }
 
@@ -160,7 +157,7 @@ void CommonFunManager::CopyStr(const std::string& str) { platform::clipboardtest
 std::string CommonFunManager::pasteStr() const { return platform::SystemCopyBuffer(); }
 
 void CommonFunManager::SetGuidValue(const std::string& info) {
-  CallHook(GameHooks::Instance().CheckNextGuid, kGuidFinSetValue, info, 0);
+  Guide().CheckNextGuid(kGuidFinSetValue, info, 0);
 }
 
 }  // namespace core

@@ -8,8 +8,10 @@
 #include "core/common_fun_manager.h"
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
+#include "core/subsystem_ports.h"
 #include "data/database.h"
 #include "data/game_data.h"
+#include "data/window_port.h"
 #include "engine/builtin_resources.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -146,9 +148,8 @@ void LoadingState::AddTable(StateLoader& mgr) {
 }
 
 void LoadingState::AddUI(StateLoader& mgr) {
-  GameHooks& hooks = GameHooks::Instance();
-  for (const std::string& name : CallHook(hooks.CatchUIList)) mgr.Add(LoadType::InitUI, name, 0);
-  for (const std::string& name : CallHook(hooks.CatchPre)) mgr.Add(LoadType::InitPre, name, 0);
+  for (const std::string& name : data::Windows().CatchUIList()) mgr.Add(LoadType::InitUI, name, 0);
+  for (const std::string& name : data::Windows().CatchPre()) mgr.Add(LoadType::InitPre, name, 0);
 }
 
 bool LoadingState::Update() {
@@ -180,8 +181,7 @@ bool LoadingState::Exit(GameState*) {
   if (engine::GameObject* obj = screen.Get()) engine::Destroy(obj);
   screen = {};
   if (nextState == GameStatus::LOGIN) {
-    GameHooks& hooks = GameHooks::Instance();
-    CallHook(hooks.OpenWindow, std::string("MessageBoxUI"), true, hooks.InitMessageBox);
+    data::Windows().OpenWindow("MessageBoxUI", true, [] { data::Windows().InitMessageBox(); });
   }
   loadingCount = 0;
   return true;
@@ -190,9 +190,8 @@ bool LoadingState::Exit(GameState*) {
 // ---- LOGIN, Open ----
 
 bool LoginState::Enter(GameState*) {
-  GameHooks& hooks = GameHooks::Instance();
-  CallHook(hooks.PlayMusic, 2);
-  CallHook(hooks.OpenWindow, std::string("LoginbgUI"), false, std::function<void()>{});
+  Music().PlayMusic(2);
+  data::Windows().OpenWindow("LoginbgUI");
   return true;
 }
 
@@ -205,30 +204,29 @@ bool OpenState::Enter(GameState*) {
 
 bool HomeState::Enter(GameState*) {
   GameManager* gm = Manager();
-  GameHooks& hooks = GameHooks::Instance();
   if (gm) {
     if (engine::Component* city = gm->MainCityObj.Get()) {
-      CallHook(hooks.CreateHero, *city);
+      City().CreateHero(*city);
     } else {
-      CallHook(hooks.CreateCityObj);
+      City().CreateCityObj();
     }
   }
-  CallHook(hooks.PlayMusic, 0);
+  Music().PlayMusic(0);
   if (const auto& game = Database::game) {
     if (game->showOpenGuidePanel) {
-      CallHook(hooks.RecordClear);
-      CallHook(hooks.OpenRecord, std::string());
+      data::Windows().RecordClear();
+      data::Windows().OpenRecord(std::string());
     }
     if (game->HomeStateFlag.empty()) {
-      CallHook(hooks.OpenRecord, std::string());
+      data::Windows().OpenRecord(std::string());
     } else {
-      CallHook(hooks.OpenRecord, game->HomeStateFlag);
+      data::Windows().OpenRecord(game->HomeStateFlag);
       game->HomeStateFlag.clear();
     }
   } else {
-    CallHook(hooks.OpenRecord, std::string());
+    data::Windows().OpenRecord(std::string());
   }
-  CallHook(hooks.CheckGuidStart, 0);
+  Guide().CheckGuidStart(0);
   if (gm)
     if (engine::Camera* cam = gm->mainCamera.Get()) cam->gameObject().SetActive(false);
   return true;

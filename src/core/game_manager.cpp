@@ -7,11 +7,13 @@
 #include "core/core_states.h"
 #include "core/game_hooks.h"
 #include "core/look.h"
+#include "core/subsystem_ports.h"
 #include "core/update_screen.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "data/player_records.h"
 #include "engine/text.h"
+#include "data/window_port.h"
 #include "engine/application.h"
 #include "engine/builtin_resources.h"
 #include "engine/engine.h"
@@ -163,7 +165,7 @@ void GameManager::StartAwake() {
   CallHook(hooks.InitPath);
   engine::GameObject* gui = engine::GameObject::Create("GUIManager");
   gui->SetLayer(engine::Layer::GUI);
-  CallHook(hooks.CreateGUIManager, *gui);
+  data::Windows().CreateGUIManager(*gui);
   mes = CallHook(hooks.CreateMessageReceive);
   platFromName = Global::PlatformName(static_cast<int32_t>(platformType)).value_or(platFromName);
 
@@ -173,7 +175,7 @@ void GameManager::StartAwake() {
       [ear](bool on) {
         if (engine::AudioListener* l = ear.Get()) l->SetEnabled(on);
       },
-      [](bool) { CallHook(GameHooks::Instance().PlayMusic, 0); });
+      [](bool) { Music().PlayMusic(0); });
   hub.LoadGlobalData("SettingInfo");
   StartCoroutine(StartGame());
 }
@@ -244,11 +246,12 @@ void GameManager::InitOK() {
   if (view == nullptr) view = gameObject().AddComponent<platform::WebView>();
   CommonFunManager::Instance().webView = engine::Handle<platform::WebView>(view);
 
-  float scale = CallHook(hooks.GUIScale);
+  const data::GuiSize gui = data::Windows().Size();
+  float scale = gui.scale;
   if (scale <= 0) scale = 1;  // no window manager yet: UI units are pixels
   NoteMove /= scale;
-  const float width = CallHook(hooks.GUIWidth);
-  const float height = CallHook(hooks.GUIHeight);
+  const float width = gui.width;
+  const float height = gui.height;
   const int h = int((width * 0.5f - NoteWH.x * 0.5f) / scale);
   const int v = int((height * 0.5f - NoteWH.y * 0.5f) / scale);
   const int mx = int(NoteMove.x);
@@ -279,14 +282,14 @@ void GameManager::backToLogin() {
     engine::Time::Current().SetTimeScale(1);
     CallHook(hooks.SetFightStateEnd);
   }
-  CallHook(hooks.UnloadCity);
-  CallHook(hooks.HideMessageBox);
-  CallHook(hooks.ClearGuide);
-  CallHook(hooks.RecordClear);
-  CallHook(hooks.CloseAllUI);
+  City().UnloadCity();
+  data::Windows().HideMessageBox();
+  Guide().ClearGuide();
+  data::Windows().RecordClear();
+  data::Windows().CloseAllUI();
   if (CurStateIs(GameStatus::LOGIN)) {
-    CallHook(hooks.OpenWindow, std::string("LoginbgUI"), false, std::function<void()>{});
-    CallHook(hooks.OpenWindow, std::string("LoginBtnUI"), false, std::function<void()>{});
+    data::Windows().OpenWindow("LoginbgUI");
+    data::Windows().OpenWindow("LoginBtnUI");
   } else {
     SetChangeStateNext(GameStatus::LOGIN);
     ChangeState(GameStatus::CHANGE);
@@ -307,7 +310,7 @@ engine::Routine GameManager::UnloadunusedAssets() {
 
 void GameManager::Update() {
   net::TcpConnect::Instance().AnalyzeProtocol();
-  CallHook(GameHooks::Instance().MusicUpdate);
+  Music().MusicUpdate();
   machine.Update();
 }
 
@@ -337,7 +340,7 @@ void GameManager::FixedUpdate() {
   } else if (tcp.CurNetState() == net::NetState::DROPPED && type > 6) {
     tcp.SetCurNetState(net::NetState::NONE);
     net::MessageSend::Instance().SendReloginRequest();
-    CallHook(hooks.OpenWindow, std::string("WaitingUI"), false, std::function<void()>{});
+    data::Windows().OpenWindow("WaitingUI");
   }
 }
 
@@ -357,7 +360,7 @@ int32_t GameManager::FindHeroID(const std::string& heroName) const {
 void GameManager::startEnum(const std::string& url) { StartCoroutine(SendVipOrder(url)); }
 
 void GameManager::AddRadioButtonGroupList(engine::GameObject* radioObj, engine::GameObject* addObj) {
-  if (radioObj && addObj) CallHook(GameHooks::Instance().AddRadioButton, *radioObj, *addObj);
+  if (radioObj && addObj) data::Windows().AddRadioButton(*radioObj, *addObj);
 }
 
 void GameManager::ChangGameSwich(engine::GameObject* parent) {

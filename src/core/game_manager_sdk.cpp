@@ -13,6 +13,7 @@
 #include "data/game_data.h"
 #include "data/messages.h"
 #include "data/player_info.h"
+#include "data/window_port.h"
 #include "engine/log.h"
 #include "engine/web_request.h"
 #include "net/tcp_connect.h"
@@ -191,7 +192,7 @@ void GameManager::SwitchAccount() {
   auto row = config::CSVTable<int, DataTables::ConfigText>::Instance().getDataById(306);
   const std::string text = row ? (isChangeGame ? row->Changetip : row->text) : std::string();
   engine::Handle<GameManager> self(this);
-  CallHook(GameHooks::Instance().ShowMessageBox, 3, std::string(), text, [self](int32_t button) {
+  data::Windows().MessageBox(data::MsgBoxStyle::SELECT, text, std::string(), [self](int32_t button) {
     GameManager* gm = self.Get();
     if (gm == nullptr || button != 2) return;
     if (gm->HasSdk()) {
@@ -223,12 +224,11 @@ std::string GameManager::VipOrderUrl(const std::string& order) const {
 engine::Routine GameManager::SendVipOrder(std::string url) {
   auto request = engine::WebRequests::Current().Get(url);
   co_await request;
-  GameHooks& hooks = GameHooks::Instance();
   if (!request->ok()) {
-    CallHook(hooks.ShowMessageBox, 0, std::string(), request->error(), std::function<void(int32_t)>{});
+    data::Windows().MessageBox(data::MsgBoxStyle::EMPTY, request->error(), std::string(), {});
     engine::log::Error("order page: {}", request->error());
   } else {
-    CallHook(hooks.ShowMessageBox, 0, std::string(), request->text(), std::function<void(int32_t)>{});
+    data::Windows().MessageBox(data::MsgBoxStyle::EMPTY, request->text(), std::string(), {});
   }
   co_await engine::NextFrame{};
 }

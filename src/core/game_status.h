@@ -2,7 +2,10 @@
 // the build's scene mode and channel, and the id classes by ten-thousands.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace core {
 
@@ -22,6 +25,17 @@ enum class GameStatus : int32_t {
   MANOR = 12,
   MAX_STATUS = 13,  // the count; no state
 };
+
+// The states' names by index, as scripts and the run's trace spell them.
+inline constexpr std::array<std::string_view, 13> kGameStatusNames{
+    "SPLASH", "PRELOAD", "UPDATE", "LOADING", "LOGIN", "Open", "CHANGE",
+    "HOME",   "BATTLE",  "ARENA",  "OPERA",   "SPECIALUI", "MANOR"};
+
+// The name of a state index ("HOME"), or "state N" outside the list.
+inline std::string StateName(int index) {
+  if (index < 0 || index >= int(kGameStatusNames.size())) return "state " + std::to_string(index);
+  return std::string(kGameStatusNames[size_t(index)]);
+}
 
 enum class SpecialUIs : int32_t {
   ARMYGROUPTOWER = 0,

@@ -169,11 +169,11 @@ void RegisterScriptClasses() {
     DescribeHubServices();
     DescribeGameManager();
     using S = GameStatus;
-    DescribeEnum<S>("GameStatus", {{"SPLASH", S::SPLASH}, {"PRELOAD", S::PRELOAD}, {"UPDATE", S::UPDATE},
-                                   {"LOADING", S::LOADING}, {"LOGIN", S::LOGIN}, {"Open", S::Open},
-                                   {"CHANGE", S::CHANGE}, {"HOME", S::HOME}, {"BATTLE", S::BATTLE},
-                                   {"ARENA", S::ARENA}, {"OPERA", S::OPERA}, {"SPECIALUI", S::SPECIALUI},
-                                   {"MANOR", S::MANOR}, {"MAX_STATUS", S::MAX_STATUS}});
+    {
+      script::Enum states("GameStatus");
+      for (size_t i = 0; i < kGameStatusNames.size(); ++i) states.value(std::string(kGameStatusNames[i]), int64_t(i));
+      states.value("MAX_STATUS", static_cast<int64_t>(S::MAX_STATUS));
+    }
     using U = SpecialUIs;
     DescribeEnum<U>("SpecialUIs", {{"ARMYGROUPTOWER", U::ARMYGROUPTOWER}, {"FAIRYLAND", U::FAIRYLAND},
                                    {"DART", U::DART}, {"PENGLAI", U::PENGLAI}, {"BUZHENG", U::BUZHENG},

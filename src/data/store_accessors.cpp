@@ -2,6 +2,7 @@
 #include "data/store.h"
 #include "data/store_access.h"
 #include "data/store_services.h"
+#include "data/window_port.h"
 
 #include <algorithm>
 
@@ -188,7 +189,7 @@ void AddpidTodislist(int32_t pid) {
   auto& list = Game()->disshowId;
   if (std::find(list.begin(), list.end(), pid) == list.end()) list.push_back(pid);
   auto text = FindRow<DataTables::ConfigText>(13015);
-  if (text && Services().showNote) Services().showNote(text->text);
+  if (text) Windows().ShowNote(text->text);
 }
 std::vector<std::string> ReadPackTable() { return Game() ? Game()->readlt : std::vector<std::string>{}; }
 Shared<RankingListInfo> GetRankinfo(int32_t id) { return Game() ? Find(Game()->allRankingListinfo->allRankListDic, id) : nullptr; }

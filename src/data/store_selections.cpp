@@ -5,6 +5,7 @@
 #include "data/store.h"
 #include "data/store_access.h"
 #include "data/store_services.h"
+#include "data/window_port.h"
 #include "engine/fixed_math.h"
 
 namespace data::store {
@@ -229,7 +230,7 @@ void RemoveFriendGiftatindex(int32_t fid, int32_t index) {
   auto& rewards = (*it)->rewards;
   if (!rewards || index < 0 || index >= rewards->size()) return;
   const pb::IntIntEntry entry = rewards->Get(index);
-  if (Services().showAward) Services().showAward({{entry.key(), entry.value()}});
+  Windows().ShowAward({{entry.key(), entry.value()}});
   rewards->erase(rewards->begin() + index);
   if (rewards->empty()) gifts.erase(std::next(it).base());
 }

@@ -22,9 +22,6 @@ struct StoreServices {
   std::function<bool()> isIphonePlatform;
   std::function<bool()> isChangeGame;
   std::function<bool()> showErrorData;
-  std::function<void(const std::string&)> showNote;
-  // Item id and count pairs, shown as floating award lines.
-  std::function<void(const std::vector<std::pair<int32_t, int32_t>>&)> showAward;
   // Makes `next` (with sub-state `sub`) the state after CHANGE, then switches to `index`.
   std::function<void(int32_t next, int32_t sub)> setChangeStateNext;
   std::function<void(int32_t index)> changeState;

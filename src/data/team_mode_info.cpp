@@ -1,6 +1,7 @@
 #include "data/team_mode_info.h"
 
 #include "data/store_services.h"
+#include "data/window_port.h"
 
 namespace data {
 
@@ -71,12 +72,10 @@ void MinInfo::Clear() {
 }
 
 void VanityInfo::ShowAward() const {
-  auto& show = Services().showAward;
-  if (!show) return;
   std::vector<std::pair<int32_t, int32_t>> items;
   items.reserve(showAward.size());
   for (const auto& e : showAward) items.emplace_back(e.key(), e.value());
-  show(items);
+  Windows().ShowAward(items);
 }
 
 }  // namespace data

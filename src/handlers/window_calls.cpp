@@ -2,53 +2,11 @@
 
 #include "data/fight_state.h"
 
-#include "engine/log.h"
-#include "engine/single_instance.h"
 #include "script/convert.h"
 #include "script/message.h"
 #include "script/ref.h"
 
 namespace handlers {
-namespace {
-
-// Until the window manager is installed: nothing is open, nothing is shown.
-class NoWindows final : public WindowCalls {
- public:
-  bool IsWindowOpen(const std::string&) override { return false; }
-  bool CallFound(const std::string& window, const std::string& function, const ScriptArgs&) override {
-    engine::log::Debug("no window manager: {}.{} not called", window, function);
-    return false;
-  }
-  void OpenWindow(const std::string& name) override { engine::log::Debug("no window manager: {} not opened", name); }
-  void OpenWithCall(const std::string& window, const std::string&, ArgsAtLoad) override { OpenWindow(window); }
-  void CloseWindow(const std::string&) override {}
-  bool GetOpenState(const std::string&) override { return false; }
-  void OpenRecord(const std::string&) override {}
-  void ClosePickerOver(const std::string&, const std::string&, bool) override {}
-  void ShowNote(const std::string& text) override { engine::log::Debug("no window manager: note {}", text); }
-  void MessageBox(MsgBoxStyle, const std::string& content, const std::string&,
-                  std::function<void(int32_t)>) override {
-    engine::log::Debug("no window manager: message box {}", content);
-  }
-  void ShowAward(const std::vector<std::pair<int32_t, int32_t>>&) override {}
-  void PlaySound(const std::string&) override {}
-};
-
-struct Slot {
-  std::shared_ptr<WindowCalls> calls;
-};
-
-}  // namespace
-
-WindowCalls& WindowCalls::Instance() {
-  auto& slot = engine::SingleInstance<Slot>::Get();
-  if (!slot.calls) slot.calls = std::make_shared<NoWindows>();
-  return *slot.calls;
-}
-
-void WindowCalls::Install(std::shared_ptr<WindowCalls> calls) {
-  engine::SingleInstance<Slot>::Get().calls = std::move(calls);
-}
 
 std::vector<script::Ref> ToScriptRefs(lua_State* L, const ScriptArgs& args) {
   std::vector<script::Ref> refs;

@@ -17,11 +17,14 @@
 #include "script/ref.h"
 #include "script/state.h"
 #include "core/common_fun_manager.h"
+#include "core/game_manager.h"
 #include "ui/controls/control_keys.h"
 #include "ui/controls/controls_setup.h"
 #include "ui/gui_control.h"
 #include "ui/gui_manager.h"
 #include "ui/gui_window.h"
+#include "ui/controls/buttons.h"
+#include "ui/message_box.h"
 #include "ui/lua/lua_plus_behaviour.h"
 #include "ui/lua/lua_plus_manager.h"
 #include "ui/ui_services.h"
@@ -78,19 +81,85 @@ bool CallOn(const ui::GUIManager::WindowPtr& wnd, const std::string& function, c
   return true;
 }
 
+// Calls `onOpen` once `name` has finished opening (or gives up when it is gone).
+engine::Routine WhenOpen(std::string name, std::function<void()> onOpen) {
+  while (true) {
+    ui::GUIManager* gui = ui::GUIManager::Instance();
+    if (!gui) co_return;
+    if (gui->IsWindowOpen(name) && !gui->IsWindowOpening(name)) break;
+    if (!gui->IsWindowOpening(name) && !gui->FindWindow(name)) co_return;
+    co_await engine::NextFrame{};
+  }
+  onOpen();
+}
+
+template <class F>
+void WithGui(F&& f) {
+  if (ui::GUIManager* gui = ui::GUIManager::Instance()) f(*gui);
+}
+
 }  // namespace
+
+void GuiWindowCalls::CreateGUIManager(engine::GameObject& placeholder) {
+  ui::GUIManager* gui = StartWindowLayer();
+  if (gui && &gui->gameObject() != &placeholder) {
+    gui->gameObject().SetLayer(placeholder.layer());
+    engine::Destroy(&placeholder);
+  }
+  // The windows' shared routines run on the game manager, which the window manager follows.
+  if (core::GameManager* gm = core::GameManager::Instance())
+    ui::UiServices::Instance().routineHost = engine::Handle<engine::Component>(gm);
+}
+
+data::GuiSize GuiWindowCalls::Size() {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  return gui ? data::GuiSize{gui->guiScale, gui->guiWidth, gui->guiHeight} : data::GuiSize{};
+}
+
+std::vector<std::string> GuiWindowCalls::CatchUIList() {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  return gui ? std::vector<std::string>(gui->catchUIList.begin(), gui->catchUIList.end())
+             : std::vector<std::string>{};
+}
+
+std::vector<std::string> GuiWindowCalls::CatchPre() {
+  std::vector<std::string> names;
+  WithGui([&](ui::GUIManager& gui) {
+    for (const auto& [name, count] : gui.catchPre) names.push_back(name);
+  });
+  return names;
+}
+
+void GuiWindowCalls::AddRadioButton(engine::GameObject& group, engine::GameObject& add) {
+  ui::RadioButtonGroup* radios = group.GetComponent<ui::RadioButtonGroup>();
+  if (!radios) {
+    engine::log::Warn("{} has no radio button group; {} is not added", group.name(), add.name());
+    return;
+  }
+  ui::RadioButton* button = add.GetComponent<ui::RadioButton>();
+  if (!button) button = add.AddComponent<ui::RadioButton>();
+  radios->Add(button);
+}
 
 bool GuiWindowCalls::IsWindowOpen(const std::string& name) {
   ui::GUIManager* gui = ui::GUIManager::Instance();
   return gui && gui->IsWindowOpen(name);
 }
 
+bool GuiWindowCalls::IsWindowOpening(const std::string& name) {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  return gui && gui->IsWindowOpening(name);
+}
+
 bool GuiWindowCalls::CallFound(const std::string& window, const std::string& function, const ScriptArgs& args) {
   return CallOn(FoundWindow(window), function, args);
 }
 
-void GuiWindowCalls::OpenWindow(const std::string& name) {
-  if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->OpenWindow(name, true, false);
+void GuiWindowCalls::OpenWindow(const std::string& name, bool cached, std::function<void()> onOpen) {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  if (!gui) return;
+  gui->OpenWindow(name, true, cached);
+  if (onOpen) gui->StartCoroutine(WhenOpen(name, std::move(onOpen)));
 }
 
 void GuiWindowCalls::OpenWithCall(const std::string& window, const std::string& function, ArgsAtLoad args) {
@@ -108,8 +177,25 @@ void GuiWindowCalls::OpenWithCall(const std::string& window, const std::string& 
   });
 }
 
-void GuiWindowCalls::CloseWindow(const std::string& name) {
-  if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->CloseWindow(name, true);
+void GuiWindowCalls::CloseWindow(const std::string& name, bool unload) {
+  if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->CloseWindow(name, unload);
+}
+
+void GuiWindowCalls::HideWindow(const std::string& name) {
+  ui::GUIManager::WindowPtr wnd = FoundWindow(name);
+  if (wnd && !wnd->IsHide()) wnd->Hide();
+}
+
+void GuiWindowCalls::ShowWindow(const std::string& name) {
+  if (ui::GUIManager::WindowPtr wnd = FoundWindow(name)) wnd->Show();
+}
+
+void GuiWindowCalls::CloseAllUI() {
+  WithGui([](ui::GUIManager& gui) { gui.CloseAllUI(); });
+}
+
+void GuiWindowCalls::RecordClear() {
+  WithGui([](ui::GUIManager& gui) { gui.RecordClear(); });
 }
 
 bool GuiWindowCalls::GetOpenState(const std::string& name) {
@@ -145,6 +231,23 @@ void GuiWindowCalls::MessageBox(MsgBoxStyle style, const std::string& content, c
                   callback ? std::function<void(int)>(std::move(callback)) : std::function<void(int)>());
 }
 
+void GuiWindowCalls::HideMessageBox() {
+  if (ui::MessageBoxUI* box = ui::MessageBoxUI::Instance()) box->gameObject().SetActive(false);
+}
+
+// The one message box is a component added to the "MessageBoxUI" form once that has opened.
+void GuiWindowCalls::InitMessageBox() {
+  ui::GUIManager::WindowPtr w = FoundWindow("MessageBoxUI");
+  engine::GameObject* form = w ? w->formObj.Get() : nullptr;
+  if (!form) {
+    engine::log::Warn("MessageBoxUI opened without a form; no message box");
+    return;
+  }
+  ui::MessageBoxUI* box = form->GetComponent<ui::MessageBoxUI>();
+  if (!box) box = form->AddComponent<ui::MessageBoxUI>();
+  box->SetInit();
+}
+
 void GuiWindowCalls::ShowAward(const std::vector<std::pair<int32_t, int32_t>>& awards) {
   ui::GUIManager* gui = ui::GUIManager::Instance();
   if (!gui || awards.empty()) return;
@@ -154,10 +257,7 @@ void GuiWindowCalls::ShowAward(const std::vector<std::pair<int32_t, int32_t>>& a
   gui->ShowAward(terms, false, true, nullptr);
 }
 
-void GuiWindowCalls::PlaySound(const std::string& key) {
-  if (playSound) playSound(key);
-  else engine::log::Debug("no sound player: {} not played", key);
-}
+void GuiWindowCalls::PlaySound(const std::string& key) { core::CommonFunManager::Instance().AudioMusicSoud(key); }
 
 void InstallUiResourceServices() {
   ui::UiServices& s = ui::UiServices::Instance();
@@ -281,7 +381,6 @@ ui::GUIManager* StartWindowLayer() {
   InstallUiResourceServices();
   InstallControlServices();
   InstallWindowHost();
-  InstallWindowCalls();
   MessageReceive::Instance();
   return gui;
 }

@@ -5,8 +5,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "handlers/window_calls.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace ui {
 class GUIManager;
@@ -14,26 +19,40 @@ class GUIManager;
 
 namespace handlers {
 
-// The handlers' window calls over the window manager.
-class GuiWindowCalls final : public WindowCalls {
+// The window port over the window manager.
+class GuiWindowCalls : public WindowCalls {
  public:
+  using WindowCalls::CloseWindow;
+  using WindowCalls::OpenWindow;
+
+  // Starts the window layer (StartWindowLayer) in place of the game manager's empty "GUIManager"
+  // object; the window routines then run on the game manager.
+  void CreateGUIManager(engine::GameObject& placeholder) override;
+  data::GuiSize Size() override;
+  std::vector<std::string> CatchUIList() override;
+  std::vector<std::string> CatchPre() override;
+  void AddRadioButton(engine::GameObject& group, engine::GameObject& button) override;
   bool IsWindowOpen(const std::string& name) override;
-  bool CallFound(const std::string& window, const std::string& function, const ScriptArgs& args) override;
-  void OpenWindow(const std::string& name) override;
-  void OpenWithCall(const std::string& window, const std::string& function, ArgsAtLoad args) override;
-  void CloseWindow(const std::string& name) override;
+  bool IsWindowOpening(const std::string& name) override;
   bool GetOpenState(const std::string& name) override;
+  void OpenWindow(const std::string& name, bool cached, std::function<void()> onOpen) override;
+  void OpenWithCall(const std::string& window, const std::string& function, ArgsAtLoad args) override;
+  void CloseWindow(const std::string& name, bool unload) override;
+  void HideWindow(const std::string& name) override;
+  void ShowWindow(const std::string& name) override;
+  void CloseAllUI() override;
+  void RecordClear() override;
   void OpenRecord(const std::string& name) override;
   void ClosePickerOver(const std::string& picker, const std::string& info, bool showAll) override;
+  bool CallFound(const std::string& window, const std::string& function, const ScriptArgs& args) override;
   void ShowNote(const std::string& text) override;
+  void ShowAward(const std::vector<std::pair<int32_t, int32_t>>& awards) override;
   void MessageBox(MsgBoxStyle style, const std::string& content, const std::string& title,
                   std::function<void(int32_t button)> callback) override;
-  void ShowAward(const std::vector<std::pair<int32_t, int32_t>>& awards) override;
+  void HideMessageBox() override;
+  void InitMessageBox() override;
+  // The common services' UI sound of that key.
   void PlaySound(const std::string& key) override;
-
-  // CommonFunManager.AudioMusicSoud, filled by the game manager; unset, the sound is skipped with
-  // a debug line.
-  std::function<void(const std::string& key)> playSound;
 };
 
 // Fills the window layer's asset hooks from the resource loaders and caches.
@@ -50,10 +69,10 @@ std::shared_ptr<GuiWindowCalls> InstallWindowCalls();
 //  2. the resource roots (AsyncLoader::InitPath) and the table reader over them;
 //  3. the control templates and script classes, then the window manager (its "GUIPool" object with the control
 //     pool), and the two asset caches on that object;
-//  4. the hooks above: windows to caches, loaders to windows, handlers to windows;
+//  4. the hooks above: windows to caches, loaders to windows;
 //  5. MessageReceive, which registers every response handler.
-// The game manager calls it once from its own start-up, after the engine exists and before the
-// first window opens; the game manager's hooks (routine host, game facts) are its own to fill.
+// The window port's CreateGUIManager calls it once from the game manager's start-up, after the
+// engine exists and before the first window opens.
 ui::GUIManager* StartWindowLayer();
 
 }  // namespace handlers

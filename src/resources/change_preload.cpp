@@ -14,6 +14,7 @@
 #include "core/common_fun_manager.h"
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
+#include "core/subsystem_ports.h"
 #include "data/data_manager.h"
 #include "data/database.h"
 #include "data/competitive_info.h"
@@ -24,6 +25,7 @@
 #include "data/player_records.h"
 #include "data/team_mode_info.h"
 #include "engine/lists.h"
+#include "data/window_port.h"
 #include "engine/log.h"
 #include "records/record.h"
 
@@ -92,9 +94,8 @@ bool ChangeState::Enter(core::GameState* prev) {
   loadHeroResourceIDList.clear();
   loader = core::NewStateLoader();
   loadingCount = 0;
-  core::GameHooks& hooks = core::GameHooks::Instance();
-  core::CallHook(hooks.OpenWindow, std::string("LoadingUI"), false, std::function<void()>{});
-  core::CallHook(hooks.HideWindow, std::string("MiniChatUI"));
+  data::Windows().OpenWindow("LoadingUI");
+  data::Windows().HideWindow("MiniChatUI");
   if (loader) Collect(*loader);
   const GameStatus prevType = prev ? prev->type() : GameStatus::MAX_STATUS;
   if (core::GameManager* gm = Manager()) gm->StartCoroutine(StartLoading(prevType));
@@ -117,10 +118,8 @@ bool ChangeState::Update() {
     if (core::GameManager* gm = Manager()) gm->ChangeState(nextState);
     return true;
   }
-  core::GameHooks& hooks = core::GameHooks::Instance();
-  if (core::CallHook(hooks.IsWindowReady, std::string("LoadingUI")))
-    core::CallHook(hooks.CallWindowFunction, std::string("LoadingUI"), std::string("SetProgress"),
-                   std::vector<core::ScriptArg>{double(loader->Progress())});
+  if (data::Windows().IsWindowOpen("LoadingUI") && !data::Windows().IsWindowOpening("LoadingUI"))
+    data::Windows().CallFound("LoadingUI", "SetProgress", {double(loader->Progress())});
   return true;
 }
 
@@ -131,16 +130,14 @@ bool ChangeState::FixedUpdate() {
 
 bool ChangeState::Exit(core::GameState*) {
   if (loader && loader->IsComplete()) loader->Clear();
-  core::GameHooks& hooks = core::GameHooks::Instance();
-  if (core::CallHook(hooks.IsWindowOpen, std::string("LoadingUI")))
-    core::CallHook(hooks.CloseWindow, std::string("LoadingUI"), true);
+  if (data::Windows().IsWindowOpen("LoadingUI") || data::Windows().IsWindowOpening("LoadingUI"))
+    data::Windows().CloseWindow("LoadingUI", true);
   loadingCount = 0;
   return true;
 }
 
 void ChangeState::Collect(core::StateLoader& mgr) {
-  core::GameHooks& hooks = core::GameHooks::Instance();
-  auto unloadCity = [&hooks] { core::CallHook(hooks.UnloadCity); };
+  auto unloadCity = [] { core::City().UnloadCity(); };
   switch (nextState) {
     case GameStatus::Open:
       mgr.Add(LoadType::Movie, "CG_00_01", 0);

@@ -5,14 +5,20 @@
 #include "config/rows/pet_tables.h"
 #include "config/rows/skill_tables.h"
 #include "config/rows/text_tables.h"
+#include "core/game_manager.h"
 #include "engine/log.h"
 #include "resources/game_host.h"
 #include "resources/prefabs_factory.h"
 #include "resources/texture_factory.h"
 
 namespace resources {
-
 namespace {
+
+// The model used when an id has no row: the game manager's, or the build's default without one.
+int32_t DefaultHeroID() {
+  const core::GameManager* gm = core::GameManager::Instance();
+  return gm ? gm->defaultHeroID : 20221;
+}
 
 template <class Row>
 std::shared_ptr<const Row> Find(int32_t id) {
@@ -26,7 +32,7 @@ using DataTables::ConfigRoleResourceTable;
 
 // The role resource row of the default hero.
 std::shared_ptr<const ConfigRoleResourceTable> DefaultResource() {
-  auto hero = Find<ConfigHero>(GameAssetServices::hooks().defaultHeroID);
+  auto hero = Find<ConfigHero>(DefaultHeroID());
   return hero ? Find<ConfigRoleResourceTable>(hero->resourceID) : nullptr;
 }
 
@@ -43,19 +49,19 @@ engine::GameObject* GameAssetServices::GetModelResource(int32_t resourceID) {
 
 engine::GameObject* GameAssetServices::GetModelPrefab(int32_t roleID) {
   auto hero = Find<ConfigHero>(roleID);
-  if (!hero) hero = Find<ConfigHero>(hooks().defaultHeroID);
+  if (!hero) hero = Find<ConfigHero>(DefaultHeroID());
   return hero ? GetModelResource(hero->resourceID) : nullptr;
 }
 
 engine::GameObject* GameAssetServices::GetMonsterPrefab(int32_t monsterID) {
   auto monster = Find<ConfigMonster>(monsterID);
-  if (!monster) monster = Find<ConfigMonster>(hooks().defaultHeroID);
+  if (!monster) monster = Find<ConfigMonster>(DefaultHeroID());
   return monster ? GetModelResource(monster->resourceID) : nullptr;
 }
 
 engine::GameObject* GameAssetServices::GetPetPrefab(int32_t petid) {
   if (auto pet = Find<ConfigPet>(petid)) return GetPetModelResource(pet->resourceId);
-  auto hero = Find<ConfigHero>(hooks().defaultHeroID);
+  auto hero = Find<ConfigHero>(DefaultHeroID());
   return hero ? GetPetModelResource(hero->resourceID) : nullptr;
 }
 
@@ -80,7 +86,9 @@ engine::Routine GameAssetServices::AddModel(std::string modelName) {
 }
 
 void GameAssetServices::HideCityObjHandler(bool state) {
-  engine::GameObject* lineup = hooks().cityLineup ? hooks().cityLineup() : nullptr;
+  core::GameManager* gm = core::GameManager::Instance();
+  engine::Component* city = gm ? gm->MainCityObj.Get() : nullptr;
+  engine::GameObject* lineup = city ? &city->gameObject() : nullptr;
   if (!lineup) return;
   lineup->SetActive(state);
   if (state && hooks().rebuildCityHeroes) hooks().rebuildCityHeroes();

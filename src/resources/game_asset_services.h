@@ -1,7 +1,7 @@
 // The game manager's small asset services: cached model templates of heroes, monsters, pets and
 // role resources (looked up, never loaded), background loads of hero models, atlases and the
 // army-group tower scene, scene points turned into UI positions, and the chat atlases. The game
-// manager forwards its operations here and fills `Hooks` with what it owns.
+// manager forwards its operations here (as script methods); `Hooks` holds what the client wires in.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -31,13 +31,11 @@ struct CameraView {
 class GameAssetServices {
  public:
   struct Hooks {
-    int32_t defaultHeroID = 0;
     std::function<CameraView*()> guiCamera;
     std::function<CameraView*()> mainCamera;
     // The first camera, in the engine's list of all cameras, whose object has this name.
     std::function<CameraView*(const std::string& objectName)> findCamera;
-    // The home line-up's object (MainCityObj), nullptr without one, and its hero rebuild.
-    std::function<engine::GameObject*()> cityLineup;
+    // The home line-up's hero rebuild (FTMainCity.CreateHero).
     std::function<void()> rebuildCityHeroes;
     // The chat manager's bubbleAtlas.
     std::function<void(std::shared_ptr<engine::TemplateAsset>)> setBubbleAtlas;

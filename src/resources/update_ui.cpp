@@ -1,5 +1,6 @@
 #include "resources/update_ui.h"
 
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "engine/web_request.h"
 #include "net/tcp_connect.h"
 #include "proto/Login.pb.h"
+#include "resources/game_host.h"
 
 namespace resources {
 namespace fs = std::filesystem;
@@ -199,7 +201,11 @@ void UpdateUI::VersionResponse(const protobuf::PBVersionResponse& reply) {
   hub.adeKey.assign(reply.key().begin(), reply.key().end());
   hub.minVersion = reply.minver();
   if (reply.littlegameopen() == 1) {
-    core::CallHook(core::GameHooks::Instance().LoadScene, std::string("MiniGame"));
+    GameHost& host = GameHost::Instance();
+    if (host.loadScene)
+      host.loadScene("MiniGame", false);
+    else
+      engine::log::Error("scene MiniGame cannot be loaded: no scene loader");
     return;
   }
   if (reply.littlegameopen() == 2)

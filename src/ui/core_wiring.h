@@ -5,9 +5,6 @@
 
 namespace ui {
 
-// Fills the store's note and award hooks and the hub's message-box and connection hooks (the
-// hub's return to the login screen belongs to the game manager).
-void WireLowerLayers();
 // Script members of lower-layer classes that need this layer's types.
 void RegisterCoreScriptExtras();
 

@@ -48,7 +48,6 @@ GUIManager::Screen GUIManager::VirtualScreen(int w, int h) {
 
 void GUIManager::Awake() {
   AddWindowScripting();
-  WireLowerLayers();
   instance_ = engine::Handle<GUIManager>(this);
   catchUIList = std::set<std::string>(CachedNames().begin(), CachedNames().end());
   Initialize();

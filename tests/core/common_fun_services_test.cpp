@@ -153,13 +153,17 @@ TEST_F(HubServicesTest, StoriesHoldTheFightOnlyInFightStates) {
   LoadRows<DataTables::ConfigStory>({{{"id", {"10"}}, {"type", {"0"}}},
                                      {{"id", {"11"}}, {"type", {"1"}}, {"param", {"CG_01"}}}});
   std::vector<std::string> holds;
-  bool cutscene = false;
   GameHooks& h = GameHooks::Instance();
   h.SetFightStatePause = [&](bool on) { holds.push_back(on ? "hold" : "release"); };
-  h.IsPlayCG = [&] { return cutscene; };
-  h.LoadMovie = [&](const std::string& m, int32_t) { holds.push_back("movie " + m); };
-  h.ShowWindow = [&](const std::string& w) { holds.push_back("show " + w); };
-  h.PlayCG = [&] { holds.push_back("resume"); };
+  auto player = std::make_shared<testing_support::CutsceneRecorder>(holds);
+  CutscenePort::Install(player);
+  struct ShowRecorder : testing_support::WindowRecorder {
+    ShowRecorder(std::vector<std::string>& calls, std::vector<std::string>& holds)
+        : WindowRecorder(calls, "open close call record"), holds(holds) {}
+    void ShowWindow(const std::string& w) override { holds.push_back("show " + w); }
+    std::vector<std::string>& holds;
+  };
+  data::WindowPort::Install(std::make_shared<ShowRecorder>(calls, holds));
   GameManager& gm = Start();
   engine::Time& time = engine::Time::Current();
 
@@ -175,13 +179,13 @@ TEST_F(HubServicesTest, StoriesHoldTheFightOnlyInFightStates) {
   hub().OpenStory(10, 0, 0);
   EXPECT_EQ(time.timeScale(), 1);
   EXPECT_EQ(hub().fightTimeScale, 2);
-  cutscene = true;
+  player->playing = true;
   time.SetTimeScale(1.5f);
   hub().OpenStory(11, 5, 0);  // a cutscene: the saved scale survives, no talk task recorded
   EXPECT_EQ(hub().fightTimeScale, 2);
   EXPECT_TRUE(hub().gameSettingInfo->TalkTaskIDList.empty());
   hub().TalkUICloseCheck();  // resumes the cutscene, the fight stays held
-  cutscene = false;
+  player->playing = false;
   Database::game->CurrentFightTypeEnum = data::FightType::CREATEPLAYER;
   hub().TalkUICloseCheck();
   EXPECT_EQ(time.timeScale(), 2);
@@ -477,11 +481,9 @@ TEST_F(HubServicesTest, ClipboardAndTutorialValue) {
   hub().CopyStr("");
   EXPECT_EQ(hub().pasteStr(), "");
   std::vector<std::string> checks;
-  GameHooks::Instance().CheckNextGuid = [&](int32_t t, const std::string& v, int32_t) {
-    checks.push_back(std::to_string(t) + ":" + v);
-  };
+  GuidePort::Install(std::make_shared<testing_support::GuideRecorder>(checks));
   hub().SetGuidValue("42");
-  EXPECT_EQ(checks, std::vector<std::string>{"3:42"});
+  EXPECT_EQ(checks, std::vector<std::string>{"guide 3 42 0"});
 }
 
 }  // namespace

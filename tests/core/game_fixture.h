@@ -27,6 +27,8 @@
 #include "net/testing/test_peer.h"
 #include "proto/Game.pb.h"
 #include "proto/Login.pb.h"
+#include "testing/port_recorders.h"
+#include "testing/window_recorder.h"
 
 namespace core::testing {
 
@@ -59,28 +61,15 @@ class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::ResetAllInstancesForTests();
+    windows = testing_support::WindowRecorder::Install(calls, "open close call recordclear record");
     GameHooks& h = GameHooks::Instance();
-    h.OpenWindow = [this](const std::string& name, bool, std::function<void()> onOpen) {
-      calls.push_back("open " + name);
-      if (onOpen) onOpen();
-    };
-    h.CloseWindow = [this](const std::string& name, bool) { calls.push_back("close " + name); };
-    h.CallWindowFunction = [this](const std::string& w, const std::string& f, std::vector<ScriptArg> args) {
-      std::string line = "call " + w + "." + f;
-      for (const auto& a : args)
-        if (const auto* i = std::get_if<int64_t>(&a)) line += " " + std::to_string(*i);
-      calls.push_back(line);
-    };
     loginPeer = std::make_unique<net::testing::TestPeer>();
     auto port = std::make_shared<net::RecordingSenderPort>();
     port->loginUrl = "127.0.0.1:" + std::to_string(loginPeer->Port());
     net::SenderPort::Install(port);
     net::MessageSend::Instance().testSink = [this](const google::protobuf::Message& m) { Sent(m); };
-    h.PlayMusic = [this](int32_t t) { calls.push_back("music " + std::to_string(t)); };
-    h.CreateCityObj = [this] { calls.push_back("city"); };
-    h.UnloadCity = [this] { calls.push_back("unloadcity"); };
-    h.RecordClear = [this] { calls.push_back("recordclear"); };
-    h.OpenRecord = [this](const std::string& n) { calls.push_back("record " + n); };
+    core::MusicPort::Install(std::make_shared<testing_support::MusicRecorder>(calls));
+    core::CityPort::Install(std::make_shared<testing_support::CityRecorder>(calls));
     h.SetFightStateEnd = [this] { calls.push_back("fightend"); };
     SetStateLoaderFactory([this] {
       auto l = std::make_shared<ScriptedLoader>(loaderPolls);
@@ -130,6 +119,7 @@ class GameTest : public ::testing::Test {
 
   engine::Engine engine_;
   std::vector<std::string> calls;
+  std::shared_ptr<testing_support::WindowRecorder> windows;
   std::vector<std::shared_ptr<ScriptedLoader>> loaders;
   int loaderPolls = 1;
   engine::GameObject* root_ = nullptr;

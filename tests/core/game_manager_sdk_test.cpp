@@ -19,15 +19,22 @@ namespace {
 
 class GameManagerSdkTest : public GameTest {
  protected:
+  // The message boxes as "style text", and the button handler of the last.
+  struct BoxRecorder : testing_support::WindowRecorder {
+    explicit BoxRecorder(GameManagerSdkTest& t) : WindowRecorder(t.calls, "open close call record"), test(t) {}
+    void MessageBox(data::MsgBoxStyle style, const std::string& text, const std::string&,
+                    std::function<void(int32_t)> pressed) override {
+      test.boxes.push_back(std::to_string(int(style)) + " " + text);
+      test.press = std::move(pressed);
+    }
+    GameManagerSdkTest& test;
+  };
   void SetUp() override {
     GameTest::SetUp();
     platform::ChannelSdk::ResetForTests();
     platform::ChannelSdk::Install(sdk);
-    GameHooks::Instance().ShowMessageBox = [this](int32_t style, const std::string&, const std::string& text,
-                                                  std::function<void(int32_t)> pressed) {
-      boxes.push_back(std::to_string(style) + " " + text);
-      press = std::move(pressed);
-    };
+    windows = std::make_shared<BoxRecorder>(*this);
+    data::WindowPort::Install(windows);
   }
   void TearDown() override {
     ClearRows<DataTables::ConfigPayment>();

@@ -34,9 +34,7 @@ bool RunUntilState(engine::Engine& e, GameManager& gm, int index) {
 }
 
 TEST_F(GameManagerTest, BootsToSplashThenUpdateWithoutTheSdk) {
-  GameHooks::Instance().GUIScale = [] { return 2.0f; };
-  GameHooks::Instance().GUIWidth = [] { return 1600.0f; };
-  GameHooks::Instance().GUIHeight = [] { return 900.0f; };
+  windows->size = {2.0f, 1600.0f, 900.0f};
   GameManager& gm = Start();
   ASSERT_EQ(GameManager::Instance(), &gm);
   EXPECT_EQ(gm.States().size(), 13u);
@@ -235,6 +233,27 @@ TEST_F(GameManagerTest, BackToLoginInLoginReopensTheWindows) {
   EXPECT_NE(std::find(c.begin(), c.end(), "open LoginBtnUI"), c.end());
   EXPECT_EQ(StateIndex(gm), 4);
   EXPECT_EQ(Database::game, nullptr);
+}
+
+TEST_F(GameManagerTest, TheNetworkDropQuestionReturnsToLoginOnConfirmAndDropsOtherwise) {
+  GameManager& gm = Start();
+  struct Case {
+    int32_t button;
+    bool login;
+  };
+  for (const Case c : {Case{2, true}, Case{1, false}, Case{0, false}}) {
+    gm.ChangeState(GameStatus::LOGIN);
+    net::TcpConnect::Instance().SetCurNetState(net::NetState::WORKING);
+    Take();
+    CommonFunManager::Instance().DropConnect();
+    ASSERT_FALSE(windows->boxes.empty());
+    EXPECT_EQ(windows->boxes.back().style, data::MsgBoxStyle::SELECT);
+    Take();
+    windows->boxes.back().callback(c.button);
+    EXPECT_EQ(Called("open LoginBtnUI"), c.login) << c.button;
+    // Back at the login screen the connection is gone too.
+    EXPECT_EQ(net::TcpConnect::Instance().CurNetState(), net::NetState::DROPPED) << c.button;
+  }
 }
 
 TEST_F(GameManagerTest, BackToLoginInBattleGoesThroughChange) {

@@ -4,6 +4,7 @@
 
 #include "data_fixture.h"
 #include "script_fixture.h"
+#include "testing/window_recorder.h"
 
 namespace data {
 namespace {
@@ -95,8 +96,8 @@ TEST_F(RecordBindingsTest, FriendArraySortedInPlaceAndMineAwards) {
     return f;
   };
   game().localFriendListInfo->list = {friendOf(1, 0, 900), friendOf(2, 1, 500), friendOf(3, 1, 700)};
-  std::vector<std::pair<int32_t, int32_t>> shown;
-  Services().showAward = [&](const std::vector<std::pair<int32_t, int32_t>>& items) { shown = items; };
+  std::vector<std::string> lines;
+  auto windows = testing_support::WindowRecorder::Install(lines, "");
   pb::IntIntEntry award;
   award.set_key(1001);
   award.set_value(5);
@@ -110,7 +111,7 @@ TEST_F(RecordBindingsTest, FriendArraySortedInPlaceAndMineAwards) {
     assert(vanity:GetAward()[1].value == 5)
     vanity:ShowAward()
   )");
-  EXPECT_EQ(shown, (std::vector<std::pair<int32_t, int32_t>>{{1001, 5}}));
+  EXPECT_EQ(windows->awards, (std::vector<std::pair<int32_t, int32_t>>{{1001, 5}}));
 }
 
 }  // namespace

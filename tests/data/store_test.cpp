@@ -7,6 +7,7 @@
 #include "data/rows.h"
 #include "data_fixture.h"
 #include "engine/log.h"
+#include "testing/window_recorder.h"
 
 namespace {
 
@@ -115,8 +116,8 @@ TEST_F(SessionTest, FriendOrderings) {
 }
 
 TEST_F(SessionTest, FriendGiftsAreTakenOneByOne) {
-  std::vector<std::pair<int32_t, int32_t>> shown;
-  data::Services().showAward = [&](const auto& awards) { shown.insert(shown.end(), awards.begin(), awards.end()); };
+  std::vector<std::string> lines;
+  auto windows = testing_support::WindowRecorder::Install(lines, "");
   auto gifted = Friend(7, 1, 0);
   for (auto [key, value] : {std::pair{1002, 5}, {1003, 6}}) {
     auto* e = gifted->rewards->Add();
@@ -126,10 +127,10 @@ TEST_F(SessionTest, FriendGiftsAreTakenOneByOne) {
   game->firendGifts = {gifted};
   for (int bad : {-1, 2, 99}) store::RemoveFriendGiftatindex(7, bad);
   store::RemoveFriendGiftatindex(8, 0);
-  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(windows->awards.empty());
   store::RemoveFriendGiftatindex(7, 1);
   store::RemoveFriendGiftatindex(7, 0);
-  EXPECT_EQ(shown, (std::vector<std::pair<int32_t, int32_t>>{{1003, 6}, {1002, 5}}));
+  EXPECT_EQ(windows->awards, (std::vector<std::pair<int32_t, int32_t>>{{1003, 6}, {1002, 5}}));
   EXPECT_TRUE(game->firendGifts.empty());
 }
 

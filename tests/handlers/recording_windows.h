@@ -16,6 +16,9 @@ namespace handlers::testing {
 
 class RecordingWindows : public WindowCalls {
  public:
+  using WindowCalls::CloseWindow;
+  using WindowCalls::OpenWindow;
+
   enum class State { Open, Loading, Hidden };
 
   void Set(const std::string& name, State state) { windows[name] = state; }
@@ -40,7 +43,7 @@ class RecordingWindows : public WindowCalls {
     calls.push_back(Text(window, function, args));
     return true;
   }
-  void OpenWindow(const std::string& name) override {
+  void OpenWindow(const std::string& name, bool, std::function<void()>) override {
     opened.push_back(name);
     auto it = windows.find(name);
     if (it == windows.end()) windows[name] = State::Loading;
@@ -56,7 +59,7 @@ class RecordingWindows : public WindowCalls {
     else
       callback();
   }
-  void CloseWindow(const std::string& name) override {
+  void CloseWindow(const std::string& name, bool) override {
     closed.push_back(name);
     windows.erase(name);
     pending.erase(name);
@@ -88,6 +91,7 @@ class RecordingWindows : public WindowCalls {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, int32_t>) out += std::to_string(v);
             else if constexpr (std::is_same_v<V, int64_t>) out += std::to_string(v) + "L";
+            else if constexpr (std::is_same_v<V, double>) out += std::to_string(v);
             else if constexpr (std::is_same_v<V, bool>) out += v ? "true" : "false";
             else if constexpr (std::is_same_v<V, std::string>) out += "\"" + v + "\"";
             else if constexpr (std::is_same_v<V, MessagePtr>) out += "<" + v->GetDescriptor()->name() + ">";

@@ -7,8 +7,11 @@
 
 #include <functional>
 
+#include "core/common_fun_manager.h"
+#include "data/window_port.h"
 #include "handler_fixture.h"
 #include "net/senders/message_send.h"
+#include "proto/Common.pb.h"
 #include "proto/Game.pb.h"
 #include "resources/async_loader.h"
 #include "resources/load_manager_ex.h"
@@ -18,6 +21,7 @@
 #include "toolkit/widgets.h"
 #include "ui/gui_manager.h"
 #include "ui/gui_window.h"
+#include "ui/floating.h"
 #include "ui/gui_form.h"
 #include "ui/controls/control_keys.h"
 #include "ui/controls/images.h"
@@ -45,6 +49,7 @@ class WindowLayerTest : public HandlerTest {
     gui = StartWindowLayer();
     ASSERT_NE(gui, nullptr);
     net::SenderPort::Install(std::make_shared<WindowManagerSenderPort>());
+    InstallWindowCalls();
   }
   void TearDown() override {
     HandlerTest::TearDown();
@@ -167,6 +172,29 @@ TEST_F(WindowLayerTest, PreloadedListItemsWaitInThePoolUnderTheirTemplate) {
   ASSERT_NE(item, nullptr);
   EXPECT_FALSE(item->activeSelf());
   EXPECT_EQ(gui->gridPool[tmpl].size(), 2u);
+}
+
+TEST_F(WindowLayerTest, ThePortHidesAndShowsAnExistingWindowAndShowsAwardLines) {
+  ASSERT_TRUE(OpenAndWait("MainBtnUI"));
+  data::WindowPort& port = data::Windows();
+  auto w = gui->FindWindow("MainBtnUI");
+  port.HideWindow("MainBtnUI");
+  EXPECT_TRUE(w->IsHide());
+  EXPECT_FALSE(port.IsWindowOpen("MainBtnUI"));
+  port.HideWindow("MainBtnUI");  // already hidden: stays so
+  EXPECT_TRUE(w->IsHide());
+  port.ShowWindow("MainBtnUI");
+  EXPECT_TRUE(w->IsShow());
+  port.HideWindow("NoSuchUI");  // nothing there: nothing happens
+  port.ShowWindow("NoSuchUI");
+  EXPECT_EQ(gui->FindWindow("NoSuchUI"), nullptr);
+
+  // The hub's awards reach the floating lines: listed twice, shown twice.
+  std::vector<protobuf::IntIntEntry> rewards(2);
+  rewards[0].set_key(5), rewards[0].set_value(2);
+  rewards[1].set_key(5), rewards[1].set_value(2);
+  core::CommonFunManager::Instance().ShowAward(rewards);
+  EXPECT_EQ(gui->floatingManager->strList.size(), 2u);
 }
 
 TEST_F(WindowLayerTest, ClosingAPickerDropsTheInformationRecordOnlyWhenItIsJustBelow) {

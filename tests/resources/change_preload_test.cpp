@@ -29,8 +29,7 @@ class ChangeStateTest : public core::testing::GameTest {
     InstallChangeState();
     core::GameHooks& h = core::GameHooks::Instance();
     h.ReleaseFightPrefab = [this] { calls.push_back("releasefight"); };
-    h.IsWindowReady = [](const std::string&) { return true; };
-    h.IsWindowOpen = [](const std::string&) { return true; };
+    windows->isOpen = [](const std::string&) { return true; };
     gm = &Start();
     // The boot settles in UPDATE (nobody answers the version request) before each case.
     EXPECT_TRUE(engine_.RunUntil([&] { return StateIndex(*gm) == 2; }, 100, 1.0f / 30));
@@ -71,9 +70,15 @@ class ChangeStateTest : public core::testing::GameTest {
 TEST_F(ChangeStateTest, AnEmptyTargetSwitchesOnTheFirstFrameAfterTheEleventhTick) {
   loaderPolls = 0;
   int progress = 0;
-  core::GameHooks::Instance().CallWindowFunction = [&](const std::string& w, const std::string& f,
-                                                       std::vector<core::ScriptArg>) {
-    if (w == "LoadingUI" && f == "SetProgress") ++progress;
+  windows->onCall = [&](const std::string& w, const std::string& f, const data::ScriptArgs& args) {
+    if (w != "LoadingUI" || f != "SetProgress") return;
+    ++progress;
+    // The fraction loaded reaches the script as a number from 0 to 1, not cut to a whole one.
+    ASSERT_EQ(args.size(), 1u);
+    const double* fraction = std::get_if<double>(&args[0]);
+    ASSERT_NE(fraction, nullptr);
+    EXPECT_GE(*fraction, 0.0);
+    EXPECT_LE(*fraction, 1.0);
   };
   EXPECT_TRUE(Collect(core::GameStatus::LOGIN).empty());
   EXPECT_TRUE(Called("open LoadingUI"));

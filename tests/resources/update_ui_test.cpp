@@ -13,6 +13,7 @@
 
 #include "../core/game_fixture.h"
 #include "engine/builtin_resources.h"
+#include "resources/game_host.h"
 #include "engine/preferences.h"
 #include "net/envelope.h"
 #include "net/messages/message_codec.h"
@@ -104,7 +105,10 @@ class UpdateUITest : public core::testing::GameTest {
                      "id\ttext\n1\tchecking\n2\tfile\n3\t\"done\"\r\n7\tdropped\n8\tredown\n9\tfailed\n10\tversion\n11\toffline\n");
     core::GameHooks::Instance().AddUpdatedFile = [this](const std::string& p) { marked.push_back(p); };
     core::GameHooks::Instance().ClearBundleCache = [this] { ++cacheClears; };
-    core::GameHooks::Instance().LoadScene = [this](const std::string& s) { calls.push_back("scene " + s); };
+    GameHost::Instance().loadScene = [this](const std::string& s, bool additive) {
+      calls.push_back("scene " + s + (additive ? " added" : ""));
+      return std::shared_ptr<engine::AsyncOperation>();
+    };
   }
   void TearDown() override {
     UpdateUI::maxFileBytes = size_t{64} << 20;

@@ -101,27 +101,7 @@ TEST_F(MessageBoxTest, TitlesAndAnswers) {
 namespace ui {
 namespace {
 
-TEST_F(MessageBoxTest, TheHubAsksAboutADroppedConnection) {
-  core::CommonFunManager& hub = core::CommonFunManager::Instance();
-  int logins = 0, drops = 0;
-  hub.windowHooks.backToLogin = [&] { ++logins; };
-  hub.windowHooks.dropConnection = [&] { ++drops; };
-  for (const char* button : {"confirmbtn", "closeBtn", "cancelbtn"}) {
-    hub.DropConnect();
-    EXPECT_EQ(Shown(), "confirmbtn cancelbtn");
-    box->OnClickObject(&Child(button));
-  }
-  EXPECT_EQ(logins, 1);
-  EXPECT_EQ(drops, 2);  // close behaves like cancel
-}
-
-TEST_F(MessageBoxTest, TheHubsAwardsAndPivotsGoThroughTheWindows) {
-  UiServices::Instance().itemName = [](int id) { return "i" + std::to_string(id); };
-  std::vector<protobuf::IntIntEntry> rewards(2);
-  rewards[0].set_key(5), rewards[0].set_value(2);
-  rewards[1].set_key(5), rewards[1].set_value(2);
-  core::CommonFunManager::Instance().ShowAward(rewards);
-  EXPECT_EQ(manager_->floatingManager->strList.size(), 2u);  // listed twice, shown twice
+TEST_F(MessageBoxTest, TheHubsPivotsGoThroughTheWidgets) {
   auto* label = box->transform().FindChild("showlabel")->gameObject().GetComponent<toolkit::Label>();
   lua_State* L = lua().GetState().L();
   script::Push(L, engine::Handle<toolkit::Label>(label));

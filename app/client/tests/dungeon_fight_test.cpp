@@ -25,12 +25,12 @@
 #include "fight/view/fight_states.h"
 #include "view/test_map.h"
 #include "fight_setup_fixture.h"
-#include "game_wiring.h"
+#include "client/state_reporter.h"
+#include "client/wiring.h"
 #include "handlers/window_calls.h"
 #include "handlers/window_layer.h"
 #include "net/senders/message_send.h"
 #include "proto/Game.pb.h"
-#include "resources/game_services.h"
 #include "resources/prefabs_factory.h"
 #include "resources/update_ui.h"
 
@@ -47,40 +47,22 @@ constexpr int32_t kSeed = -4242;
 constexpr int32_t kChapter = 1;
 constexpr int32_t kDungeon = 12;  // two short waves the team can beat; the main screen's choice
 
-// Records the result windows and notes on top of the client's own window calls.
-class Watch final : public handlers::WindowCalls {
+// Records the windows opened and the notes on top of the client's own window port.
+class Watch final : public handlers::GuiWindowCalls {
  public:
-  explicit Watch(std::shared_ptr<handlers::WindowCalls> inner) : inner_(std::move(inner)) {}
-  bool IsWindowOpen(const std::string& n) override { return inner_->IsWindowOpen(n); }
-  bool GetOpenState(const std::string& n) override { return inner_->GetOpenState(n); }
-  void OpenRecord(const std::string& n) override { inner_->OpenRecord(n); }
-  bool CallFound(const std::string& w, const std::string& f, const handlers::ScriptArgs& a) override {
-    return inner_->CallFound(w, f, a);
-  }
-  void OpenWindow(const std::string& n) override {
+  void OpenWindow(const std::string& n, bool cached, std::function<void()> onOpen) override {
     opened.push_back(n);
-    inner_->OpenWindow(n);
+    GuiWindowCalls::OpenWindow(n, cached, std::move(onOpen));
   }
   void OpenWithCall(const std::string& w, const std::string& f, ArgsAtLoad a) override {
     opened.push_back(w + "." + f);
-    inner_->OpenWithCall(w, f, std::move(a));
+    GuiWindowCalls::OpenWithCall(w, f, std::move(a));
   }
-  void CloseWindow(const std::string& n) override { inner_->CloseWindow(n); }
-  void ClosePickerOver(const std::string& p, const std::string& i, bool s) override { inner_->ClosePickerOver(p, i, s); }
   void ShowNote(const std::string& t) override {
     notes.push_back(t);
-    inner_->ShowNote(t);
+    GuiWindowCalls::ShowNote(t);
   }
-  void MessageBox(handlers::MsgBoxStyle s, const std::string& c, const std::string& t,
-                  std::function<void(int32_t)> cb) override {
-    inner_->MessageBox(s, c, t, std::move(cb));
-  }
-  void ShowAward(const std::vector<std::pair<int32_t, int32_t>>& a) override { inner_->ShowAward(a); }
-  void PlaySound(const std::string& k) override { inner_->PlaySound(k); }
   std::vector<std::string> opened, notes;
-
- private:
-  std::shared_ptr<handlers::WindowCalls> inner_;
 };
 
 // A fight map with two anchor sets and its start layout.
@@ -181,8 +163,6 @@ class DungeonFight : public ::testing::Test {
     eo.packageFolder = kPackage;
     eo.persistentDataFolder = (dir_ / "data").string();
     engine_ = std::make_unique<engine::Engine>(eo);
-    resources::RegisterStartScreens(engine_->resources());
-    resources::InstallGameServices();
     WireGame();
     auto& st = fightview::FightStateHooks::Instance();
     st.mapTemplate = [this](std::string_view) -> const engine::GameObject* { return tpl_.map.get(); };
@@ -232,13 +212,8 @@ class DungeonFight : public ::testing::Test {
     ASSERT_TRUE(fight::testing::LoadRows<DataTables::ConfigDungeon>({"id=12 monster=2 dropCoin=50 mapName=map_test"}));
     server_->SetTeam(FixtureTeam());
     FillTeam(*Database::game, server_->options().team);
-    watch = std::make_shared<Watch>(std::make_shared<handlers::GuiWindowCalls>());
+    watch = std::make_shared<Watch>();
     handlers::WindowCalls::Install(watch);
-    auto& note = core::GameHooks::Instance().ShowFloatingNote;
-    note = [w = watch.get(), inner = note](const std::string& text) {
-      w->notes.push_back(text);
-      if (inner) inner(text);
-    };
   }
   bool ResultShown() const {
     for (const auto& o : watch->opened)

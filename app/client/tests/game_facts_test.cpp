@@ -3,16 +3,16 @@
 // and the tutorial steps the windows report.
 #include <gtest/gtest.h>
 
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "core/look.h"
 #include "engine/engine.h"
 #include "engine/single_instance.h"
-#include "game_wiring.h"
+#include "client/state_reporter.h"
+#include "client/wiring.h"
 #include "net/tcp_connect.h"
-#include "resources/game_services.h"
 #include "resources/update_ui.h"
+#include "testing/port_recorders.h"
 #include "ui/controls/buttons.h"
 #include "ui/ui_services.h"
 
@@ -25,13 +25,9 @@ TEST(GameFacts, WindowsAskTheRealGameManager) {
     engine::EngineOptions options;
     options.packageFolder = std::string(RPG_SOURCE_DIR) + "/samples/package";
     engine::Engine e(options);
-    resources::RegisterStartScreens(e.resources());
-    resources::InstallGameServices();
     WireGame();
     std::vector<std::string> steps;
-    core::GameHooks::Instance().CheckNextGuid = [&](int32_t type, const std::string& name, int32_t) {
-      steps.push_back(std::to_string(type) + " " + name);
-    };
+    core::GuidePort::Install(std::make_shared<testing_support::GuideRecorder>(steps));
     engine::GameObject* root = engine::GameObject::Create("GameManager");
     auto* gm = static_cast<core::GameManager*>(root->AddComponent(std::make_unique<core::GameManager>()));
     ui::UiServices& s = ui::UiServices::Instance();
@@ -56,7 +52,8 @@ TEST(GameFacts, WindowsAskTheRealGameManager) {
     s.checkNextGuid(ui::GuidFin::OpenWindow, "w");
     s.checkNextGuid(ui::GuidFin::CloseWindow, "w");
     s.checkNextGuid(ui::GuidFin::OpenWindowOver, "w");
-    EXPECT_EQ(steps, (std::vector<std::string>{"0 btn", "3 v", "4 w", "5 w", "6 w"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"guide 0 btn 0", "guide 3 v 0", "guide 4 w 0", "guide 5 w 0",
+                                             "guide 6 w 0"}));
 
     // Radio buttons join the group of another object; a button already there is added again.
     engine::GameObject* group = engine::GameObject::Create("tabs");

@@ -21,13 +21,13 @@
 #include "engine/preferences.h"
 #include "engine/single_instance.h"
 #include "fight/view/fight_renderer.h"
-#include "game_wiring.h"
+#include "client/state_reporter.h"
+#include "client/wiring.h"
 #include "net/tcp_connect.h"
 #include "patch_service.h"
 #include "proto/Dungeon.pb.h"
 #include "proto/Game.pb.h"
 #include "proto/Login.pb.h"
-#include "resources/game_services.h"
 #include "resources/update_ui.h"
 #include "ui/message_box.h"
 
@@ -112,8 +112,6 @@ class MainRoad : public ::testing::Test {
       options.packageFolder = kPackage;
       options.persistentDataFolder = (dir_ / "data").string();
       engine::Engine e(options);
-      resources::RegisterStartScreens(e.resources());
-      resources::InstallGameServices();
       WireGame();
       engine::GameObject* root = engine::GameObject::Create("GameManager");
       using core::GameStatus;
@@ -127,7 +125,7 @@ class MainRoad : public ::testing::Test {
       for (int frame = 0; frame < kFrames && after <= framesAfterHome; ++frame) {
         server_->ServeUntilIdle();
         e.StepFrame(1.0f / 30);
-        const std::string name = StateName(Index(*manager));
+        const std::string name = core::StateName(Index(*manager));
         if (run.states.empty() || run.states.back() != name) run.states.push_back(name);
         if (reporter->reached) ++after;
         const auto& waves = fightview::FightRenderer::Instance().sendRecordTurn;

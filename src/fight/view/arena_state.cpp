@@ -4,8 +4,10 @@
 #include "config/rows/competitive_tables.h"
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
+#include "core/subsystem_ports.h"
 #include "data/database.h"
 #include "data/game_data.h"
+#include "data/window_port.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "fight/fight_manager.h"
@@ -45,13 +47,12 @@ void OpenResult(const std::string& window, const std::string& function, bool hol
     hooks.openResult(window, function, holder);
     return;
   }
-  core::GameHooks& h = core::GameHooks::Instance();
   std::function<void()> onOpen;
   if (!function.empty())
     onOpen = [window, function] {
-      core::CallHook(core::GameHooks::Instance().CallWindowFunction, window, function, std::vector<core::ScriptArg>{});
+      data::Windows().CallFound(window, function, {});
     };
-  core::CallHook(h.OpenWindow, window, false, std::move(onOpen));
+  data::Windows().OpenWindow(window, false, std::move(onOpen));
 }
 
 }  // namespace
@@ -66,8 +67,8 @@ ArenaState::ArenaState() : manager(fight::FightManager::Instance()), render(Figh
 bool ArenaState::Enter(core::GameState*) {
   ended_ = false;
   core::GameHooks& hooks = core::GameHooks::Instance();
-  core::CallHook(hooks.PlayMusic, 1);
-  core::CallHook(hooks.CloseAllUI);
+  core::Music().PlayMusic(1);
+  data::Windows().CloseAllUI();
   curFightType = Database::game ? Database::game->CurrentFightTypeEnum : FightType::NONE;
   if (core::GameManager* gm = Manager()) {
     if (engine::Component* city = gm->MainCityObj.Get()) {
@@ -100,8 +101,7 @@ bool ArenaState::Enter(core::GameState*) {
   render.StartFight();
   OpenFightWindows(curFightType, dragUIChildObj);
   if (MultiTeam(curFightType))
-    core::CallHook(hooks.CallWindowFunction, std::string("FightUI"), std::string("InitFumoTeamInfo"),
-                   std::vector<core::ScriptArg>{});
+    data::Windows().CallFound("FightUI", "InitFumoTeamInfo", {});
   return true;
 }
 
@@ -201,11 +201,8 @@ void ArenaState::InitRage() {
 
 void ArenaState::UpdateNewTurnInfo() {
   if (curFightType != FightType::XIANLU && curFightType != FightType::FUMO) return;
-  core::GameHooks& h = core::GameHooks::Instance();
-  core::CallHook(h.CallWindowFunction, std::string("FightUI"), std::string("SetTeamRange"),
-                 std::vector<core::ScriptArg>{int64_t(fight::tables::Global(5001))});
-  core::CallHook(h.CallWindowFunction, std::string("FightUI"), std::string("ResetGoldSkillInfo"),
-                 std::vector<core::ScriptArg>{});
+  data::Windows().CallFound("FightUI", "SetTeamRange", {int64_t(fight::tables::Global(5001))});
+  data::Windows().CallFound("FightUI", "ResetGoldSkillInfo", {});
 }
 
 void ArenaState::JumpFight() {
@@ -219,8 +216,8 @@ void ArenaState::FightEnd() {
   if (ended_) return;
   ended_ = true;
   render.nextRecordInfo.reset();
-  core::GameHooks& h = core::GameHooks::Instance();
-  if (core::CallHook(h.IsWindowOpen, std::string("ChatUI"))) core::CallHook(h.CloseWindow, std::string("ChatUI"), true);
+  if (data::Windows().IsWindowOpen("ChatUI") || data::Windows().IsWindowOpening("ChatUI"))
+    data::Windows().CloseWindow("ChatUI", true);
   CloseFightWindows();
   auto holder = Database::game ? Database::game->arenaFightResult : nullptr;
   const bool win = holder && holder->win == 1;

@@ -5,8 +5,10 @@
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/look.h"
+#include "core/subsystem_ports.h"
 #include "data/database.h"
 #include "data/game_data.h"
+#include "data/window_port.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "fight/fight_manager.h"
@@ -29,10 +31,10 @@ core::GameManager* Manager() { return core::GameManager::Instance(); }
 constexpr int32_t kGuidFinSetValue = 3;
 
 void TellGuide(const char* value, int32_t extra) {
-  core::CallHook(core::GameHooks::Instance().CheckNextGuid, kGuidFinSetValue, std::string(value), extra);
+  core::Guide().CheckNextGuid(kGuidFinSetValue, std::string(value), extra);
 }
 
-void RefreshFightGuide() { core::CallHook(core::GameHooks::Instance().CheckFightUIGuid); }
+void RefreshFightGuide() { core::Guide().CheckFightUIGuid(); }
 
 // The opening tutorials wait for the second round of the first two waves.
 void TutorialAtRoundStart(int32_t turn, int32_t round) {
@@ -102,9 +104,8 @@ bool BattleState::Enter(core::GameState*) {
   endFightPending = false;
   manager.onRoundChanged = TutorialAtRoundStart;
   render.SetAreanState(false);
-  core::GameHooks& hooks = core::GameHooks::Instance();
-  core::CallHook(hooks.PlayMusic, 1);
-  core::CallHook(hooks.CloseAllUI);
+  core::Music().PlayMusic(1);
+  data::Windows().CloseAllUI();
   core::GameManager* gm = Manager();
   if (gm != nullptr) {
     if (engine::Component* city = gm->CityObj.Get()) {
@@ -189,8 +190,7 @@ bool BattleState::EnterFightInit() {
 
 void BattleState::Abandon(const char* why) {
   engine::log::Error("Fight: {}; back to the main city", why);
-  core::GameHooks& hooks = core::GameHooks::Instance();
-  core::CallHook(hooks.ShowFloatingNote, std::string("The fight could not be started."));
+  data::Windows().ShowNote("The fight could not be started.");
   if (core::GameManager* gm = Manager()) {
     gm->SetChangeStateNext(core::GameStatus::HOME);
     gm->ChangeState(core::GameStatus::CHANGE);

@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "data/database.h"
 #include "data/game_data.h"
+#include "data/window_port.h"
 #include "engine/animation.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
@@ -101,7 +102,7 @@ void FightRenderer::StartFight() {
   else FightStartCallBack();
   if (curFightType == FightType::GOLDCOIN && Database::game && Database::game->goldDungeonFightInfo->littleMonsterCount > 0) {
     if (auto text = config::CSVTable<int, DataTables::ConfigText>::Instance().getDataById(12005))
-      core::CallHook(core::GameHooks::Instance().ShowFloatingNote, text->text);
+      data::Windows().ShowNote(text->text);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/scene_load.h"
+#include "data/window_port.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/single_instance.h"
@@ -56,13 +57,11 @@ void CreateMapAndScene(const std::string& mapName, const std::string& sceneName,
 }
 
 void OpenFightWindows(data::FightType type, engine::Handle<engine::GameObject>& dragObj) {
-  core::GameHooks& h = core::GameHooks::Instance();
-  core::CallHook(h.OpenWindow, std::string(kFightWindow), false, std::function<void()>([type] {
-                   core::CallHook(core::GameHooks::Instance().CallWindowFunction, std::string(kFightWindow),
-                                  std::string("InitShowInfo"), std::vector<core::ScriptArg>{int64_t(type)});
-                 }));
+  data::Windows().OpenWindow(kFightWindow, false, [type] {
+    data::Windows().CallFound(kFightWindow, "InitShowInfo", {int64_t(type)});
+  });
   engine::Handle<engine::GameObject>* slot = &dragObj;
-  core::CallHook(h.OpenWindow, std::string(kDragWindow), false, std::function<void()>([slot] {
+  data::Windows().OpenWindow(kDragWindow, false, std::function<void()>([slot] {
                    // The surface that turns drags into camera moves hangs under the window's form.
                    ui::GUIManager* gui = ui::GUIManager::Instance();
                    std::shared_ptr<ui::GUIWindow> wnd = gui != nullptr ? gui->FindWindow(kDragWindow) : nullptr;
@@ -75,9 +74,8 @@ void OpenFightWindows(data::FightType type, engine::Handle<engine::GameObject>& 
 }
 
 void CloseFightWindows() {
-  core::GameHooks& h = core::GameHooks::Instance();
-  core::CallHook(h.CloseWindow, std::string(kFightWindow), true);
-  core::CallHook(h.CloseWindow, std::string(kDragWindow), true);
+  data::Windows().CloseWindow(kFightWindow, true);
+  data::Windows().CloseWindow(kDragWindow, true);
 }
 
 void InstallFightStates() {
@@ -113,7 +111,7 @@ void FightGameManager::Awake() {
   core::CallHook(h.InitPath);
   engine::GameObject* gui = engine::GameObject::Create("GUIManager");
   gui->SetLayer(engine::Layer::GUI);
-  core::CallHook(h.CreateGUIManager, *gui);
+  data::Windows().CreateGUIManager(*gui);
 }
 
 void FightGameManager::Start() {

@@ -11,6 +11,8 @@
 #include "fight/fight_manager.h"
 #include "fight/view/fight_states.h"
 #include "view_fixture.h"
+#include "testing/window_recorder.h"
+#include "testing/port_recorders.h"
 
 namespace fightview::testing {
 namespace {
@@ -45,11 +47,8 @@ class BattleTutorialTest : public ViewTest {
       calls.push_back("request " + std::to_string(type));
     };
     core::GameHooks& h = core::GameHooks::Instance();
-    h.CheckNextGuid = [this](int32_t fin, const std::string& value, int32_t extra) {
-      calls.push_back("guide " + std::to_string(fin) + " " + value + " " + std::to_string(extra));
-    };
-    h.CheckFightUIGuid = [this] { calls.push_back("window step"); };
-    h.CloseWindow = [this](const std::string& name, bool) { calls.push_back("close " + name); };
+    core::GuidePort::Install(std::make_shared<testing_support::GuideRecorder>(calls));
+    testing_support::WindowRecorder::Install(calls, "close");
     // The state steps the director itself.
     engine::DestroyImmediate(&driver->gameObject());
     driver = nullptr;
@@ -177,11 +176,17 @@ TEST_F(BattleTutorialTest, WholeFightTellsTheGuideInOrder) {
   fight::testing::StoreAutoFight(true);
   Enter();
   fm.fightInfo->fightTypeIndex = 1;  // the fixture's round limit
-  auto guide = core::GameHooks::Instance().CheckNextGuid;
-  core::GameHooks::Instance().CheckNextGuid = [&](int32_t fin, const std::string& value, int32_t extra) {
-    calls.push_back("at wave " + std::to_string(fm.Turn()) + " round " + std::to_string(fm.Round()));
-    guide(fin, value, extra);
+  // Each step report says when it came.
+  struct TimedGuide : testing_support::GuideRecorder {
+    TimedGuide(Calls& calls, FightManager& fm) : GuideRecorder(calls), calls(calls), fm(fm) {}
+    void CheckNextGuid(int32_t fin, const std::string& value, int32_t extra) override {
+      calls.push_back("at wave " + std::to_string(fm.Turn()) + " round " + std::to_string(fm.Round()));
+      GuideRecorder::CheckNextGuid(fin, value, extra);
+    }
+    Calls& calls;
+    FightManager& fm;
   };
+  core::GuidePort::Install(std::make_shared<TimedGuide>(calls, fm));
   auto* stepper = engine::GameObject::Create("stepper")->AddComponent<StateStepper>();
   stepper->state = state.get();
   engine.time().SetTimeScale(2);

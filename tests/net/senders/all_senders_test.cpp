@@ -304,12 +304,13 @@ TEST_F(SendersTest, ScriptsSeeEverySenderButTheNativeEndFight) {
 // A request longer than a frame allows drops the connection and is not told as sent.
 TEST_F(SendersTest, ARequestTooLongForAFrameIsNotSent) {
   Connect();
-  int told = 0;
-  Sender().services.sent = [&](const google::protobuf::Message&) { ++told; };
+  auto port = std::make_shared<RecordingSenderPort>();
+  port->loginUrl = SenderPort::Instance().LoginUrl();
+  SenderPort::Install(port);
   Call(R"(SendScriptRequest(1, "x"))");
-  EXPECT_EQ(told, 1);
+  EXPECT_EQ(port->sent.size(), 1u);
   Call("SendScriptRequest(1, string.rep(\"x\", 50000))");
-  EXPECT_EQ(told, 1);
+  EXPECT_EQ(port->sent.size(), 1u);
   EXPECT_EQ(TcpConnect::Instance().CurNetState(), NetState::DROPPED);
   EXPECT_TRUE(log.Contains("not sent"));
   ASSERT_TRUE(Next());

@@ -1,7 +1,5 @@
-// The client's joins between the game manager and the layers beside it (the senders, the response
-// handlers, the update screen, the Lua bridge), and the readable trace of a run: one line per
-// state change, window opened or closed, note shown, patch step, request sent and reply received,
-// and a closing summary.
+// The readable trace of a run: one line per state change, window opened or closed, note shown,
+// patch step, request sent and reply received, fight round and attack show, and a closing summary.
 #pragma once
 
 #include <cstdint>
@@ -10,26 +8,14 @@
 #include <vector>
 
 #include "core/game_status.h"
+#include "engine/component.h"
 #include "engine/handle.h"
-#include "engine/object.h"
 
 namespace ui {
 class FloatingInfo;
 }
 
 namespace client {
-
-// Installs every hook; call once per run, before the game manager's object is created. Starts a
-// fresh summary.
-void WireGame();
-
-// Starts a dungeon fight from the main city as the dungeon window's script does: the start-fight
-// request of chapter and dungeon goes to the game server, whose reply enters BATTLE through
-// CHANGE; the fight is shown, its end-fight request sent, and the reply opens the result window.
-void StartDungeonFight(int32_t chapter, int32_t dungeon);
-
-// The name of a state index ("HOME"), or "state N" outside the list.
-std::string StateName(int index);
 
 // The name of an attack show's movement pattern ("NearAtk"), or "type N" outside the seven.
 std::string AttackTypeName(int type);

@@ -1,0 +1,233 @@
+// The client's start-up wiring as main runs it: every port and hook the game uses is filled (the
+// ones the coming subsystems fill are named below), and the joins made here reach the real game
+// manager.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "client/wiring.h"
+#include "core/common_fun_manager.h"
+#include "core/game_hooks.h"
+#include "core/game_manager.h"
+#include "core/game_state.h"
+#include "core/subsystem_ports.h"
+#include "data/database.h"
+#include "data/game_data.h"
+#include "data/store.h"
+#include "data/store_services.h"
+#include "data/window_port.h"
+#include "engine/engine.h"
+#include "engine/single_instance.h"
+#include "fight/view/fight_renderer.h"
+#include "fight/view/fight_states.h"
+#include "handlers/game_hooks.h"
+#include "net/senders/message_send.h"
+#include "net/senders/sender_port.h"
+#include "resources/game_asset_services.h"
+#include "resources/game_host.h"
+#include "ui/controls/control_keys.h"
+#include "ui/ui_services.h"
+
+namespace client {
+namespace {
+
+struct Hook {
+  std::string name;
+  bool filled;
+};
+#define HOOK(holder, member) Hook{#member, static_cast<bool>(holder.member)}
+
+// The hooks of one holder, all of them: a member added to the holder and not listed here fails
+// the size check.
+struct Holder {
+  std::string name;
+  size_t size;  // sizeof the holder; 0 where it holds more than hooks
+  std::vector<Hook> hooks;
+};
+
+// What the coming subsystems fill: the tutorial, the main city, cutscenes, music, the red-point
+// rules, chat, the feature scenes and the data queries.
+const std::set<std::string> kFilledLater{
+    // tutorial
+    "ports.tutorial", "handlers.setCheckGuid", "handlers.checkGuidStart", "store.currentGuideStep",
+    // main city
+    "ports.main city", "handlers.mainCityExists", "handlers.mainCityCreateHero",
+    "handlers.mainCityChangePlayerTitle", "assets.rebuildCityHeroes",
+    // cutscenes and the card-draw scene
+    "ports.cutscenes", "core.SetCardCameraPos", "core.PlayCardCameraAnim",
+    // music
+    "ports.music",
+    // red-point rules
+    "handlers.refreshRedStateDic", "handlers.receiveEventsHomeRequest", "handlers.checkJeweladdstar",
+    "handlers.checkteamEquipsPutGem", "handlers.checkShortcutEquip", "handlers.checkConstellationUp",
+    "handlers.checkVipScoreGet", "handlers.getAchieveRedPoint", "handlers.activitylookRed",
+    "handlers.checkOpenServerRed",
+    // chat
+    "handlers.chatGetAtlas", "assets.setBubbleAtlas",
+    // data queries
+    "core.GetHeroFashionID",
+    // the arena fight window and the formation-skill show
+    "fight view.arenaInitRage", "fight view.arenaUpdateNewTurnInfo", "fight view.arenaJumpFight",
+    "fight view.showFaZhenSkill",
+};
+
+std::vector<Holder> Holders() {
+  const core::GameHooks& c = core::GameHooks::Instance();
+  const handlers::GameHooks& h = handlers::GameHooks::Instance();
+  const data::StoreServices& st = data::Services();
+  const ui::UiServices& u = ui::UiServices::Instance();
+  const ui::controls::ControlServices& k = ui::controls::ControlServices::Instance();
+  const resources::GameHost& g = resources::GameHost::Instance();
+  const resources::WindowHost& w = resources::WindowHost::Instance();
+  const resources::GameAssetServices::Hooks& a = resources::GameAssetServices::hooks();
+  const fightview::FightViewHooks& v = fightview::FightRenderer::Instance().hooks;
+  const fightview::FightStateHooks& fs = fightview::FightStateHooks::Instance();
+  // A port still holding its skipping default is empty.
+  auto filled = [](auto& port, const auto& base) { return typeid(port) != typeid(base); };
+  return {
+      {"ports", 0,
+       {Hook{"windows", filled(data::Windows(), data::WindowPort())},
+        Hook{"tutorial", filled(core::Guide(), core::GuidePort())},
+        Hook{"main city", filled(core::City(), core::CityPort())},
+        Hook{"cutscenes", filled(core::Cutscenes(), core::CutscenePort())},
+        Hook{"music", filled(core::Music(), core::MusicPort())},
+        // The senders' default answers the build values; a port of the client's own replaces it.
+        Hook{"senders", std::string(typeid(net::SenderPort::Instance()).name()).find("NullSenderPort") ==
+                            std::string::npos}}},
+      {"core", sizeof(c),
+       {HOOK(c, CreateMessageReceive), HOOK(c, GetHeroFashionID),
+        HOOK(c, SetFightStateEnd), HOOK(c, SetFightStatePause),
+        HOOK(c, SetFightShowState), HOOK(c, SetCardCameraPos), HOOK(c, PlayCardCameraAnim),
+        HOOK(c, CreateLuaBridge), HOOK(c, InitPath), HOOK(c, AddUpdatedFile), HOOK(c, ReleaseFightPrefab),
+        HOOK(c, ClearBundleCache), HOOK(c, InitGUIPrefab), HOOK(c, InitNormalPrefab), HOOK(c, CheckUIPrefab),
+        HOOK(c, LoadUIPrefab), HOOK(c, CheckAtlas), HOOK(c, LoadAtlas), HOOK(c, GetUIAtlas),
+        HOOK(c, AwakeScriptObject)}},
+      // The prologue record, the fight models, maps and scenes have working fallbacks when empty.
+      {"handlers", sizeof(h),
+       {HOOK(h, disconnectServer), HOOK(h, backToLogin), HOOK(h, setChangeStateNext), HOOK(h, changeState),
+        HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName), Hook{"loadCreatePlayerFight", true},
+        HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, isMob),
+        HOOK(h, sendBuyProduct), HOOK(h, loginUrl), HOOK(h, startEnum), HOOK(h, versionResponse),
+        HOOK(h, setCheckGuid), HOOK(h, checkGuidStart), HOOK(h, currentState), HOOK(h, chatGetAtlas),
+        HOOK(h, refreshRedStateDic), HOOK(h, receiveEventsHomeRequest), HOOK(h, checkJeweladdstar),
+        HOOK(h, checkteamEquipsPutGem), HOOK(h, checkShortcutEquip), HOOK(h, checkConstellationUp),
+        HOOK(h, checkVipScoreGet), HOOK(h, getAchieveRedPoint), HOOK(h, activitylookRed),
+        HOOK(h, checkOpenServerRed)}},
+      {"store", sizeof(st),
+       {HOOK(st, currentGuideStep), HOOK(st, platformType), HOOK(st, isIphonePlatform), HOOK(st, isChangeGame),
+        HOOK(st, showErrorData), HOOK(st, setChangeStateNext), HOOK(st, changeState), HOOK(st, talkTaskList),
+        HOOK(st, settingState)}},
+      {"windows", 0,
+       {HOOK(u, loadData), HOOK(u, textureCheck), HOOK(u, loadBatch), HOOK(u, textureRelease), HOOK(u, prefabCheck),
+        HOOK(u, prefabLoad), HOOK(u, prefabGet), HOOK(u, prefabRelease), HOOK(u, prepareGuiPrefab),
+        HOOK(u, isChangeGame), HOOK(u, sdkEvent), HOOK(u, connectionWorking), HOOK(u, currentStateType),
+        HOOK(u, changeToHome), HOOK(u, checkNextGuid), HOOK(u, configText), HOOK(u, uiText), HOOK(u, itemName)}},
+      // The shader and built-in clip checks answer "there" when left empty.
+      {"controls", sizeof(k),
+       {HOOK(k, atlasHeld), HOOK(k, checkAtlas), HOOK(k, loadAtlas), HOOK(k, textureHeld), HOOK(k, packedHeld),
+        HOOK(k, audioClipHeld), HOOK(k, checkImage), HOOK(k, loadTexture), HOOK(k, checkPackedTex),
+        HOOK(k, loadPackedTex), Hook{"shaderExists", true}, HOOK(k, iconToChange), HOOK(k, guiCamera),
+        HOOK(k, playUiSound), Hook{"builtinClip", true}}},
+      {"host", 0,
+       {HOOK(g, newVersion), HOOK(g, isChangeGame), HOOK(g, iconToChange), HOOK(g, uiText), HOOK(g, citySceneLoaded),
+        HOOK(g, loadScene), HOOK(w, initUI), HOOK(w, catchPreCount), HOOK(w, addGridObj)}},
+      {"assets", sizeof(a),
+       {HOOK(a, guiCamera), HOOK(a, mainCamera), HOOK(a, findCamera), HOOK(a, rebuildCityHeroes),
+        HOOK(a, setBubbleAtlas)}},
+      {"fight view", sizeof(v),
+       {HOOK(v, setTurnNum), HOOK(v, setRoundNum), HOOK(v, setTeamRange), HOOK(v, updateGoldSkillInfo),
+        HOOK(v, showFumoTeamInfo), HOOK(v, openBanner), HOOK(v, showSkillName), HOOK(v, arenaInitRage),
+        HOOK(v, arenaUpdateNewTurnInfo), HOOK(v, arenaJumpFight), Hook{"modelTemplate", true}, HOOK(v, dungeonStories),
+        HOOK(v, bossShowId), HOOK(v, openStory), HOOK(v, showTurnNum), HOOK(v, updateAllGoldSkillInfoSubTime),
+        HOOK(v, showFaZhenSkill), HOOK(v, showAwards)}},
+      {"fight states", sizeof(fs),
+       // The map and scene templates come from the template cache when left empty.
+       {Hook{"mapTemplate", true}, Hook{"sceneTemplate", true}, HOOK(fs, openResult), HOOK(fs, sendEndFight),
+        HOOK(fs, connected)}},
+  };
+}
+
+class Wiring : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ResetAllInstancesForTests();
+    engine::EngineOptions options;
+    options.packageFolder = std::string(RPG_SOURCE_DIR) + "/samples/package";
+    engine_ = std::make_unique<engine::Engine>(options);
+    WireGame();
+  }
+  void TearDown() override {
+    if (root_) engine::DestroyImmediate(root_);
+    engine_.reset();
+    engine::ResetAllInstancesForTests();
+  }
+  core::GameManager& StartGame() {
+    root_ = engine::GameObject::Create("GameManager");
+    return *static_cast<core::GameManager*>(root_->AddComponent(std::make_unique<core::GameManager>()));
+  }
+
+  std::unique_ptr<engine::Engine> engine_;
+  engine::GameObject* root_ = nullptr;
+};
+
+TEST_F(Wiring, EveryPortAndHookIsFilledButThoseTheComingSubsystemsFill) {
+  // The game manager's start brings the window layer up, which fills the window layer's hooks.
+  StartGame();
+  std::vector<std::string> empty, listedButFilled;
+  for (const Holder& holder : Holders()) {
+    if (holder.size)
+      EXPECT_EQ(holder.size, holder.hooks.size() * sizeof(std::function<void()>))
+          << holder.name << " has hooks this test does not list";
+    for (const Hook& hook : holder.hooks) {
+      const std::string name = holder.name + "." + hook.name;
+      const bool later = kFilledLater.count(name) > 0;
+      if (!hook.filled && !later) empty.push_back(name);
+      if (hook.filled && later) listedButFilled.push_back(name);
+    }
+  }
+  EXPECT_EQ(empty, std::vector<std::string>{});
+  EXPECT_EQ(listedButFilled, std::vector<std::string>{});  // filled now: strike it from the list
+}
+
+TEST_F(Wiring, TheStoreAndTheSendersReachTheRealGameManager) {
+  core::GameManager& gm = StartGame();
+  gm.platformType = core::PlatformType::Orrel;
+  gm.ChangeState(core::GameStatus::LOGIN);
+  Database::OnEnterGame();
+  EXPECT_EQ(data::store::PlatformTypeIndex(), 4);
+  EXPECT_FALSE(data::store::IsIphonePlatform());
+
+  // A pending feature scene switches through CHANGE to that scene.
+  Database::game->SetChangeState = int32_t(core::SpecialUIs::DART);
+  EXPECT_TRUE(data::store::SetChangeState());
+  EXPECT_EQ(gm.CurState(), gm.States()[size_t(core::GameStatus::CHANGE)].get());
+  EXPECT_EQ(dynamic_cast<core::NextStateHolder*>(gm.States()[6].get())->nextState, core::GameStatus::SPECIALUI);
+
+  // The local settings' lists: the same talk-task list object, and the global settings.
+  core::CommonFunManager& hub = core::CommonFunManager::Instance();
+  hub.globalSetting->setting = {1, 0, 2, 1, 1, 0, 1};
+  EXPECT_EQ(data::store::GetSettingState(), hub.globalSetting->setting);
+  hub.gameSettingInfo->TalkTaskIDList = {7};
+  EXPECT_EQ(data::store::GetTalkTaskList(), std::vector<int32_t>{7});
+  hub.gameSettingInfo->TalkTaskIDList.push_back(8);
+  EXPECT_EQ(*Database::game->TalkTaskIDList, (std::vector<int32_t>{7, 8}));
+
+  // Short stamina without a stamina item in the bag asks the stamina shop.
+  Database::game->TiOrNai = 0;
+  net::SenderPort::Instance().UseVitItem();
+  EXPECT_EQ(Database::game->TiOrNai, 1);
+
+  // The order reply's questions.
+  handlers::GameHooks& h = handlers::GameHooks::Instance();
+  gm.isMob = true;
+  EXPECT_TRUE(h.isMob());
+  gm.LoginUrl = "10.1.2.3:4000";
+  EXPECT_EQ(h.loginUrl(), "10.1.2.3:4000");
+}
+
+}  // namespace
+}  // namespace client

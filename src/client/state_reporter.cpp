@@ -1,0 +1,230 @@
+#include "client/state_reporter.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "core/game_manager.h"
+#include "data/database.h"
+#include "data/game_data.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/preferences.h"
+#include "engine/time.h"
+#include "fight/view/fight_renderer.h"
+#include "resources/update_ui.h"
+#include "toolkit/widgets.h"
+#include "ui/floating.h"
+#include "ui/gui_manager.h"
+
+namespace client {
+namespace {
+
+template <class F>
+void WithGui(F&& f) {
+  if (ui::GUIManager* gui = ui::GUIManager::Instance()) f(*gui);
+}
+
+}  // namespace
+
+RoadSummary& Summary() {
+  static RoadSummary summary;
+  return summary;
+}
+
+std::string AttackTypeName(int type) {
+  static constexpr std::array<const char*, 7> kNames{"NearAtk",     "FarAtk",  "FazhenAtk",  "NearJumpAtk",
+                                                     "BackAtk",     "JewelAtk", "SkillZhenfa"};
+  if (type < 0 || type >= int(kNames.size())) return "type " + std::to_string(type);
+  return kNames[size_t(type)];
+}
+
+void StateReporter::Update() {
+  // The frame after the road's last state came: what its first frame opened and showed is in.
+  if (reached) engine::Engine::Current().Quit();
+  WatchState();
+  WatchUpdateScreen();
+  WatchWindows();
+  WatchNotes();
+  WatchFight();
+  WatchShows();
+}
+
+void StateReporter::WatchFight() {
+  const auto& waves = fightview::FightRenderer::Instance().sendRecordTurn;
+  size_t total = 0, reported = 0;
+  for (const auto& w : waves) total += w ? w->rounds.size() : 0;
+  for (size_t n : roundsShown_) reported += n;
+  // A new fight's set-up empties the records.
+  if (total < reported || waves.size() < roundsShown_.size()) {
+    roundsShown_.clear();
+    resultSeen_ = false;
+  }
+  roundsShown_.resize(waves.size(), 0);
+  RoadSummary& summary = Summary();
+  for (size_t w = 0; w < waves.size(); ++w) {
+    if (!waves[w]) continue;
+    for (size_t r = roundsShown_[w]; r < waves[w]->rounds.size(); ++r) {
+      const auto& round = waves[w]->rounds[r];
+      int hits = 0, misses = 0, down = 0;
+      int64_t damage = 0;
+      static const fight::RecordRound::Events kNone;
+      for (const auto& a : round ? round->attacks : kNone) {
+        if (a.type == 3 || a.type == 7) {
+          ++hits;
+          damage += a.delta < 0 ? -a.delta : a.delta;
+          if (a.last <= 0) ++down;
+        } else if (a.type == 8) {
+          ++misses;
+        }
+      }
+      ++summary.fightRounds;
+      engine::log::Info("fight: wave {} round {}: {} events, {} hits for {} damage, {} missed, {} down", w + 1, r + 1,
+                        round ? round->attacks.size() : 0, hits, damage, misses, down);
+    }
+    roundsShown_[w] = waves[w]->rounds.size();
+  }
+  const bool result = open_.count("FightResultUI") > 0;
+  if (result && !resultSeen_ && Database::game) {
+    summary.fightResult = Database::game->fightInfo->winState == 1 ? "won" : "lost";
+    engine::log::Info("fight: {} after {} rounds", summary.fightResult, summary.fightRounds);
+  }
+  resultSeen_ = result;
+}
+
+void StateReporter::WatchShows() {
+  const fightview::ShowAnim& show = fightview::FightRenderer::Instance().showAnim;
+  // A show that ended at once for want of its row never took up a pattern: it is not counted.
+  const bool running = !show.over && show.configAtkTypeModel &&
+                       show.configAtkTypeModel->atkModel == int(show.curRoleAtkType);
+  if (!running) {
+    showType_ = -1;
+    return;
+  }
+  const int type = int(show.curRoleAtkType);
+  if (type == showType_ && show.skillId == showSkill_ && show.showActor == showActor_) return;
+  showType_ = type;
+  showSkill_ = show.skillId;
+  showActor_ = show.showActor;
+  Summary().attackTypesShown.insert(type);
+  engine::log::Info("fight: attack show {} of skill {} by position {}", AttackTypeName(type), show.skillId,
+                    show.showActor ? show.showActor->TmpID : -1);
+}
+
+void StateReporter::WatchState() {
+  core::GameManager* gm = core::GameManager::Instance();
+  core::GameState* cur = gm ? gm->CurState() : nullptr;
+  if (cur == last_) return;
+  last_ = cur;
+  if (cur == nullptr) return;
+  int index = -1;
+  for (size_t i = 0; i < gm->States().size(); ++i)
+    if (gm->States()[i].get() == cur) index = int(i);
+  RoadSummary& summary = Summary();
+  summary.lastState = core::StateName(index);
+  engine::log::Info("state {}", summary.lastState);
+  const engine::Time& time = engine::Time::Current();
+  if (index == static_cast<int>(core::GameStatus::HOME) && summary.framesToHome < 0) {
+    summary.framesToHome = time.frameCount();
+    summary.secondsToHome = time.realtimeSinceStartup();
+  }
+  if (passed_ < road_.size() && index == static_cast<int>(road_[passed_])) ++passed_;
+  if (passed_ == road_.size()) reached = true;
+}
+
+void StateReporter::WatchWindows() {
+  std::set<std::string> open;
+  WithGui([&](ui::GUIManager& gui) {
+    for (const auto* list : {&gui.saveList, &gui.cachedWnds})
+      for (const auto& [name, window] : *list)
+        if (gui.IsWindowOpen(name)) open.insert(name);
+  });
+  for (const std::string& name : open_)
+    if (!open.count(name)) engine::log::Info("window {} closed", name);
+  for (const std::string& name : open)
+    if (!open_.count(name)) engine::log::Info("window {} opened", name);
+  open_ = std::move(open);
+}
+
+void StateReporter::WatchNotes() {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  ui::FloatingManager* floating = gui ? gui->floatingManager.Get() : nullptr;
+  std::erase_if(notes_, [](const engine::Handle<ui::FloatingInfo>& h) { return h.Get() == nullptr; });
+  if (!floating) return;
+  // The list holds the newest first; they are reported oldest first.
+  for (auto it = floating->infoList.rbegin(); it != floating->infoList.rend(); ++it) {
+    ui::FloatingInfo* note = it->Get();
+    if (!note) continue;
+    if (std::any_of(notes_.begin(), notes_.end(), [note](const auto& h) { return h.Get() == note; })) continue;
+    notes_.emplace_back(note);
+    const toolkit::Label* label = note->Label();
+    const std::string text = label ? label->text : std::string();
+    Summary().lastText = text;
+    engine::log::Info("note: {}", text);
+  }
+}
+
+void StateReporter::WatchUpdateScreen() {
+  resources::UpdateUI* screen = resources::UpdateUI::Instance();
+  if (!screen) return;
+  RoadSummary& summary = Summary();
+  if (!screen->DownloadResList.empty() && !listSeen_) {
+    listSeen_ = true;
+    for (const auto& info : screen->DownloadResList) summary.patchFiles.push_back(info.resSaveDst);
+    engine::log::Info("patch: {} files to download", summary.patchFiles.size());
+    for (const auto& info : screen->DownloadResList)
+      engine::log::Info("patch:   version {} {}", info.ver, info.resSaveDst);
+  }
+  if (screen->updateLab != updateLab_) {
+    updateLab_ = screen->updateLab;
+    if (!updateLab_.empty()) engine::log::Info("update: {}", updateLab_);
+    if (updateLab_ == screen->Text(3)) summary.patchDone = true;
+  }
+  if (screen->progressLab != progress_) {
+    progress_ = screen->progressLab;
+    engine::log::Debug("update: {}", progress_);
+  }
+  engine::GameObject* fail = screen->failObj.Get();
+  const std::string failText = fail && fail->activeInHierarchy() ? screen->failTipsLab : std::string();
+  if (failText != failText_) {
+    failText_ = failText;
+    if (!failText_.empty()) {
+      summary.lastText = failText_;
+      engine::log::Warn("update screen: {}", failText_);
+    }
+  }
+}
+
+std::vector<std::string> SummaryLines(const RoadSummary& s, int64_t frames, double seconds, bool completed) {
+  std::vector<std::string> lines;
+  lines.push_back(s.framesToHome < 0 ? std::string("time to HOME: not reached")
+                                     : fmt::format("time to HOME: {:.2f} s (frame {})", s.secondsToHome,
+                                                   s.framesToHome));
+  const int version = engine::Preferences::Current().GetInt("Version");
+  if (s.patchFiles.empty())
+    lines.push_back(fmt::format("patch: nothing to download (stored version {})", version));
+  else
+    lines.push_back(fmt::format("patch: {} files {} (stored version {})", s.patchFiles.size(),
+                                s.patchDone ? "applied" : "not applied", version));
+  lines.push_back(fmt::format("requests sent: {}, replies received: {}", s.requestsSent, s.repliesReceived));
+  if (s.fightResult == "none") {
+    lines.push_back("fight: none");
+  } else {
+    std::string types;
+    for (int t : s.attackTypesShown) types += (types.empty() ? "" : " ") + AttackTypeName(t);
+    lines.push_back(fmt::format("fight: {}, {} rounds, attack types shown: {}", s.fightResult, s.fightRounds,
+                                types.empty() ? "none" : types));
+  }
+  lines.push_back(fmt::format("frames: {} in {:.2f} s", frames, seconds));
+  if (!completed) {
+    lines.push_back(fmt::format("stopped in {} before the road was done; last request {}, last reply {}",
+                                s.lastState.empty() ? "start-up" : s.lastState,
+                                s.lastSent.empty() ? "none" : s.lastSent,
+                                s.lastReceived.empty() ? "none" : s.lastReceived));
+    if (!s.lastText.empty()) lines.push_back("last text shown: " + s.lastText);
+  }
+  return lines;
+}
+
+}  // namespace client
