@@ -4,6 +4,8 @@
 #include "engine/builtin_resources.h"
 #include "engine/single_instance.h"
 #include "script/class.h"
+#include "resources/change_texture.h"
+#include "resources/game_host.h"
 #include "script/values.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/control_keys.h"
@@ -127,7 +129,7 @@ void ButtonClasses() {
   script::Class<GUIRadioGroup>("GUIRadioGroup")
       .base<GUIControl>()
       .field("grid", &GUIRadioGroup::grid)
-      .property("radioGroup", [](const GUIRadioGroup& g) { return g.radioGroup; })
+      .field("radioGroup", &GUIRadioGroup::radioGroup)
       .property("RadioIndex", &GUIRadioGroup::RadioIndex, &GUIRadioGroup::SetRadioIndexValue)
       .method("SetIndex", &GUIRadioGroup::SetIndex)
       .method("SetRadioIndex", &GUIRadioGroup::SetRadioIndex);
@@ -136,8 +138,8 @@ void ButtonClasses() {
       .base<engine::Component>()
       .field("selectIndex", &RadioButtonGroup::selectIndex)
       .field("isAuto", &RadioButtonGroup::isAuto)
-      .property("radioButtonGroup", [](const RadioButtonGroup& g) { return g.radioButtonGroup; })
-      .property("radioButtonList", [](const RadioButtonGroup& g) { return g.radioButtonList; })
+      .field("radioButtonGroup", &RadioButtonGroup::radioButtonGroup)
+      .field("radioButtonList", &RadioButtonGroup::radioButtonList)
       .method("GetRadioButtonByIndex",
               [](RadioButtonGroup& g, int i) { return H<RadioButton>(g.GetRadioButtonByIndex(i)); })
       .method("ClearRadioButtonList", &RadioButtonGroup::ClearRadioButtonList)
@@ -292,6 +294,26 @@ void ImageClasses() {
       .field("clip", &toolkit::AudioSource::clip)
       .method("Play", &toolkit::AudioSource::Play)
       .method("Stop", &toolkit::AudioSource::Stop);
+  using resources::ChangeTexture;
+  // Its two routines start on the game manager, as the component's own callers start them.
+  script::Class<ChangeTexture>("ChangeTexture")
+      .base<engine::Component>()
+      .field("texture", &ChangeTexture::texture)
+      .field("changeImageName", &ChangeTexture::changeImageName)
+      .property("IsSetGray", [](const ChangeTexture& c) { return c.texcolor; }, &ChangeTexture::SetIsSetGray)
+      .method("CheckLoadTex", &ChangeTexture::CheckLoadTex)
+      .method("ReChange", &ChangeTexture::ReChange)
+      .method("ChangeTextureValue", [](ChangeTexture& c, int32_t id) { c.ChangeTextureValue(id); })
+      .method("ChangeTextureValue", [](ChangeTexture& c, std::string name) { c.ChangeTextureValue(name); })
+      .method("ChangeTextures", [](ChangeTexture& c, std::string name) {
+        resources::GameHost::Instance().Start(c.ChangeTextures(std::move(name)));
+      })
+      .method("ChangeMatValue", &ChangeTexture::ChangeMatValue)
+      .method("ChangeMat", [](ChangeTexture& c, std::string name) {
+        resources::GameHost::Instance().Start(ChangeTexture::ChangeMat(H<ChangeTexture>(&c), std::move(name)));
+      })
+      .method("SetMatNil", &ChangeTexture::SetMatNil);
+  LuaSerial::RegisterComponentKind<ChangeTexture>(static_cast<int32_t>(LuaValType::CHANGETEXTURE));
   LuaSerial::RegisterComponentKind<GUIImage>(static_cast<int32_t>(LuaValType::GUIIMAGE));
   LuaSerial::RegisterComponentKind<GUISprite>(static_cast<int32_t>(LuaValType::GUISPRITE));
   LuaSerial::RegisterComponentKind<GUIPlan>(static_cast<int32_t>(LuaValType::GUIPLAN));
