@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "controls_fixture.h"
+#include "resources/change_texture.h"
 #include "script/object.h"
+#include "toolkit/widgets.h"
+#include "ui/lua/lua_serial.h"
 
 namespace ui::testing {
 namespace {
@@ -205,6 +208,24 @@ TEST_F(ScriptSurfaceTest, AMemberLeftOutIsNamedWithItsKind) {
                                      "GUIManager.OpenWindow (field): is a method",
                                      "GUIManager.NoStatic (static): missing",
                                      "NoSuchClass.x (method): no class"));
+}
+
+TEST_F(ScriptSurfaceTest, TextureSwapAndSpriteAnimationArriveAsBoundValues) {
+  engine::GameObject* root = engine::GameObject::Create("Root");
+  engine::GameObject* icon = root->CreateChild("Icon");
+  icon->AddComponent<resources::ChangeTexture>()->changeImageName = "hero_01";
+  icon->AddComponent<toolkit::SpriteAnimation>()->framesPerSecond = 12;
+  script::Table object = lua().CreateTable();
+  for (auto [name, kind] : {std::pair{"swap", LuaValType::CHANGETEXTURE}, {"anim", LuaValType::UISPRITEANIMATION}}) {
+    LuaSerial v;
+    v.name = name;
+    v.type = static_cast<int32_t>(kind);
+    v.strVal = "Icon";
+    v.Init(*root);
+    v.SetTo(object);
+  }
+  lua().GetState().SetGlobal("obj", object);
+  EXPECT_EQ(Eval("obj.swap.changeImageName .. ' ' .. obj.anim.framesPerSecond"), "hero_01 12");
 }
 
 }  // namespace
