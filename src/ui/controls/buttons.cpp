@@ -520,13 +520,14 @@ void GUIRadioGroup::SetRadioIndex(engine::GameObject* obj) {
 // ---- script-driven radio buttons ----
 
 void RadioButton::OnCloned(const engine::CloneMap& map) {
-  Map(map, selectedGo), Map(map, defultGo);
+  Map(map, selectedGo), Map(map, defultGo), Map(map, selectAnimation);
 }
 
 void RadioButton::Selected(bool selectState, bool playAnimation) {
   if (engine::GameObject* d = defultGo.Get()) d->SetActive(!selectState);
   if (engine::GameObject* s = selectedGo.Get()) s->SetActive(selectState);
-  if (selectState && playAnimation && hasAnimation) ++animationPlays;
+  if (selectState && playAnimation)
+    if (engine::Animation* a = selectAnimation.Get()) a->Play();
 }
 
 void RadioButtonGroup::OnCloned(const engine::CloneMap& map) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation.h"
 #include "toolkit/audio.h"
 #include "toolkit/input.h"
 #include "toolkit/widgets.h"
@@ -169,8 +170,7 @@ class RadioButton : public engine::Cloneable<RadioButton> {
 
   H<engine::GameObject> selectedGo;
   H<engine::GameObject> defultGo;
-  bool hasAnimation = false;  // the selection animation, counted when played
-  int animationPlays = 0;
+  H<engine::Animation> selectAnimation;  // its default clip plays on a new selection
   int index = 0;
 };
 
