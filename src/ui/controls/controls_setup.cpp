@@ -186,15 +186,15 @@ void TextTemplates() {
 }
 
 void TextClasses() {
+  script::Class<LabelControl>("LabelControl", false)
+      .base<GUIControl>()
+      .field("label", &LabelControl::label)
+      .field("labBContent", &LabelControl::labBContent);
   script::Class<GUILabel>("GUILabel")
-      .base<GUIControl>()
-      .field("label", &GUILabel::label)
-      .field("labBContent", &GUILabel::labBContent)
-      .method("Lookup", &GUILabel::Lookup);
+      .base<LabelControl>()
+      .method("Lookup", [](GUILabel& c) { c.Lookup(); });
   script::Class<GUIUrlLabel>("GUIUrlLabel")
-      .base<GUIControl>()
-      .field("label", &GUIUrlLabel::label)
-      .field("labBContent", &GUIUrlLabel::labBContent)
+      .base<LabelControl>()
       .field("collider", &GUIUrlLabel::collider)
       .method("setText", &GUIUrlLabel::setText)
       .method("ChangeColliderSize", &GUIUrlLabel::ChangeColliderSize)

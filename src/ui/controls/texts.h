@@ -11,36 +11,39 @@
 
 namespace ui {
 
-class GUILabel : public engine::Cloneable<GUILabel, GUIControl> {
+// What the plain and the link label share: the caption widget and its UI-text id, read from and
+// written to the same keys in one order.
+class LabelControl : public GUIControl {
  public:
-  GUILabel() { type = GUIType::GUI_STATIC; }
-  std::string TypeName() const override { return "GUILabel"; }
-  void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
-  void Lookup();
+  // Takes the widgets of the control's own object that are not set yet.
+  virtual void Lookup();
 
   engine::Handle<toolkit::Label> label;
   int labBContent = 0;
 };
 
-class GUIUrlLabel : public engine::Cloneable<GUIUrlLabel, GUIControl> {
+class GUILabel : public engine::Cloneable<GUILabel, LabelControl> {
+ public:
+  GUILabel() { type = GUIType::GUI_STATIC; }
+  std::string TypeName() const override { return "GUILabel"; }
+  void Awake() override;
+  void OnCloned(const engine::CloneMap& map) override;
+};
+
+class GUIUrlLabel : public engine::Cloneable<GUIUrlLabel, LabelControl> {
  public:
   GUIUrlLabel() { type = GUIType::GUI_URLLABEL; }
   std::string TypeName() const override { return "GUIUrlLabel"; }
   void Awake() override;
   void OnCloned(const engine::CloneMap& map) override;
-  void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
-  CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   // Opens the link under the last touch; no script handler, message or tutorial step.
   void OnClick() override;
   void setText(const std::string& text);
   void ChangeColliderSize();
-  void Lookup();
+  void Lookup() override;
 
-  engine::Handle<toolkit::Label> label;
-  int labBContent = 0;
   engine::Handle<toolkit::BoxCollider> collider;
 };
 
