@@ -5,7 +5,6 @@
 #include "engine/single_instance.h"
 #include "script/class.h"
 #include "resources/change_texture.h"
-#include "resources/game_host.h"
 #include "script/values.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/control_keys.h"
@@ -270,6 +269,9 @@ void ImageClasses() {
       .method("ChangeTextureValue", &GUIImage::ChangeTextureValue)
       .method("ChangeTextureValue", &GUIImage::ChangeTextureValueById)
       .method("ChangeMatValue", &GUIImage::ChangeMatValue)
+      // The routine forms run on the control itself (the value forms on the game manager).
+      .method("ChangeTextures", [](GUIImage& c, std::string n) { c.StartCoroutine(c.ChangeTextures(std::move(n))); })
+      .method("ChangeMat", [](GUIImage& c, std::string n) { c.StartCoroutine(c.ChangeMat(std::move(n))); })
       .method("ReChange", &GUIImage::ReChange)
       .method("OnClear", [](GUIImage& c) { c.OnClear(); });
   script::Class<GUISprite>("GUISprite").base<GUIControl>().field("sprite", &GUISprite::sprite);
@@ -295,7 +297,7 @@ void ImageClasses() {
       .method("Play", &toolkit::AudioSource::Play)
       .method("Stop", &toolkit::AudioSource::Stop);
   using resources::ChangeTexture;
-  // Its two routines start on the game manager, as the component's own callers start them.
+  // The routine forms run on the component itself (the value forms on the game manager).
   script::Class<ChangeTexture>("ChangeTexture")
       .base<engine::Component>()
       .field("texture", &ChangeTexture::texture)
@@ -306,11 +308,11 @@ void ImageClasses() {
       .method("ChangeTextureValue", [](ChangeTexture& c, int32_t id) { c.ChangeTextureValue(id); })
       .method("ChangeTextureValue", [](ChangeTexture& c, std::string name) { c.ChangeTextureValue(name); })
       .method("ChangeTextures", [](ChangeTexture& c, std::string name) {
-        resources::GameHost::Instance().Start(c.ChangeTextures(std::move(name)));
+        c.StartCoroutine(c.ChangeTextures(std::move(name)));
       })
       .method("ChangeMatValue", &ChangeTexture::ChangeMatValue)
       .method("ChangeMat", [](ChangeTexture& c, std::string name) {
-        resources::GameHost::Instance().Start(ChangeTexture::ChangeMat(H<ChangeTexture>(&c), std::move(name)));
+        c.StartCoroutine(ChangeTexture::ChangeMat(H<ChangeTexture>(&c), std::move(name)));
       })
       .method("SetMatNil", &ChangeTexture::SetMatNil);
   LuaSerial::RegisterComponentKind<ChangeTexture>(static_cast<int32_t>(LuaValType::CHANGETEXTURE));
@@ -552,7 +554,7 @@ void TabClasses() {
   script::Class<GUITabGroup>("GUITabGroup")
       .base<GUIControl>()
       .field("grid", &GUITabGroup::grid)
-      .property("tabGroup", [](const GUITabGroup& g) { return g.tabGroup; })
+      .field("tabGroup", &GUITabGroup::tabGroup)
       .property("TabIndex", &GUITabGroup::TabIndex, &GUITabGroup::SetTabIndexValue)
       .method("SetTabIndex", [](GUITabGroup& g, int index) { g.SetTabIndex(index); })
       .method("SetTabIndex", [](GUITabGroup& g, H<engine::GameObject> o) { g.SetTabIndex(o.Get()); });
