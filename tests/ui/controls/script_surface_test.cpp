@@ -200,7 +200,9 @@ std::vector<std::string> Missing(lua_State* L, const Rows& rows) {
   for (const Row& r : rows) {
     std::string where = std::string(r.cls) + "." + r.member + " (" + KindName(r.kind) + ")";
     const script::ClassInfo* cls = Named(r.cls);
-    if (!cls) {
+    bool global = lua_getglobal(L, r.cls) == LUA_TTABLE;
+    lua_pop(L, 1);
+    if (!cls || !global) {
       out.push_back(where + ": no class");
       continue;
     }
@@ -217,7 +219,16 @@ std::vector<std::string> Missing(lua_State* L, const Rows& rows) {
   return out;
 }
 
-using ScriptSurfaceTest = ControlFixture;
+class ScriptSurfaceTest : public ControlFixture {
+ protected:
+  void SetUp() override {
+    ControlFixture::SetUp();
+    // Made again once everything is installed, as the client makes its state after the window
+    // layer and the controls.
+    LuaPlusManager::ResetForTests();
+    lua();
+  }
+};
 
 TEST_F(ScriptSurfaceTest, EveryPromisedMemberIsReachable) {
   EXPECT_THAT(Missing(LuaPlusManager::Instance().GetState().L(), kSurface), ::testing::IsEmpty());
