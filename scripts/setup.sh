@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libprotobuf-dev protobuf-compiler
-  liblua5.4-dev lua5.4 lua-socket
+  liblua5.4-dev lua5.4
   libssl-dev libcurl4-openssl-dev libsqlite3-dev
   libglm-dev libstb-dev libtsl-ordered-map-dev
   libspdlog-dev libfmt-dev libcli11-dev libcpp-httplib-dev

@@ -25,6 +25,7 @@
 #include "handlers/window_layer.h"
 #include "net/message_dispatcher.h"
 #include "net/senders/message_send.h"
+#include "net/senders/sender_port.h"
 #include "net/tcp_connect.h"
 #include "proto/Login.pb.h"
 #include "resources/async_loader.h"
@@ -58,36 +59,38 @@ std::string FromManager(F&& f) {
   return gm ? std::string(f(*gm)) : std::string();
 }
 
-void WireSenders() {
-  net::MessageSend& send = net::MessageSend::Instance();
-  core::GameHooks& hooks = core::GameHooks::Instance();
-  // The platform name goes out from the senders' own service, the same value the state passes.
-  hooks.SendVersionRequest = [&send](int32_t version, const std::string&) { send.SendVersionRequest(version); };
-  hooks.SendLoginRequest = [&send] { send.SendLoginRequest(); };
-  hooks.SendPing = [&send] { send.SendPing(); };
-  hooks.SendPBAddPointRequest = [&send](int32_t type, int32_t add) { send.SendPBAddPointRequest(type, add); };
-  hooks.SendReloginRequest = [&send] { send.SendReloginRequest(); };
-  hooks.SendShopHomeRequest = [&send](int32_t shop, int32_t type) { send.SendPBShopHomeRequest(shop, type); };
-  hooks.SendBoxHomeRequest = [&send](int32_t type) { send.SendPBBoxHomeRequest(type); };
-  hooks.SendSpellHitPlayRequest = [&send] { send.SendPBSpellHitPlayRequest(); };
-  hooks.SendGuildListRequest = [&send](int32_t guild, int32_t page, const std::string& name) {
-    send.SendPBGuildListRequest(guild, page, name);
-  };
-  hooks.SendPetOutputHomeRequest = [&send] { send.SendPBPetOutputHomeRequest(); };
-
-  net::SenderServices& s = send.services;
-  s.loginUrl = [] { return FromManager([](core::GameManager& gm) { return gm.LoginUrl; }); };
-  s.platFromName = [] { return FromManager([](core::GameManager& gm) { return gm.PlatFromName(); }); };
-  s.checkPlatFromName = [] { return FromManager([](core::GameManager& gm) { return gm.CheckPlatFromName(); }); };
-  s.sdkOther = [] { return FromManager([](core::GameManager& gm) { return gm.SdkOther(); }); };
-  s.sent = [](const google::protobuf::Message& request) {
+// What the senders ask of the game manager, the windows, the common services and the fight
+// presentation, and the trace line of every request sent.
+class ClientSenderPort final : public net::SenderPort {
+ public:
+  std::string LoginUrl() override { return FromManager([](core::GameManager& gm) { return gm.LoginUrl; }); }
+  std::string PlatFromName() override {
+    return FromManager([](core::GameManager& gm) { return gm.PlatFromName(); });
+  }
+  std::string CheckPlatFromName() override {
+    return FromManager([](core::GameManager& gm) { return gm.CheckPlatFromName(); });
+  }
+  std::string SdkOther() override { return FromManager([](core::GameManager& gm) { return gm.SdkOther(); }); }
+  void OpenWindow(const std::string& name, bool top, bool cache) override {
+    if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->OpenWindow(name, top, cache);
+  }
+  void UseVitItem() override { core::CommonFunManager::Instance().UseVitItem(); }
+  std::vector<std::shared_ptr<fight::RecordTurn>> SendRecord() override {
+    return fightview::FightRenderer::Instance().sendRecordTurn;
+  }
+  std::vector<fight::UseSkillInfo> SkillRecord() override {
+    return fightview::FightRenderer::Instance().sendSkillRecord;
+  }
+  void Sent(const google::protobuf::Message& request) override {
     RoadSummary& summary = Summary();
     ++summary.requestsSent;
     summary.lastSent = request.GetDescriptor()->name();
     engine::log::Info("sent {}", summary.lastSent);
     engine::log::Debug("  {}", request.ShortDebugString());
-  };
-}
+  }
+};
+
+void WireSenders() { net::SenderPort::Install(std::make_shared<ClientSenderPort>()); }
 
 // The window layer's start-up made the handler object; each of its handlers gets a trace line in
 // front of it.
@@ -411,10 +414,6 @@ void WireFight() {
     if (holder && Database::game) args.emplace_back(handlers::ReplayHolder(Database::game->arenaFightResult));
     handlers::WindowCalls::Instance().OpenWithCall(window, function, [args] { return std::optional(args); });
   };
-
-  net::SenderServices& s = net::MessageSend::Instance().services;
-  s.sendRecord = [] { return fightview::FightRenderer::Instance().sendRecordTurn; };
-  s.skillRecord = [] { return fightview::FightRenderer::Instance().sendSkillRecord; };
 }
 
 }  // namespace

@@ -27,9 +27,17 @@ std::string DefaultDataFolder() {
   return (std::filesystem::current_path() / "rpgclient-data").string();
 }
 
-// "host:port" with a port of 1 to 65535.
+// "host:port" or "[IPv6 address]:port", with a port of 1 to 65535.
 bool ValidServerAddress(const std::string& address) {
-  size_t colon = address.rfind(':');
+  size_t colon = address.find(':');
+  if (address.starts_with('[')) {
+    const size_t close = address.find(']');
+    if (close == std::string::npos || close == 1) return false;
+    colon = close + 1;
+    if (colon >= address.size() || address[colon] != ':') return false;
+  } else if (colon != address.rfind(':')) {
+    return false;  // a bare IPv6 address: its colons cannot be told from the port's
+  }
   if (colon == std::string::npos || colon == 0 || colon + 1 == address.size()) return false;
   int port = 0;
   const char* first = address.data() + colon + 1;
@@ -50,7 +58,7 @@ int main(int argc, char** argv) {
   std::string level = "info";
   app.add_option("--package", package, "package folder (the shipped assets)");
   app.add_option("--data", data, "persistent data folder (preferences, patches)");
-  app.add_option("--login-server", loginServer, "login server as host:port");
+  app.add_option("--login-server", loginServer, "login server as host:port or [IPv6 address]:port");
   app.add_option("--frames", frames, "stop after this many frames (0: no frame bound)")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--seconds", seconds, "stop after this many seconds (0: no time bound)")
@@ -65,7 +73,7 @@ int main(int argc, char** argv) {
   }
   engine::log::SetLevel(parsed);
   if (!ValidServerAddress(loginServer)) {
-    engine::log::Error("login server '{}' is not host:port", loginServer);
+    engine::log::Error("login server '{}' is not host:port or [IPv6 address]:port", loginServer);
     return 2;
   }
   if (!std::filesystem::is_directory(package)) {

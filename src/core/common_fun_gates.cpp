@@ -15,6 +15,7 @@
 #include "data/player_info.h"
 #include "data/player_records.h"
 #include "data/team_mode_info.h"
+#include "net/senders/message_send.h"
 
 namespace core {
 namespace {
@@ -98,7 +99,7 @@ void CommonFunManager::UseVitItem() {
     }
   }
   game->TiOrNai = 1;
-  CallHook(GameHooks::Instance().SendShopHomeRequest, kVitShop, 0);
+  net::MessageSend::Instance().SendPBShopHomeRequest(kVitShop, 0);
 }
 
 std::vector<int32_t> CommonFunManager::GetFriendRelationInfo(int32_t relation) const {
@@ -136,20 +137,19 @@ bool CommonFunManager::CheckGameState(int32_t state) const {
 
 void CommonFunManager::OpenWindowToJump(const std::string& uiname) {
   const auto& game = CurrentGame();
-  GameHooks& hooks = GameHooks::Instance();
   if (uiname == "0") return;
   if (uiname == "GetCardUI") {
     if (game) game->waitingState = "GetCardUI";
     OpenOnTop("WaitingUI");
-    CallHook(hooks.SendBoxHomeRequest, -1);
+    net::MessageSend::Instance().SendPBBoxHomeRequest(-1);
   } else if (uiname == "TrainingUI") {
     if (game) game->JumpToTrainingFlag = true;
-    CallHook(hooks.SendSpellHitPlayRequest);
+    net::MessageSend::Instance().SendPBSpellHitPlayRequest();
   } else if (uiname == "GuildUI" || uiname == "Guild_CreatUI") {
     const data::PlayerInfo* p = Player();
     if (!p || p->guiId < 1) {
       OpenOnTop("Guild_CreatUI");
-      CallHook(hooks.SendGuildListRequest, -1, 1, std::string());
+      net::MessageSend::Instance().SendPBGuildListRequest(-1, 1, std::string());
     } else {
       OpenOnTop("GuildUI");
     }
@@ -166,7 +166,7 @@ void CommonFunManager::OpenSpecialUI(const std::string& uiName) {
   if (game) game->waitingState = "PetGuajiUI";
   OpenOnTop("WaitingUI");
   if (game) game->EventBookPetGuajiFlag = true;
-  CallHook(GameHooks::Instance().SendPetOutputHomeRequest);
+  net::MessageSend::Instance().SendPBPetOutputHomeRequest();
 }
 
 }  // namespace core

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
+#include "net/senders/message_send.h"
 
 namespace core {
 namespace {
@@ -97,10 +98,8 @@ bool SplashState::Exit(GameState*) {
 // ---- UPDATE ----
 
 bool UpdateState::Enter(GameState*) {
-  GameManager* gm = Manager();
-  const int32_t version = engine::Preferences::Current().GetInt("Version");
-  CallHook(GameHooks::Instance().SendVersionRequest, version,
-           gm ? gm->CheckPlatFromName() : std::string("TestPF"));
+  // The platform name goes out from the senders' port: the game manager's check name.
+  net::MessageSend::Instance().SendVersionRequest(engine::Preferences::Current().GetInt("Version"));
   return true;
 }
 

@@ -1,5 +1,4 @@
-// The services of other subsystems that the game core calls: windows, request senders, the
-// response handlers, music, the main city, the tutorial, cutscenes, the fight presentation, the
+// The services of other subsystems that the game core calls: windows, the response handlers, music, the main city, the tutorial, cutscenes, the fight presentation, the
 // Lua bridge and the resource layer. Each owner fills its entries when it starts; an empty entry
 // does nothing (a query answers its "none" value), so the boot runs with whatever exists.
 #pragma once
@@ -61,18 +60,6 @@ struct GameHooks {
   std::function<std::vector<std::string>()> CatchPre;
   // Appends `button` (given a radio button when it has none) to the radio group of `group`.
   std::function<void(engine::GameObject& group, engine::GameObject& button)> AddRadioButton;
-
-  // ---- requests ----
-  std::function<void(int32_t version, const std::string& checkPlatform)> SendVersionRequest;
-  std::function<void()> SendLoginRequest;
-  std::function<void()> SendPing;
-  std::function<void(int32_t type, int32_t addtype)> SendPBAddPointRequest;
-  std::function<void()> SendReloginRequest;
-  std::function<void(int32_t shop, int32_t type)> SendShopHomeRequest;
-  std::function<void(int32_t type)> SendBoxHomeRequest;
-  std::function<void()> SendSpellHitPlayRequest;
-  std::function<void(int32_t guildId, int32_t page, const std::string& name)> SendGuildListRequest;
-  std::function<void()> SendPetOutputHomeRequest;
 
   // ---- response handlers ----
   // Makes the response-handler object, which registers every handler; the game manager keeps it.

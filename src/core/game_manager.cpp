@@ -18,6 +18,7 @@
 #include "engine/preferences.h"
 #include "engine/single_instance.h"
 #include "engine/web_request.h"
+#include "net/senders/message_send.h"
 #include "net/tcp_connect.h"
 #include "platform/nt_module.h"
 #include "platform/web_view.h"
@@ -278,7 +279,7 @@ void GameManager::LoginOver(const std::string& jsonString) {
   Database::game->token = fields[1];
   sdkOther = fields[2];
   DisconnectServer();
-  CallHook(GameHooks::Instance().SendLoginRequest);
+  net::MessageSend::Instance().SendLoginRequest();
 }
 
 void GameManager::DisconnectServer() { net::TcpConnect::Instance().DropConnect(); }
@@ -331,7 +332,7 @@ void GameManager::FixedUpdate() {
   if (tcp.CurNetState() == net::NetState::WORKING && type > 5) {
     if (++mSendPingTime > kPingTicks) {
       mSendPingTime = 0;
-      CallHook(hooks.SendPing);
+      net::MessageSend::Instance().SendPing();
     }
     if (const auto& game = Database::game) {
       for (int32_t pointType : {0, 1}) {
@@ -339,14 +340,14 @@ void GameManager::FixedUpdate() {
         if (it == game->pointinfos.end() || !it->second) continue;
         data::PointInfo& point = *it->second;
         if (point.nextTime > 0 && CommonFunManager::Instance().GetSynNowTime() >= point.nextTime) {
-          CallHook(hooks.SendPBAddPointRequest, pointType, 0);
+          net::MessageSend::Instance().SendPBAddPointRequest(pointType, 0);
           point.nextTime += kPointRetryMs;
         }
       }
     }
   } else if (tcp.CurNetState() == net::NetState::DROPPED && type > 6) {
     tcp.SetCurNetState(net::NetState::NONE);
-    CallHook(hooks.SendReloginRequest);
+    net::MessageSend::Instance().SendReloginRequest();
     CallHook(hooks.OpenWindow, std::string("WaitingUI"), false, std::function<void()>{});
   }
 }

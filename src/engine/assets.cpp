@@ -1,9 +1,13 @@
 #include "engine/assets.h"
 
+#include "engine/settings.h"
 #include "engine/widget_slots.h"
+
+#include <fmt/format.h>
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -34,24 +38,68 @@ Texture::Texture(std::string name, int width, int height)
       height_(height > 0 ? height : 0),
       pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
 
-bool Texture::LoadImage(std::string_view encoded, std::string& error) {
+namespace {
+
+uint32_t BigEndian32(const unsigned char* p) {
+  return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
+
+// A PNG whose chunks all lie inside the file, or a clear error. The decoder sizes its buffer from
+// a chunk's announced length: a few bytes announcing a gigabyte would have it ask for that much.
+bool PngChunksFit(std::string_view encoded, std::string& error) {
+  static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  if (encoded.substr(0, kSignature.size()) != kSignature) return true;  // not a PNG
+  const auto* bytes = reinterpret_cast<const unsigned char*>(encoded.data());
+  size_t at = kSignature.size();
+  while (encoded.size() - at >= 8) {
+    const uint32_t length = BigEndian32(bytes + at);
+    const std::string_view type = encoded.substr(at + 4, 4);
+    const size_t left = encoded.size() - at - 8;
+    if (length > left) {
+      error = fmt::format("image is damaged: a chunk announces {} bytes, {} are left", length, left);
+      return false;
+    }
+    // The decoder copies into a buffer it has not made yet when the first pixel chunk is empty.
+    if (type == "IDAT" && length == 0) {
+      error = "image is damaged: an empty pixel chunk";
+      return false;
+    }
+    if (type == "IEND") break;
+    at += 8 + size_t{length} + std::min<size_t>(4, left - length);  // the CRC
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadImageHeader(std::string_view encoded, int& width, int& height, std::string& error) {
   if (encoded.empty() || encoded.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
     error = "image is empty or too large";
     return false;
   }
-  int w = 0, h = 0, n = 0;
-  auto* bytes = reinterpret_cast<const stbi_uc*>(encoded.data());
-  int len = static_cast<int>(encoded.size());
-  // Refuse huge images before decoding: the header alone tells the size.
-  if (!stbi_info_from_memory(bytes, len, &w, &h, &n)) {
+  int n = 0;
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()),
+                             static_cast<int>(encoded.size()), &width, &height, &n)) {
     error = std::string("image does not decode: ") + stbi_failure_reason();
     return false;
   }
-  if (static_cast<int64_t>(w) * h > (int64_t{1} << 26)) {
-    error = "image larger than 64 megapixels";
+  if (!PngChunksFit(encoded, error)) return false;
+  const EngineSettings& limits = Settings();
+  if (width <= 0 || height <= 0 || width > limits.max_image_width ||
+      height > limits.max_image_height) {
+    error = fmt::format("image of {} x {} is larger than {} x {}", width, height,
+                        limits.max_image_width, limits.max_image_height);
     return false;
   }
-  stbi_uc* data = stbi_load_from_memory(bytes, len, &w, &h, &n, 4);
+  return true;
+}
+
+bool Texture::LoadImage(std::string_view encoded, std::string& error) {
+  int w = 0, h = 0, n = 0;
+  // The header alone tells the size: huge images are refused before decoding.
+  if (!ReadImageHeader(encoded, w, h, error)) return false;
+  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()),
+                                        static_cast<int>(encoded.size()), &w, &h, &n, 4);
   if (!data) {
     error = std::string("image does not decode: ") + stbi_failure_reason();
     return false;

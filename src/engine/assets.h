@@ -50,12 +50,16 @@ class Asset {
 };
 using AssetPtr = std::shared_ptr<Asset>;
 
+// The size an encoded image's header announces; false with `error` set when it does not read or
+// is past the size bound of the settings.
+bool ReadImageHeader(std::string_view encoded, int& width, int& height, std::string& error);
+
 class Texture : public Asset {
  public:
   // A blank texture of that size (4 channels).
   Texture(std::string name, int width, int height);
-  // Decodes an encoded image (PNG, JPEG, ...); false with `error` set when it does not decode.
-  // The texture then takes the image's own size.
+  // Decodes an encoded PNG image; false with `error` set when it does not decode.
+  // The texture then takes the image's own size; one past the size bound is refused unread.
   bool LoadImage(std::string_view encoded, std::string& error);
   static std::shared_ptr<Texture> Decode(std::string name, std::string_view encoded,
                                          std::string& error);

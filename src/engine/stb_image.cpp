@@ -1,5 +1,8 @@
-// The one translation unit that compiles stb_image.
+// The one translation unit that compiles stb_image. PNG only: it is what packages, bundles and
+// downloads carry, and the packaged library's other decoders are not safe on hostile bytes (its
+// JPEG Huffman tables write past their end on a crafted header).
 #define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #if defined(__GNUC__)
 #pragma GCC diagnostic push

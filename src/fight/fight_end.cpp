@@ -36,16 +36,6 @@ int32_t BuffCount(const FightRole& role, int32_t kind) {
 
 }  // namespace
 
-const char* FightResultName(FightResult r) {
-  switch (r) {
-    case FightResult::NONE: return "NONE";
-    case FightResult::WIN: return "WIN";
-    case FightResult::FAIL: return "FAIL";
-    case FightResult::NEXT: return "NEXT";
-  }
-  return "NONE";
-}
-
 bool FightManager::CheckOver() const {
   for (const RolePtr& r : attackers->team) {
     if (r && r->curHP > 0) return false;

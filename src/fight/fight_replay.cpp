@@ -8,7 +8,7 @@
 #include "fight/fight_manager.h"
 #include "fight/fight_setup.h"
 #include "fight/fight_tables.h"
-#include "fight/record.h"
+#include "records/record.h"
 
 namespace fight {
 

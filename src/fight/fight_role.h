@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "fight/fight_tables.h"
-#include "fight/fight_types.h"
-#include "fight/record.h"
+#include "records/fight_types.h"
+#include "records/record.h"
 #include "fight/row_plans.h"
 #include "fight/small_map.h"
 #include "fight/status_buffer.h"

@@ -1,7 +1,7 @@
 #include "fight/row_plans.h"
 
 #include "fight/fight_tables.h"
-#include "fight/fight_types.h"
+#include "records/fight_types.h"
 
 namespace fight {
 

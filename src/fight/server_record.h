@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/fight_state.h"
-#include "fight/record.h"
+#include "records/record.h"
 
 namespace protobuf {
 class PBRecordInfo;

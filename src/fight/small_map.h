@@ -9,7 +9,7 @@
 #include <tuple>
 #include <utility>
 
-#include "fight/small_vector.h"
+#include "records/small_vector.h"
 
 namespace fight {
 

@@ -17,7 +17,7 @@
 #include "config/csv_table.h"
 #include "config/rows/skill_tables.h"
 #include "fight/fight_pool.h"
-#include "fight/fight_types.h"
+#include "records/fight_types.h"
 #include "fight/row_plans.h"
 #include "fight/small_map.h"
 

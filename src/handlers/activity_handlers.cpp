@@ -12,7 +12,7 @@
 #include "engine/fixed_math.h"
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
-#include "handlers/requests.h"
+#include "net/senders/message_send.h"
 #include "proto/Activity.pb.h"
 #include "proto/Item.pb.h"
 
@@ -20,7 +20,6 @@ namespace handlers {
 namespace {
 
 namespace pb = ::protobuf;
-using net::NetMessage;
 using data::Share;
 
 constexpr int32_t kActivityRed = 20;
@@ -60,24 +59,20 @@ void TakeRoleKeys(data::GameData& game, const pb::PBActivityInfo& a, const std::
   }
 }
 
-void ReceivePBActivityHomeResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBActivityHomeResponse>(msg, "ReceivePBActivityHomeResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBActivityHomeResponse");
-  if (!game) return;
-  auto& home = *game->activityinfo;
+void ReceivePBActivityHomeResponse(const std::shared_ptr<pb::PBActivityHomeResponse>& reply, data::GameData& game) {
+  auto& home = *game.activityinfo;
   std::string defaultKey;
-  game->ActivitiesCountFlag = reply->activities_size() > 0;
+  game.ActivitiesCountFlag = reply->activities_size() > 0;
   // Stores startDay always; the list only when the reply has one.
   home.SetActivities(*reply);
-  if (game->ActivitiesCountFlag) {
+  if (game.ActivitiesCountFlag) {
     bool claimable = false;
     std::vector<std::string> order;  // keys in the order they first appear
     for (const auto& a : reply->activities()) {
       const std::string key = data::ActivityInfo::Key(a.aid(), a.plan());
       if (std::find(order.begin(), order.end(), key) == order.end()) order.push_back(key);
       claimable = claimable || a.state() == 1;
-      TakeRoleKeys(*game, a, key);
+      TakeRoleKeys(game, a, key);
     }
     // The smallest priority, the last among equals, none above the bound.
     int32_t bound = kDefaultPriorityBound;
@@ -93,26 +88,22 @@ void ReceivePBActivityHomeResponse(const NetMessage& msg) {
       counted = lookRed();
     else
       engine::log::Debug("ActivitylookRed: no hook installed");
-    game->RedStateDic[kActivityRed] = counted || claimable;
+    game.RedStateDic[kActivityRed] = counted || claimable;
   }
-  if (!home.allActivityInfodic.count(game->activityopenid)) game->activityopenid = defaultKey;
+  if (!home.allActivityInfodic.count(game.activityopenid)) game.activityopenid = defaultKey;
   CallOpen("ActivitiesShowUI", "ReceiveActivitiesHome");
-  auto firstPay = home.allActivityInfodic.find(game->IsFirstPayID);
+  auto firstPay = home.allActivityInfodic.find(game.IsFirstPayID);
   if (firstPay != home.allActivityInfodic.end() && firstPay->second) {
     if (!WindowCalls::Instance().IsWindowOpen("ActivitiesShowUI"))
-      Requests::Instance().SendPBFirstPayRequest(0, firstPay->second->aid, firstPay->second->plan);
+      net::MessageSend::Instance().SendPBFirstPayRequest(0, firstPay->second->aid, firstPay->second->plan);
   } else {
     CallOpen("MainBtnUI", "SetPayBtnFalse");
   }
 }
 
-void ReceivePBAchieveActivityResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBAchieveActivityResponse>(msg, "ReceivePBAchieveActivityResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBAchieveActivityResponse");
-  if (!game) return;
+void ReceivePBAchieveActivityResponse(const std::shared_ptr<pb::PBAchieveActivityResponse>& reply, data::GameData& game) {
   // The windows read the stored activity: without it there is nothing to show.
-  auto activity = FindActivity(*game, reply->aid(), reply->plan(), "ReceivePBAchieveActivityResponse");
+  auto activity = FindActivity(game, reply->aid(), reply->plan(), "ReceivePBAchieveActivityResponse");
   if (!activity) return;
   activity->value = reply->value();
   activity->achieve = Share(reply, reply->mutable_achieve());
@@ -148,14 +139,10 @@ void MarkAchieveGrid(data::ActivityInfo& activity, int32_t grid) {
     }
 }
 
-void ReceivePBActivityBuyResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBActivityBuyResponse>(msg, "ReceivePBActivityBuyResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBActivityBuyResponse");
-  if (!game) return;
+void ReceivePBActivityBuyResponse(const std::shared_ptr<pb::PBActivityBuyResponse>& reply, data::GameData& game) {
   ShowAwards(reply->receives());
   // The stored type picks the window; an activity the client does not hold has none.
-  auto activity = FindActivity(*game, reply->aid(), reply->plan(), "ReceivePBActivityBuyResponse");
+  auto activity = FindActivity(game, reply->aid(), reply->plan(), "ReceivePBActivityBuyResponse");
   if (!activity) return;
   const MessagePtr message = reply;
   switch (activity->type) {
@@ -183,7 +170,7 @@ void ReceivePBActivityBuyResponse(const NetMessage& msg) {
       break;
     case 24: {
       // Every matching item of every segment; before the first score reply there are none.
-      auto& segs = game->IntegralGiftinfo->segs;
+      auto& segs = game.IntegralGiftinfo->segs;
       if (segs)
         for (auto& seg : *segs)
           for (auto& item : *seg.mutable_items())
@@ -226,12 +213,8 @@ Terms Merged(const google::protobuf::RepeatedPtrField<pb::IntIntEntry>& entries)
   return merged;
 }
 
-void ReceivePBHongJunBoxResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBHongJunBoxResponse>(msg, "ReceivePBHongJunBoxResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBHongJunBoxResponse");
-  if (!game) return;
-  StoreBoxCount(*game, reply->aid(), reply->plan(), reply->count(), "ReceivePBHongJunBoxResponse");
+void ReceivePBHongJunBoxResponse(const std::shared_ptr<pb::PBHongJunBoxResponse>& reply, data::GameData& game) {
+  StoreBoxCount(game, reply->aid(), reply->plan(), reply->count(), "ReceivePBHongJunBoxResponse");
   if (reply->type() == 0) {
     Messages shows;
     for (auto& e : *reply->mutable_shows()) shows.push_back(Share(reply, &e));
@@ -247,9 +230,7 @@ void ReceivePBHongJunBoxResponse(const NetMessage& msg) {
   }
 }
 
-void ReceivePBRareHeroHomeResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBRareHeroHomeResponse>(msg, "ReceivePBRareHeroHomeResponse");
-  if (!reply || Failed(reply->result())) return;
+void ReceivePBRareHeroHomeResponse(const std::shared_ptr<pb::PBRareHeroHomeResponse>& reply) {
   auto& windows = WindowCalls::Instance();
   if (windows.IsWindowOpen("ShowBoxModelUI"))
     CallFound("ShowBoxModelUI", "RareHeroReceive", {MessagePtr(reply)});
@@ -257,9 +238,7 @@ void ReceivePBRareHeroHomeResponse(const NetMessage& msg) {
     CallOpen("Activity_RareHeroUI", "RefreshInfo", {MessagePtr(reply)});
 }
 
-void ReceivePBRedPackageResponsee(const NetMessage& msg) {
-  auto reply = Decode<pb::PBRedPackageResponse>(msg, "ReceivePBRedPackageResponsee");
-  if (!reply || Failed(reply->result())) return;
+void ReceivePBRedPackageResponsee(const std::shared_ptr<pb::PBRedPackageResponse>& reply) {
   if (reply->type() == 1)
     CallOpen("RedpacketUI", "ReciveGetRedPacket", {MessagePtr(reply)});
   else if (reply->type() == 2)
@@ -275,9 +254,9 @@ using ScoreActivity = std::shared_ptr<pb::PBScoreActivityResponse>;
 std::vector<HandlerEntry> ActivityHandlers() {
   // clang-format off
   return {
-      Entry<pb::PBActivityHomeResponse>(pb::__PBActivityHomeResponse, "ReceivePBActivityHomeResponse", ReceivePBActivityHomeResponse),
-      Entry<pb::PBAchieveActivityResponse>(pb::__PBAchieveActivityResponse, "ReceivePBAchieveActivityResponse", ReceivePBAchieveActivityResponse),
-      Entry<pb::PBActivityBuyResponse>(pb::__PBActivityBuyResponse, "ReceivePBActivityBuyResponse", ReceivePBActivityBuyResponse),
+      Entry<pb::PBActivityHomeResponse>   ("ReceivePBActivityHomeResponse",    ReceivePBActivityHomeResponse),
+      Entry<pb::PBAchieveActivityResponse>("ReceivePBAchieveActivityResponse", ReceivePBAchieveActivityResponse),
+      Entry<pb::PBActivityBuyResponse>    ("ReceivePBActivityBuyResponse",     ReceivePBActivityBuyResponse),
   };
   // clang-format on
 }
@@ -285,16 +264,16 @@ std::vector<HandlerEntry> ActivityHandlers() {
 std::vector<HandlerEntry> TimedActivityHandlers() {
   // clang-format off
   return {
-      Entry<pb::PBRareHeroHomeResponse>(pb::__PBRareHeroHomeResponse, "ReceivePBRareHeroHomeResponse", ReceivePBRareHeroHomeResponse),
-      Row<pb::PBRotaryTableResponse>(pb::__PBRotaryTableResponse, "ReceivePBRotaryTableResponse", {
+      Entry<pb::PBRareHeroHomeResponse>  ("ReceivePBRareHeroHomeResponse",     ReceivePBRareHeroHomeResponse),
+      Row<pb::PBRotaryTableResponse>     ("ReceivePBRotaryTableResponse",      {
           .windows = {{Reach::Open, "DialActivityUI", "RefreshInfo", {Reply<pb::PBRotaryTableResponse>()}}}}),
-      Entry<pb::PBHongJunBoxResponse>(pb::__PBHongJunBoxResponse, "ReceivePBHongJunBoxResponse", ReceivePBHongJunBoxResponse),
-      Row<pb::PBMagicBoxResponse>(pb::__PBMagicBoxResponse, "ReceivePBMagicBoxResponse", {
+      Entry<pb::PBHongJunBoxResponse>    ("ReceivePBHongJunBoxResponse",       ReceivePBHongJunBoxResponse),
+      Row<pb::PBMagicBoxResponse>        ("ReceivePBMagicBoxResponse",         {
           .write = [](data::GameData& g, const MagicBox& m) {
             StoreBoxCount(g, m->aid(), m->plan(), m->count(), "ReceivePBMagicBoxResponse");
           },
           .windows = {{Reach::Open, "MagicBoxUI", "ReceivePBMagicBoxResponse", {Reply<pb::PBMagicBoxResponse>()}}}}),
-      Row<pb::PBExchangeActivityResponse>(pb::__PBExchangeActivityResponse, "ReceivePBExchangeActivityResponse", {
+      Row<pb::PBExchangeActivityResponse>("ReceivePBExchangeActivityResponse", {
           // Keyed by aid and plan, as the exchange request names its activity.
           .write = [](data::GameData& g, const Exchange& m) {
             if (auto a = FindActivity(g, m->aid(), m->plan(), "ReceivePBExchangeActivityResponse"))
@@ -305,14 +284,14 @@ std::vector<HandlerEntry> TimedActivityHandlers() {
                          for (auto& item : *m->mutable_items()) items.push_back(Share(m, &item));
                          return items;
                        }}}}}),
-      Row<pb::PBScoreActivityResponse>(pb::__PBScoreActivityResponse, "ReceivePBScoreActivityResponse", {
+      Row<pb::PBScoreActivityResponse>   ("ReceivePBScoreActivityResponse",    {
           .write = [](data::GameData& g, const ScoreActivity& m) {
             g.IntegralGiftinfo->score = m->score();
             g.IntegralGiftinfo->segs = Share(m, m->mutable_segs());
             g.IntegralGiftinfo->task = Share(m, m->mutable_task());
           },
           .windows = {{Reach::Open, "ActivitiesIntegralGiftUI", "ReceiveHomeInfo"}}}),
-      Entry<pb::PBRedPackageResponse>(pb::__PBRedPackageResponse, "ReceivePBRedPackageResponsee", ReceivePBRedPackageResponsee),
+      Entry<pb::PBRedPackageResponse>    ("ReceivePBRedPackageResponsee",      ReceivePBRedPackageResponsee),
   };
   // clang-format on
 }

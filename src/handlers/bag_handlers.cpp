@@ -17,7 +17,6 @@ namespace handlers {
 namespace {
 
 namespace pb = ::protobuf;
-using net::NetMessage;
 using data::Share;
 
 constexpr const char kItemUsed[] = "使用了道具";
@@ -42,12 +41,8 @@ void StoreRune(const std::shared_ptr<M>& reply, pb::PBRuneInfo& e, data::BagInfo
   bag.allRuneinfoodic[e.uid()] = std::make_shared<data::Runeinfo>(Share(reply, &e));
 }
 
-void ReceivePBBagResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBBagResponse>(msg, "ReceivePBBagResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBBagResponse");
-  if (!game) return;
-  auto& bag = *game->bagInfo;
+void ReceivePBBagResponse(const std::shared_ptr<pb::PBBagResponse>& reply, data::GameData& game) {
+  auto& bag = *game.bagInfo;
   // A capacity the snapshot does not carry keeps its earlier value.
   const auto capacity = [&](int type, int32_t& field) {
     if (type < reply->capacity_size()) field = reply->capacity(type);
@@ -68,15 +63,11 @@ void ReceivePBBagResponse(const NetMessage& msg) {
   RunHook(hooks.checkteamEquipsPutGem, "CheckteamEquipsPutGem");
 }
 
-void ReceivePBRefreshBag(const NetMessage& msg) {
-  auto push = Decode<pb::PBRefreshBag>(msg, "ReceivePBRefreshBag");
-  if (!push) return;
-  data::GameData* game = Session("ReceivePBRefreshBag");
-  if (!game) return;
-  auto& bag = *game->bagInfo;
+void ReceivePBRefreshBag(const std::shared_ptr<pb::PBRefreshBag>& push, data::GameData& game) {
+  auto& bag = *game.bagInfo;
   StoreEach(push, push->mutable_items(), bag.allPropInfo, ByBid);
   if (push->equips_size() > 0) {
-    const int32_t level = game->player->level;
+    const int32_t level = game.player->level;
     const bool inBand = level >= GlobalParam(2008) && level < GlobalParam(2009);
     auto& hooks = GameHooks::Instance();
     for (auto& e : *push->mutable_equips()) {
@@ -106,12 +97,8 @@ void ReceivePBRefreshBag(const NetMessage& msg) {
 
 bool IsHeroChip(int32_t id) { return id >= 21000 && id <= 21999; }
 
-void ReceivePBRemoveBag(const NetMessage& msg) {
-  auto push = Decode<pb::PBRemoveBag>(msg, "ReceivePBRemoveBag");
-  if (!push) return;
-  data::GameData* game = Session("ReceivePBRemoveBag");
-  if (!game) return;
-  auto& bag = *game->bagInfo;
+void ReceivePBRemoveBag(const std::shared_ptr<pb::PBRemoveBag>& push, data::GameData& game) {
+  auto& bag = *game.bagInfo;
   for (int32_t id : push->items()) {
     bag.allPropInfo.erase(id);
     if (!IsHeroChip(id)) continue;
@@ -124,8 +111,8 @@ void ReceivePBRemoveBag(const NetMessage& msg) {
     auto& windows = WindowCalls::Instance();
     // The server's ids are not removed: a star-up spends the runes the scripts picked for it.
     if (windows.IsWindowOpen("RuneinfoUI_UpStarUI") || windows.IsWindowOpen("RuneinfoUI_AwakeUI")) {
-      const auto& picked = game->allbaseOnlyRune;
-      const size_t spend = std::min(picked.size(), size_t(std::max(game->starupCostNum, 0)));
+      const auto& picked = game.allbaseOnlyRune;
+      const size_t spend = std::min(picked.size(), size_t(std::max(game.starupCostNum, 0)));
       for (size_t i = 0; i < spend; ++i) bag.allRuneinfoodic.erase(picked[i]);
       CallOpen("PackUI", "RefreshpartRune", {MessagePtr(push)});
     }
@@ -134,9 +121,7 @@ void ReceivePBRemoveBag(const NetMessage& msg) {
   for (int32_t id : push->gems()) bag.allGemInfo.erase(id);
 }
 
-void ReceivePBSellResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBSellResponse>(msg, "ReceivePBSellResponse");
-  if (!reply || Failed(reply->result())) return;
+void ReceivePBSellResponse(const std::shared_ptr<pb::PBSellResponse>& reply) {
   if (WindowCalls::Instance().IsWindowOpen("PackUI_ItemSellUI")) Close("PackUI_ItemSellUI");
   if (reply->type() == 0) CallOpen("PackUI", "RefreshPropPanel");
   if (reply->type() == 2) CallOpen("PackUI", "RefreshEquip", {-1});
@@ -166,9 +151,7 @@ Terms MergeUseAwards(google::protobuf::RepeatedPtrField<pb::IntIntEntry>& receiv
   return awards;
 }
 
-void ReceivePBItemUseResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBItemUseResponse>(msg, "ReceivePBItemUseResponse");
-  if (!reply || Failed(reply->result())) return;
+void ReceivePBItemUseResponse(const std::shared_ptr<pb::PBItemUseResponse>& reply) {
   const Terms awards = MergeUseAwards(*reply->mutable_receive());
   auto& windows = WindowCalls::Instance();
   if (reply->receive_size() > 0) {
@@ -215,18 +198,18 @@ using Capacity = std::shared_ptr<pb::PBPackCapacityResponse>;
 std::vector<HandlerEntry> BagHandlers() {
   // clang-format off
   return {
-      Entry<pb::PBBagResponse>         (pb::__PBBagResponse,          "ReceivePBBagResponse",          ReceivePBBagResponse),
-      Row<pb::PBPackCapacityResponse>  (pb::__PBPackCapacityResponse, "ReceivePBPackCapacityResponse", {
+      Entry<pb::PBBagResponse>       ("ReceivePBBagResponse",          ReceivePBBagResponse),
+      Row<pb::PBPackCapacityResponse>("ReceivePBPackCapacityResponse", {
           .write = [](data::GameData& g, const Capacity& m) {
             auto& bag = *g.bagInfo;
             int32_t* fields[] = {&bag.propmax, &bag.jewelmax, &bag.equipmax, &bag.runemax};
             if (m->type() >= 0 && m->type() < 4) *fields[m->type()] = m->capacity();
           },
           .windows = {{Reach::Open, "PackUI", "Refreshcapacity", {}}}}),
-      Entry<pb::PBRefreshBag>          (pb::__PBRefreshBag,           "ReceivePBRefreshBag",           ReceivePBRefreshBag),
-      Entry<pb::PBRemoveBag>           (pb::__PBRemoveBag,            "ReceivePBRemoveBag",            ReceivePBRemoveBag),
-      Entry<pb::PBSellResponse>        (pb::__PBSellResponse,         "ReceivePBSellResponse",         ReceivePBSellResponse),
-      Entry<pb::PBItemUseResponse>     (pb::__PBItemUseResponse,      "ReceivePBItemUseResponse",      ReceivePBItemUseResponse),
+      Entry<pb::PBRefreshBag>        ("ReceivePBRefreshBag",           ReceivePBRefreshBag, OnResult::Push),
+      Entry<pb::PBRemoveBag>         ("ReceivePBRemoveBag",            ReceivePBRemoveBag, OnResult::Push),
+      Entry<pb::PBSellResponse>      ("ReceivePBSellResponse",         ReceivePBSellResponse),
+      Entry<pb::PBItemUseResponse>   ("ReceivePBItemUseResponse",      ReceivePBItemUseResponse),
   };
   // clang-format on
 }

@@ -10,7 +10,6 @@ namespace handlers {
 namespace {
 
 namespace pb = ::protobuf;
-using net::NetMessage;
 using data::Share;
 
 // The draw whose heroes the card-draw scene keeps and which may first play the card effect.
@@ -18,18 +17,14 @@ constexpr int32_t kStoredDraw = 11;
 // The box whose free time the draw reply updates, by its place in the box list.
 constexpr int kTimedBox = 2;
 
-void ReceivePBBoxHomeResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBBoxHomeResponse>(msg, "ReceivePBBoxHomeResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBBoxHomeResponse");
-  if (!game) return;
-  game->boxes = Share(reply, reply->mutable_boxes());
+void ReceivePBBoxHomeResponse(const std::shared_ptr<pb::PBBoxHomeResponse>& reply, data::GameData& game) {
+  game.boxes = Share(reply, reply->mutable_boxes());
   auto& windows = WindowCalls::Instance();
-  if (!windows.IsWindowOpen("WaitingUI") || game->waitingState != "GetCardUI") return;
+  if (!windows.IsWindowOpen("WaitingUI") || game.waitingState != "GetCardUI") return;
   if (!windows.IsWindowOpen("GetCardUI")) OpenWindow("GetCardUI");
   if (!windows.IsWindowOpen("GetCardUI")) return;
   Messages boxes;
-  for (auto& box : *game->boxes) boxes.push_back(Share(game->boxes, &box));
+  for (auto& box : *game.boxes) boxes.push_back(Share(game.boxes, &box));
   CallFound("GetCardUI", "ShowGetCardHomeinfo", {std::move(boxes)});
   Close("WaitingUI");
   Close("MainBtnUI");
@@ -43,22 +38,18 @@ void Show(const std::string& window, const std::string& function, ScriptArgs arg
     OpenWithCall(window, function, std::move(args));
 }
 
-void ReceivePBBoxOpenResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBBoxOpenResponse>(msg, "ReceivePBBoxOpenResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBBoxOpenResponse");
-  if (!game) return;
+void ReceivePBBoxOpenResponse(const std::shared_ptr<pb::PBBoxOpenResponse>& reply, data::GameData& game) {
   const int32_t type = reply->type();
   const int heroes = reply->heros_size();
-  game->CurGetCardState = type;
+  game.CurGetCardState = type;
   const TableOf box{Share(reply, reply->mutable_boxinfo())};
   if (WindowCalls::Instance().IsWindowOpen("GetCardUI") && type != kStoredDraw) {
     CallFound("GetCardUI", "RefreshCoin");
     if (heroes == 1) {
       CallFound("GetCardUI", "Showshowmodelinfo", {type, box});
       if (type == 2) {
-        if (game->boxes->size() > kTimedBox)
-          game->boxes->Mutable(kTimedBox)->set_freetime(reply->boxinfo().freetime());
+        if (game.boxes->size() > kTimedBox)
+          game.boxes->Mutable(kTimedBox)->set_freetime(reply->boxinfo().freetime());
         else
           engine::log::Warn("ReceivePBBoxOpenResponse: no box {} to take the free time", kTimedBox);
         CallFound("GetCardUI", "SethighGetCardinfo", {box});
@@ -69,8 +60,8 @@ void ReceivePBBoxOpenResponse(const NetMessage& msg) {
     }
   }
   if (heroes != 1 && heroes < 10) return;
-  if (type == kStoredDraw) game->curGetCardHeros = Share(reply, reply->mutable_heros());
-  const bool cardEffect = type == kStoredDraw && game->GetCardBoo;
+  if (type == kStoredDraw) game.curGetCardHeros = Share(reply, reply->mutable_heros());
+  const bool cardEffect = type == kStoredDraw && game.GetCardBoo;
   if (heroes == 1) {
     Show(cardEffect ? "CardFxUI" : "ShowBoxModelUI", cardEffect ? "ReciveoneHero" : "ShowOneInfo",
          {reply->heros(0).key(), type});
@@ -87,8 +78,8 @@ void ReceivePBBoxOpenResponse(const NetMessage& msg) {
 std::vector<HandlerEntry> BoxHandlers() {
   // clang-format off
   return {
-      Entry<pb::PBBoxHomeResponse>(pb::__PBBoxHomeResponse, "ReceivePBBoxHomeResponse", ReceivePBBoxHomeResponse),
-      Entry<pb::PBBoxOpenResponse>(pb::__PBBoxOpenResponse, "ReceivePBBoxOpenResponse", ReceivePBBoxOpenResponse),
+      Entry<pb::PBBoxHomeResponse>("ReceivePBBoxHomeResponse", ReceivePBBoxHomeResponse),
+      Entry<pb::PBBoxOpenResponse>("ReceivePBBoxOpenResponse", ReceivePBBoxOpenResponse),
   };
   // clang-format on
 }

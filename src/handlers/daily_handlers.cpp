@@ -4,7 +4,7 @@
 
 #include "data/game_data.h"
 #include "handlers/handler_table.h"
-#include "handlers/requests.h"
+#include "net/senders/message_send.h"
 #include "proto/Activity.pb.h"
 #include "proto/Shop.pb.h"
 
@@ -12,7 +12,6 @@ namespace handlers {
 namespace {
 
 namespace pb = ::protobuf;
-using net::NetMessage;
 using data::Share;
 
 constexpr int32_t kDailyAwardRed = 7;
@@ -23,34 +22,26 @@ constexpr int32_t kEatChicken = 4;
 constexpr int32_t kGrowUpMoney = 5;
 constexpr int32_t kLevelAward = 9;
 
-void ReceivePBDailyHomeResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBDailyHomeResponse>(msg, "ReceivePBDailyHomeResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBDailyHomeResponse");
-  if (!game) return;
-  auto& daily = game->activityDailyInfo->DailyActivityInfodic;
+void ReceivePBDailyHomeResponse(const std::shared_ptr<pb::PBDailyHomeResponse>& reply, data::GameData& game) {
+  auto& daily = game.activityDailyInfo->DailyActivityInfodic;
   for (const auto& a : reply->activities()) {
     auto stored = daily.find(a.aid());
     if (a.aid() == kGrowUpMoney && stored != daily.end() && stored->second) {
       // The growth fund keeps its data for the whole login; only its state follows.
       stored->second->state = a.state();
     } else if (a.aid() == kGrowUpMoney) {
-      Requests::Instance().SendPBActDailyOperationRequest(kGrowUpMoney);
+      net::MessageSend::Instance().SendPBActDailyOperationRequest(kGrowUpMoney);
       daily[a.aid()] = std::make_shared<data::ActivityDailyParam>(a);
     } else {
       daily[a.aid()] = std::make_shared<data::ActivityDailyParam>(a);
     }
-    if (a.state() == 1) game->RedStateDic[kDailyAwardRed] = true;
+    if (a.state() == 1) game.RedStateDic[kDailyAwardRed] = true;
   }
   CallOpen("EverydayboonBaseUI", "ReceiveDailyHome");
 }
 
-void ReceivePBActDailyOperationResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBActDailyOperationResponse>(msg, "ReceivePBActDailyOperationResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBActDailyOperationResponse");
-  if (!game) return;
-  auto& entry = game->activityDailyInfo->DailyActivityInfodic[reply->aid()];
+void ReceivePBActDailyOperationResponse(const std::shared_ptr<pb::PBActDailyOperationResponse>& reply, data::GameData& game) {
+  auto& entry = game.activityDailyInfo->DailyActivityInfodic[reply->aid()];
   if (!entry) entry = std::make_shared<data::ActivityDailyParam>();
   entry->info = Share(reply, reply->mutable_info());
   auto& windows = WindowCalls::Instance();
@@ -100,12 +91,8 @@ void ReceivePBActDailyOperationResponse(const NetMessage& msg) {
   }
 }
 
-void ReceivePBOnlineGiftResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBOnlineGiftResponse>(msg, "ReceivePBOnlineGiftResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBOnlineGiftResponse");
-  if (!game) return;
-  game->onlineGiftinfo = std::make_shared<data::OnlineGiftInfo>(reply);
+void ReceivePBOnlineGiftResponse(const std::shared_ptr<pb::PBOnlineGiftResponse>& reply, data::GameData& game) {
+  game.onlineGiftinfo = std::make_shared<data::OnlineGiftInfo>(reply);
   if (reply->type() == 0) {
     CallOpen("MainBtnUI", "ShowOnlineGift");
   } else if (reply->type() == 1 && reply->rewards_size() > 0) {
@@ -115,10 +102,9 @@ void ReceivePBOnlineGiftResponse(const NetMessage& msg) {
   }
 }
 
-void ReceivePBNextDayGiftResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBNextDayGiftResponse>(msg, "ReceivePBNextDayGiftResponse");
+void ReceivePBNextDayGiftResponse(const std::shared_ptr<pb::PBNextDayGiftResponse>& reply) {
   // A refused next-day gift says nothing.
-  if (!reply || !reply->result().empty()) return;
+  if (!reply->result().empty()) return;
   data::GameData* game = Session("ReceivePBNextDayGiftResponse");
   if (!game) return;
   game->morrowRewardinfo = std::make_shared<data::MorrowRewardInfo>(reply);
@@ -135,12 +121,8 @@ void ReceivePBNextDayGiftResponse(const NetMessage& msg) {
   }
 }
 
-void ReceivePBBuyBackResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBBuyBackResponse>(msg, "ReceivePBBuyBackResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBBuyBackResponse");
-  if (!game) return;
-  game->buybackinfos = Share(reply, reply->mutable_infos());
+void ReceivePBBuyBackResponse(const std::shared_ptr<pb::PBBuyBackResponse>& reply, data::GameData& game) {
+  game.buybackinfos = Share(reply, reply->mutable_infos());
   if (!WindowCalls::Instance().IsWindowOpen("Everyday_BuybackUI")) return;
   if (reply->type() == 0) {
     CallFound("Everyday_BuybackUI", "RecieveBuybackhome", {MessagePtr(reply)});
@@ -156,12 +138,12 @@ void ReceivePBBuyBackResponse(const NetMessage& msg) {
 std::vector<HandlerEntry> DailyHandlers() {
   // clang-format off
   return {
-      Entry<pb::PBDailyHomeResponse>(pb::__PBDailyHomeResponse, "ReceivePBDailyHomeResponse", ReceivePBDailyHomeResponse),
-      Entry<pb::PBActDailyOperationResponse>(pb::__PBActDailyOperationResponse, "ReceivePBActDailyOperationResponse", ReceivePBActDailyOperationResponse),
-      Entry<pb::PBOnlineGiftResponse>(pb::__PBOnlineGiftResponse, "ReceivePBOnlineGiftResponse", ReceivePBOnlineGiftResponse),
-      Entry<pb::PBNextDayGiftResponse>(pb::__PBNextDayGiftResponse, "ReceivePBNextDayGiftResponse", ReceivePBNextDayGiftResponse),
-      Entry<pb::PBBuyBackResponse>(pb::__PBBuyBackResponse, "ReceivePBBuyBackResponse", ReceivePBBuyBackResponse),
-      Row<pb::PBGiftCodeResponse>(pb::__PBGiftCodeResponse, "ReceivePBGiftCodeResponse", {
+      Entry<pb::PBDailyHomeResponse>        ("ReceivePBDailyHomeResponse",         ReceivePBDailyHomeResponse),
+      Entry<pb::PBActDailyOperationResponse>("ReceivePBActDailyOperationResponse", ReceivePBActDailyOperationResponse),
+      Entry<pb::PBOnlineGiftResponse>       ("ReceivePBOnlineGiftResponse",        ReceivePBOnlineGiftResponse),
+      Entry<pb::PBNextDayGiftResponse>      ("ReceivePBNextDayGiftResponse",       ReceivePBNextDayGiftResponse, OnResult::Push),
+      Entry<pb::PBBuyBackResponse>          ("ReceivePBBuyBackResponse",           ReceivePBBuyBackResponse),
+      Row<pb::PBGiftCodeResponse>           ("ReceivePBGiftCodeResponse",          {
           .windows = {{Reach::Open, "GiftKeyUI", "ReceivePBGiftCodeResponse", {Reply<pb::PBGiftCodeResponse>()}}}}),
   };
   // clang-format on

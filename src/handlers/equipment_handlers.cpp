@@ -11,7 +11,6 @@ namespace handlers {
 namespace {
 
 namespace pb = ::protobuf;
-using net::NetMessage;
 
 // The main screen learns every outcome of these replies while it is open: 0 failed, 1 done.
 bool FailedTellingMain(const std::string& result, const char* function) {
@@ -20,9 +19,8 @@ bool FailedTellingMain(const std::string& result, const char* function) {
   return Failed(result);
 }
 
-void ReceivePBEquipLevelUpResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBEquipLevelUpResponse>(msg, "ReceivePBEquipLevelUpResponse");
-  if (!reply || FailedTellingMain(reply->result(), "Receiveuplevel")) return;
+void ReceivePBEquipLevelUpResponse(const std::shared_ptr<pb::PBEquipLevelUpResponse>& reply) {
+  if (FailedTellingMain(reply->result(), "Receiveuplevel")) return;
   auto& windows = WindowCalls::Instance();
   if (windows.IsWindowOpen("EquipInfomationUI")) {
     CallFound("EquipInfomationUI", "SetId", {reply->eqid()});
@@ -36,9 +34,8 @@ void ReceivePBEquipLevelUpResponse(const NetMessage& msg) {
     Sound("equipUP");
 }
 
-void ReceivePBDoEquipResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBDoEquipResponse>(msg, "ReceivePBDoEquipResponse");
-  if (!reply || FailedTellingMain(reply->result(), "Receiveputon")) return;
+void ReceivePBDoEquipResponse(const std::shared_ptr<pb::PBDoEquipResponse>& reply) {
+  if (FailedTellingMain(reply->result(), "Receiveputon")) return;
   auto& windows = WindowCalls::Instance();
   switch (reply->type()) {
     case 2:
@@ -96,66 +93,66 @@ std::vector<HandlerEntry> EquipmentHandlers() {
   const auto gemOfSet = Field<PBEquipGemSetResponse>([](const auto& m) { return m.gem(); });
   // clang-format off
   return {
-      Entry<pb::PBEquipLevelUpResponse>(pb::__PBEquipLevelUpResponse, "ReceivePBEquipLevelUpResponse", ReceivePBEquipLevelUpResponse),
-      Row<PBEquipAwakeResponse>(pb::__PBEquipAwakeResponse, "ReceivePBEquipAwakeResponse", {
+      Entry<pb::PBEquipLevelUpResponse>  ("ReceivePBEquipLevelUpResponse",      ReceivePBEquipLevelUpResponse, OnResult::Push),
+      Row<PBEquipAwakeResponse>          ("ReceivePBEquipAwakeResponse",        {
           .windows = {{Reach::Found, "EquipInfomationUI", "SetId", {eqidOfAwake}},
                       {Reach::Found, "EquipInfomationUI", "RefreshInfo"},
                       {Reach::Found, "EquipBreakTabUI", "Refreshinfo"},
                       PlayStep<PBEquipAwakeResponse>("equipAwake"),
                       {Reach::Open, "PackUI", "RefreshEquip", {eqidOfAwake}}}}),
-      Row<pb::PBEquipStarUpResponse>(pb::__PBEquipStarUpResponse, "ReceivePBEquipStarUpResponse", {
+      Row<pb::PBEquipStarUpResponse>     ("ReceivePBEquipStarUpResponse",       {
           .windows = {{Reach::Open, "EquipRiseStarInfoUI", "SetStar"}}}),
-      Row<PBEquipRebornResponse>(pb::__PBEquipRebornResponse, "ReceivePBEquipRebornResponse", {
+      Row<PBEquipRebornResponse>         ("ReceivePBEquipRebornResponse",       {
           .windows = {{Reach::Found, "EquipRebornUI", "Refreshinfo",
                        {Field<PBEquipRebornResponse>([](const auto& m) { return m.eqid(); })}},
                       AwardStep<PBEquipRebornResponse>(&PBEquipRebornResponse::receive)}}),
-      Entry<pb::PBDoEquipResponse>(pb::__PBDoEquipResponse, "ReceivePBDoEquipResponse", ReceivePBDoEquipResponse),
-      Row<PBEquipStarMateHomeResponse>(pb::__PBEquipStarMateHomeResponse, "ReceivePBEquipStarMateHomeResponse", {
+      Entry<pb::PBDoEquipResponse>       ("ReceivePBDoEquipResponse",           ReceivePBDoEquipResponse, OnResult::Push),
+      Row<PBEquipStarMateHomeResponse>   ("ReceivePBEquipStarMateHomeResponse", {
           .windows = {{Reach::Open, "CollectUI", "ShowInfo",
                        {Field<PBEquipStarMateHomeResponse>([](const auto& m) { return m.free(); }),
                         Field<PBEquipStarMateHomeResponse>([](const auto& m) { return m.buy(); }),
                         Field<PBEquipStarMateHomeResponse>([](const auto& m) { return m.exp(); })}}}}),
-      Row<PBEquipStarMateResponse>(pb::__PBEquipStarMateResponse, "ReceivePBEquipStarMateResponse", {
+      Row<PBEquipStarMateResponse>       ("ReceivePBEquipStarMateResponse",     {
           .windows = {{Reach::Open, "CollectUI", "ShowFun",
                        {Field<PBEquipStarMateResponse>([](const auto& m) {
                           return Ints(m.reward().begin(), m.reward().end());
                         })}}}}),
-      Row<pb::PBEquipStarMateBuyResponse>(pb::__PBEquipStarMateBuyResponse, "ReceivePBEquipStarMateBuyResponse", {
+      Row<pb::PBEquipStarMateBuyResponse>("ReceivePBEquipStarMateBuyResponse",  {
           .windows = {{Reach::Open, "CollectUI", "ShowBuy"}}}),
 
-      Row<PBJewelStarUpResponse>(pb::__PBJewelStarUpResponse, "ReceivePBJewelStarUpResponse", {
+      Row<PBJewelStarUpResponse>        ("ReceivePBJewelStarUpResponse",     {
           .windows = {{Reach::Found, "JewelInformationUI", "SetId",
                        {Field<PBJewelStarUpResponse>([](const auto& m) { return m.id(); })}},
                       {Reach::Open, "JewelAddStarTabUI", "ReceiveInfo"},
                       {Reach::Open, "PackUI", "RefreshJewel", {Field<PBJewelStarUpResponse>([](const auto&) { return -1; })}},
                       {Reach::Open, "PackUI_JewelDecomposeUI", "ShowcanshooseJewel"},
                       PlayStep<PBJewelStarUpResponse>("jewelStarUp")}}),
-      Row<PBJewelDecomposeResponse>(pb::__PBJewelDecomposeResponse, "ReceivePBJewelDecomposeResponse", {
+      Row<PBJewelDecomposeResponse>     ("ReceivePBJewelDecomposeResponse",  {
           .windows = {AwardStep<PBJewelDecomposeResponse>(&PBJewelDecomposeResponse::receive),
                       {Reach::Open, "PackUI_JewelDecomposeUI", "RefreshInfo", {}, "deleteJewel"}}}),
-      Row<PBJewelLockResponse>(pb::__PBJewelLockResponse, "ReceivePBJewelLockResponse", {
+      Row<PBJewelLockResponse>          ("ReceivePBJewelLockResponse",       {
           .windows = {{Reach::Open, "JewelInformationUI", "RefreshInfo"},
                       {Reach::Open, "PackUI", "RefreshJewel",
                        {Field<PBJewelLockResponse>([](const auto& m) { return m.id(); })}},
                       {Reach::Open, "PackUI_JewelDecomposeUI", "ShowcanshooseJewel"}}}),
-      Row<pb::PBJewelAwakeResponse>(pb::__PBJewelAwakeResponse, "ReceivePBJewelAwakeResponse", {
+      Row<pb::PBJewelAwakeResponse>     ("ReceivePBJewelAwakeResponse",      {
           .windows = {{Reach::Open, "JewelInfoUI_AwakeUI", "ReceiveInfo"}}}),
-      Row<pb::PBJewelRebornResponse>(pb::__PBJewelRebornResponse, "ReceivePBJewelRebornResponse", {
+      Row<pb::PBJewelRebornResponse>    ("ReceivePBJewelRebornResponse",     {
           .windows = {{Reach::Open, "JewelRebornUI", "Refreshinfo"}},
           .then = [](const std::shared_ptr<pb::PBJewelRebornResponse>& m) { ShowNonZeroAwards(m->receive()); }}),
-      Row<pb::PBGemTransformResponse>(pb::__PBGemTransformResponse, "ReceivePBGemTransformResponse", {
+      Row<pb::PBGemTransformResponse>   ("ReceivePBGemTransformResponse",    {
           .windows = {{Reach::Open, "GemUI_GemTansUI", "Refreshinfo"},
                       {Reach::Open, "GemUI_VolumeTransUI", "Refreshinfo", {}, "gemCange"}}}),
-      Row<pb::PBGemCombineResponse>(pb::__PBGemCombineResponse, "ReceivePBGemCombineResponse", {
+      Row<pb::PBGemCombineResponse>     ("ReceivePBGemCombineResponse",      {
           .windows = {{Reach::Open, "GemUI_ComposeUI", "Refreshinfo"},
                       {Reach::Open, "GemUI_AutoComposeUI", "Refreshinfo"}},
           .sound = "gem"}),
-      Row<PBEquipGemSetResponse>(pb::__PBEquipGemSetResponse, "ReceivePBEquipGemSetResponse", {
+      Row<PBEquipGemSetResponse>        ("ReceivePBEquipGemSetResponse",     {
           .windows = {{Reach::Close, "GemUI_SelectInlayGemUI", {}, {}, "gemInlay"},
                       {Reach::Close, "GemUI_GeminformationUI", {}, {}, "gemUnload"},
                       {Reach::Open, "GemUI", "refreshCurequipGems", {gemOfSet}},
                       {Reach::Open, "EquipInfoTabUI", "ReceiveGeminfo", {gemOfSet}}}}),
-      Row<pb::PBEquipGemCombineResponse>(pb::__PBEquipGemCombineResponse, "ReceivePBEquipGemCombineResponse", {
+      Row<pb::PBEquipGemCombineResponse>("ReceivePBEquipGemCombineResponse", {
           .windows = {{Reach::Close, "GemUI_ComposeUI"},
                       {Reach::Open, "GemUI", "refreshCurequipGems"},
                       {Reach::Open, "EquipInfoTabUI", "ReceiveGeminfo"}},

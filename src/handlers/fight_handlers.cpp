@@ -153,19 +153,15 @@ void MinesweeperEnd(data::GameData& game, const std::shared_ptr<pb::PBEndFightRe
   }
 }
 
-void ReceivePBEndFightResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBEndFightResponse>(msg, "ReceivePBEndFightResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBEndFightResponse");
-  if (!game) return;
+void ReceivePBEndFightResponse(const std::shared_ptr<pb::PBEndFightResponse>& reply, data::GameData& game) {
   const MessagePtr message = reply;
   switch (static_cast<data::FightType>(reply->type())) {
     case data::FightType::NORMAL:
-      DungeonEnd(*game, reply);
+      DungeonEnd(game, reply);
       break;
     case data::FightType::GOLDCOIN:
       OpenWithCall("FightResultUI", "ReceivePBEndFightResponse", {message, OwnDamage()});
-      ShowTextNote(game->goldDungeonFightInfo->defeatBigMonster ? kTextGoldBigMonster : kTextGoldNoBigMonster);
+      ShowTextNote(game.goldDungeonFightInfo->defeatBigMonster ? kTextGoldBigMonster : kTextGoldNoBigMonster);
       break;
     case data::FightType::TOWER:
       if (CurStateIs(GameStatus::HOME)) {
@@ -173,7 +169,7 @@ void ReceivePBEndFightResponse(const NetMessage& msg) {
         CallFound("TowerUI", "ReceiveFight");
         ShowAwards(reply->rewards());
       } else if (CurStateIs(GameStatus::BATTLE)) {
-        if (game->fightInfo->isWin)
+        if (game.fightInfo->isWin)
           OpenWithCall("FightResultUI", "ReceiveTowerFightResponse", {message, OwnDamage()});
         else
           OpenWindow("FightResultUI_FailPanel");
@@ -184,7 +180,7 @@ void ReceivePBEndFightResponse(const NetMessage& msg) {
       OpenWithCall("FightResultUI", "ReceivePBEndFightResponse", {message});
       break;
     case data::FightType::MINESWEEPER:
-      MinesweeperEnd(*game, reply);
+      MinesweeperEnd(game, reply);
       break;
     case data::FightType::FAIRYLAND:
       OpenWithCall("FightResultUI_pvp", "ReceiveFairyLandEndFight", {OwnDamage(), EnemyDamage()});
@@ -199,9 +195,9 @@ void ReceivePBEndFightResponse(const NetMessage& msg) {
 std::vector<HandlerEntry> FightHandlers() {
   // clang-format off
   return {
-      Entry<pb::PBStartFightResponse>(pb::__PBStartFightResponse, "ReveivePBStartFightResponse", ReveivePBStartFightResponse),
-      Entry<pb::PBEndFightResponse>  (pb::__PBEndFightResponse,   "ReceivePBEndFightResponse",   ReceivePBEndFightResponse),
-      Row<pb::PBExitFightResponse>   (pb::__PBExitFightResponse,  "ReceivePBExitFightResponse",  {}),
+      Entry<pb::PBStartFightResponse>("ReveivePBStartFightResponse", ReveivePBStartFightResponse),
+      Entry<pb::PBEndFightResponse>  ("ReceivePBEndFightResponse",   ReceivePBEndFightResponse),
+      Row<pb::PBExitFightResponse>   ("ReceivePBExitFightResponse",  {}),
   };
   // clang-format on
 }

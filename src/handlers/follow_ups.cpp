@@ -7,14 +7,14 @@
 #include "core/common_fun_manager.h"
 #include "data/game_data.h"
 #include "data/hero_queries.h"
-#include "handlers/requests.h"
+#include "net/senders/message_send.h"
 
 namespace handlers {
 namespace {
 
 struct FollowUp {
   bool (*when)(data::GameData&);
-  void (*send)(Requests&);
+  void (*send)(net::MessageSend&);
 };
 
 bool Always(data::GameData&) { return true; }
@@ -26,39 +26,39 @@ bool Open(data::GameData& g) {
 
 // clang-format off
 const FollowUp kPlayerBurst[] = {
-    {Always,   [](Requests& r) { r.SendPing(); }},
-    {Always,   [](Requests& r) { r.SendPBTaskListRequest(1); }},
-    {Always,   [](Requests& r) { r.SendPBTeamListRequest(-1); }},
-    {Always,   [](Requests& r) { r.SendPBHeroListRequest(); }},
-    {Always,   [](Requests& r) { r.SendPBBagRequest(-1); }},
-    {Always,   [](Requests& r) { r.SendPBPetListRequest(); }},
-    {Always,   [](Requests& r) { r.SendPBBoxHomeRequest(-1); }},
-    {Always,   [](Requests& r) { r.SendPBAddPointRequest(0, 1); }},
-    {Always,   [](Requests& r) { r.SendPBAddPointRequest(1, 1); }},
-    {Always,   [](Requests& r) { r.SendPBVIPHomeRequest(0); }},  // the sender sets the build's platform
-    {Always,   [](Requests& r) { r.SendPBMailListRequest(); }},
-    {Open<15>, [](Requests& r) { r.SendPBDungeonsRequest(); }},
+    {Always,   [](net::MessageSend& r) { r.SendPing(); }},
+    {Always,   [](net::MessageSend& r) { r.SendPBTaskListRequest(1); }},
+    {Always,   [](net::MessageSend& r) { r.SendPBTeamListRequest(-1); }},
+    {Always,   [](net::MessageSend& r) { r.SendPBHeroListRequest(); }},
+    {Always,   [](net::MessageSend& r) { r.SendPBBagRequest(-1); }},
+    {Always,   [](net::MessageSend& r) { r.SendPBPetListRequest(); }},
+    {Always,   [](net::MessageSend& r) { r.SendPBBoxHomeRequest(-1); }},
+    {Always,   [](net::MessageSend& r) { r.SendPBAddPointRequest(0, 1); }},
+    {Always,   [](net::MessageSend& r) { r.SendPBAddPointRequest(1, 1); }},
+    {Always,   [](net::MessageSend& r) { r.SendPBVIPHomeRequest(0); }},  // the sender sets the build's platform
+    {Always,   [](net::MessageSend& r) { r.SendPBMailListRequest(); }},
+    {Open<15>, [](net::MessageSend& r) { r.SendPBDungeonsRequest(0, 0); }},
 };
 
 const FollowUp kHomeRequests[] = {
-    {InGuild,  [](Requests& r) { r.SendPBGuildHomeRequest(); }},
-    {Always,   [](Requests& r) { r.SendPBConstellationHomeRequest(); }},
-    {Open<16>, [](Requests& r) { r.SendPBFriendListRequest(0); }},
-    {Open<20>, [](Requests& r) { r.SendPBDailyHomeRequest(); }},
-    {Open<18>, [](Requests& r) { r.SendPBTitleHomeRequest(); }},
-    {Always,   [](Requests& r) { r.SendPBActivityHomeRequest(); }},
-    {InGuild,  [](Requests& r) { r.SendPBGuildTaskHomeRequest(0); }},
-    {InGuild,  [](Requests& r) { r.SendPBGuildPkHomeRequest(); }},
+    {InGuild,  [](net::MessageSend& r) { r.SendPBGuildHomeRequest(); }},
+    {Always,   [](net::MessageSend& r) { r.SendPBConstellationHomeRequest(); }},
+    {Open<16>, [](net::MessageSend& r) { r.SendPBFriendListRequest(0); }},
+    {Open<20>, [](net::MessageSend& r) { r.SendPBDailyHomeRequest(); }},
+    {Open<18>, [](net::MessageSend& r) { r.SendPBTitleHomeRequest(); }},
+    {Always,   [](net::MessageSend& r) { r.SendPBActivityHomeRequest(); }},
+    {InGuild,  [](net::MessageSend& r) { r.SendPBGuildTaskHomeRequest(0); }},
+    {InGuild,  [](net::MessageSend& r) { r.SendPBGuildPkHomeRequest(); }},
     {[](data::GameData& g) { return g.player->level >= 20; },
-               [](Requests& r) { r.SendPBMineHomeRequest(); }},
+               [](net::MessageSend& r) { r.SendPBMineHomeRequest(); }},
     {[](data::GameData& g) { return GetPlayisOpen(g, 17); },
-               [](Requests& r) { r.SendPBGodFightHomeRequest(); }},
+               [](net::MessageSend& r) { r.SendPBGodFightHomeRequest(); }},
 };
 // clang-format on
 
 template <size_t N>
 void SendAll(const FollowUp (&table)[N], data::GameData& game) {
-  auto& requests = Requests::Instance();
+  auto& requests = net::MessageSend::Instance();
   for (const auto& row : table)
     if (row.when(game)) row.send(requests);
 }

@@ -1,7 +1,9 @@
 // The registration table of the response handlers and the form of a handler given as data: a row
-// names its response id, message class and handler, and lists the steps it takes (the result
-// rule, a window that must be open, one state write, window calls in order, a sound, one
-// closing step). Handlers that decide something are written out and entered with Entry.
+// names its message class (whose `cmd` default is the response id) and handler name, and lists
+// the steps it takes (the result rule, a window that must be open, one state write, window calls
+// in order, a sound, one closing step). Handlers that decide something are written out and
+// entered with Entry: the table decodes the reply once, applies the result rule and, for a
+// handler that writes the session, fetches it once.
 #pragma once
 
 #include <google/protobuf/descriptor.h>
@@ -27,15 +29,16 @@ struct HandlerEntry {
   std::function<void(const net::NetMessage&)> run;
 };
 
+// The response id of M: the default of its `cmd`.
 template <class M>
-HandlerEntry Entry(int32_t cmd, std::string name, void (*handler)(const net::NetMessage&)) {
-  return {cmd, std::move(name), M::descriptor(), handler};
+int32_t CmdOf() {
+  return static_cast<int32_t>(M::default_instance().cmd());
 }
 
-// How a row reads a reply's `result`.
+// How a row or entry reads a reply's `result`.
 enum class OnResult {
   Toast,  // the common rule: a non-empty text is a toast and the handler stops
-  Push,   // the message has no result; always applied
+  Push,   // no test: the message has no result, or the handler reads it itself
 };
 
 // How a row reaches a window.
@@ -160,29 +163,52 @@ void RunUniform(const Uniform<M>& row, const std::string& name, const net::NetMe
 }
 
 template <class M>
-HandlerEntry Row(int32_t cmd, std::string name, Uniform<M> row) {
+HandlerEntry Row(std::string name, Uniform<M> row) {
   auto shared = std::make_shared<const Uniform<M>>(std::move(row));
-  return {cmd, name, M::descriptor(),
+  return {CmdOf<M>(), name, M::descriptor(),
           [shared, name](const net::NetMessage& msg) { RunUniform(*shared, name, msg); }};
 }
 
-// The handlers of each feature area, in registration order.
-std::vector<HandlerEntry> LoginChainHandlers();
-std::vector<HandlerEntry> PlayerStateHandlers();
-std::vector<HandlerEntry> BagHandlers();
-std::vector<HandlerEntry> HeroHandlers();
-std::vector<HandlerEntry> TeamHandlers();
-std::vector<HandlerEntry> EquipmentHandlers();
-std::vector<HandlerEntry> PetHandlers();
-std::vector<HandlerEntry> ShopHandlers();
-std::vector<HandlerEntry> BoxHandlers();
-std::vector<HandlerEntry> VipHandlers();
-std::vector<HandlerEntry> SpellTitleHandlers();
-std::vector<HandlerEntry> TaskHandlers();
-std::vector<HandlerEntry> DailyHandlers();
-std::vector<HandlerEntry> ActivityHandlers();
-std::vector<HandlerEntry> ServerStartHandlers();
-std::vector<HandlerEntry> TimedActivityHandlers();
-std::vector<HandlerEntry> FightHandlers();
+// The reply decoded as M and past the result rule, or nothing.
+template <class M>
+std::shared_ptr<M> Accepted(const net::NetMessage& msg, const std::string& name, OnResult result) {
+  auto reply = Decode<M>(msg, name);
+  if (!reply) return nullptr;
+  if constexpr (HasResultText<M>) {
+    if (result == OnResult::Toast && Failed(reply->result())) return nullptr;
+  }
+  return reply;
+}
+
+// A written-out handler of the reply alone.
+template <class M>
+HandlerEntry Entry(std::string name, void (*handler)(const std::shared_ptr<M>&), OnResult result = OnResult::Toast) {
+  return {CmdOf<M>(), name, M::descriptor(), [name, handler, result](const net::NetMessage& msg) {
+            if (auto reply = Accepted<M>(msg, name, result)) handler(reply);
+          }};
+}
+
+// A written-out handler of the reply and the session (a reply without a session is skipped).
+template <class M>
+HandlerEntry Entry(std::string name, void (*handler)(const std::shared_ptr<M>&, data::GameData&),
+                   OnResult result = OnResult::Toast) {
+  return {CmdOf<M>(), name, M::descriptor(), [name, handler, result](const net::NetMessage& msg) {
+            auto reply = Accepted<M>(msg, name, result);
+            if (!reply) return;
+            if (data::GameData* game = Session(name)) handler(reply, *game);
+          }};
+}
+
+// A handler that acts before it reads the reply (one that closes the waiting window even for a
+// reply it cannot read).
+template <class M>
+HandlerEntry Entry(std::string name, void (*handler)(const net::NetMessage&)) {
+  return {CmdOf<M>(), std::move(name), M::descriptor(), handler};
+}
+
+// The handlers of each feature area.
+#define HANDLER_AREA(area) std::vector<HandlerEntry> area();
+#include "handlers/handler_areas.inc"
+#undef HANDLER_AREA
 
 }  // namespace handlers

@@ -14,7 +14,6 @@ namespace handlers {
 namespace {
 
 namespace pb = ::protobuf;
-using net::NetMessage;
 using data::Share;
 
 // Every record whose hero's chip is `chip` (heroes may share one).
@@ -24,12 +23,8 @@ void ForHeroesOfChip(data::BagInfo& bag, int32_t chip, F f) {
     if (hero && hero->configHero && hero->configHero->chipId == chip) f(*hero);
 }
 
-void ReceivePBHeroListResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBHeroListResponse>(msg, "ReceivePBHeroListResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBHeroListResponse");
-  if (!game) return;
-  auto& bag = *game->bagInfo;
+void ReceivePBHeroListResponse(const std::shared_ptr<pb::PBHeroListResponse>& reply, data::GameData& game) {
+  auto& bag = *game.bagInfo;
   for (const auto& [id, row] : config::CSVTable<int32_t, DataTables::ConfigHero>::Instance().Data()) {
     bag.CreateHeroInfo(row);
     for (const auto& chip : reply->chips())
@@ -38,12 +33,8 @@ void ReceivePBHeroListResponse(const NetMessage& msg) {
   for (auto& hero : *reply->mutable_heros()) bag.SetHeroInfoDic(hero.hid(), Share(reply, &hero));
 }
 
-void ReceivePBRefreshHeroList(const NetMessage& msg) {
-  auto push = Decode<pb::PBRefreshHeroList>(msg, "ReceivePBRefreshHeroList");
-  if (!push) return;
-  data::GameData* game = Session("ReceivePBRefreshHeroList");
-  if (!game) return;
-  auto& bag = *game->bagInfo;
+void ReceivePBRefreshHeroList(const std::shared_ptr<pb::PBRefreshHeroList>& push, data::GameData& game) {
+  auto& bag = *game.bagInfo;
   for (auto& hero : *push->mutable_heros()) bag.SetHeroInfoDic(hero.hid(), Share(push, &hero));
   for (const auto& chip : push->chips())
     ForHeroesOfChip(bag, chip.cid(), [&](data::HeroInfo& h) { bag.SetHeroChipInfo(h.hid, chip.num()); });
@@ -51,12 +42,8 @@ void ReceivePBRefreshHeroList(const NetMessage& msg) {
     ForHeroesOfChip(bag, chip, [&](data::HeroInfo& h) { bag.SetHeroChipInfo(h.hid, 0); });
 }
 
-void ReveivePBHeroCombineResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBHeroCombineResponse>(msg, "ReveivePBHeroCombineResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReveivePBHeroCombineResponse");
-  if (!game) return;
-  game->CurGetCardState = -1;
+void ReveivePBHeroCombineResponse(const std::shared_ptr<pb::PBHeroCombineResponse>& reply, data::GameData& game) {
+  game.CurGetCardState = -1;
   if (WindowCalls::Instance().IsWindowOpen("ShowBoxModelUI"))
     CallFound("ShowBoxModelUI", "ShowHero", {reply->hid()});
   else
@@ -64,9 +51,7 @@ void ReveivePBHeroCombineResponse(const NetMessage& msg) {
   CallOpen("RoleBookUI", "RefreshHero");
 }
 
-void ReceivePBHeroFlyUpResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBHeroFlyUpResponse>(msg, "ReceivePBHeroFlyUpResponse");
-  if (!reply || Failed(reply->result())) return;
+void ReceivePBHeroFlyUpResponse(const std::shared_ptr<pb::PBHeroFlyUpResponse>& reply) {
   CallOpen("FlyUpUI", "ShowTop", {reply->hid(), reply->level()});
   if (!WindowCalls::Instance().IsWindowOpen("HeroFlyUpJinjieUI")) return;
   auto row = config::CSVTable<int32_t, DataTables::ConfigHeroFlyUp>::Instance().getDataById(reply->level());
@@ -98,9 +83,9 @@ std::vector<HandlerEntry> HeroHandlers() {
   using pb::PBHeroFlyUpChangeResponse;
   // clang-format off
   return {
-      Entry<pb::PBHeroListResponse>(pb::__PBHeroListResponse, "ReceivePBHeroListResponse", ReceivePBHeroListResponse),
-      Entry<pb::PBRefreshHeroList> (pb::__PBRefreshHeroList,  "ReceivePBRefreshHeroList",  ReceivePBRefreshHeroList),
-      Row<pb::PBRefreshHeroSkill>  (pb::__PBRefreshHeroSkill, "ReceivePBRefreshHeroSkill", {
+      Entry<pb::PBHeroListResponse>    ("ReceivePBHeroListResponse",        ReceivePBHeroListResponse),
+      Entry<pb::PBRefreshHeroList>     ("ReceivePBRefreshHeroList",         ReceivePBRefreshHeroList, OnResult::Push),
+      Row<pb::PBRefreshHeroSkill>      ("ReceivePBRefreshHeroSkill",        {
           .write = [](data::GameData& g, const HeroSkill& m) {
             g.herospecialSkillList = Share(m, m->mutable_special());
             g.heroSkillList = Share(m, m->mutable_skills());
@@ -108,37 +93,37 @@ std::vector<HandlerEntry> HeroHandlers() {
               std::stable_sort(skill.mutable_info()->begin(), skill.mutable_info()->end(),
                                [](const auto& a, const auto& b) { return a.key() < b.key(); });
           }}),
-      Row<pb::PBHeroLevelUpResponse>(pb::__PBHeroLevelUpResponse, "ReceivePBHeroLevelUpResponse", {
+      Row<pb::PBHeroLevelUpResponse>   ("ReceivePBHeroLevelUpResponse",     {
           .gate = "RoleinfoUI_LevelUpUI",
           .windows = {{Reach::Open,  "RoleinfoUI_LevelUpUI", "ReceiveHeroLevelUpResponse", {}},
                       {Reach::Found, "RoleinfoUI", "ShowLevel", {}}},
           .sound = "levelup"}),
-      Row<pb::PBHeroStarUpResponse> (pb::__PBHeroStarUpResponse, "ReceivePBHeroStarUpResponse", {
+      Row<pb::PBHeroStarUpResponse>    ("ReceivePBHeroStarUpResponse",      {
           .gate = "RoleinfoUI_UpStarUI",
           .windows = {{Reach::Open,  "RoleinfoUI_UpStarUI", "ReceiveHeroStarUpResponse", {}},
                       {Reach::Found, "RoleinfoUI", "RefreshStarUp", {}}},
           .sound = "heroStar"}),
-      Row<pb::PBHeroAwakeResponse>  (pb::__PBHeroAwakeResponse, "ReceivePBHeroAwakeResponse", {
+      Row<pb::PBHeroAwakeResponse>     ("ReceivePBHeroAwakeResponse",       {
           .gate = "RoleinfoUI_AwakeUI",
           .windows = {{Reach::Opened, "AwakeSuccesUI", "ShowAwakeInfo", {}},
                       {Reach::Open,   "RoleinfoUI_AwakeUI", "ReceiveHeroAwakeResponse", {}},
                       {Reach::Found,  "RoleinfoUI", "Showinfo", {}}},
           .sound = "heroAwake"}),
-      Row<pb::PBHeroRebornResponse> (pb::__PBHeroRebornResponse, "ReceivePBHeroRebornResponse", {
+      Row<pb::PBHeroRebornResponse>    ("ReceivePBHeroRebornResponse",      {
           .then = [](const Reborn& m) {
             ShowAwards(m->items());
             Sound("herorebrith");
             CallFound("HeroRebornUI", "Refreshinfo");
           }}),
-      Row<pb::PBChipsDecomposeResponse>(pb::__PBChipsDecomposeResponse, "ReceivePBChipsDecomposeResponse", {
+      Row<pb::PBChipsDecomposeResponse>("ReceivePBChipsDecomposeResponse",  {
           .then = [](const Decompose& m) {
             ShowAwards(m->items());
             Sound("herobreak");
             CallFound("HeroDecomposeUI", "Refreshinfo");
           }}),
-      Entry<pb::PBHeroCombineResponse>(pb::__PBHeroCombineResponse, "ReveivePBHeroCombineResponse", ReveivePBHeroCombineResponse),
-      Entry<pb::PBHeroFlyUpResponse>  (pb::__PBHeroFlyUpResponse,   "ReceivePBHeroFlyUpResponse",   ReceivePBHeroFlyUpResponse),
-      Row<PBHeroFlyUpChangeResponse>  (pb::__PBHeroFlyUpChangeResponse, "ReceivePBHeroFlyUpChangeResponse", {
+      Entry<pb::PBHeroCombineResponse> ("ReveivePBHeroCombineResponse",     ReveivePBHeroCombineResponse),
+      Entry<pb::PBHeroFlyUpResponse>   ("ReceivePBHeroFlyUpResponse",       ReceivePBHeroFlyUpResponse),
+      Row<PBHeroFlyUpChangeResponse>   ("ReceivePBHeroFlyUpChangeResponse", {
           .windows = {{Reach::Open, "HeroFlyUpJinjieUI", "ShowRefresh",
                        {Hid<PBHeroFlyUpChangeResponse>(), Level<PBHeroFlyUpChangeResponse>()}}}}),
   };

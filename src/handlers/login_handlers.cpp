@@ -12,7 +12,7 @@
 #include "handlers/follow_ups.h"
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
-#include "handlers/requests.h"
+#include "net/senders/message_send.h"
 #include "proto/Dungeon.pb.h"
 #include "proto/Game.pb.h"
 #include "proto/Login.pb.h"
@@ -23,7 +23,6 @@ namespace handlers {
 namespace {
 
 namespace pb = ::protobuf;
-using net::NetMessage;
 
 void BackToLogin() {
   const auto& hook = GameHooks::Instance().backToLogin;
@@ -33,9 +32,7 @@ void BackToLogin() {
     engine::log::Debug("backToLogin: no hook installed");
 }
 
-void ReceivePBVersionResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBVersionResponse>(msg, "ReceivePBVersionResponse");
-  if (!reply) return;
+void ReceivePBVersionResponse(const std::shared_ptr<pb::PBVersionResponse>& reply) {
   const auto& hook = GameHooks::Instance().versionResponse;
   if (hook)
     hook(reply);
@@ -43,34 +40,27 @@ void ReceivePBVersionResponse(const NetMessage& msg) {
     engine::log::Debug("VersionResponse: no hook installed");
 }
 
-void ReceivePBPreRegistResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBPreRegistResponse>(msg, "ReceivePBPreRegistResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBPreRegistResponse");
-  if (!game) return;
+void ReceivePBPreRegistResponse(const std::shared_ptr<pb::PBPreRegistResponse>& reply, data::GameData& game) {
   DisconnectServer();
   if (reply->type() != 1) {
-    Requests::Instance().SendPreLoginRequest(game->account, game->password);
+    net::MessageSend::Instance().SendPreLoginRequest(game.account, game.password);
     return;
   }
   // A visitor account made by the server.
-  Requests::Instance().SendPreLoginRequest(reply->account(), reply->password());
+  net::MessageSend::Instance().SendPreLoginRequest(reply->account(), reply->password());
   CallOpen("LoginBtnUI", "SaveVisitorInfo", {MessagePtr(reply)});
 }
 
-void ReceivePBPreLoginResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBPreLoginResponse>(msg, "ReceivePBPreLoginResponse");
-  if (!reply || FailedInBox(reply->result())) return;
+void ReceivePBPreLoginResponse(const std::shared_ptr<pb::PBPreLoginResponse>& reply) {
+  if (FailedInBox(reply->result())) return;
   data::GameData* game = Session("ReceivePBPreLoginResponse");
   if (!game) return;
   DisconnectServer();
   game->token = reply->check();
-  Requests::Instance().SendLoginRequest();
+  net::MessageSend::Instance().SendLoginRequest();
 }
 
-void ReceivePBLoginResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBLoginResponse>(msg, "ReceivePBLoginResponse");
-  if (!reply) return;
+void ReceivePBLoginResponse(const std::shared_ptr<pb::PBLoginResponse>& reply) {
   if (Failed(reply->result())) {
     core::Global::DebugLog(reply->result());
     return;
@@ -100,15 +90,13 @@ void ReceivePBLoginResponse(const NetMessage& msg) {
   DisconnectServer();
 }
 
-void ReceivePBSessionResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBSessionResponse>(msg, "ReceivePBSessionResponse");
-  if (!reply) return;
+void ReceivePBSessionResponse(const std::shared_ptr<pb::PBSessionResponse>& reply) {
   if (reply->result().empty()) {
     data::GameData* game = Session("ReceivePBSessionResponse");
     if (!game) return;
     game->game = reply->game();
     if (reply->pid() != 0)
-      Requests::Instance().SendPlayerRequest();
+      net::MessageSend::Instance().SendPlayerRequest();
     else
       OpenWindow("CreatePlayerUI");
     Close("EnterGameUI");
@@ -137,27 +125,21 @@ void ReceivePBSessionResponse(const NetMessage& msg) {
   }
 }
 
-void ReceivePBCreateResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBCreateResponse>(msg, "ReceivePBCreateResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBCreateResponse");
-  if (!game) return;
-  game->pid = reply->pid();
-  game->account = reply->account();
-  game->name = reply->name();
-  game->role = reply->role();
-  game->game = reply->game();
-  game->select = reply->area();
-  game->sessionId = reply->session();
-  game->ssid = reply->ssid();
-  game->newRole = 1;
-  Requests::Instance().SendPlayerRequest();
+void ReceivePBCreateResponse(const std::shared_ptr<pb::PBCreateResponse>& reply, data::GameData& game) {
+  game.pid = reply->pid();
+  game.account = reply->account();
+  game.name = reply->name();
+  game.role = reply->role();
+  game.game = reply->game();
+  game.select = reply->area();
+  game.sessionId = reply->session();
+  game.ssid = reply->ssid();
+  game.newRole = 1;
+  net::MessageSend::Instance().SendPlayerRequest();
   Close("CreatePlayerUI");
 }
 
-void ReceivePBPlayerResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBPlayerResponse>(msg, "ReceivePBPlayerResponse");
-  if (!reply) return;
+void ReceivePBPlayerResponse(const std::shared_ptr<pb::PBPlayerResponse>& reply) {
   if (reply->error() != 0) {
     ShowTextNote(13);
     return;
@@ -167,6 +149,12 @@ void ReceivePBPlayerResponse(const NetMessage& msg) {
   if (!reply->has_player()) {
     // Nothing to fill the record from: the entry stops here rather than run on a blank player.
     engine::log::Warn("ReceivePBPlayerResponse: reply skipped, it has no player");
+    return;
+  }
+  if (reply->player().level() < 0) {
+    // Below every feature's opening level the chain would ask for nothing more and stall here.
+    engine::log::Warn("ReceivePBPlayerResponse: reply skipped, the player's level {} is negative",
+                      reply->player().level());
     return;
   }
   game->player->SetPlayerInfo(data::Share(reply, reply->mutable_player()), core::ChangeGameFlag());
@@ -190,17 +178,13 @@ bool LoadPrologue(data::GameData& game) {
                                                          *game.arenaFightResult);
 }
 
-void ReceivePBDungeonsResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBDungeonsResponse>(msg, "ReceivePBDungeonsResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBDungeonsResponse");
-  if (!game) return;
-  game->SetDungeonInfo(reply);
-  SendHomeRequests(*game);
+void ReceivePBDungeonsResponse(const std::shared_ptr<pb::PBDungeonsResponse>& reply, data::GameData& game) {
+  game.SetDungeonInfo(reply);
+  SendHomeRequests(game);
   core::GameStatus next = core::GameStatus::HOME;
-  if (game->newRole == 1 && !core::ChangeGameFlag()) {
-    game->CurrentFightTypeEnum = data::FightType::CREATEPLAYER;
-    if (LoadPrologue(*game))
+  if (game.newRole == 1 && !core::ChangeGameFlag()) {
+    game.CurrentFightTypeEnum = data::FightType::CREATEPLAYER;
+    if (LoadPrologue(game))
       next = core::GameStatus::ARENA;
     else
       // A replay state without a record would show nothing and never end.
@@ -209,9 +193,7 @@ void ReceivePBDungeonsResponse(const NetMessage& msg) {
   ChangeThroughChange(next);
 }
 
-void ReceivePBReLoginResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBReLoginResponse>(msg, "ReceivePBReLoginResponse");
-  if (!reply) return;
+void ReceivePBReLoginResponse(const std::shared_ptr<pb::PBReLoginResponse>& reply) {
   Close("WaitingUI");
   if (!reply->result().empty()) {
     core::Global::DebugLog("断线重连回复:     " + reply->result());
@@ -223,14 +205,12 @@ void ReceivePBReLoginResponse(const NetMessage& msg) {
   game->token = reply->token();
 }
 
-void ReceiveSystemMessageResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBSystemMessageResponse>(msg, "ReceiveSystemMessageResponse");
-  if (!reply || reply->type() != 0) return;
+void ReceiveSystemMessageResponse(const std::shared_ptr<pb::PBSystemMessageResponse>& reply) {
+  if (reply->type() != 0) return;
   WindowCalls::Instance().MessageBox(MsgBoxStyle::OK, reply->result(), "", [](int32_t) { BackToLogin(); });
 }
 
-void ReceiveRefreshNotice(const NetMessage& msg) {
-  if (!Decode<pb::PBRefreshNotice>(msg, "ReceiveRefreshNotice")) return;
+void ReceiveRefreshNotice(const std::shared_ptr<pb::PBRefreshNotice>&) {
   script::Function fn = ui::LuaPlusManager::Instance().GetState().Global("onRefreshNotice").AsFunction();
   if (!fn.Valid()) return;
   try {
@@ -239,12 +219,10 @@ void ReceiveRefreshNotice(const NetMessage& msg) {
     engine::log::Warn("onRefreshNotice failed: {}", e.what());
     return;
   }
-  Requests::Instance().SendPBDungeonsRequest();
+  net::MessageSend::Instance().SendPBDungeonsRequest(0, 0);
 }
 
-void ReceivePBScriptResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBScriptResponse>(msg, "ReceivePBScriptResponse");
-  if (!reply) return;
+void ReceivePBScriptResponse(const std::shared_ptr<pb::PBScriptResponse>& reply) {
   const script::Function& fn = ui::LuaPlusManager::Instance().onResponse();
   if (!fn.Valid()) return;
   try {
@@ -259,25 +237,25 @@ void ReceivePBScriptResponse(const NetMessage& msg) {
 std::vector<HandlerEntry> LoginChainHandlers() {
   // clang-format off
   return {
-      Entry<pb::PBVersionResponse>      (pb::__PBVersionResponse,       "ReceivePBVersionResponse",     ReceivePBVersionResponse),
-      Entry<pb::PBPreRegistResponse>    (pb::__PBPreRegistResponse,     "ReceivePBPreRegistResponse",   ReceivePBPreRegistResponse),
-      Entry<pb::PBPreLoginResponse>     (pb::__PBPreLoginResponse,      "ReceivePBPreLoginResponse",    ReceivePBPreLoginResponse),
-      Entry<pb::PBLoginResponse>        (pb::__PBLoginResponse,         "ReceivePBLoginResponse",       ReceivePBLoginResponse),
-      Row<pb::PBAreaListResponse>       (pb::__PBAreaListResponse,      "ReceivePBAreaListResponse", {
+      Entry<pb::PBVersionResponse>      ("ReceivePBVersionResponse",     ReceivePBVersionResponse, OnResult::Push),
+      Entry<pb::PBPreRegistResponse>    ("ReceivePBPreRegistResponse",   ReceivePBPreRegistResponse),
+      Entry<pb::PBPreLoginResponse>     ("ReceivePBPreLoginResponse",    ReceivePBPreLoginResponse, OnResult::Push),
+      Entry<pb::PBLoginResponse>        ("ReceivePBLoginResponse",       ReceivePBLoginResponse, OnResult::Push),
+      Row<pb::PBAreaListResponse>       ("ReceivePBAreaListResponse",    {
           .result = OnResult::Push,
           .write = [](data::GameData& g, const std::shared_ptr<pb::PBAreaListResponse>& m) { g.SetAreaList(m->areas()); },
           .windows = {{Reach::Open, "ServerListUI", "ReceiveAreaListResponse", {}}}}),
-      Entry<pb::PBSessionResponse>      (pb::__PBSessionResponse,       "ReceivePBSessionResponse",     ReceivePBSessionResponse),
-      Entry<pb::PBCreateResponse>       (pb::__PBCreateResponse,        "ReceivePBCreateResponse",      ReceivePBCreateResponse),
-      Entry<pb::PBPlayerResponse>       (pb::__PBPlayerResponse,        "ReceivePBPlayerResponse",      ReceivePBPlayerResponse),
-      Entry<pb::PBDungeonsResponse>     (pb::__PBDungeonsResponse,      "ReceivePBDungeonsResponse",    ReceivePBDungeonsResponse),
-      Entry<pb::PBReLoginResponse>      (pb::__PBReLoginResponse,       "ReceivePBReLoginResponse",     ReceivePBReLoginResponse),
+      Entry<pb::PBSessionResponse>      ("ReceivePBSessionResponse",     ReceivePBSessionResponse, OnResult::Push),
+      Entry<pb::PBCreateResponse>       ("ReceivePBCreateResponse",      ReceivePBCreateResponse),
+      Entry<pb::PBPlayerResponse>       ("ReceivePBPlayerResponse",      ReceivePBPlayerResponse, OnResult::Push),
+      Entry<pb::PBDungeonsResponse>     ("ReceivePBDungeonsResponse",    ReceivePBDungeonsResponse),
+      Entry<pb::PBReLoginResponse>      ("ReceivePBReLoginResponse",     ReceivePBReLoginResponse, OnResult::Push),
       // Pushes that only scripts act on (by taking the id over).
-      Row<pb::PBKickSession>            (pb::__PBKickSession,           "ReceivePBKickSession",         {.result = OnResult::Push}),
-      Row<pb::PBSystemMessage>          (pb::__PBSystemMessage,         "ReveivePBSystemMessage",       {.result = OnResult::Push}),
-      Entry<pb::PBSystemMessageResponse>(pb::__PBSystemMessageResponse, "ReceiveSystemMessageResponse", ReceiveSystemMessageResponse),
-      Entry<pb::PBRefreshNotice>        (pb::__PBRefreshNotice,         "ReceiveRefreshNotice",         ReceiveRefreshNotice),
-      Entry<pb::PBScriptResponse>       (pb::__PBScriptResponse,        "ReceivePBScriptResponse",      ReceivePBScriptResponse),
+      Row<pb::PBKickSession>            ("ReceivePBKickSession",         {.result = OnResult::Push}),
+      Row<pb::PBSystemMessage>          ("ReveivePBSystemMessage",       {.result = OnResult::Push}),
+      Entry<pb::PBSystemMessageResponse>("ReceiveSystemMessageResponse", ReceiveSystemMessageResponse, OnResult::Push),
+      Entry<pb::PBRefreshNotice>        ("ReceiveRefreshNotice",         ReceiveRefreshNotice, OnResult::Push),
+      Entry<pb::PBScriptResponse>       ("ReceivePBScriptResponse",      ReceivePBScriptResponse, OnResult::Push),
   };
   // clang-format on
 }

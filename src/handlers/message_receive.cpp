@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/single_instance.h"
+#include "handlers/session_gate.h"
 #include "net/message_dispatcher.h"
 
 namespace handlers {
@@ -14,11 +15,11 @@ MessageReceive::MessageReceive(std::vector<HandlerEntry> table) : entries_(std::
 MessageReceive& MessageReceive::Instance() { return engine::SingleInstance<MessageReceive>::Get(); }
 
 std::vector<HandlerEntry> MessageReceive::Handlers() {
-  std::vector<HandlerEntry> all = LoginChainHandlers();
-  for (auto part : {PlayerStateHandlers, BagHandlers, HeroHandlers, TeamHandlers, EquipmentHandlers, PetHandlers,
-                    SpellTitleHandlers, ShopHandlers, BoxHandlers, VipHandlers, TaskHandlers, DailyHandlers,
-                    ActivityHandlers, ServerStartHandlers, TimedActivityHandlers, FightHandlers})
-    for (auto& entry : part()) all.push_back(std::move(entry));
+  std::vector<HandlerEntry> all;
+#define HANDLER_AREA(area) \
+  for (auto& entry : area()) all.push_back(std::move(entry));
+#include "handlers/handler_areas.inc"
+#undef HANDLER_AREA
   return all;
 }
 
@@ -30,7 +31,7 @@ void MessageReceive::setEvent() {
     if (!seen.insert(entry.Cmd).second || dispatcher.GetCallback(entry.Cmd, false))
       throw net::DuplicateIdError(entry.Cmd);
   }
-  for (const auto& entry : entries_) dispatcher.Register(entry.Cmd, entry.run);
+  for (const auto& entry : entries_) dispatcher.Register(entry.Cmd, Gated(entry));
 }
 
 }  // namespace handlers

@@ -3,14 +3,13 @@
 
 #include "data/game_data.h"
 #include "handlers/handler_table.h"
-#include "handlers/requests.h"
+#include "net/senders/message_send.h"
 #include "proto/Pet.pb.h"
 
 namespace handlers {
 namespace {
 
 namespace pb = ::protobuf;
-using net::NetMessage;
 using data::Share;
 
 // Pets and chips named are added or replaced; the others stay.
@@ -20,13 +19,9 @@ void StorePetsAndChips(data::PetPackInfo& pack, const std::shared_ptr<M>& m) {
   for (auto& chip : *m->mutable_chips()) pack.chips[chip.cid()] = Share(m, &chip);
 }
 
-void ReceivePBPetEquipResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBPetEquipResponse>(msg, "ReceivePBPetEquipResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBPetEquipResponse");
-  if (!game) return;
+void ReceivePBPetEquipResponse(const std::shared_ptr<pb::PBPetEquipResponse>& reply, data::GameData& game) {
   // `tid` is the index of the team record here, not a team id.
-  auto team = game->Team(reply->tid());
+  auto team = game.Team(reply->tid());
   const int pos = reply->pos(), slot = reply->index();
   if (team && pos >= 0 && pos < team->list->size() && slot >= 0 && slot < team->list->Get(pos).pets_size())
     team->list->Mutable(pos)->set_pets(slot, reply->eid());
@@ -38,7 +33,7 @@ void ReceivePBPetEquipResponse(const NetMessage& msg) {
   CallOpen("PetinfoUI", "ReceiveDownpet");
 }
 
-void AskPetList() { Requests::Instance().SendPBPetListRequest(); }
+void AskPetList() { net::MessageSend::Instance().SendPBPetListRequest(); }
 
 using PetList = std::shared_ptr<pb::PBPetListResponse>;
 using PetPush = std::shared_ptr<pb::PBRefreshPetList>;
@@ -53,57 +48,57 @@ std::vector<HandlerEntry> PetHandlers() {
   using pb::PBRuneRebornResponse;
   // clang-format off
   return {
-      Row<pb::PBPetListResponse>(pb::__PBPetListResponse, "ReceivePBPetListResponse", {
+      Row<pb::PBPetListResponse>      ("ReceivePBPetListResponse",           {
           .result = OnResult::Push,
           .write = [](data::GameData& g, const PetList& m) { StorePetsAndChips(*g.petPackInfo, m); }}),
-      Row<pb::PBRefreshPetList>(pb::__PBRefreshPetList, "ReceivePBRefreshPetList", {
+      Row<pb::PBRefreshPetList>       ("ReceivePBRefreshPetList",            {
           .result = OnResult::Push,
           .write = [](data::GameData& g, const PetPush& m) {
             StorePetsAndChips(*g.petPackInfo, m);
             for (int32_t id : m->chipids()) g.petPackInfo->chips.erase(id);
           }}),
-      Row<pb::PBRefreshPetScoreInfo>(pb::__PBRefreshPetScoreInfo, "ReceivePBRefreshPetScoreInfo", {
+      Row<pb::PBRefreshPetScoreInfo>  ("ReceivePBRefreshPetScoreInfo",       {
           .result = OnResult::Push,
           .write = [](data::GameData& g, const PetScore& m) { g.petPackInfo->AllPetScore = m->score(); },
           .windows = {{Reach::Open, "PetGuajiUI", "UpdateAllPetScore"}}}),
-      Row<pb::PBPetLevelUpResponse>(pb::__PBPetLevelUpResponse, "ReceivePBPetLevelUpResponse", {
+      Row<pb::PBPetLevelUpResponse>   ("ReceivePBPetLevelUpResponse",        {
           .onFailure = AskPetList,
           .windows = {{Reach::Open, "PetinfoUI_LevelUpUI", "RefreshLevelInfo"},
                       {Reach::Open, "PetinfoUI", "RefreshLevelInfo"}}}),
-      Row<pb::PBPetAwakeResponse>(pb::__PBPetAwakeResponse, "ReceivePBPetAwakeResponse", {
+      Row<pb::PBPetAwakeResponse>     ("ReceivePBPetAwakeResponse",          {
           .onFailure = AskPetList,
           .windows = {{Reach::Open, "PetinfoUI_AwakeUI", "ReceiveAwake"},
                       {Reach::Open, "PetinfoUI", "RefreshAwakeInfo"}}}),
-      Row<pb::PBPetStarUpResponse>(pb::__PBPetStarUpResponse, "ReceivePBPetStarUpResponse", {
+      Row<pb::PBPetStarUpResponse>    ("ReceivePBPetStarUpResponse",         {
           .onFailure = AskPetList,
           .windows = {{Reach::Open, "PetinfoUI_UpStarUI", "ReceiveStarup"},
                       {Reach::Open, "PetinfoUI", "RefreshStarup"}}}),
-      Row<PBPetRebornResponse>(pb::__PBPetRebornResponse, "ReceivePBPetRebornResponse", {
+      Row<PBPetRebornResponse>        ("ReceivePBPetRebornResponse",         {
           .windows = {AwardStep<PBPetRebornResponse>(&PBPetRebornResponse::items),
                       {Reach::Open, "PetRebornUI", "ReceiveRebron"}}}),
-      Row<PBPetChipsDecomposeResponse>(pb::__PBPetChipsDecomposeResponse, "ReceivePBPetChipsDecomposeResponse", {
+      Row<PBPetChipsDecomposeResponse>("ReceivePBPetChipsDecomposeResponse", {
           .windows = {AwardStep<PBPetChipsDecomposeResponse>(&PBPetChipsDecomposeResponse::items),
                       {Reach::Open, "PetChipDecomposeUI", "Recievedecompose"}}}),
-      Row<pb::PBPetCombineResponse>(pb::__PBPetCombineResponse, "ReceivePBPetCombineResponse", {
+      Row<pb::PBPetCombineResponse>   ("ReceivePBPetCombineResponse",        {
           .windows = {{Reach::Open, "PetPackUI", "Refreshcombine"}}}),
-      Entry<pb::PBPetEquipResponse>(pb::__PBPetEquipResponse, "ReceivePBPetEquipResponse", ReceivePBPetEquipResponse),
-      Row<pb::PBRuneStarUpResponse>(pb::__PBRuneStarUpResponse, "ReceivePBRuneStarUpResponse", {
+      Entry<pb::PBPetEquipResponse>   ("ReceivePBPetEquipResponse",          ReceivePBPetEquipResponse),
+      Row<pb::PBRuneStarUpResponse>   ("ReceivePBRuneStarUpResponse",        {
           .windows = {{Reach::Open, "RuneinfoUI_UpStarUI", "ReceiveStarup"},
                       {Reach::Open, "RuneinfoUI", "RefreshStarup"}}}),
-      Row<pb::PBRuneLevelUpResponse>(pb::__PBRuneLevelUpResponse, "ReceivePBRuneLevelUpResponse", {
+      Row<pb::PBRuneLevelUpResponse>  ("ReceivePBRuneLevelUpResponse",       {
           .windows = {{Reach::Open, "RuneinfoUI_LevelUpUI", "RefreshLevelInfo"},
                       {Reach::Open, "RuneinfoUI", "RefreshLevelInfo"},
                       {Reach::Open, "TeamInfoUI", "ReceivePBTeamIntensify"}}}),
-      Row<pb::PBRuneAwakeResponse>(pb::__PBRuneAwakeResponse, "ReceivePBRuneAwakeResponse", {
+      Row<pb::PBRuneAwakeResponse>    ("ReceivePBRuneAwakeResponse",         {
           .onFailure = AskPetList,
           .windows = {{Reach::Open, "RuneinfoUI_AwakeUI", "ReceiveAwake"},
                       {Reach::Open, "RuneinfoUI", "RefreshAwakeInfo"}}}),
       // A failed rebirth shows its text like every other reply, so the player learns why.
-      Row<PBRuneRebornResponse>(pb::__PBRuneRebornResponse, "ReceivePBRuneRebornResponse", {
+      Row<PBRuneRebornResponse>       ("ReceivePBRuneRebornResponse",        {
           .windows = {AwardStep<PBRuneRebornResponse>(&PBRuneRebornResponse::items),
                       {Reach::Open, "RuneRebornUI", "Refreshinfo",
                        {[](const std::shared_ptr<PBRuneRebornResponse>&) -> ScriptArg { return -1; }}}}}),
-      Row<PBRuneDecomposeResponse>(pb::__PBRuneDecomposeResponse, "ReceivePBRuneDecomposeResponse", {
+      Row<PBRuneDecomposeResponse>    ("ReceivePBRuneDecomposeResponse",     {
           .windows = {AwardStep<PBRuneDecomposeResponse>(&PBRuneDecomposeResponse::curs),
                       {Reach::Open, "RuneDecomposeUI", "Recievedecompose"}}}),
   };

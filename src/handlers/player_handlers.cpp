@@ -9,7 +9,7 @@
 #include "data/game_data.h"
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
-#include "handlers/requests.h"
+#include "net/senders/message_send.h"
 #include "proto/Game.pb.h"
 #include "proto/Hero.pb.h"
 #include "proto/Vip.pb.h"
@@ -18,7 +18,6 @@ namespace handlers {
 namespace {
 
 namespace pb = ::protobuf;
-using net::NetMessage;
 
 template <class List>
 bool KeysInside(const google::protobuf::RepeatedPtrField<List>& entries, int size, const char* what) {
@@ -32,12 +31,8 @@ bool KeysInside(const google::protobuf::RepeatedPtrField<List>& entries, int siz
   return true;
 }
 
-void ReceivePBRefreshPlayer(const NetMessage& msg) {
-  auto push = Decode<pb::PBRefreshPlayer>(msg, "ReceivePBRefreshPlayer");
-  if (!push) return;
-  data::GameData* game = Session("ReceivePBRefreshPlayer");
-  if (!game) return;
-  auto& player = *game->player;
+void ReceivePBRefreshPlayer(const std::shared_ptr<pb::PBRefreshPlayer>& push, data::GameData& game) {
+  auto& player = *game.player;
   // Checked whole first: a push naming an entry the record does not have changes nothing.
   if (!KeysInside(push->money(), player.money->size(), "money") ||
       !KeysInside(push->attrs(), player.attrs->size(), "attrs") ||
@@ -59,8 +54,8 @@ void ReceivePBRefreshPlayer(const NetMessage& msg) {
     player.attrs->Set(e.key(), e.value());
     CallOpen("MainBtnUI", "receiveicon");
   }
-  if (player.Attr(2) < player.GetVIMMax(*game)) Requests::Instance().SendPBAddPointRequest(1, 1);
-  if (player.Attr(1) < player.GetVITMax(*game)) Requests::Instance().SendPBAddPointRequest(0, 1);
+  if (player.Attr(2) < player.GetVIMMax(game)) net::MessageSend::Instance().SendPBAddPointRequest(1, 1);
+  if (player.Attr(1) < player.GetVITMax(game)) net::MessageSend::Instance().SendPBAddPointRequest(0, 1);
   for (const auto& e : push->other()) player.exAttrs->Set(e.key(), e.value());
   for (const auto& e : push->fashions()) *player.fashions->Add() = e;
   if (!push->removefids().empty()) {
@@ -79,12 +74,8 @@ void ReceivePBRefreshPlayer(const NetMessage& msg) {
   CallOpen("MainBtnUI", "FreshPlayerInfo");
 }
 
-void ReceivePBPlayerLevelUp(const NetMessage& msg) {
-  auto push = Decode<pb::PBPlayerLevelUp>(msg, "ReceivePBPlayerLevelUp");
-  if (!push) return;
-  data::GameData* game = Session("ReceivePBPlayerLevelUp");
-  if (!game) return;
-  auto& player = *game->player;
+void ReceivePBPlayerLevelUp(const std::shared_ptr<pb::PBPlayerLevelUp>& push, data::GameData& game) {
+  auto& player = *game.player;
   if (player.level < push->level()) {
     player.RefreshPlayerInfo(*push);
     // The hero is read when the window has loaded; without a first team position nothing is shown.
@@ -116,29 +107,23 @@ void ReceivePBPlayerLevelUp(const NetMessage& msg) {
   CallOpen("MainBtnUI", "FreshPlayerInfo");
 }
 
-void PingResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBPingResponse>(msg, "PingResponse");
-  if (reply) core::CommonFunManager::Instance().SyncServerTime(reply->system_time());
+void PingResponse(const std::shared_ptr<pb::PBPingResponse>& reply) {
+  core::CommonFunManager::Instance().SyncServerTime(reply->system_time());
 }
 
-void ReceivePBRedPointNotice(const NetMessage& msg) {
-  auto push = Decode<pb::PBRedPointNotice>(msg, "ReceivePBRedPointNotice");
-  if (!push) return;
-  data::GameData* game = Session("ReceivePBRedPointNotice");
-  if (!game) return;
+void ReceivePBRedPointNotice(const std::shared_ptr<pb::PBRedPointNotice>& push, data::GameData& game) {
   for (int32_t key : push->index()) {
-    if (!data::Contains(game->ServerRedList, key)) game->ServerRedList->Add(key);
-    if (auto it = game->RedStateDic.find(key); it != game->RedStateDic.end()) it->second = true;
+    if (!data::Contains(game.ServerRedList, key)) game.ServerRedList->Add(key);
+    if (auto it = game.RedStateDic.find(key); it != game.RedStateDic.end()) it->second = true;
   }
   const auto& index = push->index();
-  if (std::find(index.begin(), index.end(), 13) != index.end()) game->IsJudgeVipRed = true;
-  if (std::find(index.begin(), index.end(), 5) != index.end()) game->IsJudgeFriendRed = true;
+  if (std::find(index.begin(), index.end(), 13) != index.end()) game.IsJudgeVipRed = true;
+  if (std::find(index.begin(), index.end(), 5) != index.end()) game.IsJudgeFriendRed = true;
   RefreshRedPoints();
 }
 
-void ReceivePBPlayerFashionResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBPlayerFashionResponse>(msg, "ReceivePBPlayerFashionResponse");
-  if (!reply || Failed(reply->result()) || reply->operation() == 2) return;
+void ReceivePBPlayerFashionResponse(const std::shared_ptr<pb::PBPlayerFashionResponse>& reply) {
+  if (Failed(reply->result()) || reply->operation() == 2) return;
   data::GameData* game = Session("ReceivePBPlayerFashionResponse");
   if (!game) return;
   auto& attrs = *game->player->attrs;
@@ -151,12 +136,8 @@ void ReceivePBPlayerFashionResponse(const NetMessage& msg) {
   CallOpen("FashionUI", "ReceivePBPlayerFashionResponse", {MessagePtr(reply)});
 }
 
-void ReceivePBEditIconResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBEditIconResponse>(msg, "ReceivePBEditIconResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBEditIconResponse");
-  if (!game) return;
-  auto& player = *game->player;
+void ReceivePBEditIconResponse(const std::shared_ptr<pb::PBEditIconResponse>& reply, data::GameData& game) {
+  auto& player = *game.player;
   switch (reply->type()) {
     case 1:
       if (player.attrs->size() <= 14) {
@@ -191,19 +172,19 @@ using ScoreInfo = std::shared_ptr<pb::PBRefreshScoreInfo>;
 std::vector<HandlerEntry> PlayerStateHandlers() {
   // clang-format off
   return {
-      Entry<pb::PBRefreshPlayer>        (pb::__PBRefreshPlayer,         "ReceivePBRefreshPlayer",         ReceivePBRefreshPlayer),
-      Entry<pb::PBPlayerLevelUp>        (pb::__PBPlayerLevelUp,         "ReceivePBPlayerLevelUp",         ReceivePBPlayerLevelUp),
-      Entry<pb::PBPingResponse>         (pb::__PBPingResponse,          "PingResponse",                   PingResponse),
-      Entry<pb::PBRedPointNotice>       (pb::__PBRedPointNotice,        "ReceivePBRedPointNotice",        ReceivePBRedPointNotice),
-      Row<pb::PBRefreshScoreInfo>       (pb::__PBRefreshScoreInfo,      "ReceivePBRefreshScoreInfo", {
+      Entry<pb::PBRefreshPlayer>        ("ReceivePBRefreshPlayer",          ReceivePBRefreshPlayer, OnResult::Push),
+      Entry<pb::PBPlayerLevelUp>        ("ReceivePBPlayerLevelUp",          ReceivePBPlayerLevelUp, OnResult::Push),
+      Entry<pb::PBPingResponse>         ("PingResponse",                    PingResponse, OnResult::Push),
+      Entry<pb::PBRedPointNotice>       ("ReceivePBRedPointNotice",         ReceivePBRedPointNotice, OnResult::Push),
+      Row<pb::PBRefreshScoreInfo>       ("ReceivePBRefreshScoreInfo",       {
           .write = [](data::GameData& g, const ScoreInfo& m) {
             g.curScore = m->score();
             g.nextScoreAwardID = m->nextid();
             g.getAwardIDList = data::Share(m, m->mutable_awardids());
           }}),
-      Entry<pb::PBPlayerFashionResponse>(pb::__PBPlayerFashionResponse, "ReceivePBPlayerFashionResponse", ReceivePBPlayerFashionResponse),
-      Entry<pb::PBEditIconResponse>     (pb::__PBEditIconResponse,      "ReceivePBEditIconResponse",      ReceivePBEditIconResponse),
-      Row<pb::PBIconFrameResponse>      (pb::__PBIconFrameResponse,     "ReceivePBIconFrameResponse", {
+      Entry<pb::PBPlayerFashionResponse>("ReceivePBPlayerFashionResponse",  ReceivePBPlayerFashionResponse, OnResult::Push),
+      Entry<pb::PBEditIconResponse>     ("ReceivePBEditIconResponse",       ReceivePBEditIconResponse),
+      Row<pb::PBIconFrameResponse>      ("ReceivePBIconFrameResponse",      {
           .write = [](data::GameData& g, const IconFrames& m) {
             g.playerIcon = data::Share(m, m->mutable_icons());
             g.playerFrame = data::Share(m, m->mutable_frames());
@@ -211,7 +192,7 @@ std::vector<HandlerEntry> PlayerStateHandlers() {
             g.playerEmojis = data::Share(m, m->mutable_phizs());
           },
           .windows = {{Reach::Open, "ChangeHomeUI", "HomeREsponse", {Reply<pb::PBIconFrameResponse>()}}}}),
-      Row<pb::PBMainCityResponse>       (pb::__PBMainCityResponse,      "ReceivePBMainCityResponse", {
+      Row<pb::PBMainCityResponse>       ("ReceivePBMainCityResponse",       {
           .write = [](data::GameData& g, const MainCity& m) {
             g.ScenePlayeractives.clear();
             g.ScenePlayershows.clear();
@@ -221,7 +202,7 @@ std::vector<HandlerEntry> PlayerStateHandlers() {
                              [](const auto& a, const auto& b) { return a->pid < b->pid; });
           },
           .then = [](const MainCity&) { RebuildCityHeroes(); }}),
-      Row<pb::PBAddPointResponse>       (pb::__PBAddPointResponse,      "ReceivePBAddPointResponse", {
+      Row<pb::PBAddPointResponse>       ("ReceivePBAddPointResponse",       {
           .write = [](data::GameData& g, const AddPoint& m) {
             auto& info = g.pointinfos[m->type()];
             if (!info) info = std::make_shared<data::PointInfo>();
@@ -229,8 +210,8 @@ std::vector<HandlerEntry> PlayerStateHandlers() {
             info->nextTime = m->nexttime();
             info->interval = m->interval();
           }}),
-      Row<pb::PBNewPlayerGuideResponse> (pb::__PBNewPlayerGuideResponse, "ReceivePBNewPlayerGuideResponse", {}),
-      Row<pb::PBEditNickNameResponse>   (pb::__PBEditNickNameResponse,  "ReceivePBEditNickNameRequest", {
+      Row<pb::PBNewPlayerGuideResponse> ("ReceivePBNewPlayerGuideResponse", {}),
+      Row<pb::PBEditNickNameResponse>   ("ReceivePBEditNickNameRequest",    {
           .write = [](data::GameData& g, const NickName& m) { g.player->name = m->nickname(); },
           .windows = {{Reach::Open, "PlayerInfoUI", "ReceiveChangeName", {}},
                       {Reach::Open, "MainBtnUI", "SetPlayerName",

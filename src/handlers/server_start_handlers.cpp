@@ -12,7 +12,6 @@ namespace handlers {
 namespace {
 
 namespace pb = ::protobuf;
-using net::NetMessage;
 using data::Share;
 
 constexpr int32_t kServerStartRed = 11;
@@ -21,20 +20,16 @@ constexpr int32_t kChipItem = 21107;
 
 // ---- server-start event ----
 
-void ReceivePBServerStartResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBServerStartResponse>(msg, "ReceivePBServerStartResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBServerStartResponse");
-  if (!game) return;
+void ReceivePBServerStartResponse(const std::shared_ptr<pb::PBServerStartResponse>& reply, data::GameData& game) {
   SendSDKEvent("gc_get1");
-  game->ServerStartHomeinfo->SetServerStart(reply);
+  game.ServerStartHomeinfo->SetServerStart(reply);
   auto& check = GameHooks::Instance().checkOpenServerRed;
   bool red = false;
   if (check)
     red = check();
   else
     engine::log::Debug("CheckOpenServerRed: no hook installed");
-  game->RedStateDic[kServerStartRed] = red;
+  game.RedStateDic[kServerStartRed] = red;
   CallOpen("OpenServerActivityUI", "ReceiveHomeinfo");
   if (WindowCalls::Instance().IsWindowOpen("MainBtnUI")) {
     const bool running = reply->endtime() >= core::CommonFunManager::Instance().GetSynNowTime();
@@ -56,12 +51,8 @@ const char* ServerStartEvent(int32_t id) {
   }
 }
 
-void PBServerStartRewardResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBServerStartRewardResponse>(msg, "PBServerStartRewardResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("PBServerStartRewardResponse");
-  if (!game) return;
-  auto& event = *game->ServerStartHomeinfo;
+void PBServerStartRewardResponse(const std::shared_ptr<pb::PBServerStartRewardResponse>& reply, data::GameData& game) {
+  auto& event = *game.ServerStartHomeinfo;
   if (reply->reward_size() > 0) {
     if (const char* name = ServerStartEvent(reply->id())) SendSDKEvent(name);
     for (const auto& e : reply->reward())
@@ -93,12 +84,12 @@ void PBServerStartRewardResponse(const NetMessage& msg) {
 std::vector<HandlerEntry> ServerStartHandlers() {
   // clang-format off
   return {
-      Entry<pb::PBServerStartResponse>(pb::__PBServerStartResponse, "ReceivePBServerStartResponse", ReceivePBServerStartResponse),
-      Entry<pb::PBServerStartRewardResponse>(pb::__PBServerStartRewardResponse, "PBServerStartRewardResponse", PBServerStartRewardResponse),
-      Row<pb::PBServerStartRankHomeResponse>(pb::__PBServerStartRankHomeResponse, "ReceivePBServerStartRankHomeResponse", {
+      Entry<pb::PBServerStartResponse>      ("ReceivePBServerStartResponse",         ReceivePBServerStartResponse),
+      Entry<pb::PBServerStartRewardResponse>("PBServerStartRewardResponse",          PBServerStartRewardResponse),
+      Row<pb::PBServerStartRankHomeResponse>("ReceivePBServerStartRankHomeResponse", {
           .windows = {{Reach::Open, "KaiFuSevenDayRankingUI", "ReceivePBServerStartRankHomeResponse", {Reply<pb::PBServerStartRankHomeResponse>()}},
                       {Reach::Open, "MainBtnUI", "ReceivePBServerStartRankHomeResponse", {Reply<pb::PBServerStartRankHomeResponse>()}}}}),
-      Row<pb::PBServerStartRankPageResponse>(pb::__PBServerStartRankPageResponse, "ReceivePBServerStartRankPageResponse", {
+      Row<pb::PBServerStartRankPageResponse>("ReceivePBServerStartRankPageResponse", {
           .windows = {{Reach::Open, "KaiFuSevenDayRankingUI", "ReceivePBServerStartRankPageResponse", {Reply<pb::PBServerStartRankPageResponse>()}}}}),
   };
   // clang-format on

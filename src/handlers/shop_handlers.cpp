@@ -12,7 +12,6 @@ namespace handlers {
 namespace {
 
 namespace pb = ::protobuf;
-using net::NetMessage;
 
 constexpr int32_t kHiddenShop = 90;
 
@@ -63,13 +62,9 @@ void OfferFromShopOne(data::GameData& game, int32_t shop, bool shopOpen) {
   }
 }
 
-void ReceivePBShopHomeResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBShopHomeResponse>(msg, "ReceivePBShopHomeResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBShopHomeResponse");
-  if (!game) return;
+void ReceivePBShopHomeResponse(const std::shared_ptr<pb::PBShopHomeResponse>& reply, data::GameData& game) {
   const int32_t shop = reply->shop();
-  (shop == kHiddenShop ? game->hideshopinfo : game->shopinfo)->SetShopHome(reply);
+  (shop == kHiddenShop ? game.hideshopinfo : game.shopinfo)->SetShopHome(reply);
   auto& windows = WindowCalls::Instance();
   const bool shopOpen = windows.IsWindowOpen("ShopUI");
   if (shopOpen) {
@@ -79,16 +74,16 @@ void ReceivePBShopHomeResponse(const NetMessage& msg) {
       CallFound("ShopUI", "Refreshinfo");
   } else if (shop == 9) {
     int32_t count = 0;
-    if (game->eventjewelshoptime == 0)
-      game->eventjewelshoptime = reply->next();
+    if (game.eventjewelshoptime == 0)
+      game.eventjewelshoptime = reply->next();
     else
-      count = game->eventjewelshoptime != reply->next() ? 1 : 0;
-    SetEventBook(*game, 10, count, true);
+      count = game.eventjewelshoptime != reply->next() ? 1 : 0;
+    SetEventBook(game, 10, count, true);
   }
-  if (game->TiOrNai == 1) OfferGlobal(shop, 19003);
-  if (game->TiOrNai == 2) OfferGlobal(shop, 19004);
+  if (game.TiOrNai == 1) OfferGlobal(shop, 19003);
+  if (game.TiOrNai == 2) OfferGlobal(shop, 19004);
   CallOpen("FuMoUI_RoomUI", "Setusingshophome", {2});
-  if (shop == 1) OfferFromShopOne(*game, shop, shopOpen);
+  if (shop == 1) OfferFromShopOne(game, shop, shopOpen);
   if (shop == kHiddenShop) {
     for (const auto& offer : kHiddenOffers) {
       if (!windows.IsWindowOpen(offer.window)) continue;
@@ -98,16 +93,12 @@ void ReceivePBShopHomeResponse(const NetMessage& msg) {
         OfferItem(shop, offer.item);
     }
   }
-  game->TiOrNai = 0;
+  game.TiOrNai = 0;
 }
 
-void ReceivePBBuyItemResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBBuyItemResponse>(msg, "ReceivePBBuyItemResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBBuyItemResponse");
-  if (!game) return;
+void ReceivePBBuyItemResponse(const std::shared_ptr<pb::PBBuyItemResponse>& reply, data::GameData& game) {
   const bool hidden = reply->shop() == kHiddenShop;
-  auto& items = (hidden ? game->hideshopinfo : game->shopinfo)->items;
+  auto& items = (hidden ? game.hideshopinfo : game.shopinfo)->items;
   auto it = items.find(reply->index());
   if (it != items.end() && it->second)
     it->second->buyNum = engine::fixed::WrapAdd32(it->second->buyNum, reply->buynum());
@@ -133,9 +124,9 @@ using OpenCell = std::shared_ptr<pb::PBOpenCellResponse>;
 std::vector<HandlerEntry> ShopHandlers() {
   // clang-format off
   return {
-      Entry<pb::PBShopHomeResponse>(pb::__PBShopHomeResponse, "ReceivePBShopHomeResponse", ReceivePBShopHomeResponse),
-      Entry<pb::PBBuyItemResponse> (pb::__PBBuyItemResponse,  "ReceivePBBuyItemResponse",  ReceivePBBuyItemResponse),
-      Row<pb::PBOpenCellResponse>  (pb::__PBOpenCellResponse, "ReceivePBOpenCellResponse", {
+      Entry<pb::PBShopHomeResponse>("ReceivePBShopHomeResponse", ReceivePBShopHomeResponse),
+      Entry<pb::PBBuyItemResponse> ("ReceivePBBuyItemResponse",  ReceivePBBuyItemResponse),
+      Row<pb::PBOpenCellResponse>  ("ReceivePBOpenCellResponse", {
           .write = [](data::GameData& g, const OpenCell&) { g.shopinfo->lockNum = engine::fixed::WrapAdd32(g.shopinfo->lockNum, 1); },
           .windows = {{Reach::Found, "ShopUI", "RefreshShopinfo"}}}),
   };

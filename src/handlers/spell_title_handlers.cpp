@@ -17,7 +17,6 @@ namespace handlers {
 namespace {
 
 namespace pb = ::protobuf;
-using net::NetMessage;
 using data::Share;
 
 // Database.FindspellsFaZhenid: the ConfigSpell row of the spell at the player's level of it
@@ -30,14 +29,10 @@ int32_t FindspellsFaZhenid(const data::GameData& game, int32_t sid) {
   return 0;
 }
 
-void ReceivePBSpellLevelUpResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBSpellLevelUpResponse>(msg, "ReceivePBSpellLevelUpResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBSpellLevelUpResponse");
-  if (!game) return;
+void ReceivePBSpellLevelUpResponse(const std::shared_ptr<pb::PBSpellLevelUpResponse>& reply, data::GameData& game) {
   CallOpen("SpellInfoUI", "ReceivePBSpellLevelUpResponse", {reply->id()});
   if (WindowCalls::Instance().IsWindowOpen("SpellInfoUI_BaseUI"))
-    CallFound("SpellInfoUI_BaseUI", "ShowInfo", {FindspellsFaZhenid(*game, reply->id())});
+    CallFound("SpellInfoUI_BaseUI", "ShowInfo", {FindspellsFaZhenid(game, reply->id())});
   Sound("skillUp");
 }
 
@@ -49,49 +44,41 @@ bool HasLimit(const google::protobuf::RepeatedPtrField<pb::PBTitleLimit>& list, 
   return std::any_of(list.begin(), list.end(), [tid](const auto& l) { return l.tid() == tid; });
 }
 
-void ReceivePBTItleHomeResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBTItleHomeResponse>(msg, "ReceivePBTItleHomeResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBTItleHomeResponse");
-  if (!game) return;
+void ReceivePBTItleHomeResponse(const std::shared_ptr<pb::PBTItleHomeResponse>& reply, data::GameData& game) {
   // The titles held at the first home reply of a login are the base line: nothing new yet.
-  if (game->IsJudgeTitleRed) {
-    if (reply->forever_size() > game->TittleForever->size())
+  if (game.IsJudgeTitleRed) {
+    if (reply->forever_size() > game.TittleForever->size())
       for (int32_t tid : reply->forever())
-        if (!data::Contains(game->TittleForever, tid)) MarkNew(*game, tid);
+        if (!data::Contains(game.TittleForever, tid)) MarkNew(game, tid);
     for (const auto& limit : reply->limit())
-      if (!HasLimit(*game->TittleLimit, limit.tid())) MarkNew(*game, limit.tid());
-    auto& marked = *game->ShowTitleRed;
-    for (const auto& stored : *game->TittleLimit) {
+      if (!HasLimit(*game.TittleLimit, limit.tid())) MarkNew(game, limit.tid());
+    auto& marked = *game.ShowTitleRed;
+    for (const auto& stored : *game.TittleLimit) {
       if (HasLimit(reply->limit(), stored.tid())) continue;
       for (int i = marked.size() - 1; i >= 0; --i)
         if (marked.Get(i) == stored.tid()) marked.erase(marked.begin() + i);
     }
   }
-  game->TittleForever = Share(reply, reply->mutable_forever());
-  game->TittleLimit = Share(reply, reply->mutable_limit());
-  game->IsJudgeTitleRed = true;
-  game->RedStateDic[15] = false;
+  game.TittleForever = Share(reply, reply->mutable_forever());
+  game.TittleLimit = Share(reply, reply->mutable_limit());
+  game.IsJudgeTitleRed = true;
+  game.RedStateDic[15] = false;
   CallOpen("chenghaoUI", "StoreTittleType");
 }
 
-void ReceivePBTitleRefresh(const NetMessage& msg) {
-  auto push = Decode<pb::PBTitleRefresh>(msg, "ReceivePBTitleRefresh");
-  if (!push) return;
-  data::GameData* game = Session("ReceivePBTitleRefresh");
-  if (!game) return;
+void ReceivePBTitleRefresh(const std::shared_ptr<pb::PBTitleRefresh>& push, data::GameData& game) {
   if (push->remove_size() > 0) WindowCalls::Instance().ShowNote("您有称号已到期");
-  if (push->remove_size() == 0 && push->ever_size() <= game->TittleForever->size()) return;
+  if (push->remove_size() == 0 && push->ever_size() <= game.TittleForever->size()) return;
   Ints newForever;
   for (int32_t tid : push->ever())
-    if (!data::Contains(game->TittleForever, tid) &&
+    if (!data::Contains(game.TittleForever, tid) &&
         std::find(newForever.begin(), newForever.end(), tid) == newForever.end())
       newForever.push_back(tid);
   Messages newLimit;
   for (auto& limit : *push->mutable_limit()) newLimit.push_back(Share(push, &limit));
-  game->TittleRemove = Share(push, push->mutable_remove());
-  game->TittleForever = Share(push, push->mutable_ever());
-  game->TittleLimit = Share(push, push->mutable_limit());
+  game.TittleRemove = Share(push, push->mutable_remove());
+  game.TittleForever = Share(push, push->mutable_ever());
+  game.TittleLimit = Share(push, push->mutable_limit());
   CallOpen("chenghaoUI", "RefreshTittle", {std::move(newForever), std::move(newLimit)});
 }
 
@@ -105,25 +92,25 @@ std::vector<HandlerEntry> SpellTitleHandlers() {
   using pb::PBScoreAwardResponse;
   // clang-format off
   return {
-      Row<pb::PBSpellActivateResponse>(pb::__PBSpellActivateResponse, "ReceivePBSpellActivateResponse", {
+      Row<pb::PBSpellActivateResponse>  ("ReceivePBSpellActivateResponse",   {
           .gate = "SpellInfoUI",
           .windows = {{Reach::Close, "SpellInfoUI"}, {Reach::Close, "SpellInfoUI_ActivateUI"}}}),
-      Row<pb::PBSpellTeamChangeResponse>(pb::__PBSpellTeamChangeResponse, "ReceivePBSpellTeamChangeResponse", {}),
-      Row<pb::PBSpellResetResponse>(pb::__PBSpellResetResponse, "ReceivePBSpellResetResponse", {
+      Row<pb::PBSpellTeamChangeResponse>("ReceivePBSpellTeamChangeResponse", {}),
+      Row<pb::PBSpellResetResponse>     ("ReceivePBSpellResetResponse",      {
           .write = [](data::GameData& g, const SpellReset&) {
             g.SpellListInfo.clear();
             if (auto team = g.Team(g.player->team)) team->spells = data::NewInts();
             g.spellreset = engine::fixed::WrapAdd32(g.spellreset, 1);
           }}),
-      Row<pb::PBRefreshSpell>(pb::__PBRefreshSpell, "ReceivePBRefreshSpell", {
+      Row<pb::PBRefreshSpell>           ("ReceivePBRefreshSpell",            {
           .write = [](data::GameData& g, const RefreshSpell& m) {
             for (auto& spell : *m->mutable_spells())
               g.SpellListInfo[spell.id()] = std::make_shared<data::SpellInfo>(Share(m, &spell));
           },
           .windows = {{Reach::Open, "FaZhenUI", "RefreshInfo"}}}),
-      Entry<pb::PBSpellLevelUpResponse>(pb::__PBSpellLevelUpResponse, "ReceivePBSpellLevelUpResponse", ReceivePBSpellLevelUpResponse),
-      Entry<pb::PBTItleHomeResponse>(pb::__PBTItleHomeResponse, "ReceivePBTItleHomeResponse", ReceivePBTItleHomeResponse),
-      Row<pb::PBTitleEquipResponse>(pb::__PBTitleEquipResponse, "ReceivePBTitleEquipResponse", {
+      Entry<pb::PBSpellLevelUpResponse> ("ReceivePBSpellLevelUpResponse",    ReceivePBSpellLevelUpResponse),
+      Entry<pb::PBTItleHomeResponse>    ("ReceivePBTItleHomeResponse",       ReceivePBTItleHomeResponse),
+      Row<pb::PBTitleEquipResponse>     ("ReceivePBTitleEquipResponse",      {
           .windows = {{Reach::Open, "chenghaoUI", "EquipTittle",
                        {[](const TitleEquip& m) -> ScriptArg { return m->tid(); }}}},
           .then = [](const TitleEquip& m) {
@@ -137,8 +124,8 @@ std::vector<HandlerEntry> SpellTitleHandlers() {
             if (hooks.mainCityExists && hooks.mainCityExists() && hooks.mainCityChangePlayerTitle)
               hooks.mainCityChangePlayerTitle();
           }}),
-      Entry<pb::PBTitleRefresh>(pb::__PBTitleRefresh, "ReceivePBTitleRefresh", ReceivePBTitleRefresh),
-      Row<PBScoreAwardResponse>(pb::__PBScoreAwardResponse, "ReceivePBScoreAwardResponse", {
+      Entry<pb::PBTitleRefresh>         ("ReceivePBTitleRefresh",            ReceivePBTitleRefresh, OnResult::Push),
+      Row<PBScoreAwardResponse>         ("ReceivePBScoreAwardResponse",      {
           .windows = {AwardStep<PBScoreAwardResponse>(&PBScoreAwardResponse::awards),
                       {Reach::Open, "HeroCollectionUI", "ReceivePBScoreAwardResponse"}}}),
   };

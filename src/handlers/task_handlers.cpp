@@ -12,7 +12,7 @@
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "handlers/red_points.h"
-#include "handlers/requests.h"
+#include "net/senders/message_send.h"
 #include "proto/Mail.pb.h"
 
 namespace handlers {
@@ -84,25 +84,21 @@ void ShowGuideTasks(data::GameData& game, const std::shared_ptr<pb::PBTaskListRe
   CallOpen("MainBtnUI", "ReceiveShowOpenGuideResponse", {reward, std::string(), 0, allDone});
 }
 
-void ReceivePBTaskListResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBTaskListResponse>(msg, "ReceivePBTaskListResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBTaskListResponse");
-  if (!game) return;
+void ReceivePBTaskListResponse(const std::shared_ptr<pb::PBTaskListResponse>& reply, data::GameData& game) {
   auto& windows = WindowCalls::Instance();
   switch (reply->type()) {
     case kDailyTasks:
-      game->dailyTaskInfo->SetDailyTaskInfo(reply);
-      DailyTaskRedPoint(*game);
+      game.dailyTaskInfo->SetDailyTaskInfo(reply);
+      DailyTaskRedPoint(game);
       // The daily window's first refresh only, until the scripts ask for another.
-      if (windows.IsWindowOpen("DaidlyTaskUI") && game->dailytaskfresh) {
+      if (windows.IsWindowOpen("DaidlyTaskUI") && game.dailytaskfresh) {
         CallFound("DaidlyTaskUI", "HomeInfo");
-        game->dailytaskfresh = false;
+        game.dailytaskfresh = false;
       }
       break;
     case kStoryTasks:
-      game->allTaskInfo->normalTaskInfo.clear();
-      StoreStoryTasks(*game, reply->tasks());
+      game.allTaskInfo->normalTaskInfo.clear();
+      StoreStoryTasks(game, reply->tasks());
       if (windows.IsWindowOpen("MainBtnUI") && windows.GetOpenState("MainBtnUI"))
         CallFound("MainBtnUI", "ReceivePBTaskListResponse");
       CallOpen("Task_StroyUI", "ReceivePBTaskListResponse");
@@ -111,7 +107,7 @@ void ReceivePBTaskListResponse(const NetMessage& msg) {
       if (windows.IsWindowOpen("OpenGuideUI"))
         CallFound("OpenGuideUI", "ReceivePBTaskListResponse", {MessagePtr(reply)});
       else if (windows.IsWindowOpen("MainBtnUI"))
-        ShowGuideTasks(*game, reply);
+        ShowGuideTasks(game, reply);
       break;
     default:
       break;
@@ -139,7 +135,7 @@ void ReceivePBTaskSubmitResponse(const NetMessage& msg) {
       break;
     case kDailyTasks:
       ShowAwards(reply->rewards());
-      Requests::Instance().SendPBTaskListRequest(kDailyTasks);
+      net::MessageSend::Instance().SendPBTaskListRequest(kDailyTasks);
       CallOpen("DaidlyTaskUI", "ReceivePBTaskSubmitResponse", {reply->curmark(), reply->allmark()});
       break;
     case kGuideTasks:
@@ -152,12 +148,8 @@ void ReceivePBTaskSubmitResponse(const NetMessage& msg) {
   }
 }
 
-void ReceivePBTaskRefreshResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBTaskRefreshResponse>(msg, "ReceivePBTaskRefreshResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBTaskRefreshResponse");
-  if (!game) return;
-  if (reply->type() == kStoryTasks && StoreStoryTasks(*game, reply->tasks())) {
+void ReceivePBTaskRefreshResponse(const std::shared_ptr<pb::PBTaskRefreshResponse>& reply, data::GameData& game) {
+  if (reply->type() == kStoryTasks && StoreStoryTasks(game, reply->tasks())) {
     auto& hooks = GameHooks::Instance();
     if (hooks.currentState && hooks.currentState() == core::GameStatus::HOME)
       RunHook(hooks.checkGuidStart, "CheckGuidStart", 0);
@@ -166,18 +158,14 @@ void ReceivePBTaskRefreshResponse(const NetMessage& msg) {
   CallOpen("Task_StroyUI", "ReceivePBTaskRefreshResponse");
 }
 
-void ReceivePBTaskMarkBoxResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBTaskMarkBoxResponse>(msg, "ReceivePBTaskMarkBoxResponse");
-  if (!reply || Failed(reply->result())) return;
+void ReceivePBTaskMarkBoxResponse(const std::shared_ptr<pb::PBTaskMarkBoxResponse>&) {
   // The daily list's reply brings the chest state and red point 8.
-  Requests::Instance().SendPBTaskListRequest(kDailyTasks);
+  net::MessageSend::Instance().SendPBTaskListRequest(kDailyTasks);
   CallOpen("DailyAwardUI", "ReceivePBTaskMarkBoxResponse");
 }
 
-void ReceivePBAchieveRewardResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBAchieveRewardResponse>(msg, "ReceivePBAchieveRewardResponse");
-  if (!reply || Failed(reply->result())) return;
-  Requests::Instance().SendPBAchieveHomeRequest();
+void ReceivePBAchieveRewardResponse(const std::shared_ptr<pb::PBAchieveRewardResponse>& reply) {
+  net::MessageSend::Instance().SendPBAchieveHomeRequest();
   auto& windows = WindowCalls::Instance();
   if (windows.IsWindowOpen("AchieveAwardUI")) {
     CallFound("AchieveAwardUI", "GetSuccess");
@@ -189,17 +177,13 @@ void ReceivePBAchieveRewardResponse(const NetMessage& msg) {
   }
 }
 
-void ReceivePBAchieveFinishInform(const NetMessage& msg) {
-  auto reply = Decode<pb::PBAchieveFinishInform>(msg, "ReceivePBAchieveFinishInform");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBAchieveFinishInform");
-  if (!game) return;
+void ReceivePBAchieveFinishInform(const std::shared_ptr<pb::PBAchieveFinishInform>& reply, data::GameData& game) {
   // Each achievement is announced once per login, and never in the alternate look.
   if (data::store::GetCompleteAchieveContain(reply->cfgid()) || core::ChangeGameFlag()) return;
   OpenWithCall("CompleteAchieveUI", "ShowNowComplete", {reply->cfgid()});
   data::store::CompleteAchieveAdd(reply->cfgid());
-  game->IsJudgeAchieveRed = true;
-  game->RedStateDic[kAchieveRed] = true;
+  game.IsJudgeAchieveRed = true;
+  game.RedStateDic[kAchieveRed] = true;
 }
 
 using AchieveHome = std::shared_ptr<pb::PBAchieveHomeResponse>;
@@ -209,11 +193,11 @@ using AchieveHome = std::shared_ptr<pb::PBAchieveHomeResponse>;
 std::vector<HandlerEntry> TaskHandlers() {
   // clang-format off
   return {
-      Entry<pb::PBTaskListResponse>(pb::__PBTaskListResponse, "ReceivePBTaskListResponse", ReceivePBTaskListResponse),
-      Entry<pb::PBTaskSubmitResponse>(pb::__PBTaskSubmitResponse, "ReceivePBTaskSubmitResponse", ReceivePBTaskSubmitResponse),
-      Entry<pb::PBTaskRefreshResponse>(pb::__PBTaskRefreshResponse, "ReceivePBTaskRefreshResponse", ReceivePBTaskRefreshResponse),
-      Entry<pb::PBTaskMarkBoxResponse>(pb::__PBTaskMarkBoxResponse, "ReceivePBTaskMarkBoxResponse", ReceivePBTaskMarkBoxResponse),
-      Row<pb::PBAchieveHomeResponse>(pb::__PBAchieveHomeResponse, "ReceivePBAchieveHomeResponse", {
+      Entry<pb::PBTaskListResponse>     ("ReceivePBTaskListResponse",      ReceivePBTaskListResponse),
+      Entry<pb::PBTaskSubmitResponse>   ("ReceivePBTaskSubmitResponse",    ReceivePBTaskSubmitResponse),
+      Entry<pb::PBTaskRefreshResponse>  ("ReceivePBTaskRefreshResponse",   ReceivePBTaskRefreshResponse),
+      Entry<pb::PBTaskMarkBoxResponse>  ("ReceivePBTaskMarkBoxResponse",   ReceivePBTaskMarkBoxResponse),
+      Row<pb::PBAchieveHomeResponse>    ("ReceivePBAchieveHomeResponse",   {
           .write = [](data::GameData& g, const AchieveHome& m) {
             g.achieve.clear();
             for (int i = 0; i < m->achieve_size(); ++i)
@@ -225,8 +209,8 @@ std::vector<HandlerEntry> TaskHandlers() {
           .windows = {{Reach::Open, "AchievementUI", "HomeResponse"},
                       {Reach::Open, "AchieveAwardUI", "AwardGoing"},
                       {Reach::Open, "MainBtnUI", "CheckRedAchievePoint"}}}),
-      Entry<pb::PBAchieveRewardResponse>(pb::__PBAchieveRewardResponse, "ReceivePBAchieveRewardResponse", ReceivePBAchieveRewardResponse),
-      Entry<pb::PBAchieveFinishInform>(pb::__PBAchieveFinishInform, "ReceivePBAchieveFinishInform", ReceivePBAchieveFinishInform),
+      Entry<pb::PBAchieveRewardResponse>("ReceivePBAchieveRewardResponse", ReceivePBAchieveRewardResponse),
+      Entry<pb::PBAchieveFinishInform>  ("ReceivePBAchieveFinishInform",   ReceivePBAchieveFinishInform),
   };
   // clang-format on
 }

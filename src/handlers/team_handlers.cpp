@@ -13,15 +13,10 @@ namespace handlers {
 namespace {
 
 namespace pb = ::protobuf;
-using net::NetMessage;
 using data::Share;
 
-void ReceivePBTeamListResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBTeamListResponse>(msg, "ReceivePBTeamListResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBTeamListResponse");
-  if (!game) return;
-  auto& teams = game->teamListInfo;
+void ReceivePBTeamListResponse(const std::shared_ptr<pb::PBTeamListResponse>& reply, data::GameData& game) {
+  auto& teams = game.teamListInfo;
   // By position, whatever the team ids; teams past the records there are have no place.
   if (size_t(reply->teams_size()) > teams.size())
     engine::log::Warn("ReceivePBTeamListResponse: {} teams for {} records, the rest ignored", reply->teams_size(),
@@ -30,16 +25,12 @@ void ReceivePBTeamListResponse(const NetMessage& msg) {
     if (teams[i]) teams[i]->SetTeamInfo(Share(reply, reply->mutable_teams(int(i))));
   }
   for (auto& spell : *reply->mutable_spells())
-    game->SpellListInfo[spell.id()] = std::make_shared<data::SpellInfo>(Share(reply, &spell));
-  game->spellreset = reply->reset();
+    game.SpellListInfo[spell.id()] = std::make_shared<data::SpellInfo>(Share(reply, &spell));
+  game.spellreset = reply->reset();
 }
 
-void ReceivePBRefreshTeamList(const NetMessage& msg) {
-  auto push = Decode<pb::PBRefreshTeamList>(msg, "ReceivePBRefreshTeamList");
-  if (!push) return;
-  data::GameData* game = Session("ReceivePBRefreshTeamList");
-  if (!game) return;
-  for (auto& team : game->teamListInfo) {
+void ReceivePBRefreshTeamList(const std::shared_ptr<pb::PBRefreshTeamList>& push, data::GameData& game) {
+  for (auto& team : game.teamListInfo) {
     if (!team || team->tid != push->tid()) continue;
     team->list = Share(push, push->mutable_list());
     team->spells = Share(push, push->mutable_spells());
@@ -63,21 +54,21 @@ using ConsUp = std::shared_ptr<pb::PBConstellationUpResponse>;
 std::vector<HandlerEntry> TeamHandlers() {
   // clang-format off
   return {
-      Entry<pb::PBTeamListResponse>(pb::__PBTeamListResponse, "ReceivePBTeamListResponse", ReceivePBTeamListResponse),
-      Entry<pb::PBRefreshTeamList> (pb::__PBRefreshTeamList,  "ReceivePBRefreshTeamList",  ReceivePBRefreshTeamList),
-      Row<pb::PBHeroTeamingResponse>(pb::__PBHeroTeamingResponse, "ReceivePBHeroTeamingResponse", {
+      Entry<pb::PBTeamListResponse>       ("ReceivePBTeamListResponse",          ReceivePBTeamListResponse),
+      Entry<pb::PBRefreshTeamList>        ("ReceivePBRefreshTeamList",           ReceivePBRefreshTeamList, OnResult::Push),
+      Row<pb::PBHeroTeamingResponse>      ("ReceivePBHeroTeamingResponse",       {
           .windows = {{Reach::Open, "SelectTeamheroUI", "ReceiveHeroTeamingResponse",
                        {[](const Teaming& m) -> ScriptArg { return m->hid(); }}}},
           .then = [](const Teaming&) { RebuildCityHeroes(); }}),
-      Row<pb::PBTeamIntensifyResponse>(pb::__PBTeamIntensifyResponse, "ReceivePBTeamIntensifyResponse", {
+      Row<pb::PBTeamIntensifyResponse>    ("ReceivePBTeamIntensifyResponse",     {
           .windows = {{Reach::Open, "TeamInfoUI", "ReceivePBTeamIntensify", {}}}}),
-      Row<pb::PBFormationResponse>(pb::__PBFormationResponse, "ReceivePBFormationResponse", {
+      Row<pb::PBFormationResponse>        ("ReceivePBFormationResponse",         {
           .write = [](data::GameData& g, const Formation& m) {
             // Record 0 whichever team is current.
             if (!g.teamListInfo.empty() && g.teamListInfo[0])
               g.teamListInfo[0]->formation = Share(m, m->mutable_formation());
           }}),
-      Row<pb::PBConstellationHomeResponse>(pb::__PBConstellationHomeResponse, "ReceivePBConstellationHomeResponse", {
+      Row<pb::PBConstellationHomeResponse>("ReceivePBConstellationHomeResponse", {
           .write = [](data::GameData& g, const ConsHome& m) { SetConstellation(g, m->info()); },
           .windows = {{Reach::Open, "ConstellationUI", "Receivehomeinfo", {}}},
           .then = [](const ConsHome&) {
@@ -89,7 +80,7 @@ std::vector<HandlerEntry> TeamHandlers() {
             const bool up = check();
             if (Database::game) Database::game->RedStateDic[3] = up;
           }}),
-      Row<pb::PBConstellationUpResponse>(pb::__PBConstellationUpResponse, "ReceivePBConstellationUpResponse", {
+      Row<pb::PBConstellationUpResponse>  ("ReceivePBConstellationUpResponse",   {
           .write = [](data::GameData& g, const ConsUp& m) { SetConstellation(g, m->info()); },
           .windows = {{Reach::Found, "ConstellationUI", "Refreshinfo",
                        {[](const ConsUp& m) -> ScriptArg { return m->info().level(); }}}},

@@ -10,7 +10,7 @@
 #include "data/game_data.h"
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
-#include "handlers/requests.h"
+#include "net/senders/message_send.h"
 #include "proto/Activity.pb.h"
 #include "proto/Vip.pb.h"
 
@@ -18,12 +18,9 @@ namespace handlers {
 namespace {
 
 namespace pb = ::protobuf;
-using net::NetMessage;
 using data::Share;
 
-void ReceivePBVIPPaymentResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBVIPPaymentResponse>(msg, "ReceivePBVIPPaymentResponse");
-  if (!reply || Failed(reply->result())) return;
+void ReceivePBVIPPaymentResponse(const std::shared_ptr<pb::PBVIPPaymentResponse>& reply) {
   auto& windows = WindowCalls::Instance();
   for (const char* card : {"VIPUI_rechargecardinfoUI", "VIPUI_monthcardupUI"}) {
     if (!windows.IsWindowOpen(card)) continue;
@@ -31,7 +28,7 @@ void ReceivePBVIPPaymentResponse(const NetMessage& msg) {
     Close(card);
   }
   CallOpen("VIPUI", "OnPaymentResponse");
-  Requests::Instance().SendPBVIPHomeRequest(0);  // the sender sets the build's platform
+  net::MessageSend::Instance().SendPBVIPHomeRequest(0);  // the sender sets the build's platform
   CallOpen("BoundsBuyUI", "ReceivePBVIPPaymentResponse", {MessagePtr(reply)});
   CallOpen("ActivitiesEverydayPurchasing", "Resfresh");
 }
@@ -66,9 +63,7 @@ const char* OrderEvent(int32_t card) {
   }
 }
 
-void ReceivePBVIPOrderResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBVIPOrderResponse>(msg, "ReceivePBVIPOrderResponse");
-  if (!reply || Failed(reply->result())) return;
+void ReceivePBVIPOrderResponse(const std::shared_ptr<pb::PBVIPOrderResponse>& reply) {
   auto& hooks = GameHooks::Instance();
   if (hooks.isMob && hooks.isMob()) {
     RunHook(hooks.sendBuyProduct, "SendBuyProduct", reply);
@@ -83,18 +78,14 @@ void ReceivePBVIPOrderResponse(const NetMessage& msg) {
   if (const char* event = OrderEvent(reply->card())) SendSDKEvent(event);
 }
 
-void ReceivePBMoneyPotHomeResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBMoneyPotHomeResponse>(msg, "ReceivePBMoneyPotHomeResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBMoneyPotHomeResponse");
-  if (!game) return;
-  game->much = reply->much();
-  game->BuyCoinBoomNum = reply->much();
-  game->moneyNum = reply->moneynum();
-  game->BuyCoinlevel = reply->levle();
-  game->BuyCoinexp = reply->exp();
-  game->BuyCoinNum = reply->todaynum();
-  SetEventBook(*game, 9, game->BuyCoinNum == 0 ? 1 : 0, true);
+void ReceivePBMoneyPotHomeResponse(const std::shared_ptr<pb::PBMoneyPotHomeResponse>& reply, data::GameData& game) {
+  game.much = reply->much();
+  game.BuyCoinBoomNum = reply->much();
+  game.moneyNum = reply->moneynum();
+  game.BuyCoinlevel = reply->levle();
+  game.BuyCoinexp = reply->exp();
+  game.BuyCoinNum = reply->todaynum();
+  SetEventBook(game, 9, game.BuyCoinNum == 0 ? 1 : 0, true);
   if (!WindowCalls::Instance().IsWindowOpen("BuyCoinUI")) return;
   if (reply->operation() == 0) {
     CallFound("BuyCoinUI", "ShowHomeInfo", {reply->needyb()});
@@ -113,17 +104,13 @@ void ReceivePBMoneyPotHomeResponse(const NetMessage& msg) {
   }
 }
 
-void ReceivePBFirstPayResponse(const NetMessage& msg) {
-  auto reply = Decode<pb::PBFirstPayResponse>(msg, "ReceivePBFirstPayResponse");
-  if (!reply || Failed(reply->result())) return;
-  data::GameData* game = Session("ReceivePBFirstPayResponse");
-  if (!game) return;
+void ReceivePBFirstPayResponse(const std::shared_ptr<pb::PBFirstPayResponse>& reply, data::GameData& game) {
   if (reply->awards_size() > 0) {
     SendSDKEvent("gc_active3");
     ShowAwards(reply->awards());
   }
   if (reply->type() == 0) {
-    game->firstpay->SetFirstPay(reply);
+    game.firstpay->SetFirstPay(reply);
     CallOpen("FirstPayUI", "ShowAward");
   } else if (reply->type() == 1) {
     CallOpen("FirstPayUI", "GetAward", {reply->which()});
@@ -142,8 +129,8 @@ using FixedActivity = std::shared_ptr<pb::PBFixedActivityResponse>;
 std::vector<HandlerEntry> VipHandlers() {
   // clang-format off
   return {
-      Entry<pb::PBVIPPaymentResponse>(pb::__PBVIPPaymentResponse, "ReceivePBVIPPaymentResponse", ReceivePBVIPPaymentResponse),
-      Row<pb::PBVIPHomeResponse>(pb::__PBVIPHomeResponse, "ReceivePBVIPHomeResponse", {
+      Entry<pb::PBVIPPaymentResponse>  ("ReceivePBVIPPaymentResponse",    ReceivePBVIPPaymentResponse),
+      Row<pb::PBVIPHomeResponse>       ("ReceivePBVIPHomeResponse",       {
           .write = [](data::GameData& g, const VipHome& m) {
             g.VipInfo->pbvip = m;
             g.VipInfo->addparameter();
@@ -156,15 +143,15 @@ std::vector<HandlerEntry> VipHandlers() {
           .then = [](const VipHome&) {
             if (Database::game) Database::game->IsJudgeVipRed = false;
           }}),
-      Entry<pb::PBVIPOrderResponse>(pb::__PBVIPOrderResponse, "ReceivePBVIPOrderResponse", ReceivePBVIPOrderResponse),
-      Row<pb::PBVipGiftResponse>(pb::__PBVipGiftResponse, "ReceivePBVipGiftResponse", {
+      Entry<pb::PBVIPOrderResponse>    ("ReceivePBVIPOrderResponse",      ReceivePBVIPOrderResponse),
+      Row<pb::PBVipGiftResponse>       ("ReceivePBVipGiftResponse",       {
           .write = [](data::GameData& g, const VipGift& m) {
             if (g.player->vip != m->vip()) g.player->vip = m->vip();
             g.VipInfo->reward = Share(m, m->mutable_reward());
           },
           .windows = {{Reach::Open, "VIPUI", "ReceiveGetgift",
                        {[](const VipGift& m) -> ScriptArg { return m->gift(); }}}}}),
-      Row<pb::PBVipTaskSubmitResponse>(pb::__PBVipTaskSubmitResponse, "ReceivePBVipTaskSubmitResponse", {
+      Row<pb::PBVipTaskSubmitResponse> ("ReceivePBVipTaskSubmitResponse", {
           .write = [](data::GameData& g, const VipTask& m) {
             auto& task = *g.VipInfo->task;
             if (m->task() >= 0 && m->task() < task.size())
@@ -174,18 +161,18 @@ std::vector<HandlerEntry> VipHandlers() {
           },
           .windows = {{Reach::Open, "VIPUI", "PBVipTaskSubmitResponse",
                        {[](const VipTask& m) -> ScriptArg { return m->task(); }}}}}),
-      Row<pb::PBVipRelateRefresh>(pb::__PBVipRelateRefresh, "ReceivePBVipRelateRefresh", {
+      Row<pb::PBVipRelateRefresh>      ("ReceivePBVipRelateRefresh",      {
           .result = OnResult::Push,
           .write = [](data::GameData& g, const VipRefresh& m) {
             g.VipInfo->endtime = m->endtime();
             if (m->taskdaily_size() == 4) g.VipInfo->task = Share(m, m->mutable_taskdaily());
           }}),
-      Entry<pb::PBMoneyPotHomeResponse>(pb::__PBMoneyPotHomeResponse, "ReceivePBMoneyPotHomeResponse", ReceivePBMoneyPotHomeResponse),
-      Entry<pb::PBFirstPayResponse>(pb::__PBFirstPayResponse, "ReceivePBFirstPayResponse", ReceivePBFirstPayResponse),
-      Row<pb::PBFixedActivityResponse>(pb::__PBFixedActivityResponse, "ReceivePBFixedActivityResponse", {
+      Entry<pb::PBMoneyPotHomeResponse>("ReceivePBMoneyPotHomeResponse",  ReceivePBMoneyPotHomeResponse),
+      Entry<pb::PBFirstPayResponse>    ("ReceivePBFirstPayResponse",      ReceivePBFirstPayResponse),
+      Row<pb::PBFixedActivityResponse> ("ReceivePBFixedActivityResponse", {
           .windows = {{Reach::Open, "PayDoubleUI", "ShowDoubleLevel",
                        {[](const FixedActivity& m) -> ScriptArg { return Longs(m->value().begin(), m->value().end()); }}}}}),
-      Row<pb::PBLimitGiftResponse>(pb::__PBLimitGiftResponse, "ReceivePBLimitGiftResponse", {
+      Row<pb::PBLimitGiftResponse>     ("ReceivePBLimitGiftResponse",     {
           .windows = {{Reach::Open, "BoundsBuyUI", "ReceivePBLimitGiftResponse", {Reply<pb::PBLimitGiftResponse>()}}}}),
   };
   // clang-format on

@@ -7,7 +7,6 @@
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "handlers/message_receive.h"
-#include "net/senders/message_send.h"
 #include "resources/async_loader.h"
 #include "resources/component_types.h"
 #include "resources/game_host.h"
@@ -268,12 +267,6 @@ std::shared_ptr<GuiWindowCalls> InstallWindowCalls() {
   return calls;
 }
 
-void InstallSenderWindows() {
-  net::MessageSend::Instance().services.openWindow = [](const std::string& name, bool top, bool cache) {
-    if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->OpenWindow(name, top, cache);
-  };
-}
-
 ui::GUIManager* StartWindowLayer() {
   resources::RegisterComponentTypes();
   resources::AsyncLoader::InitPath();
@@ -289,7 +282,6 @@ ui::GUIManager* StartWindowLayer() {
   InstallControlServices();
   InstallWindowHost();
   InstallWindowCalls();
-  InstallSenderWindows();
   MessageReceive::Instance();
   return gui;
 }

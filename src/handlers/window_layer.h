@@ -44,15 +44,13 @@ void InstallControlServices();
 void InstallWindowHost();
 // Installs GuiWindowCalls as the handlers' window calls and returns it.
 std::shared_ptr<GuiWindowCalls> InstallWindowCalls();
-// Fills the senders' window hook from the window manager.
-void InstallSenderWindows();
 
 // Brings the window layer up, in this order (each step needs the ones before it):
 //  1. the resource component types, so templates can name them;
 //  2. the resource roots (AsyncLoader::InitPath) and the table reader over them;
 //  3. the control templates and script classes, then the window manager (its "GUIPool" object with the control
 //     pool), and the two asset caches on that object;
-//  4. the hooks above: windows to caches, loaders to windows, handlers and senders to windows;
+//  4. the hooks above: windows to caches, loaders to windows, handlers to windows;
 //  5. MessageReceive, which registers every response handler.
 // The game manager calls it once from its own start-up, after the engine exists and before the
 // first window opens; the game manager's hooks (routine host, game facts) are its own to fill.

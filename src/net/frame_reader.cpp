@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/log.h"
 #include "net/settings.h"
 
 namespace net {
+namespace {
+
+// A fault of the stream itself: one warning, then the error that ends the connection.
+[[noreturn]] void Fail(const std::string& what) {
+  engine::log::Warn("receive stopped: {}", what);
+  throw FrameError(what);
+}
+
+}  // namespace
 
 void FrameReader::Reset() {
   readHead = true;
@@ -18,11 +28,10 @@ void FrameReader::Step(ByteSource& source, std::deque<Bytes>& done) {
     if (source.Available() < headLen.size()) return;
     const size_t got = source.Read(headLen.data(), headLen.size());
     if (got == 0) return;
-    if (got < headLen.size()) throw FrameError("frame header read short");
+    if (got < headLen.size()) Fail("frame header read short");
     const int32_t n = int32_t(uint32_t(headLen[0]) << 24 | uint32_t(headLen[1]) << 16 | uint32_t(headLen[2]) << 8 |
                               uint32_t(headLen[3]));
-    if (n < 0 || n > Settings().max_frame_length)
-      throw FrameError("frame length " + std::to_string(n) + " out of range");
+    if (n < 0 || n > Settings().max_frame_length) Fail("frame length " + std::to_string(n) + " out of range");
     receiveBuf = Bytes(size_t(n));
     bufInfo.bufSize = n;
     bufInfo.readSize = 0;

@@ -53,9 +53,13 @@ class MessageDispatcher {
   // The handler of `cmd` or an empty function; with `remove` the entry is taken out too.
   OnMessage GetCallback(int32_t cmd, bool remove);
 
-  // Calls the handler of `cmd` with a new NetMessage holding `data`; nothing without one.
-  // A handler's exception reaches the caller.
+  // Calls the handler of `cmd` with a new NetMessage holding `data`; nothing without one (a
+  // warning when no message carries the id). A handler's exception is logged as a warning with
+  // the message's name and reaches the caller.
   void Dispatch(int32_t cmd, Bytes data);
+  // A received frame body: its envelope decoded, its content unpacked, then dispatched. A body
+  // that does not decode or unpack is logged as a warning and its error reaches the caller.
+  void DispatchFrame(const Bytes& body);
 
   // A script function that sees a message of its id first; true lets the handler that it
   // displaced run too, with the same message.

@@ -80,9 +80,7 @@ void TcpConnect::AnalyzeProtocol() {
     try {
       Bytes body = std::move(protocolList.front());
       protocolList.pop_front();
-      Envelope envelope = DecodeEnvelope(body);
-      Bytes content = GeneratedMessage::Unpack(std::move(envelope.content), envelope.mark);
-      MessageDispatcher::Instance().Dispatch(envelope.cmd, std::move(content));
+      MessageDispatcher::Instance().DispatchFrame(body);
       ReceiveSocket();
     } catch (const std::exception& e) {
       protocolList.clear();
@@ -95,12 +93,18 @@ void TcpConnect::AnalyzeProtocol() {
 }
 
 HostPort ParseLoginUrl(const std::string& loginUrl) {
-  const size_t colon = loginUrl.find(':');
+  // An IPv6 address is written in brackets, its colons being no port separators.
+  const size_t hostEnd = loginUrl.starts_with('[') ? loginUrl.find(']') : 0;
+  if (hostEnd == std::string::npos)
+    throw std::invalid_argument("login address \"" + loginUrl + "\" has no closing bracket");
+  const size_t colon = loginUrl.find(':', hostEnd);
   if (colon == std::string::npos) throw std::invalid_argument("login address \"" + loginUrl + "\" has no port");
+  if (hostEnd > 0 && colon != hostEnd + 1)
+    throw std::invalid_argument("login address \"" + loginUrl + "\" has no port after its bracket");
   const size_t end = std::min(loginUrl.find(':', colon + 1), loginUrl.size());
   const char* first = loginUrl.data() + colon + 1;
   const char* last = loginUrl.data() + end;
-  HostPort out{loginUrl.substr(0, colon), 0};
+  HostPort out{hostEnd > 0 ? loginUrl.substr(1, hostEnd - 1) : loginUrl.substr(0, colon), 0};
   const auto [ptr, ec] = std::from_chars(first, last, out.port);
   if (ec != std::errc() || ptr != last || first == last)
     throw std::invalid_argument("login address \"" + loginUrl + "\" has no decimal port");

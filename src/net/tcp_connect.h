@@ -65,7 +65,8 @@ class TcpConnect {
 };
 
 // Splits a login address "host:port" at each ':'; the second piece is the decimal port and
-// anything from a second ':' on is ignored. Throws std::invalid_argument when it has no port.
+// anything from a second ':' on is ignored. An IPv6 host is written in brackets ("[::1]:8000").
+// Throws std::invalid_argument when it has no port.
 struct HostPort {
   std::string host;
   int32_t port = 0;

@@ -24,7 +24,7 @@
 #include "data/player_records.h"
 #include "data/team_mode_info.h"
 #include "engine/log.h"
-#include "fight/record.h"
+#include "records/record.h"
 
 namespace resources {
 namespace {

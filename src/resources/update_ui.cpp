@@ -89,11 +89,19 @@ std::map<int32_t, std::string> UpdateUI::ReadFontTexts(std::string_view text) {
 }
 
 bool UpdateUI::SafeSavePath(std::string_view path) {
-  if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
-  if (path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos) return false;
-  for (std::string_view part : Split(path, '/'))
-    if (part == ".." || part == ".") return false;
-  return path.back() != '/';
+  if (path.empty() || path.back() == '/') return false;
+  // Control bytes (a NUL above all, which would end the name early) and other systems' separators.
+  for (unsigned char c : path)
+    if (c < 0x20 || c == 0x7f || c == '\\' || c == ':') return false;
+  const auto parts = Split(path, '/');
+  // Inside one of the patch folders: the client's own files (preferences, the device id, the kept
+  // list) lie beside them and are no patch's to replace.
+  if (parts.size() < 2 ||
+      std::find(updateFile.begin(), updateFile.end(), "/" + std::string(parts[0])) == updateFile.end())
+    return false;
+  for (std::string_view part : parts)
+    if (part.empty() || part == ".." || part == ".") return false;
+  return true;
 }
 
 std::vector<UpdateInfo> UpdateUI::ReadUpdateList(std::string_view text) {
@@ -109,7 +117,10 @@ std::vector<UpdateInfo> UpdateUI::ReadUpdateList(std::string_view text) {
       continue;
     }
     if (!SafeSavePath(fields[2])) {
-      engine::log::Error("update.txt line {}: save path '{}' leaves the data folder; refused", i + 1, fields[2]);
+      std::string shown;
+      for (unsigned char c : fields[2])
+        shown += c < 0x20 || c == 0x7f ? fmt::format("\\x{:02x}", c) : std::string(1, char(c));
+      engine::log::Error("update.txt line {}: save path '{}' is not a file in the patch folders; refused", i + 1, shown);
       continue;
     }
     info.downloadUrl = std::string(fields[1]);

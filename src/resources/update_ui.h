@@ -5,7 +5,8 @@
 //
 // Patch files are written under a temporary name and renamed only when complete, so a failed or
 // interrupted download never leaves a half-written file where the loaders look. List entries
-// whose save path is absolute or climbs out with ".." are refused; a file larger than
+// whose save path is not a file inside one of the patch folders (absolute, climbing out with "..",
+// naming the client's own files, holding control bytes) are refused; a file larger than
 // maxFileBytes is refused as a failed download.
 #pragma once
 
@@ -89,7 +90,8 @@ class UpdateUI : public engine::Cloneable<UpdateUI>, public core::UpdateScreen {
   // The entries of an update list (header skipped, short or malformed lines and unsafe save
   // paths left out).
   static std::vector<UpdateInfo> ReadUpdateList(std::string_view text);
-  // A save path below the persistent folder that stays there: relative, no "..", not empty.
+  // A save path of a file inside one of the patch folders (updateFile): relative, '/' between
+  // non-empty names, no "." or "..", no control bytes, '\\' or ':'.
   static bool SafeSavePath(std::string_view path);
 
  private:

@@ -42,7 +42,7 @@ void ThrowCallError(lua_State* L, int status) {
   std::string text;
   if (const char* s = lua_tostring(L, -1)) text = s;
   lua_pop(L, 1);
-  if (status == LUA_ERRMEM) text = "not enough memory";
+  if (status == LUA_ERRMEM && text.empty()) text = "not enough memory";
   constexpr std::string_view kTrace = "\nstack traceback:";
   size_t cut = text.find(kTrace);
   if (cut == std::string::npos) throw ScriptError(text);

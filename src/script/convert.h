@@ -26,6 +26,7 @@
 
 #include "engine/handle.h"
 #include "script/error.h"
+#include "script/limits.h"
 #include "script/numbers.h"
 #include "script/object.h"
 #include "script/ref.h"
@@ -435,7 +436,7 @@ Ref Table::Read(const K& key) const {
   lua_pushcfunction(L, detail::ProtectedGet);
   Push(L);
   script::Push(L, key);
-  int status = lua_pcall(L, 2, 1, -4);
+  int status = ProtectedCall(L, 2, 1, -4);
   if (status != LUA_OK) detail::ThrowCallError(L, status);
   return Ref(L, -1);
 }
@@ -449,7 +450,7 @@ void Table::Set(const K& key, const V& value) const {
   Push(L);
   script::Push(L, key);
   script::Push(L, value);
-  int status = lua_pcall(L, 3, 0, -5);
+  int status = ProtectedCall(L, 3, 0, -5);
   if (status != LUA_OK) detail::ThrowCallError(L, status);
 }
 
@@ -474,7 +475,7 @@ R Function::Call(const A&... args) const {
   detail::PopOnExit pop{L, 2};
   lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
   ((script::Push(L, args), ++pop.n), ...);
-  int status = lua_pcall(L, nargs, nres, -(nargs + 2));
+  int status = ProtectedCall(L, nargs, nres, -(nargs + 2));
   pop.n = 1;  // the call took the function and its arguments
   if (status != LUA_OK) detail::ThrowCallError(L, status);
   pop.n += nres;
@@ -492,7 +493,7 @@ void Function::CallSpread(const std::vector<Ref>& tail, const A&... head) const 
   lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
   ((script::Push(L, head), ++pop.n), ...);
   for (const Ref& r : tail) r.Push(L);
-  int status = lua_pcall(L, n, 0, -(n + 2));
+  int status = ProtectedCall(L, n, 0, -(n + 2));
   pop.n = 1;
   if (status != LUA_OK) detail::ThrowCallError(L, status);
 }

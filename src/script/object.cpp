@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <cassert>
+
 namespace script {
 namespace {
 
-// Slot 1 of every metatable we build holds this address: it tells our boxes from other userdata.
-const char kMarker = 0;
+// Array slot of every metatable we build for boxes: the class it is registered under.
+constexpr int kClassSlot = 1;
 
 const ClassInfo* UpClass(lua_State* L, int up) {
   return static_cast<const ClassInfo*>(lua_touserdata(L, lua_upvalueindex(up)));
@@ -60,39 +62,49 @@ int CallMethod(lua_State* L) {
   });
 }
 
-// Upvalues: 1 the class's member table (name -> method function or Member address), 2 the class.
+// The two closures of a metatable's index pair share their upvalues: 1 the class's member table
+// (name -> method closure or Member address), 2 the class.
+
+// The field or property that the key (argument 2) names, or null. A method's closure is left on
+// top (and `method` set); otherwise the stack is as on entry.
+const Member* LookUpMember(lua_State* L, bool& method) {
+  lua_pushvalue(L, 2);                                    // ..., key
+  const int t = lua_rawget(L, lua_upvalueindex(1));       // ..., entry
+  method = t == LUA_TFUNCTION;
+  if (method) return nullptr;
+  const Member* m =
+      t == LUA_TLIGHTUSERDATA ? static_cast<const Member*>(lua_touserdata(L, -1)) : nullptr;
+  lua_pop(L, 1);                                          // ... (as on entry)
+  return m;
+}
+
 int Index(lua_State* L) {
-  lua_pushvalue(L, 2);
-  int t = lua_rawget(L, lua_upvalueindex(1));
-  if (t == LUA_TFUNCTION) return 1;
+  bool method = false;
+  const Member* m = LookUpMember(L, method);
+  if (method) return 1;                                   // self, key, method
   const ClassInfo* cls = UpClass(L, 2);
-  if (t == LUA_TLIGHTUSERDATA) {
-    const auto* m = static_cast<const Member*>(lua_touserdata(L, -1));
-    lua_pop(L, 1);
+  if (m) {
     return Guard(L, [&] {
-      m->get(L, m->isStatic ? nullptr : SelfOf(L, 1, m->owner, m->name));
+      m->get(L, m->isStatic ? nullptr : SelfOf(L, 1, m->owner, m->name));  // self, key, value
       return 1;
     });
   }
-  lua_pop(L, 1);
   if (cls->dynamicGet) {
     return Guard(L, [&] {
       void* self = SelfOf(L, 1, cls, "index");
-      if (!cls->dynamicGet(L, self, 2)) lua_pushnil(L);
+      if (!cls->dynamicGet(L, self, 2)) lua_pushnil(L);  // self, key, value or nil
       return 1;
     });
   }
-  lua_pushnil(L);
+  lua_pushnil(L);                                         // self, key, nil
   return 1;
 }
 
 int NewIndex(lua_State* L) {
-  lua_pushvalue(L, 2);
-  int t = lua_rawget(L, lua_upvalueindex(1));
+  bool method = false;
+  const Member* m = LookUpMember(L, method);
+  if (method) lua_pop(L, 1);                              // self, key, value
   const ClassInfo* cls = UpClass(L, 2);
-  const Member* m =
-      t == LUA_TLIGHTUSERDATA ? static_cast<const Member*>(lua_touserdata(L, -1)) : nullptr;
-  lua_pop(L, 1);
   return Guard(L, [&] {
     std::string key = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : TypeName(L, 2);
     if (!m || !m->set) throw TypeError(fmt::format("cannot set '{}' of {}", key, cls->name));
@@ -111,8 +123,8 @@ int Gc(lua_State* L) {
     box->~Box();
     // A finalised box that a script still reaches (resurrection) must read as foreign, not as freed
     // memory.
-    lua_pushnil(L);
-    lua_setmetatable(L, 1);
+    lua_pushnil(L);          // box, nil
+    lua_setmetatable(L, 1);  // box
   }
   return 0;
 }
@@ -146,23 +158,53 @@ int ToString(lua_State* L) {
 // Fills the table on top with the members of `cls` and then its bases' (own names win).
 void FillMembers(lua_State* L, const ClassInfo* cls) {
   for (const Member& m : cls->members) {
-    lua_pushlstring(L, m.name.data(), m.name.size());
-    if (lua_rawget(L, -2) != LUA_TNIL) {
-      lua_pop(L, 1);
+    lua_pushlstring(L, m.name.data(), m.name.size());  // members, name
+    if (lua_rawget(L, -2) != LUA_TNIL) {                // members, taken
+      lua_pop(L, 1);                                    // members
       continue;
     }
-    lua_pop(L, 1);
-    lua_pushlstring(L, m.name.data(), m.name.size());
-    if (m.kind == Member::Kind::Method) {
-      lua_pushlightuserdata(L, const_cast<Member*>(&m));
-      lua_pushcclosure(L, CallMethod, 1);
-    } else {
-      lua_pushlightuserdata(L, const_cast<Member*>(&m));
-    }
-    lua_rawset(L, -3);
+    lua_pop(L, 1);                                      // members
+    lua_pushlstring(L, m.name.data(), m.name.size());  // members, name
+    lua_pushlightuserdata(L, const_cast<Member*>(&m));  // members, name, member
+    if (m.kind == Member::Kind::Method) lua_pushcclosure(L, CallMethod, 1);  // ..., name, method
+    lua_rawset(L, -3);                                  // members
   }
   for (const auto& base : cls->bases) FillMembers(L, base.first);
 }
+
+// Sets __index and __newindex of the metatable below the member table on top, and pops the
+// member table: both closures read it (upvalue 1) with the class (upvalue 2).
+void SetIndexPair(lua_State* L, const ClassInfo* cls) {
+  lua_pushvalue(L, -1);                                   // mt, members, members
+  lua_pushlightuserdata(L, const_cast<ClassInfo*>(cls));  // mt, members, members, class
+  lua_pushcclosure(L, Index, 2);                          // mt, members, index
+  lua_setfield(L, -3, "__index");                         // mt, members
+  lua_pushlightuserdata(L, const_cast<ClassInfo*>(cls));  // mt, members, class
+  lua_pushcclosure(L, NewIndex, 2);                       // mt, newindex
+  lua_setfield(L, -2, "__newindex");                      // mt
+}
+
+// Hides the metatable on top from scripts: getmetatable answers false and setmetatable refuses,
+// so no script can read, change or copy what tells our boxes apart.
+void Protect(lua_State* L) {
+  lua_pushboolean(L, 0);                // mt, false
+  lua_setfield(L, -2, "__metatable");  // mt
+}
+
+// Checks in debug builds that a block of stack work leaves `pushed` more values than it found.
+class StackBalance {
+ public:
+  StackBalance(lua_State* L, int pushed) : L_(L), expected_(lua_gettop(L) + pushed) {}
+  ~StackBalance() {
+    if (lua_gettop(L_) != expected_) assert(!"unbalanced Lua stack");
+  }
+  StackBalance(const StackBalance&) = delete;
+  StackBalance& operator=(const StackBalance&) = delete;
+
+ private:
+  lua_State* L_;
+  int expected_;
+};
 
 int CallConstructor(lua_State* L) {
   const ClassInfo* cls = UpClass(L, 1);
@@ -221,88 +263,88 @@ void* Cast(const ClassInfo* from, const ClassInfo* to, void* p) {
 
 Box* ToBox(lua_State* L, int idx) {
   void* p = lua_touserdata(L, idx);
-  if (!p || lua_type(L, idx) != LUA_TUSERDATA || !lua_getmetatable(L, idx)) return nullptr;
-  lua_rawgeti(L, -1, 1);
-  bool ours = lua_touserdata(L, -1) == &kMarker;
-  lua_pop(L, 2);
+  if (!p || lua_type(L, idx) != LUA_TUSERDATA) return nullptr;
+  // Ours only when its metatable is the very table this state built for the class it names: a
+  // copy of the class slot in another userdata's metatable does not make that userdata a box.
+  if (!lua_getmetatable(L, idx)) return nullptr;                  // mt
+  lua_rawgeti(L, -1, kClassSlot);                                 // mt, class?
+  const void* cls = lua_type(L, -1) == LUA_TLIGHTUSERDATA ? lua_touserdata(L, -1) : nullptr;
+  lua_pop(L, 1);                                                  // mt
+  bool ours = false;
+  if (cls) {
+    lua_rawgetp(L, LUA_REGISTRYINDEX, cls);                       // mt, registered mt?
+    ours = lua_rawequal(L, -1, -2);
+    lua_pop(L, 1);                                                // mt
+  }
+  lua_pop(L, 1);                                                  // (as on entry)
   return ours ? static_cast<Box*>(p) : nullptr;
 }
 
 void PushMetatable(lua_State* L, const ClassInfo* cls) {
-  if (lua_rawgetp(L, LUA_REGISTRYINDEX, cls) == LUA_TTABLE) return;
-  lua_pop(L, 1);
-  lua_createtable(L, 1, 8);
-  lua_pushlightuserdata(L, const_cast<char*>(&kMarker));
-  lua_rawseti(L, -2, 1);
-
-  lua_newtable(L);  // members
-  FillMembers(L, cls);
-  lua_pushvalue(L, -1);
-  lua_pushlightuserdata(L, const_cast<ClassInfo*>(cls));
-  lua_pushcclosure(L, Index, 2);
-  lua_setfield(L, -3, "__index");
-  lua_pushlightuserdata(L, const_cast<ClassInfo*>(cls));
-  lua_pushcclosure(L, NewIndex, 2);
-  lua_setfield(L, -2, "__newindex");
-
-  lua_pushcfunction(L, Gc);
-  lua_setfield(L, -2, "__gc");
-  lua_pushcfunction(L, Eq);
-  lua_setfield(L, -2, "__eq");
-  lua_pushcfunction(L, ToString);
-  lua_setfield(L, -2, "__tostring");
-  lua_pushstring(L, cls->name.c_str());
-  lua_setfield(L, -2, "__name");
+  if (lua_rawgetp(L, LUA_REGISTRYINDEX, cls) == LUA_TTABLE) return;  // mt
+  lua_pop(L, 1);                                                      // (as on entry)
+  StackBalance balance(L, 1);
+  lua_createtable(L, 1, 9);                                      // mt
+  lua_pushlightuserdata(L, const_cast<ClassInfo*>(cls));         // mt, class
+  lua_rawseti(L, -2, kClassSlot);                                // mt
+  lua_newtable(L);                                               // mt, members
+  FillMembers(L, cls);                                           // mt, members
+  SetIndexPair(L, cls);                                          // mt
+  lua_pushcfunction(L, Gc);                                      // mt, gc
+  lua_setfield(L, -2, "__gc");                                   // mt
+  lua_pushcfunction(L, Eq);                                      // mt, eq
+  lua_setfield(L, -2, "__eq");                                   // mt
+  lua_pushcfunction(L, ToString);                                // mt, tostring
+  lua_setfield(L, -2, "__tostring");                             // mt
+  lua_pushstring(L, cls->name.c_str());                          // mt, name
+  lua_setfield(L, -2, "__name");                                 // mt
   if (cls->length) {
-    lua_pushlightuserdata(L, const_cast<ClassInfo*>(cls));
-    lua_pushcclosure(L, Len, 1);
-    lua_setfield(L, -2, "__len");
+    lua_pushlightuserdata(L, const_cast<ClassInfo*>(cls));       // mt, class
+    lua_pushcclosure(L, Len, 1);                                 // mt, len
+    lua_setfield(L, -2, "__len");                                // mt
   }
-  lua_pushvalue(L, -1);
-  lua_rawsetp(L, LUA_REGISTRYINDEX, cls);
+  Protect(L);                                                    // mt
+  lua_pushvalue(L, -1);                                          // mt, mt
+  lua_rawsetp(L, LUA_REGISTRYINDEX, cls);                        // mt
 }
 
 void ExposeClass(lua_State* L, const ClassInfo* cls) {
   // The global table holds the static methods; static fields and properties are read and written
   // through its metatable so that scripts see their current values.
-  lua_newtable(L);
-  lua_newtable(L);  // metatable
-  lua_newtable(L);  // static members
+  StackBalance balance(L, 0);
+  lua_newtable(L);                                               // global
+  lua_newtable(L);                                               // global, mt
+  lua_newtable(L);                                               // global, mt, statics
   for (const Member& m : cls->members) {
     if (!m.isStatic) continue;
-    lua_pushlightuserdata(L, const_cast<Member*>(&m));
+    lua_pushlightuserdata(L, const_cast<Member*>(&m));           // global, mt, statics, member
     if (m.kind == Member::Kind::Method) {
-      lua_pushcclosure(L, CallMethod, 1);
-      lua_setfield(L, -4, m.name.c_str());
+      lua_pushcclosure(L, CallMethod, 1);                        // global, mt, statics, method
+      lua_setfield(L, -4, m.name.c_str());                       // global, mt, statics
     } else {
-      lua_setfield(L, -2, m.name.c_str());
+      lua_setfield(L, -2, m.name.c_str());                       // global, mt, statics
     }
   }
-  lua_pushvalue(L, -1);
-  lua_pushlightuserdata(L, const_cast<ClassInfo*>(cls));
-  lua_pushcclosure(L, Index, 2);
-  lua_setfield(L, -3, "__index");
-  lua_pushlightuserdata(L, const_cast<ClassInfo*>(cls));
-  lua_pushcclosure(L, NewIndex, 2);
-  lua_setfield(L, -2, "__newindex");
+  SetIndexPair(L, cls);                                          // global, mt
   if (!cls->constructors.empty()) {
-    lua_pushlightuserdata(L, const_cast<ClassInfo*>(cls));
-    lua_pushcclosure(L, CallConstructor, 1);
-    lua_setfield(L, -2, "__call");
+    lua_pushlightuserdata(L, const_cast<ClassInfo*>(cls));       // global, mt, class
+    lua_pushcclosure(L, CallConstructor, 1);                     // global, mt, constructor
+    lua_setfield(L, -2, "__call");                               // global, mt
   }
-  lua_setmetatable(L, -2);
-  lua_setglobal(L, cls->name.c_str());
+  Protect(L);                                                    // global, mt
+  lua_setmetatable(L, -2);                                       // global
+  lua_setglobal(L, cls->name.c_str());                           // (as on entry)
 }
 
 void ExposeAll(lua_State* L) {
   for (const ClassInfo* cls : NamedClasses()) ExposeClass(L, cls);
   for (const EnumInfo& e : Enums()) {
-    lua_createtable(L, 0, static_cast<int>(e.values.size()));
+    lua_createtable(L, 0, static_cast<int>(e.values.size()));   // enum
     for (const auto& [name, value] : e.values) {
-      lua_pushinteger(L, value);
-      lua_setfield(L, -2, name.c_str());
+      lua_pushinteger(L, value);                                 // enum, value
+      lua_setfield(L, -2, name.c_str());                         // enum
     }
-    lua_setglobal(L, e.name.c_str());
+    lua_setglobal(L, e.name.c_str());                            // (as on entry)
   }
 }
 

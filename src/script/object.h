@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "script/error.h"
+#include "script/limits.h"
 
 namespace script {
 
@@ -155,18 +156,23 @@ void ExposeClass(lua_State* L, const ClassInfo* cls);
 void ExposeAll(lua_State* L);
 
 // Runs `f` (which returns a result count); a C++ exception becomes a Lua error raised only after
-// every C++ object of the call is gone, so the long jump skips no destructor.
+// every C++ object of the call is gone, so the long jump skips no destructor. While it runs the
+// heap bound refuses nothing (script/limits.h): a refusal would jump over its C++ frames.
 template <class F>
 int Guard(lua_State* L, F&& f) {
+  EnterNative(L);
   {
     try {
-      return f();
+      const int n = f();
+      LeaveNative(L);
+      return n;
     } catch (const std::exception& e) {
       lua_pushstring(L, e.what());
     } catch (...) {
       lua_pushliteral(L, "native error");
     }
   }
+  LeaveNative(L);
   return lua_error(L);
 }
 

@@ -1,12 +1,11 @@
 #include "script/state.h"
 
-#include <dlfcn.h>
-
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
 
 #include "engine/log.h"
+#include "script/patterns.h"
 
 namespace script {
 namespace {
@@ -65,9 +64,10 @@ void KeepFields(lua_State* L, std::initializer_list<const char*> keep) {
 }
 
 // What scripts get: the base library without file loading, `require` over our searcher only,
-// string, table, math, utf8, coroutine and the clock part of os. No io, no debug, no process or
-// dynamic-library access: scripts come from patch files, and none of them needs more.
-void OpenSandbox(lua_State* L, std::string& cpath) {
+// string (its pattern functions bounded), table, math, utf8, coroutine and the clock part of os.
+// No io, debug, process, network or dynamic-library access: scripts come from patch files, and
+// none of them needs more.
+void OpenSandbox(lua_State* L) {
   static const luaL_Reg kLibs[] = {
       {LUA_GNAME, luaopen_base},         {LUA_LOADLIBNAME, luaopen_package},
       {LUA_COLIBNAME, luaopen_coroutine}, {LUA_TABLIBNAME, luaopen_table},
@@ -78,6 +78,7 @@ void OpenSandbox(lua_State* L, std::string& cpath) {
     luaL_requiref(L, lib.name, lib.func, 1);
     lua_pop(L, 1);
   }
+  OpenBoundedPatterns(L);
   for (const char* name : {"dofile", "loadfile"}) {
     lua_pushnil(L);
     lua_setglobal(L, name);
@@ -95,9 +96,6 @@ void OpenSandbox(lua_State* L, std::string& cpath) {
   lua_pop(L, 1);
 
   lua_getglobal(L, LUA_LOADLIBNAME);
-  lua_getfield(L, -1, "cpath");
-  if (const char* p = lua_tostring(L, -1)) cpath = p;
-  lua_pop(L, 1);
   for (const char* name : {"loadlib", "searchpath", "cpath"}) {
     lua_pushnil(L);
     lua_setfield(L, -2, name);
@@ -135,12 +133,13 @@ int Searcher(lua_State* L) {
 }  // namespace
 
 State::State() : anchor_(std::make_shared<Anchor>()), pathReader_(ReadFileSystem) {
-  L_ = luaL_newstate();
+  L_ = lua_newstate(Limits::Allocate, &limits_);
   if (!L_) throw ScriptError("cannot create a Lua state");
+  Limits::InstallHook(L_);
   anchor_->L = L_;
   *static_cast<State**>(lua_getextraspace(L_)) = this;
   lua_atpanic(L_, Panic);
-  OpenSandbox(L_, cpath_);
+  OpenSandbox(L_);
 
   // Scripts come from our reader and our search locations only.
   lua_getglobal(L_, "package");
@@ -207,7 +206,7 @@ void State::DoString(std::string_view code, std::string_view chunkName) {
   lua_pushcfunction(L_, detail::MessageHandler);
   std::string chunk(chunkName);
   int status = luaL_loadbufferx(L_, code.data(), code.size(), chunk.c_str(), "t");
-  if (status == LUA_OK) status = lua_pcall(L_, 0, 0, -2);
+  if (status == LUA_OK) status = ProtectedCall(L_, 0, 0, -2);
   if (status != LUA_OK) detail::ThrowCallError(L_, status);
 }
 
@@ -216,7 +215,7 @@ Ref State::Require(std::string_view name) {
   lua_pushcfunction(L_, detail::MessageHandler);
   lua_getglobal(L_, "require");
   lua_pushlstring(L_, name.data(), name.size());
-  int status = lua_pcall(L_, 1, 1, -3);
+  int status = ProtectedCall(L_, 1, 1, -3);
   if (status != LUA_OK) detail::ThrowCallError(L_, status);
   return Ref(L_, -1);
 }
@@ -250,7 +249,7 @@ void State::OpenModule(const char* name, lua_CFunction opener) {
   lua_pushcfunction(L_, detail::MessageHandler);
   lua_pushcfunction(L_, opener);
   lua_pushstring(L_, name);
-  int status = lua_pcall(L_, 1, 1, -3);
+  int status = ProtectedCall(L_, 1, 1, -3);
   if (status != LUA_OK) detail::ThrowCallError(L_, status);
   if (lua_isnil(L_, -1)) {
     lua_pop(L_, 1);
@@ -259,48 +258,6 @@ void State::OpenModule(const char* name, lua_CFunction opener) {
   luaL_getsubtable(L_, LUA_REGISTRYINDEX, LUA_LOADED_TABLE);
   lua_pushvalue(L_, -2);
   lua_setfield(L_, -2, name);
-}
-
-std::optional<std::string> State::FindNativeLibrary(const char* name) {
-  // The templates of the interpreter's native search path, as `require` would walk them.
-  std::string file = name;
-  for (char& c : file) {
-    if (c == '.') c = '/';
-  }
-  size_t from = 0;
-  while (from <= cpath_.size()) {
-    size_t end = cpath_.find(';', from);
-    if (end == std::string::npos) end = cpath_.size();
-    std::string path = cpath_.substr(from, end - from);
-    from = end + 1;
-    if (path.empty()) continue;
-    for (size_t at = path.find('?'); at != std::string::npos; at = path.find('?', at + file.size())) {
-      path.replace(at, 1, file);
-    }
-    if (std::ifstream(path, std::ios::binary)) return path;
-  }
-  return std::nullopt;
-}
-
-bool State::OpenNativeModule(const char* name, const std::string& library, const char* symbol) {
-  // Kept loaded for the whole run: the module's functions live in it.
-  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
-  if (!handle) {
-    engine::log::Warn("native module {} not opened: {}", name, dlerror());
-    return false;
-  }
-  auto opener = reinterpret_cast<lua_CFunction>(dlsym(handle, symbol));
-  if (!opener) {
-    engine::log::Warn("native module {} not opened: no {} in {}", name, symbol, library);
-    return false;
-  }
-  try {
-    OpenModule(name, opener);
-  } catch (const ScriptError& e) {
-    engine::log::Warn("native module {} failed to open: {}", name, e.what());
-    return false;
-  }
-  return true;
 }
 
 void State::BindClasses() { ExposeAll(L_); }

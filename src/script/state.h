@@ -1,5 +1,5 @@
-// The Lua state of the script layer: the libraries scripts may use (no io, debug, process or
-// dynamic-library access; text chunks only), the file reader that `require` asks,
+// The Lua state of the script layer: the libraries scripts may use (no io, debug, process,
+// network or dynamic-library access; text chunks only), the file reader that `require` asks,
 // search locations, native modules opened by their openers, and the named classes exposed as
 // globals. References handed out (Ref) stay safe after the state closes: they read as empty.
 #pragma once
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "script/convert.h"
+#include "script/limits.h"
 #include "script/ref.h"
 
 namespace script {
@@ -36,6 +37,8 @@ class State {
   // The State that made L (any of its threads).
   static State* From(lua_State* L);
   static const std::shared_ptr<Anchor>& AnchorOf(lua_State* L);
+  // The instruction and heap bounds of the state's calls.
+  Limits& limits() { return limits_; }
 
   // The one reader `require` asks; null falls back to the search locations alone. Not owned.
   void SetReader(FileReader* reader) { reader_ = reader; }
@@ -72,13 +75,6 @@ class State {
 
   // Runs `opener` in a protected call and stores its result as package.loaded[name].
   void OpenModule(const char* name, lua_CFunction opener);
-  // The shared library of a native module along the interpreter's native search path (hidden
-  // from scripts), as `require` would find it.
-  std::optional<std::string> FindNativeLibrary(const char* name);
-  // Loads a shared library and opens the module through its opener symbol; false (and a log line)
-  // when the library or the symbol is missing or the opener fails.
-  bool OpenNativeModule(const char* name, const std::string& library, const char* symbol);
-
   // Exposes every named class and enum as a global table.
   void BindClasses();
   // A full garbage collection.
@@ -87,12 +83,12 @@ class State {
  private:
   void UpdatePackagePath();
 
+  Limits limits_;  // the allocator's; outlives L_
   lua_State* L_ = nullptr;
   std::shared_ptr<Anchor> anchor_;
   FileReader* reader_ = nullptr;
   PathReader pathReader_;
   std::vector<std::string> patterns_;
-  std::string cpath_;
 };
 
 }  // namespace script

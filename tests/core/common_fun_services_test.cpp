@@ -14,6 +14,10 @@
 #include "data/player_records.h"
 #include "data/team_mode_info.h"
 #include "game_fixture.h"
+#include "net/senders/message_send.h"
+#include "proto/Box.pb.h"
+#include "proto/Guild.pb.h"
+#include "proto/Shop.pb.h"
 #include "core/script_bindings.h"
 #include "engine/animation.h"
 #include "engine/camera.h"
@@ -94,8 +98,9 @@ TEST_F(HubServicesTest, GuildPostAndStateBits) {
 
 TEST_F(HubServicesTest, StaminaShortageOffersTheFirstItemElseTheShop) {
   std::vector<std::string> shop;
-  GameHooks::Instance().SendShopHomeRequest = [&](int32_t s, int32_t t) {
-    shop.push_back(std::to_string(s) + "/" + std::to_string(t));
+  net::MessageSend::Instance().testSink = [&](const google::protobuf::Message& m) {
+    if (auto* r = dynamic_cast<const protobuf::PBShopHomeRequest*>(&m))
+      shop.push_back(std::to_string(r->shop()) + "/" + std::to_string(r->type()));
   };
   auto& props = Database::game->bagInfo->allPropInfo;
   props[10102] = std::make_shared<protobuf::PBItemInfo>();
@@ -111,10 +116,10 @@ TEST_F(HubServicesTest, StaminaShortageOffersTheFirstItemElseTheShop) {
 
 TEST_F(HubServicesTest, WindowJumps) {
   std::vector<std::string> requests;
-  GameHooks& h = GameHooks::Instance();
-  h.SendBoxHomeRequest = [&](int32_t t) { requests.push_back("box " + std::to_string(t)); };
-  h.SendGuildListRequest = [&](int32_t g, int32_t p, const std::string&) {
-    requests.push_back("guilds " + std::to_string(g) + " " + std::to_string(p));
+  net::MessageSend::Instance().testSink = [&](const google::protobuf::Message& m) {
+    if (auto* r = dynamic_cast<const protobuf::PBBoxHomeRequest*>(&m)) requests.push_back("box " + std::to_string(r->type()));
+    if (auto* r = dynamic_cast<const protobuf::PBGuildListRequest*>(&m))
+      requests.push_back("guilds " + std::to_string(r->gid()) + " " + std::to_string(r->page()));
   };
   struct Case {
     std::string name;

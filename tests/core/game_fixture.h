@@ -1,5 +1,7 @@
 // A game manager in a fresh engine whose hooks record what the game core asks of the other
-// subsystems, and a phased loader whose completion the test decides.
+// subsystems, the requests it sends as they leave the senders (a loopback peer stands in for the
+// login server the login chain connects to first), and a phased loader whose completion the test
+// decides.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,7 +21,12 @@
 #include "engine/engine.h"
 #include "engine/single_instance.h"
 #include "net/message_dispatcher.h"
+#include "net/senders/message_send.h"
+#include "net/senders/sender_port.h"
 #include "net/tcp_connect.h"
+#include "net/testing/test_peer.h"
+#include "proto/Game.pb.h"
+#include "proto/Login.pb.h"
 
 namespace core::testing {
 
@@ -64,15 +71,11 @@ class GameTest : public ::testing::Test {
         if (const auto* i = std::get_if<int64_t>(&a)) line += " " + std::to_string(*i);
       calls.push_back(line);
     };
-    h.SendPing = [this] { calls.push_back("ping"); };
-    h.SendPBAddPointRequest = [this](int32_t t, int32_t a) {
-      calls.push_back("addpoint " + std::to_string(t) + " " + std::to_string(a));
-    };
-    h.SendReloginRequest = [this] { calls.push_back("relogin"); };
-    h.SendLoginRequest = [this] { calls.push_back("login"); };
-    h.SendVersionRequest = [this](int32_t v, const std::string& p) {
-      calls.push_back("version " + std::to_string(v) + " " + p);
-    };
+    loginPeer = std::make_unique<net::testing::TestPeer>();
+    auto port = std::make_shared<net::RecordingSenderPort>();
+    port->loginUrl = "127.0.0.1:" + std::to_string(loginPeer->Port());
+    net::SenderPort::Install(port);
+    net::MessageSend::Instance().testSink = [this](const google::protobuf::Message& m) { Sent(m); };
     h.PlayMusic = [this](int32_t t) { calls.push_back("music " + std::to_string(t)); };
     h.CreateCityObj = [this] { calls.push_back("city"); };
     h.UnloadCity = [this] { calls.push_back("unloadcity"); };
@@ -88,6 +91,23 @@ class GameTest : public ::testing::Test {
   void TearDown() override {
     if (root_) engine::DestroyImmediate(root_);
     engine::ResetAllInstancesForTests();
+  }
+
+  // The requests the core sends, in the calls' words.
+  void Sent(const google::protobuf::Message& m) {
+    if (dynamic_cast<const protobuf::PBPingRequest*>(&m)) calls.push_back("ping");
+    if (auto* r = dynamic_cast<const protobuf::PBAddPointRequest*>(&m))
+      calls.push_back("addpoint " + std::to_string(r->type()) + " " + std::to_string(r->addtype()));
+    if (dynamic_cast<const protobuf::PBReLoginRequest*>(&m)) calls.push_back("relogin");
+    if (dynamic_cast<const protobuf::PBLoginRequest*>(&m)) calls.push_back("login");
+    if (auto* r = dynamic_cast<const protobuf::PBVersionRequest*>(&m))
+      calls.push_back("version " + std::to_string(r->version()) + " " + r->platform());
+  }
+  // A session whose game server is the loopback peer, for the requests that reconnect to it.
+  void SessionAtPeer() {
+    Database::OnEnterGame();
+    Database::game->session = "127.0.0.1";
+    Database::game->port = loginPeer->Port();
   }
 
   // Adds a game manager configured by `setup` before it wakes.
@@ -113,6 +133,7 @@ class GameTest : public ::testing::Test {
   std::vector<std::shared_ptr<ScriptedLoader>> loaders;
   int loaderPolls = 1;
   engine::GameObject* root_ = nullptr;
+  std::unique_ptr<net::testing::TestPeer> loginPeer;
 };
 
 }  // namespace core::testing

@@ -195,6 +195,7 @@ TEST_F(GameManagerTest, FixedRateStep) {
     GameManager& gm = Start();
     gm.ChangeState(c.state);
     Take();
+    if (c.net == net::NetState::DROPPED) SessionAtPeer();
     net::TcpConnect::Instance().SetCurNetState(c.net);
     for (int i = 0; i < c.steps; ++i) gm.FixedUpdate();
     EXPECT_EQ(Take(), c.expected);

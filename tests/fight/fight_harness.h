@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fight/fight_manager.h"
-#include "fight/record.h"
+#include "records/record.h"
 
 namespace fight::testing {
 

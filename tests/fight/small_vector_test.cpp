@@ -1,4 +1,4 @@
-#include "fight/small_vector.h"
+#include "records/small_vector.h"
 
 #include <gtest/gtest.h>
 

@@ -101,7 +101,7 @@ const RowCase kRows[] = {
     {.name = "HomeAsksForTheFirstPayOffer",
      .receive = Send<pb::PBActivityHomeResponse>([](auto& m) { AddActivity(m, 16, 2, 16); }),
      .open = {"MainBtnUI"},
-     .requests = {"SendPBFirstPayRequest(0, 16, 2)"},
+     .requests = {"PBFirstPayRequest type=0 aid=16 plan=2"},
      .events = {"ActivitylookRed"}},
     {.name = "HomeWithoutFirstPay",
      .receive = Send<pb::PBActivityHomeResponse>([](auto& m) { AddActivity(m, 7, 1, 0); }),

@@ -4,17 +4,15 @@
 
 #include <functional>
 
-#include "../core/table_rows.h"
 #include "config/rows/item_tables.h"
 #include "data/hero_info.h"
-#include "handler_fixture.h"
+#include "handler_rows.h"
 #include "proto/Item.pb.h"
 
 namespace handlers::testing {
 namespace {
 
 namespace pb = ::protobuf;
-using core::testing::LoadRows;
 using State = RecordingWindows::State;
 using Strings = std::vector<std::string>;
 
@@ -38,12 +36,6 @@ class BagTest : public HandlerTest {
       return false;
     };
     hooks.checkShortcutEquip = [this](const auto& piece) { Event("CheckShortcutEquip", piece->uid()); };
-  }
-  void TearDown() override {
-    core::testing::ClearRows<DataTables::ConfigGlobal>();
-    core::testing::ClearRows<DataTables::ConfigHeroChip>();
-    core::testing::ClearRows<DataTables::ConfigItem>();
-    HandlerTest::TearDown();
   }
   data::BagInfo& bag() { return *game().bagInfo; }
 };

@@ -41,7 +41,7 @@ const RowCase kRows[] = {
      }),
      .open = {"EverydayboonBaseUI"},
      .calls = {"EverydayboonBaseUI.ReceiveDailyHome()"},
-     .requests = {"SendPBActDailyOperationRequest(5)"},
+     .requests = {"PBActDailyOperationRequest aid=5"},
      .check =
          [](data::GameData& g) {
            auto& daily = g.activityDailyInfo->DailyActivityInfodic;
@@ -212,7 +212,7 @@ TEST_F(DailyTest, GrowthFundIsAskedForOncePerLoginAndKeepsItsData) {
   AddDaily(home, 5, 0);
   AddDaily(home, 9, 0);
   Receive(home);
-  EXPECT_EQ(requests->sent, Strings{"SendPBActDailyOperationRequest(5)"});
+  EXPECT_EQ(requests->sent, Strings{"PBActDailyOperationRequest aid=5"});
 
   pb::PBActDailyOperationResponse fund;
   fund.set_aid(5);

@@ -2,10 +2,9 @@
 // windows, chest-animation rule, minesweeper reward merge and tower settlement.
 #include <gtest/gtest.h>
 
-#include "../core/table_rows.h"
 #include "config/rows/play_tables.h"
 #include "fight/fight_manager.h"
-#include "handler_fixture.h"
+#include "handler_rows.h"
 #include "proto/Game.pb.h"
 
 namespace handlers::testing {
@@ -41,7 +40,6 @@ class FightHandlersTest : public HandlerTest {
     fight::FightManager::ResetForTests();
   }
   void TearDown() override {
-    config::CSVTable<int32_t, DataTables::ConfigChapter>::Instance().ResetForTests();
     fight::FightManager::ResetForTests();
     HandlerTest::TearDown();
   }
@@ -116,7 +114,7 @@ struct ChestCase {
 
 TEST_F(FightHandlersTest, WonDungeonOpensTheResultWithDamageAndDecidesTheChest) {
   // Chapter 4: dungeons 41..46; places 3 and 6 carry chests, only the first is shown.
-  core::testing::LoadRows<DataTables::ConfigChapter>(
+  LoadRows<DataTables::ConfigChapter>(
       {{{"id", {"4"}}, {"dun", {"41", "42", "43", "44", "45", "46"}}, {"dunShowBox", {"1", "0"}}}},
       {{"dun", 6}, {"dunShowBox", 2}});
   const ChestCase cases[] = {

@@ -1,6 +1,7 @@
 // The handler tests' fixture: a live engine over a package, the sample package's text, feature
 // and level tables, a fresh session, the recording window manager, recorded follow-up requests
-// and game-flow hooks, and the real MessageReceive registered with the real dispatcher.
+// and game-flow hooks, and the real MessageReceive registered with the real dispatcher. The
+// login-chain senders connect before they send: a loopback peer stands in as the login server.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,59 +21,24 @@
 #include "engine/single_instance.h"
 #include "handlers/game_hooks.h"
 #include "handlers/message_receive.h"
-#include "handlers/requests.h"
 #include "net/message_dispatcher.h"
 #include "net/messages/message_codec.h"
+#include "net/senders/message_send.h"
+#include "net/senders/sender_port.h"
 #include "net/tcp_connect.h"
+#include "net/testing/test_peer.h"
 #include "package_tables.h"
 #include "recording_windows.h"
+#include "testing/message_text.h"
 #include "ui/lua/lua_plus_manager.h"
 
 namespace handlers::testing {
 
 inline const std::string kSamplePackage = std::string(RPG_SOURCE_DIR) + "/samples/package";
 
-// Every follow-up request as text: "SendPBAddPointRequest(1, 1)".
-class RecordingRequests : public Requests {
- public:
+// Every follow-up request the handlers send, as its message: "PBAddPointRequest type=1 addtype=1".
+struct SentRequests {
   std::vector<std::string> sent;
-  void SendPreLoginRequest(const std::string& a, const std::string& p) override {
-    sent.push_back("SendPreLoginRequest(" + a + ", " + p + ")");
-  }
-  void SendLoginRequest() override { sent.push_back("SendLoginRequest()"); }
-  void SendPlayerRequest() override { sent.push_back("SendPlayerRequest()"); }
-  void SendPing() override { sent.push_back("SendPing()"); }
-  void SendPBTaskListRequest(int32_t t) override { Add("SendPBTaskListRequest", t); }
-  void SendPBTeamListRequest(int32_t t) override { Add("SendPBTeamListRequest", t); }
-  void SendPBHeroListRequest() override { sent.push_back("SendPBHeroListRequest()"); }
-  void SendPBBagRequest(int32_t t) override { Add("SendPBBagRequest", t); }
-  void SendPBPetListRequest() override { sent.push_back("SendPBPetListRequest()"); }
-  void SendPBBoxHomeRequest(int32_t t) override { Add("SendPBBoxHomeRequest", t); }
-  void SendPBAddPointRequest(int32_t t, int32_t a) override {
-    sent.push_back("SendPBAddPointRequest(" + std::to_string(t) + ", " + std::to_string(a) + ")");
-  }
-  void SendPBVIPHomeRequest(int32_t p) override { Add("SendPBVIPHomeRequest", p); }
-  void SendPBMailListRequest() override { sent.push_back("SendPBMailListRequest()"); }
-  void SendPBDungeonsRequest() override { sent.push_back("SendPBDungeonsRequest()"); }
-  void SendPBGuildHomeRequest() override { sent.push_back("SendPBGuildHomeRequest()"); }
-  void SendPBConstellationHomeRequest() override { sent.push_back("SendPBConstellationHomeRequest()"); }
-  void SendPBFriendListRequest(int32_t t) override { Add("SendPBFriendListRequest", t); }
-  void SendPBDailyHomeRequest() override { sent.push_back("SendPBDailyHomeRequest()"); }
-  void SendPBTitleHomeRequest() override { sent.push_back("SendPBTitleHomeRequest()"); }
-  void SendPBActivityHomeRequest() override { sent.push_back("SendPBActivityHomeRequest()"); }
-  void SendPBGuildTaskHomeRequest(int32_t t) override { Add("SendPBGuildTaskHomeRequest", t); }
-  void SendPBGuildPkHomeRequest() override { sent.push_back("SendPBGuildPkHomeRequest()"); }
-  void SendPBMineHomeRequest() override { sent.push_back("SendPBMineHomeRequest()"); }
-  void SendPBGodFightHomeRequest() override { sent.push_back("SendPBGodFightHomeRequest()"); }
-  void SendPBAchieveHomeRequest() override { sent.push_back("SendPBAchieveHomeRequest()"); }
-  void SendPBActDailyOperationRequest(int32_t aid) override { Add("SendPBActDailyOperationRequest", aid); }
-  void SendPBFirstPayRequest(int32_t t, int32_t a, int32_t p) override {
-    sent.push_back("SendPBFirstPayRequest(" + std::to_string(t) + ", " + std::to_string(a) + ", " +
-                   std::to_string(p) + ")");
-  }
-
- private:
-  void Add(const char* name, int32_t v) { sent.push_back(std::string(name) + "(" + std::to_string(v) + ")"); }
 };
 
 class HandlerTest : public ::testing::Test {
@@ -88,6 +54,7 @@ class HandlerTest : public ::testing::Test {
     for (const char* table : {"ConfigText", "ConfigSystemOpen", "ConfigLevelUp"})
       ASSERT_TRUE(devserver::LoadPackageTable(kSamplePackage, table)) << table;
     Database::OnEnterGame();
+    LogIn();
     windows = std::make_shared<RecordingWindows>();
     WindowCalls::Install(windows);
     InstallRequests();
@@ -107,15 +74,30 @@ class HandlerTest : public ::testing::Test {
     MessageReceive::Instance();
   }
 
+  // What the login chain makes before any other reply is handled: an account, a session, a player.
+  static void LogIn() {
+    Database::game->account = "tester";
+    Database::game->session = "127.0.0.1";
+    Database::game->player->pid = 1;
+  }
+
   void Stop() {
     engine::ResetAllInstancesForTests();
     engine_.reset();
+    loginPeer.reset();
   }
 
-  // The unit tests record the follow-up requests; the chain test sends them with MessageSend.
+  // The unit tests record the follow-up requests as they leave the senders; the chain test
+  // sends them to its server.
   virtual void InstallRequests() {
-    requests = std::make_shared<RecordingRequests>();
-    Requests::Install(requests);
+    requests = std::make_shared<SentRequests>();
+    loginPeer = std::make_unique<net::testing::TestPeer>();
+    auto port = std::make_shared<net::RecordingSenderPort>();
+    port->loginUrl = "127.0.0.1:" + std::to_string(loginPeer->Port());
+    net::SenderPort::Install(port);
+    net::MessageSend::Instance().testSink = [sent = requests](const google::protobuf::Message& m) {
+      sent->sent.push_back(testing_text::MessageText(m));
+    };
   }
 
   // The message as the server sends it, through the dispatcher.
@@ -131,7 +113,8 @@ class HandlerTest : public ::testing::Test {
   engine::Engine& engine() { return *engine_; }
 
   std::shared_ptr<RecordingWindows> windows;
-  std::shared_ptr<RecordingRequests> requests;
+  std::shared_ptr<SentRequests> requests = std::make_shared<SentRequests>();
+  std::unique_ptr<net::testing::TestPeer> loginPeer;
   std::vector<std::string> events;
 
  private:

@@ -1,7 +1,8 @@
 // Table-driven handler tests: a row sets the state and the open windows up, sends one reply built
 // with the real message class through the dispatcher, and lists what must follow: the recorded
 // window calls, closes, award lines, notes, follow-up requests and hook events, and checks of
-// the state written.
+// the state written. Tests fill the configuration tables they need with LoadRows; the fixture's
+// reset of every instance empties them again.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,12 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "../core/table_rows.h"
 #include "handler_fixture.h"
 #include "proto/Common.pb.h"
 
 namespace handlers::testing {
 
 using Strings = std::vector<std::string>;
+using core::testing::LoadRows;
 using Awards = std::vector<std::vector<std::pair<int32_t, int32_t>>>;
 
 // The reply as the server sends it, filled by `fill`.

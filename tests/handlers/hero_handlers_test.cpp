@@ -4,17 +4,15 @@
 
 #include <functional>
 
-#include "../core/table_rows.h"
 #include "config/rows/hero_growth_tables.h"
 #include "data/hero_info.h"
-#include "handler_fixture.h"
+#include "handler_rows.h"
 #include "proto/Hero.pb.h"
 
 namespace handlers::testing {
 namespace {
 
 namespace pb = ::protobuf;
-using core::testing::LoadRows;
 using State = RecordingWindows::State;
 using Strings = std::vector<std::string>;
 
@@ -31,11 +29,6 @@ class HeroTest : public HandlerTest {
                                            {{"id", {"2"}}, {"level", {"6"}}, {"step", {"1"}}},
                                            {{"id", {"3"}}, {"level", {"6"}}, {"step", {"2"}}},
                                            {{"id", {"4"}}, {"level", {"7"}}}});
-  }
-  void TearDown() override {
-    core::testing::ClearRows<DataTables::ConfigHero>();
-    core::testing::ClearRows<DataTables::ConfigHeroFlyUp>();
-    HandlerTest::TearDown();
   }
   data::BagInfo& bag() { return *game().bagInfo; }
   data::HeroInfo& hero(int32_t hid) { return *bag().GetHeroInfo(hid); }

@@ -62,9 +62,9 @@ class LoginChain : public HandlerTest {
     options.patchListUrl = "http://127.0.0.1:40003/update.txt";
     options.versionKey = "k123";
     server_ = std::make_unique<devserver::DevServer>(options);
-    net::MessageSend::Instance().services.loginUrl = [port = server_->LoginPort()] {
-      return "127.0.0.1:" + std::to_string(port);
-    };
+    auto port = std::make_shared<net::RecordingSenderPort>();
+    port->loginUrl = "127.0.0.1:" + std::to_string(server_->LoginPort());
+    net::SenderPort::Install(port);
     // The update screen drops the login-server connection once it has read the reply.
     GameHooks::Instance().versionResponse = [this](const std::shared_ptr<pb::PBVersionResponse>& r) {
       version = r;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/application.h"
 #include "handler_fixture.h"
 #include "proto/Dungeon.pb.h"
 #include "proto/Game.pb.h"
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SessionReply,
     ::testing::Values(
         SessionCase{"NewAccount", "", 0, 0, {}, {"CreatePlayerUI"}, {"EnterGameUI", "LoginbgUI"}, {}},
-        SessionCase{"HasRole", "", 0, 5, {}, {}, {"EnterGameUI", "LoginbgUI"}, {"SendPlayerRequest()"}},
+        SessionCase{"HasRole", "", 0, 5, {}, {}, {"EnterGameUI", "LoginbgUI"},
+                    {R"(PBPlayerRequest pid=0 session=0 ssid=0 token="")"}},
         SessionCase{"Maintenance", "x", -1, 0, {"服务器维护中，请稍后再试"}, {}, {}, {}},
         SessionCase{"Full", "x", -2, 0, {"服务器已满，请选择其他服务器"}, {}, {}, {}},
         SessionCase{"Expired", "x", -3, 0, {"登录已过期，请重新登录"}, {}, {}, {}},
@@ -65,7 +67,7 @@ TEST_F(HandlerTest, RegisterReplyLogsInWithTheRegisteredOrTheVisitorAccount) {
   Receive(reply);
   reply.set_type(1);
   Receive(reply);
-  EXPECT_EQ(requests->sent, (Strings{"SendPreLoginRequest(alice, secret)", "SendPreLoginRequest(guest1, pw1)"}));
+  EXPECT_EQ(requests->sent, (Strings{R"(PBPreLoginRequest username="alice" password="secret")", R"(PBPreLoginRequest username="guest1" password="pw1")"}));
   EXPECT_EQ(windows->calls, Strings{"LoginBtnUI.SaveVisitorInfo(<PBPreRegistResponse>)"});
   reply.set_result("taken");
   Receive(reply);
@@ -78,7 +80,10 @@ TEST_F(HandlerTest, PreLoginReplyKeepsTheCheckOrShowsAMessageBox) {
   reply.set_check("c1");
   Receive(reply);
   EXPECT_EQ(game().token, "c1");
-  EXPECT_EQ(requests->sent, Strings{"SendLoginRequest()"});
+  // The login request carries the device's facts and the build's platform names.
+  EXPECT_EQ(requests->sent, Strings{R"(PBLoginRequest version=0 platform="TestPF" account="" check="c1" other="" udid=")" +
+                                    engine().application().deviceUniqueIdentifier() +
+                                    R"(" device="Headless" checkplatform="TestPF")"});
   reply.set_result("wrong password");
   reply.set_check("c2");
   Receive(reply);
@@ -157,10 +162,10 @@ pb::PBPlayerResponse PlayerReply(int32_t level) {
   return reply;
 }
 
-const Strings kBurst = {"SendPing()",          "SendPBTaskListRequest(1)",    "SendPBTeamListRequest(-1)",
-                        "SendPBHeroListRequest()", "SendPBBagRequest(-1)",    "SendPBPetListRequest()",
-                        "SendPBBoxHomeRequest(-1)", "SendPBAddPointRequest(0, 1)", "SendPBAddPointRequest(1, 1)",
-                        "SendPBVIPHomeRequest(0)", "SendPBMailListRequest()"};
+const Strings kBurst = {"PBPingRequest",          "PBTaskListRequest type=1",    "PBTeamListRequest tid=-1",
+                        "PBHeroListRequest", "PBBagRequest type=-1",    "PBPetListRequest",
+                        "PBBoxHomeRequest type=-1", "PBAddPointRequest type=0 addtype=1", "PBAddPointRequest type=1 addtype=1",
+                        "PBVIPHomeRequest platform=0", "PBMailListRequest type=0"};
 
 TEST_F(HandlerTest, PlayerReplyFillsTheRecordAndSendsTheBurst) {
   game().newRole = 1;
@@ -176,7 +181,7 @@ TEST_F(HandlerTest, PlayerReplyFillsTheRecordAndSendsTheBurst) {
   EXPECT_EQ(game().selArea, game().areaInfo[1]);
   EXPECT_EQ(events, Strings{"SendEnterGame(CreateRole)"});
   Strings expected = kBurst;
-  expected.push_back("SendPBDungeonsRequest()");  // feature 15 opens at level 1
+  expected.push_back("PBDungeonsRequest");  // feature 15 opens at level 1
   EXPECT_EQ(requests->sent, expected);
 }
 
@@ -191,6 +196,12 @@ TEST_F(HandlerTest, PlayerReplyBelowTheDungeonFeatureOrWithAnErrorSendsLess) {
   EXPECT_EQ(windows->notes, Strings{"角色数据读取失败，请重新登录"});
   EXPECT_TRUE(requests->sent.empty());
   EXPECT_EQ(game().player->level, 0);
+  // A negative level would stall the chain without a word: the reply is refused with one.
+  engine::log::Capture log;
+  Receive(PlayerReply(-3));
+  EXPECT_TRUE(requests->sent.empty());
+  EXPECT_EQ(game().player->level, 0);
+  EXPECT_TRUE(log.Contains("ReceivePBPlayerResponse: reply skipped, the player's level -3 is negative"));
 }
 
 struct DungeonCase {
@@ -228,18 +239,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DungeonReply,
     ::testing::Values(
         DungeonCase{"Existing", 0, false, true, 1, 0,
-                    {"SendPBConstellationHomeRequest()", "SendPBFriendListRequest(0)", "SendPBDailyHomeRequest()",
-                     "SendPBActivityHomeRequest()"}, 7},
+                    {"PBConstellationHomeRequest", "PBFriendListRequest type=0", "PBDailyHomeRequest",
+                     "PBActivityHomeRequest"}, 7},
         DungeonCase{"NewRoleToPrologue", 1, false, true, 0, 0,
-                    {"SendPBConstellationHomeRequest()", "SendPBActivityHomeRequest()"}, 9},
+                    {"PBConstellationHomeRequest", "PBActivityHomeRequest"}, 9},
         DungeonCase{"NewRoleAlternateLook", 1, true, true, 0, 0,
-                    {"SendPBConstellationHomeRequest()", "SendPBActivityHomeRequest()"}, 7},
+                    {"PBConstellationHomeRequest", "PBActivityHomeRequest"}, 7},
         DungeonCase{"NewRoleWithoutRecord", 1, false, false, 0, 0,
-                    {"SendPBConstellationHomeRequest()", "SendPBActivityHomeRequest()"}, 7},
+                    {"PBConstellationHomeRequest", "PBActivityHomeRequest"}, 7},
         DungeonCase{"GuildAndLevel20", 0, false, true, 20, 3,
-                    {"SendPBGuildHomeRequest()", "SendPBConstellationHomeRequest()", "SendPBFriendListRequest(0)",
-                     "SendPBDailyHomeRequest()", "SendPBTitleHomeRequest()", "SendPBActivityHomeRequest()",
-                     "SendPBGuildTaskHomeRequest(0)", "SendPBGuildPkHomeRequest()", "SendPBMineHomeRequest()"}, 7}),
+                    {"PBGuildHomeRequest", "PBConstellationHomeRequest", "PBFriendListRequest type=0",
+                     "PBDailyHomeRequest", "PBTitleHomeRequest", "PBActivityHomeRequest",
+                     "PBGuildTaskHomeRequest type=0", "PBGuildPkHomeRequest", "PBMineHomeRequest"}, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HandlerTest, ReloginReplyChangesOnlyTheTokenOrReturnsToLogin) {
@@ -291,7 +302,7 @@ TEST_F(HandlerTest, RefreshNoticeAsksForDungeonsOnlyThroughTheScript) {
   lua.DoString("function onRefreshNotice(cls) noticed = cls end", "=test");
   Receive(notice);
   EXPECT_EQ(lua.Globals().Get<std::string>("noticed"), "protobuf.PBRefreshNotice");
-  EXPECT_EQ(requests->sent, Strings{"SendPBDungeonsRequest()"});
+  EXPECT_EQ(requests->sent, Strings{"PBDungeonsRequest"});
 }
 
 TEST_F(HandlerTest, CreateReplyStoresTheNewRoleAndAsksForThePlayer) {
@@ -312,7 +323,7 @@ TEST_F(HandlerTest, CreateReplyStoresTheNewRoleAndAsksForThePlayer) {
   EXPECT_EQ(game().sessionId, 3);
   EXPECT_EQ(game().ssid, 4);
   EXPECT_EQ(game().newRole, 1);
-  EXPECT_EQ(requests->sent, Strings{"SendPlayerRequest()"});
+  EXPECT_EQ(requests->sent, Strings{R"(PBPlayerRequest pid=100001 session=3 ssid=4 token="")"});
   EXPECT_EQ(windows->closed, Strings{"CreatePlayerUI"});
 }
 

@@ -55,7 +55,7 @@ TEST_P(CommonPattern, ResultTestStateAndWindow) {
   // A row like the icon list reply, reaching its window as the case says.
   net::MessageDispatcher::ResetForTests();
   MessageReceive receive({Row<pb::PBIconFrameResponse>(
-      pb::__PBIconFrameResponse, "ReceivePBIconFrameResponse",
+      "ReceivePBIconFrameResponse",
       {.write = [](data::GameData& g, const std::shared_ptr<pb::PBIconFrameResponse>& m) {
          g.playerIcon = data::Share(m, m->mutable_icons());
        },

@@ -88,7 +88,7 @@ TEST_F(PlayerTest, PlayerPushFashionsAndRefills) {
   push.add_fashions()->set_key(9);
   push.add_removefids(99);  // not owned: nothing
   Receive(push);
-  EXPECT_EQ(requests->sent, (Strings{"SendPBAddPointRequest(1, 1)", "SendPBAddPointRequest(0, 1)"}));
+  EXPECT_EQ(requests->sent, (Strings{"PBAddPointRequest type=1 addtype=1", "PBAddPointRequest type=0 addtype=1"}));
   ASSERT_EQ(fashions.size(), 3);
   pb::PBRefreshPlayer removeAll;
   for (int id : {7, 8, 9}) removeAll.add_removefids(id);

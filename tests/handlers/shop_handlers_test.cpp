@@ -2,15 +2,13 @@
 // purchase count and the cell count.
 #include <gtest/gtest.h>
 
-#include "../core/table_rows.h"
-#include "handler_fixture.h"
+#include "handler_rows.h"
 #include "proto/Shop.pb.h"
 
 namespace handlers::testing {
 namespace {
 
 namespace pb = ::protobuf;
-using core::testing::LoadRows;
 using State = RecordingWindows::State;
 using Strings = std::vector<std::string>;
 
@@ -24,10 +22,6 @@ class ShopTest : public HandlerTest {
     LoadRows<DataTables::ConfigGlobal>(rows);
     LoadRows<DataTables::ConfigText>({{{"id", {"31006"}}, {"text", {"购买成功"}}}});
     GameHooks::Instance().receiveEventsHomeRequest = [this] { events.push_back("ReceiveEventsHomeRequest"); };
-  }
-  void TearDown() override {
-    core::testing::ClearRows<DataTables::ConfigGlobal>();
-    HandlerTest::TearDown();
   }
   void Home(int32_t shop, int64_t next = 0) {
     pb::PBShopHomeResponse reply;

@@ -2,9 +2,8 @@
 // level-up window, the new-title marks of the title home, the title push and wearing a title.
 #include <gtest/gtest.h>
 
-#include "../core/table_rows.h"
 #include "config/rows/hero_growth_tables.h"
-#include "handler_fixture.h"
+#include "handler_rows.h"
 #include "proto/Box.pb.h"
 #include "proto/Hero.pb.h"
 #include "proto/Mail.pb.h"
@@ -18,10 +17,6 @@ using Strings = std::vector<std::string>;
 
 class SpellTitleTest : public HandlerTest {
  protected:
-  void TearDown() override {
-    core::testing::ClearRows<DataTables::ConfigSpell>();
-    HandlerTest::TearDown();
-  }
   std::vector<int32_t> Marked() { return {game().ShowTitleRed->begin(), game().ShowTitleRed->end()}; }
   static pb::PBTItleHomeResponse Home(std::vector<int32_t> forever, std::vector<int32_t> limits) {
     pb::PBTItleHomeResponse reply;
@@ -54,7 +49,7 @@ TEST_F(SpellTitleTest, SpellPushResetAndActivate) {
 }
 
 TEST_F(SpellTitleTest, LevelUpShowsTheSpellRowOfTheKnownLevel) {
-  core::testing::LoadRows<DataTables::ConfigSpell>({{{"id", {"501"}}, {"spellId", {"5"}}, {"level", {"1"}}},
+  LoadRows<DataTables::ConfigSpell>({{{"id", {"501"}}, {"spellId", {"5"}}, {"level", {"1"}}},
                                                     {{"id", {"503"}}, {"spellId", {"5"}}, {"level", {"3"}}}});
   windows->Set("SpellInfoUI_BaseUI", State::Open);
   pb::PBSpellLevelUpResponse reply;

@@ -3,7 +3,6 @@
 // completion window.
 #include <gtest/gtest.h>
 
-#include "../core/table_rows.h"
 #include "config/rows/task_tables.h"
 #include "config/rows/text_tables.h"
 #include "handler_rows.h"
@@ -13,7 +12,6 @@ namespace handlers::testing {
 namespace {
 
 namespace pb = ::protobuf;
-using core::testing::LoadRows;
 using State = RecordingWindows::State;
 
 void AddTask(google::protobuf::RepeatedPtrField<pb::PBTaskInfo>* list, int32_t tid, int32_t stat) {
@@ -44,11 +42,6 @@ class TaskTest : public HandlerTest {
     hooks.getAchieveRedPoint = [this] { events.push_back("GetAchieveRedPoint"); };
     hooks.checkGuidStart = [this](int32_t ex) { Event("CheckGuidStart", ex); };
     hooks.currentState = [this] { return state; };
-  }
-  void TearDown() override {
-    core::testing::ClearRows<DataTables::ConfigTask>();
-    core::testing::ClearRows<DataTables::ConfigOpenGuide>();
-    HandlerTest::TearDown();
   }
   core::GameStatus state = core::GameStatus::HOME;
 };
@@ -153,7 +146,7 @@ const RowCase kRows[] = {
      .calls = {"DaidlyTaskUI.ReceivePBTaskSubmitResponse(40, 100)"},
      .closed = {"WaitingUI"},
      .awards = {{{1, 100}}},
-     .requests = {"SendPBTaskListRequest(2)"}},
+     .requests = {"PBTaskListRequest type=2"}},
     {.name = "GuideSubmitWithItsWindow",
      .receive = Send<pb::PBTaskSubmitResponse>([](auto& m) {
        m.set_type(3);
@@ -225,7 +218,7 @@ const RowCase kRows[] = {
      }),
      .open = {"DailyAwardUI"},
      .calls = {"DailyAwardUI.ReceivePBTaskMarkBoxResponse()"},
-     .requests = {"SendPBTaskListRequest(2)"}},
+     .requests = {"PBTaskListRequest type=2"}},
     {.name = "ScoreChestResult",
      .receive = Send<pb::PBTaskMarkBoxResponse>([](auto& m) { m.set_result("活跃度不足"); }),
      .open = {"DailyAwardUI"},
@@ -263,7 +256,7 @@ const RowCase kRows[] = {
      .receive = Send<pb::PBAchieveRewardResponse>([](auto& m) { m.mutable_next()->add_param(302); }),
      .open = {"AchieveAwardUI", "AchievementUI"},
      .calls = {"AchieveAwardUI.GetSuccess()"},
-     .requests = {"SendPBAchieveHomeRequest()"}},
+     .requests = {"PBAchieveHomeRequest"}},
     {.name = "AchievementRewardShowsTheNext",
      .receive = Send<pb::PBAchieveRewardResponse>([](auto& m) {
        m.mutable_next()->add_param(302);
@@ -271,12 +264,12 @@ const RowCase kRows[] = {
      }),
      .open = {"AchievementUI"},
      .calls = {"AchievementUI.ShowNext(302)"},
-     .requests = {"SendPBAchieveHomeRequest()"}},
+     .requests = {"PBAchieveHomeRequest"}},
     {.name = "AchievementRewardWithoutNext",
      .receive = Send<pb::PBAchieveRewardResponse>(),
      .open = {"AchievementUI"},
      .calls = {"AchievementUI.ShowNext()"},
-     .requests = {"SendPBAchieveHomeRequest()"}},
+     .requests = {"PBAchieveHomeRequest"}},
     {.name = "AchievementRewardResult",
      .receive = Send<pb::PBAchieveRewardResponse>([](auto& m) { m.set_result("已领取"); }),
      .open = {"AchievementUI"},

@@ -2,9 +2,8 @@
 // development builds, gifts, tasks, the refresh push, the gold pot and the first purchase.
 #include <gtest/gtest.h>
 
-#include "../core/table_rows.h"
 #include "config/rows/shop_tables.h"
-#include "handler_fixture.h"
+#include "handler_rows.h"
 #include "proto/Activity.pb.h"
 #include "proto/Vip.pb.h"
 
@@ -32,10 +31,6 @@ class VipTest : public HandlerTest {
       done("ok");
     };
   }
-  void TearDown() override {
-    core::testing::ClearRows<DataTables::ConfigMoneyPot>();
-    HandlerTest::TearDown();
-  }
 };
 
 TEST_F(VipTest, PaymentClosesTheCardWindowsAndAsksForTheVipState) {
@@ -44,7 +39,7 @@ TEST_F(VipTest, PaymentClosesTheCardWindowsAndAsksForTheVipState) {
   EXPECT_EQ(windows->calls, (Strings{"VIPUI_monthcardupUI.OnPaymentResponse()", "VIPUI.OnPaymentResponse()",
                                      "BoundsBuyUI.ReceivePBVIPPaymentResponse(<PBVIPPaymentResponse>)"}));
   EXPECT_EQ(windows->closed, Strings{"VIPUI_monthcardupUI"});
-  EXPECT_EQ(requests->sent, Strings{"SendPBVIPHomeRequest(0)"});
+  EXPECT_EQ(requests->sent, Strings{"PBVIPHomeRequest platform=0"});
 }
 
 TEST_F(VipTest, HomeSetsTheCardFlagsAndNeverClearsThem) {
@@ -138,7 +133,7 @@ TEST_F(VipTest, GiftTaskAndRefreshWrites) {
 }
 
 TEST_F(VipTest, GoldPotReportsTheEventSlotAndTheBoomAgainstTheBaseCoin) {
-  core::testing::LoadRows<DataTables::ConfigMoneyPot>({{{"id", {"3"}}, {"baseCoin", {"500"}}}});
+  LoadRows<DataTables::ConfigMoneyPot>({{{"id", {"3"}}, {"baseCoin", {"500"}}}});
   pb::PBMoneyPotHomeResponse pot;
   pot.set_todaynum(0);
   Receive(pot);

@@ -30,12 +30,21 @@ namespace {
 using resources::PrefabsFactory;
 using resources::TextureFactory;
 
+// The senders' windows opened by the window manager, as the client's wiring does.
+class WindowManagerSenderPort final : public net::RecordingSenderPort {
+ public:
+  void OpenWindow(const std::string& name, bool top, bool cache) override {
+    if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->OpenWindow(name, top, cache);
+  }
+};
+
 class WindowLayerTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
     gui = StartWindowLayer();
     ASSERT_NE(gui, nullptr);
+    net::SenderPort::Install(std::make_shared<WindowManagerSenderPort>());
   }
   void TearDown() override {
     HandlerTest::TearDown();

@@ -56,6 +56,28 @@ TEST_F(Dispatcher, HandlerErrorsReachTheCaller) {
   EXPECT_THROW(D().Dispatch(7, {}), std::runtime_error);
 }
 
+// One warning per fault of a frame, naming the message where its id tells it.
+TEST_F(Dispatcher, FrameFaultsAreOneWarningEach) {
+  // A reply taken over by a script that fails.
+  D().TakeOver(20001, [](const NetMessage&) -> bool { throw std::runtime_error("script failed"); });
+  engine::log::Capture log;
+  EXPECT_THROW(D().Dispatch(20001, {}), std::runtime_error);
+  EXPECT_EQ(log.Count("reply PBLoginResponse failed in its handler: script failed"), 1u);
+  D().Dispatch(123456789, {});
+  EXPECT_EQ(log.Count("reply dropped: unknown message id 123456789"), 1u);
+  EXPECT_THROW(D().DispatchFrame({0xff, 0xff}), std::exception);
+  EXPECT_EQ(log.Count("frame dropped: its body of 2 bytes does not decode"), 1u);
+  // An envelope marked compressed whose content is no packed body.
+  EXPECT_THROW(D().DispatchFrame({0x08, 0xa1, 0x9c, 0x01, 0x12, 0x01, 0x00, 0x18, 0x80, 0x80, 0x80, 0x80, 0x02}),
+               std::exception);
+  EXPECT_EQ(log.Count("reply PBLoginResponse dropped: its content does not unpack"), 1u);
+  EXPECT_EQ(log.Lines().size(), 4u);
+  // An empty frame (id 0) and a known message without a handler are no faults.
+  D().DispatchFrame({});
+  D().Dispatch(20002, {});
+  EXPECT_EQ(log.Lines().size(), 4u);
+}
+
 struct BaseHandlers {
   std::vector<std::string> seen;
   void OnBase(const NetMessage& m) { seen.push_back("base" + std::to_string(m.data.size())); }

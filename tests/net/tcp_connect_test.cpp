@@ -335,7 +335,8 @@ TEST_F(Connection, WorksOverIPv6) {
   } catch (const std::exception& e) {
     GTEST_SKIP() << "no IPv6 loopback: " << e.what();
   }
-  Tcp().StartConnect("::1", v6->Port());
+  // The login address form of the command line: the address in brackets.
+  ConnectLoginServer("[::1]:" + std::to_string(v6->Port()), {});
   ASSERT_EQ(Tcp().CurNetState(), NetState::WORKING);
   EXPECT_TRUE(Tcp().UsesIPv6());
   ASSERT_TRUE(v6->Accept());
@@ -358,10 +359,11 @@ TEST_F(Connection, MisbehavingPeerRepliesDropOrAreDiscarded) {
       {Misbehaviour::Split, 1, NetState::WORKING, ""},
       {Misbehaviour::Double, 2, NetState::WORKING, ""},
       {Misbehaviour::ZeroLength, 1, NetState::WORKING, ""},
-      {Misbehaviour::NegativeLength, 0, NetState::DROPPED, "ReceiveSocket Error"},
-      {Misbehaviour::HugeLength, 0, NetState::DROPPED, "ReceiveSocket Error"},
-      {Misbehaviour::Garbage, 0, NetState::WORKING, "AnalyzeProtocol Error"},
-      {Misbehaviour::Encrypted, 0, NetState::WORKING, "AnalyzeProtocol Error"},
+      // One warning each says what was wrong with the frame.
+      {Misbehaviour::NegativeLength, 0, NetState::DROPPED, "receive stopped: frame length -1 out of range"},
+      {Misbehaviour::HugeLength, 0, NetState::DROPPED, "receive stopped: frame length 2147483647 out of range"},
+      {Misbehaviour::Garbage, 0, NetState::WORKING, "frame dropped: its body of"},
+      {Misbehaviour::Encrypted, 0, NetState::WORKING, "dropped: its content does not unpack"},
       {Misbehaviour::CloseMidFrame, 0, NetState::DROPPED, ""},
       {Misbehaviour::Silent, 0, NetState::WORKING, ""},
   };
@@ -376,7 +378,10 @@ TEST_F(Connection, MisbehavingPeerRepliesDropOrAreDiscarded) {
     EXPECT_EQ(Handled(), c.handled);
     EXPECT_EQ(Tcp().CurNetState(), c.state);
     if (*c.logged) {
-      EXPECT_TRUE(log.Contains(c.logged));
+      EXPECT_EQ(log.Count(c.logged), 1u);
+      EXPECT_TRUE(log.Contains(c.mode == Misbehaviour::Garbage || c.mode == Misbehaviour::Encrypted
+                                   ? "AnalyzeProtocol Error"
+                                   : "ReceiveSocket Error"));
     } else {
       EXPECT_TRUE(log.Lines().empty());
     }
@@ -406,13 +411,16 @@ TEST(LoginUrl, FormsOfTheAddress) {
     const char* host;
     int32_t port;
   };
-  const Case good[] = {{"10.0.0.1:9000", "10.0.0.1", 9000}, {"login.example:8001:ignored", "login.example", 8001}};
+  const Case good[] = {{"10.0.0.1:9000", "10.0.0.1", 9000},
+                       {"login.example:8001:ignored", "login.example", 8001},
+                       {"[::1]:9000", "::1", 9000},
+                       {"[fe80::1%lo]:7:ignored", "fe80::1%lo", 7}};
   for (const auto& c : good) {
     const HostPort hp = ParseLoginUrl(c.url);
     EXPECT_EQ(hp.host, c.host) << c.url;
     EXPECT_EQ(hp.port, c.port) << c.url;
   }
-  for (const char* bad : {"host", "host:", "host:abc", "host:80x", "host: 80"})
+  for (const char* bad : {"host", "host:", "host:abc", "host:80x", "host: 80", "[::1", "[::1]", "[::1]x:80", "[::1]:"})
     EXPECT_THROW(ParseLoginUrl(bad), std::invalid_argument) << bad;
 }
 

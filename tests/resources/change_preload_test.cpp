@@ -12,7 +12,7 @@
 #include "data/competitive_info.h"
 #include "data/player_records.h"
 #include "data/progress_records.h"
-#include "fight/record.h"
+#include "records/record.h"
 #include "engine/log.h"
 #include "resources/game_services.h"
 

@@ -154,11 +154,11 @@ TEST_F(UpdateUITest, NothingToDownloadStoresTheTargetAndGoesOn) {
 TEST_F(UpdateUITest, DownloadsTheApplicableFilesInVersionOrder) {
   peer.files = {{"x1", "first"}, {"x2", "second"}, {"y", "why"}, {"z", "too new"}};
   peer.list = "header\n" + peer.Line(5, "/files/x2", "lua/x.lua.txt") + peer.Line(4, "/files/x1", "lua/x.lua.txt") +
-              peer.Line(5, "/files/y", "y.txt") + peer.Line(6, "/files/z", "Role/z.bytes") + "short\tline\n";
+              peer.Line(5, "/files/y", "Sound/y.txt") + peer.Line(6, "/files/z", "Role/z.bytes") + "short\tline\n";
   Patch(3, 5);
   ASSERT_EQ(StateIndex(*gm), 3);
   EXPECT_EQ(ReadData("lua/x.lua.txt"), "second");  // the newer copy remains
-  EXPECT_EQ(ReadData("y.txt"), "why");            // no folder: straight into the data folder
+  EXPECT_EQ(ReadData("Sound/y.txt"), "why");
   EXPECT_FALSE(fs::exists(Data() / "Role/z.bytes"));
   EXPECT_EQ(peer.Hits("z"), 0);
   EXPECT_NE(std::find(marked.begin(), marked.end(), "Role/z.bytes"), marked.end());
@@ -201,16 +201,31 @@ TEST_F(UpdateUITest, AnInterruptedOrOversizedDownloadLeavesNoFile) {
 }
 
 TEST_F(UpdateUITest, UnsafeSavePathsAreRefused) {
-  for (const char* bad : {"../evil.txt", "/abs.txt", "GUI/../../x", "GUI/", "", "C:/x", "a\\b"})
+  using namespace std::string_literals;
+  for (const std::string& bad :
+       {"../evil.txt"s, "/abs.txt"s, "GUI/../../x"s, "GUI/"s, ""s, "C:/x"s, "GUI/a\\b"s,
+        // the client's own files beside the patch folders
+        "preferences.db"s, "device_id"s, "update.txt"s, "y.txt"s, "Lua/x.lua.txt"s, "gui/x.bytes"s,
+        // control bytes: a NUL would end the name early and write another file
+        "GUI/a.bytes\0.txt"s, "GUI/a\nb"s, "GUI/a\x7f"s, "GUI//a"s, "GUI/./a"s})
     EXPECT_FALSE(UpdateUI::SafeSavePath(bad)) << bad;
-  for (const char* good : {"y.txt", "GUI/DataTable/ConfigHero.bytes", "lua/a..b.txt"})
+  for (const char* good : {"GUI/DataTable/ConfigHero.bytes", "lua/a..b.txt", "Sound/x", "CG/moviefightmale.bytes"})
     EXPECT_TRUE(UpdateUI::SafeSavePath(good)) << good;
+
+  std::ofstream(Data() / "device_id") << "mine";
   peer.files = {{"e", "evil"}};
-  peer.list = "header\n" + peer.Line(4, "/files/e", "../evil.txt") + peer.Line(4, "/files/e", "/tmp/abs-evil.txt");
+  peer.list = "header\n" + peer.Line(4, "/files/e", "../evil.txt") + peer.Line(4, "/files/e", "/tmp/abs-evil.txt") +
+              peer.Line(4, "/files/e", "device_id") + peer.Line(4, "/files/e", "preferences.db") +
+              peer.Line(4, "/files/e", "update.txt") + peer.Line(4, "/files/e", "GUI/a.bytes\0.txt"s);
+  engine::log::Capture log;
   Patch(3, 5);
   EXPECT_EQ(peer.Hits("e"), 0);
   EXPECT_TRUE(marked.empty());
   EXPECT_EQ(Stored(), 5);
+  EXPECT_EQ(ReadData("device_id"), "mine");
+  EXPECT_FALSE(fs::exists(Data() / "GUI/a.bytes"));
+  EXPECT_EQ(log.Count("is not a file in the patch folders; refused"), 6u);
+  EXPECT_TRUE(log.Contains("save path 'GUI/a.bytes\\x00.txt'"));
 }
 
 TEST_F(UpdateUITest, AFailedListKeepsTheOldCopyAndAVersionCanBeLowered) {
@@ -327,16 +342,19 @@ TEST_F(UpdateUITest, BootsThroughUpdateAndLoadingToLogin) {
   RegisterStartScreens(e.resources());
   e.resources().RegisterData("Update/updateFont", "id\ttext\n3\tdone\n");
   InstallGameServices();
-  // The version request over the connection and its reply to the screen, as the senders and
-  // handlers do.
-  core::GameHooks::Instance().SendVersionRequest = [](int32_t version, const std::string& platform) {
-    net::ConnectLoginServer(core::GameManager::Instance()->LoginUrl, [version, platform] {
-      protobuf::PBVersionRequest q;
-      q.set_version(version);
-      q.set_platform(platform);
-      net::TcpConnect::Instance().SendToServer(net::EncodeEnvelope(protobuf::__PBVersionRequest, net::Serialize(q)));
-    });
+  // The version request goes out through the senders to the login server the game manager
+  // names, as the client's wiring has it; its reply goes to the screen as the handlers do.
+  struct ManagerSenderPort final : net::RecordingSenderPort {
+    std::string LoginUrl() override {
+      const core::GameManager* gm = core::GameManager::Instance();
+      return gm ? gm->LoginUrl : std::string();
+    }
+    std::string CheckPlatFromName() override {
+      const core::GameManager* gm = core::GameManager::Instance();
+      return gm ? gm->CheckPlatFromName() : std::string();
+    }
   };
+  net::SenderPort::Install(std::make_shared<ManagerSenderPort>());
   net::MessageDispatcher::Instance().Register(protobuf::__PBVersionResponse, [](const net::NetMessage& m) {
     UpdateUI::Instance()->VersionResponse(*m.To<protobuf::PBVersionResponse>());
   });

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "script/state.h"
 
 namespace {
@@ -40,15 +38,6 @@ TEST(Bit, Operations) {
     EXPECT_EQ(s.Globals().Get<std::string>("r"), c.expected) << c.expr;
   }
   EXPECT_THROW(s.DoString("bit.band('x')"), script::ScriptError);
-}
-
-TEST(Bit, SocketLibraryOpensByItsOpener) {
-  const std::string lib = "/usr/lib/x86_64-linux-gnu/lua/5.4/socket/core.so";
-  if (!std::filesystem::exists(lib)) GTEST_SKIP() << "lua-socket is not installed";
-  script::State s;
-  ASSERT_TRUE(s.OpenNativeModule("socket.core", lib, "luaopen_socket_core"));
-  s.DoString("local core = require('socket.core'); assert(type(core.gettime()) == 'number')");
-  EXPECT_FALSE(s.OpenNativeModule("nothing", "/nonexistent/lib.so", "luaopen_nothing"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <glm/glm.hpp>
 
@@ -269,6 +270,44 @@ TEST_F(ClassTest, ValueTypesAreCopies) {
   glm::vec3 r = script::Convert<glm::vec3>::Get(s.L(), -1);
   lua_pop(s.L(), 1);
   EXPECT_EQ(r, glm::vec3(9, 5, 6));
+}
+
+// A userdata of another library whose metatable carries what ours carry (copied slot by slot, as
+// a script could when a metatable is left open) is still not one of our boxes.
+TEST_F(ClassTest, OnlyOurOwnBoxesAreTakenForNativeObjects) {
+  s.SetGlobal("hero", std::make_shared<Hero>());
+  Run(R"(
+    assert(getmetatable(hero) == false and getmetatable(Hero) == false)
+    assert(not pcall(setmetatable, Hero, {}))
+    assert(not pcall(function() getmetatable(hero).__index = nil end))
+  )");
+  lua_State* L = s.L();
+  auto* fake = static_cast<char*>(lua_newuserdatauv(L, 64, 0));  // fake
+  std::fill(fake, fake + 64, '\x7f');
+  lua_newtable(L);                                                // fake, mt
+  lua_getglobal(L, "hero");                                       // fake, mt, hero
+  ASSERT_TRUE(lua_getmetatable(L, -1));                           // fake, mt, hero, heromt
+  lua_pushnil(L);                                                 // ..., heromt, nil
+  while (lua_next(L, -2)) {                                       // ..., heromt, key, value
+    lua_pushvalue(L, -2);                                         // ..., key, value, key
+    lua_insert(L, -2);                                            // ..., key, key, value
+    lua_rawset(L, -6);                                            // ..., heromt, key
+  }
+  lua_pop(L, 2);                                                  // fake, mt
+  lua_setmetatable(L, -2);                                        // fake
+  lua_setglobal(L, "fake");
+  for (const char* code : {"return fake.name", "return fake:GetLevel()", "return hero.Describe(fake, 1)"}) {
+    try {
+      s.DoString(code);
+      ADD_FAILURE() << code;
+    } catch (const ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find("needs a Hero object, got userdata"), std::string::npos)
+          << code << ": " << e.what();
+    }
+  }
+  Run("assert(fake ~= hero) fake = nil");
+  s.Collect();  // its finaliser finds no box to destroy
+  EXPECT_EQ(lua_gettop(L), 0);
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ class DungeonFight : public ::testing::Test {
     FightRenderer::Instance().hooks.modelTemplate = [this](int, int) -> const engine::GameObject* {
       return tpl_.model.get();
     };
-    net::MessageSend::Instance().services.sent = [this](const google::protobuf::Message& m) {
+    net::MessageSend::Instance().testSink = [this](const google::protobuf::Message& m) {
       if (auto* end = dynamic_cast<const pb::PBEndFightRequest*>(&m)) endRequests.push_back(*end);
     };
     root_ = engine::GameObject::Create("GameManager");

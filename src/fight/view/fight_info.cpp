@@ -14,7 +14,7 @@
 #include "fight/fight_manager.h"
 #include "fight/fight_tables.h"
 #include "fight/fight_team.h"
-#include "fight/record.h"
+#include "records/record.h"
 #include "fight/view/fight_renderer.h"
 #include "net/senders/message_send.h"
 #include "script/class.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "fight/fight_tables.h"
-#include "fight/fight_types.h"
+#include "records/fight_types.h"
 #include "fight/view/fight_renderer.h"
 #include "engine/log.h"
 #include "proto/Common.pb.h"

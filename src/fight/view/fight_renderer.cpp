@@ -10,7 +10,7 @@
 #include "engine/time.h"
 #include "fight/fight_manager.h"
 #include "fight/fight_tables.h"
-#include "fight/fight_types.h"
+#include "records/fight_types.h"
 #include "fight/view/fight_show_services.h"
 #include "fight/view/show_clips.h"
 

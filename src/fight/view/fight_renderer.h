@@ -15,7 +15,7 @@
 
 #include "data/fight_state.h"
 #include "engine/camera.h"
-#include "fight/record.h"
+#include "records/record.h"
 #include "fight/view/damage_fonts.h"
 #include "fight/view/effect_scripts.h"
 #include "fight/view/hp_bar_manager.h"

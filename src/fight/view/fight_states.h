@@ -15,7 +15,7 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "fight/fight_designer.h"
-#include "fight/record.h"
+#include "records/record.h"
 
 namespace fight {
 class FightManager;

@@ -13,7 +13,7 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "fight/fight_tables.h"
-#include "fight/record.h"
+#include "records/record.h"
 #include "fight/view/fight_renderer.h"
 #include "net/senders/message_send.h"
 #include "resources/prefabs_factory.h"

@@ -3,7 +3,7 @@
 #include "config/rows/skill_tables.h"
 #include "engine/random.h"
 #include "fight/fight_tables.h"
-#include "fight/record.h"
+#include "records/record.h"
 #include "fight/view/fight_renderer.h"
 
 namespace fightview {

@@ -4,7 +4,7 @@
 
 #include "core/game_manager.h"
 #include "engine/renderers.h"
-#include "fight/fight_types.h"
+#include "records/fight_types.h"
 #include "fight/view/fight_renderer.h"
 #include "fight/view/find_atk_actor.h"
 #include "fight/view/show_clips.h"

@@ -15,7 +15,7 @@
 #include "config/rows/skill_tables.h"
 #include "engine/animation.h"
 #include "engine/object.h"
-#include "fight/record.h"
+#include "records/record.h"
 #include "fight/view/damage_fonts.h"
 #include "fight/view/effect_scripts.h"
 

@@ -1,9 +1,10 @@
 // The feature senders that decide something: they read or write the session data, open the
 // waiting window, read nested tables or leave fields out for sentinel arguments.
-#include "core/common_fun_manager.h"
 #include "data/database.h"
 #include "data/game_data.h"
+#include "data/syn_clock.h"
 #include "net/senders/message_send.h"
+#include "net/senders/sender_port.h"
 #include "net/senders/table_args.h"
 #include "proto/Activity.pb.h"
 #include "proto/Box.pb.h"
@@ -75,7 +76,7 @@ void MessageSend::SendPBSellRequest(int32_t typenum, const script::Table& tabel)
 
 void MessageSend::SendPBTaskSubmitRequest(int32_t type, int32_t tid) {
   // Opened even when the send is then dropped for a missing connection; the reply closes it.
-  services::OpenWindow(services, "WaitingUI", true, false);
+  SenderPort::Instance().OpenWindow("WaitingUI", true, false);
   protobuf::PBTaskSubmitRequest request;
   request.set_type(type);
   request.set_tid(tid);
@@ -108,7 +109,7 @@ void MessageSend::SendPBGuildLogRequest() {
   const auto& game = Database::game;
   if (game) {
     request.set_from(game->guildlogtime);
-    game->guildlogtime = core::CommonFunManager::Instance().GetSynNowTime();
+    game->guildlogtime = data::SynNowTime();
   }
   Send(*this, request);
 }

@@ -9,6 +9,7 @@
 #include "data/game_data.h"
 #include "engine/log.h"
 #include "net/senders/message_send.h"
+#include "net/senders/sender_port.h"
 #include "net/senders/table_args.h"
 #include "proto/Dungeon.pb.h"
 #include "proto/Game.pb.h"
@@ -38,23 +39,24 @@ bool VitEnough(int32_t cost) {
 }
 
 // The stamina check of a play: false (and the stamina offer) when the player has too little.
-bool StaminaAllows(MessageSend& self, int32_t playId) {
+bool StaminaAllows(int32_t playId) {
   if (VitEnough(StaminaCost(playId))) return true;
-  services::UseVitItem(self.services);
+  SenderPort::Instance().UseVitItem();
   return false;
 }
 
-void FillEndFight(MessageSend& self, protobuf::PBEndFightRequest& request) {
+void FillEndFight(protobuf::PBEndFightRequest& request) {
   // Only the rounds of each wave travel back: the server knows who fought.
   protobuf::PBRecordInfo& data = *request.mutable_data();
-  for (const auto& turn : services::SendRecord(self.services)) {
+  SenderPort& port = SenderPort::Instance();
+  for (const auto& turn : port.SendRecord()) {
     protobuf::PBRecordTurn& out = *data.add_turnlist();
     if (!turn) continue;
     for (const auto& round : turn->rounds) {
       if (round) fight::ToProto(*round, *out.add_rounds());
     }
   }
-  for (const fight::UseSkillInfo& skill : services::SkillRecord(self.services))
+  for (const fight::UseSkillInfo& skill : port.SkillRecord())
     fight::ToProto(skill, *request.add_skillinfo());
 }
 
@@ -67,8 +69,8 @@ void MessageSend::SendPBStartFightRequest(int32_t type, const script::Table& par
   const auto game = Database::game;
   // Kept even when a check below stops the start.
   if (game) game->CurrentFightType = type;
-  if (type == 1 && !StaminaAllows(*this, kPlayNormalDungeon)) return;
-  if (type == 6 && !StaminaAllows(*this, kPlayMinesweeper)) return;
+  if (type == 1 && !StaminaAllows(kPlayNormalDungeon)) return;
+  if (type == 6 && !StaminaAllows(kPlayMinesweeper)) return;
   if (type >= 1 && type <= 7) {
     RequireTable(param, kSender, "param");
     const auto values = ReadNumbers(param, Reading::Sequence, false, kSender);
@@ -81,7 +83,7 @@ void MessageSend::SendPBStartFightRequest(int32_t type, const script::Table& par
     }
     for (int64_t v : values) request.add_param(static_cast<int32_t>(v));
   }
-  services::OpenWindow(services, "WaitingUI", true, false);
+  SenderPort::Instance().OpenWindow("WaitingUI", true, false);
   SendMessageFun(request, request.cmd(), false, false);
 }
 
@@ -91,7 +93,7 @@ void MessageSend::SendPBEndFightRequest(int32_t type, const script::Table& param
   protobuf::PBEndFightRequest request;
   request.set_type(type);
   for (int64_t v : values) request.add_param(static_cast<int32_t>(v));
-  FillEndFight(*this, request);
+  FillEndFight(request);
   SendMessageFun(request, request.cmd(), false, false);
 }
 
@@ -100,14 +102,14 @@ void MessageSend::SendPBEndFightRequestUseList(int32_t type, const std::vector<i
   protobuf::PBEndFightRequest request;
   request.set_type(type);
   for (int32_t v : param) request.add_param(v);
-  FillEndFight(*this, request);
+  FillEndFight(request);
   SendMessageFun(request, request.cmd(), false, false);
 }
 
 void MessageSend::SendPBMineJumpFightRequest(const script::Table& param) {
   constexpr const char* kSender = "SendPBMineJumpFightRequest";
   protobuf::PBMineJumpFightRequest request;
-  if (!StaminaAllows(*this, kPlayMinesweeper)) return;
+  if (!StaminaAllows(kPlayMinesweeper)) return;
   RequireTable(param, kSender, "param");
   for (int64_t v : ReadNumbers(param, Reading::Sequence, false, kSender)) request.add_param(static_cast<int32_t>(v));
   SendMessageFun(request, request.cmd(), false, false);

@@ -6,8 +6,12 @@
 
 #include "data/database.h"
 #include "data/game_data.h"
+#include "engine/application.h"
+#include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/preferences.h"
 #include "net/senders/message_send.h"
+#include "net/senders/sender_port.h"
 #include "net/tcp_connect.h"
 #include "proto/Game.pb.h"
 #include "proto/Login.pb.h"
@@ -17,8 +21,24 @@ namespace {
 
 using data::GameData;
 
-void ToLoginServer(MessageSend& self, Connectcallback completion) {
-  ConnectLoginServer(services::LoginUrl(self.services), std::move(completion));
+SenderPort& Port() { return SenderPort::Instance(); }
+
+void ToLoginServer(Connectcallback completion) {
+  ConnectLoginServer(Port().LoginUrl(), std::move(completion));
+}
+
+// The device's facts and the stored "Version" (0 when absent), from the engine when one runs.
+std::string DeviceModel() {
+  engine::Engine* e = engine::Engine::CurrentOrNull();
+  return e ? e->application().deviceModel() : std::string();
+}
+std::string DeviceUniqueIdentifier() {
+  engine::Engine* e = engine::Engine::CurrentOrNull();
+  return e ? e->application().deviceUniqueIdentifier() : std::string();
+}
+int32_t StoredVersion() {
+  engine::Engine* e = engine::Engine::CurrentOrNull();
+  return e ? e->preferences().GetInt("Version", 0) : 0;
 }
 
 // The session data a completion reads, or nothing with a log line: the chain was entered out of
@@ -39,21 +59,19 @@ void Send(const T& request) {
   MessageSend::Instance().SendMessageFun(request, request.cmd(), false, false);
 }
 
-const SenderServices& Services() { return MessageSend::Instance().services; }
-
 }  // namespace
 
 void MessageSend::SendVersionRequest(int32_t version) {
-  ToLoginServer(*this, [version] {
+  ToLoginServer([version] {
     protobuf::PBVersionRequest request;
     request.set_version(version);
-    request.set_platform(services::CheckPlatFromName(Services()));
+    request.set_platform(Port().CheckPlatFromName());
     Send(request);
   });
 }
 
 void MessageSend::SendPreLoginRequest(const std::string& account, const std::string& password) {
-  ToLoginServer(*this, [account, password] {
+  ToLoginServer([account, password] {
     protobuf::PBPreLoginRequest request;
     request.set_username(account);
     request.set_password(password);
@@ -66,7 +84,7 @@ void MessageSend::SendPreLoginRequest(const std::string& account, const std::str
 }
 
 void MessageSend::SendRegistRequest(const std::string& account, const std::string& password, int32_t type) {
-  ToLoginServer(*this, [account, password, type] {
+  ToLoginServer([account, password, type] {
     protobuf::PBPreRegistRequest request;
     request.set_account(account);
     request.set_password(password);
@@ -81,18 +99,18 @@ void MessageSend::SendRegistRequest(const std::string& account, const std::strin
 }
 
 void MessageSend::SendLoginRequest() {
-  ToLoginServer(*this, [] {
+  ToLoginServer([] {
     auto game = SessionFor("SendLoginRequest");
     if (!game) return;
     protobuf::PBLoginRequest request;
     request.set_account(game->account);
     request.set_check(game->token);
-    request.set_version(services::StoredVersion(Services()));
-    request.set_other(services::SdkOther(Services()));
-    request.set_platform(services::PlatFromName(Services()));
-    request.set_checkplatform(services::CheckPlatFromName(Services()));
-    request.set_device(services::DeviceModel(Services()));
-    request.set_udid(services::DeviceUniqueIdentifier(Services()));
+    request.set_version(StoredVersion());
+    request.set_other(Port().SdkOther());
+    request.set_platform(Port().PlatFromName());
+    request.set_checkplatform(Port().CheckPlatFromName());
+    request.set_device(DeviceModel());
+    request.set_udid(DeviceUniqueIdentifier());
     Send(request);
     Database::OnEnterGame();
     engine::log::Info("SendLoginRequest Game数据清除");
@@ -100,7 +118,7 @@ void MessageSend::SendLoginRequest() {
 }
 
 void MessageSend::SendAreaListRequest() {
-  ToLoginServer(*this, [] {
+  ToLoginServer([] {
     auto game = SessionFor("SendAreaListRequest");
     if (!game) return;
     protobuf::PBAreaListRequest request;

@@ -7,6 +7,7 @@
 #include "net/envelope.h"
 #include "net/generated_message.h"
 #include "net/messages/message_codec.h"
+#include "net/senders/sender_port.h"
 #include "net/tcp_connect.h"
 
 namespace net {
@@ -15,6 +16,7 @@ MessageSend& MessageSend::Instance() { return engine::SingleInstance<MessageSend
 
 void MessageSend::SendMessageFun(const google::protobuf::Message& sendProto, int32_t cmd, bool compress,
                                  bool encrypt) {
+  if (testSink) testSink(sendProto);
   Bytes body = Serialize(sendProto);
   Bytes content = GeneratedMessage::Packing(std::move(body), 1, compress, encrypt);
   m_SendPB.set_cmd(cmd);
@@ -34,7 +36,7 @@ void MessageSend::SendMessageFun(const google::protobuf::Message& sendProto, int
                       frame.size());
   }
   tcp.SendToServer(frame);
-  if (services.sent) services.sent(sendProto);
+  SenderPort::Instance().Sent(sendProto);
 }
 
 }  // namespace net

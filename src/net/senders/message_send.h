@@ -11,13 +11,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "net/senders/sender_services.h"
 #include "net/senders/sender_table.h"
 #include "proto/Common.pb.h"
 #include "script/ref.h"
@@ -89,9 +89,9 @@ class MessageSend {
   // Activities.
   void SendPBAchieveActivityRequest(int32_t aid, int32_t plan);
 
-  // What the senders ask of the game manager, the window manager, the common services and the
-  // fight presentation; installed by their owners.
-  SenderServices services;
+  // Tests: sees every request a sender hands over, before the connection check, so a test
+  // observes what would go out with or without a connection.
+  std::function<void(const google::protobuf::Message& request)> testSink;
 
   // The envelope every send reuses.
   protobuf::Package m_SendPB;

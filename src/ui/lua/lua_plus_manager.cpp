@@ -9,6 +9,7 @@
 #include "engine/single_instance.h"
 #include "net/message_dispatcher.h"
 #include "net/senders/script_bindings.h"
+#include "queries/script_bindings.h"
 #include "script/bit.h"
 #include "script/values.h"
 #include "ui/lua/lua_bindings.h"
@@ -52,21 +53,17 @@ LuaPlusManager::LuaPlusManager() {
   lua_.SetReader(&loader_);
   loader_.SetFallback(&lua_);
   script::RegisterValueTypes();
-  // Every script-facing class of the client: the game core's, the player data's, the senders',
-  // this layer's.
+  // Every script-facing class of the client: the game core's, the player data's, the queries',
+  // the senders', this layer's.
   core::RegisterScriptClasses();
   data::RegisterScriptClasses();
+  queries::RegisterScriptClasses();
   net::RegisterScriptClasses();
   RegisterScriptClasses();
   for (const auto& extension : Extensions()) extension(*this);
   lua_.BindClasses();
 
-  // The sockets library comes from the system's Lua modules when they are installed.
-  if (auto socket = lua_.FindNativeLibrary("socket.core")) {
-    lua_.OpenNativeModule("socket.core", *socket, "luaopen_socket_core");
-  } else {
-    engine::log::Warn("socket.core is not installed; scripts run without sockets");
-  }
+  // No socket module: scripts arrive in patches, and the client's own connection stays native.
   AddSearchLocations();
   try {
     Using("plus");

@@ -8,7 +8,7 @@
 #include "core/game_setting_info.h"
 #include "data/database.h"
 #include "data/game_data.h"
-#include "fight/record.h"
+#include "records/record.h"
 #include "stage_fixture.h"
 
 namespace fightview::testing {

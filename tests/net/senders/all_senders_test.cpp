@@ -2,7 +2,8 @@
 // sends is read back by the test peer, decoded with the protobuf library and compared field by
 // field with the request its row asks for (id, every field set, defaults absent). The
 // expectations are data, written from the sender tables: the session values come from
-// FreshSession, the build values from the fixture's hooks, the fight record from its one wave.
+// FreshSession, the build values from the fixture's port and engine, the fight record from its
+// one wave.
 #include "sender_fixture.h"
 
 #include <set>
@@ -276,7 +277,11 @@ TEST_F(SendersTest, EverySenderSendsItsRequest) {
     const auto request = Next();
     ASSERT_TRUE(request);
     EXPECT_EQ(request->cmd, c.id);
-    EXPECT_EQ(request->fields, c.fields);
+    // The login request carries the engine's device id where the row says UDID.
+    std::string fields = c.fields;
+    if (const size_t at = fields.find("\"UDID\""); at != std::string::npos)
+      fields.replace(at + 1, 4, engine_->application().deviceUniqueIdentifier());
+    EXPECT_EQ(request->fields, fields);
   }
   EXPECT_FALSE(Next(100)) << "one frame per sender";
 }
@@ -305,6 +310,35 @@ TEST_F(SendersTest, NativeEndFightSendsTheListAndTheShownFight) {
             "type=4 param=[7,8,9] data={turnList=[{rounds=[{attacks=[{position=1 type=2 defender=[3,4] "
             "delta=-40 last=60}]}]}]} skillInfo=[{skillid=5 turn=1 round=2 count=1}]");
   EXPECT_TRUE(log.Contains("EndFight:8"));
+}
+
+// The test sink sees a request whether or not it goes out; the port's trace only what went out.
+TEST_F(SendersTest, TheTestSinkSeesEveryRequestBeforeTheConnectionCheck) {
+  std::vector<std::string> seen;
+  Sender().testSink = [&](const gp::Message& m) { seen.push_back(testing_text::MessageText(m)); };
+  Sender().SendPBTeamListRequest(3);
+  EXPECT_EQ(seen, std::vector<std::string>{"PBTeamListRequest tid=3"});
+  EXPECT_TRUE(port->sent.empty());
+  Connect();
+  Sender().SendPBTeamListRequest(4);
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_EQ(port->sent, std::vector<std::string>{"PBTeamListRequest"});
+  const auto request = Next();
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->fields, "tid=4");
+}
+
+TEST(SenderPortTest, WithoutAPortTheSendersGetTheBuildDefaultsAndOneLogLine) {
+  engine::ResetAllInstancesForTests();
+  engine::log::Capture log;
+  SenderPort& port = SenderPort::Instance();
+  EXPECT_EQ(port.CheckPlatFromName(), "TestPF");
+  EXPECT_EQ(port.PlatFromName(), "TestPF");
+  EXPECT_EQ(port.LoginUrl(), "");
+  EXPECT_TRUE(port.SendRecord().empty());
+  port.UseVitItem();
+  EXPECT_EQ(log.Count("no sender port installed"), 1u);
+  engine::ResetAllInstancesForTests();
 }
 
 }  // namespace

@@ -19,59 +19,24 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "data/store_services.h"
+#include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/preferences.h"
 #include "engine/single_instance.h"
 #include "net/messages/message_registry.h"
 #include "net/senders/message_send.h"
+#include "net/senders/sender_port.h"
 #include "net/senders/script_bindings.h"
 #include "net/tcp_connect.h"
 #include "net/testing/test_peer.h"
+#include "testing/message_text.h"
 #include "script/state.h"
 
 namespace net::testing {
 
 namespace gp = google::protobuf;
 
-inline std::string RenderValue(const gp::Message& m, const gp::FieldDescriptor& f, int index);
-
-// The fields of `m` that are present (non-empty lists), in tag order.
-inline std::string Render(const gp::Message& m) {
-  const gp::Descriptor* d = m.GetDescriptor();
-  const gp::Reflection* r = m.GetReflection();
-  std::vector<const gp::FieldDescriptor*> fields;
-  for (int i = 0; i < d->field_count(); ++i) fields.push_back(d->field(i));
-  std::sort(fields.begin(), fields.end(), [](auto* a, auto* b) { return a->number() < b->number(); });
-  std::string out;
-  for (const gp::FieldDescriptor* f : fields) {
-    std::string value;
-    if (f->is_repeated()) {
-      const int n = r->FieldSize(m, f);
-      if (n == 0) continue;
-      value = "[";
-      for (int k = 0; k < n; ++k) value += (k ? "," : "") + RenderValue(m, *f, k);
-      value += "]";
-    } else {
-      if (!r->HasField(m, f)) continue;
-      value = RenderValue(m, *f, -1);
-    }
-    out += (out.empty() ? "" : " ") + f->name() + "=" + value;
-  }
-  return out;
-}
-
-inline std::string RenderValue(const gp::Message& m, const gp::FieldDescriptor& f, int k) {
-  using FD = gp::FieldDescriptor;
-  const gp::Reflection* r = m.GetReflection();
-  const bool rep = k >= 0;
-  switch (f.cpp_type()) {
-    case FD::CPPTYPE_INT32: return std::to_string(rep ? r->GetRepeatedInt32(m, &f, k) : r->GetInt32(m, &f));
-    case FD::CPPTYPE_INT64: return std::to_string(rep ? r->GetRepeatedInt64(m, &f, k) : r->GetInt64(m, &f));
-    case FD::CPPTYPE_ENUM: return std::to_string(rep ? r->GetRepeatedEnumValue(m, &f, k) : r->GetEnumValue(m, &f));
-    case FD::CPPTYPE_STRING: return "\"" + (rep ? r->GetRepeatedString(m, &f, k) : r->GetString(m, &f)) + "\"";
-    case FD::CPPTYPE_MESSAGE: return "{" + Render(rep ? r->GetRepeatedMessage(m, &f, k) : r->GetMessage(m, &f)) + "}";
-    default: return "?";
-  }
-}
+using testing_text::Render;
 
 struct Request {
   int32_t cmd = 0;
@@ -89,29 +54,26 @@ class SendersTest : public ::testing::Test {
     RegisterScriptClasses();
     lua.BindClasses();
 
-    SenderServices& s = Sender().services;
-    s.loginUrl = [this] { return "127.0.0.1:" + std::to_string(peer->Port()); };
-    s.platFromName = [] { return std::string("PF"); };
-    s.checkPlatFromName = [] { return std::string("CPF"); };
-    s.sdkOther = [] { return std::string("OTHER"); };
-    s.deviceModel = [] { return std::string("Model"); };
-    s.deviceUniqueIdentifier = [] { return std::string("UDID"); };
-    s.storedVersion = [] { return 7; };
-    s.openWindow = [this](const std::string& name, bool top, bool cache) {
-      windows.push_back(name + (top ? " top" : "") + (cache ? " cached" : ""));
-    };
-    s.useVitItem = [this] { ++vitOffers; };
-    s.sendRecord = [] {
-      auto turn = std::make_shared<fight::RecordTurn>();
-      auto round = std::make_shared<fight::RecordRound>();
-      fight::RecordAttack hit(1, fight::RecordType(2), -40, 60);
-      hit.defender = {3, 4};
-      round->attacks.push_back(hit);
-      turn->rounds.push_back(round);
-      turn->atkFormation = {9};  // not sent back
-      return std::vector<std::shared_ptr<fight::RecordTurn>>{turn};
-    };
-    s.skillRecord = [] { return std::vector<fight::UseSkillInfo>{{5, 1, 2, 1}}; };
+    port = std::make_shared<RecordingSenderPort>();
+    port->loginUrl = "127.0.0.1:" + std::to_string(peer->Port());
+    port->platFromName = "PF";
+    port->checkPlatFromName = "CPF";
+    port->sdkOther = "OTHER";
+    auto turn = std::make_shared<fight::RecordTurn>();
+    auto round = std::make_shared<fight::RecordRound>();
+    fight::RecordAttack hit(1, fight::RecordType(2), -40, 60);
+    hit.defender = {3, 4};
+    round->attacks.push_back(hit);
+    turn->rounds.push_back(round);
+    turn->atkFormation = {9};  // not sent back
+    port->record = {turn};
+    port->skills = {{5, 1, 2, 1}};
+    SenderPort::Install(port);
+    // The device facts and the stored version come from the engine.
+    engine::EngineOptions options;
+    options.device.deviceModel = "Model";
+    engine_ = std::make_unique<engine::Engine>(options);
+    engine_->preferences().SetInt("Version", 7);
     data::Services().platformType = [] { return 3; };
 
     clock = std::make_unique<core::ScopedDeviceClock>(core::DeviceClock::Pinned(&nowMs, 0));
@@ -122,6 +84,7 @@ class SendersTest : public ::testing::Test {
   void TearDown() override {
     TcpConnect::ResetForTests();
     engine::ResetAllInstancesForTests();
+    engine_.reset();
     Database::OnExitGame();
     data::ResetServicesForTests();
     config::CSVTable<int, DataTables::ConfigPlay>::Instance().ResetForTests();
@@ -186,10 +149,10 @@ class SendersTest : public ::testing::Test {
   }
 
   std::unique_ptr<TestPeer> peer;
+  std::shared_ptr<RecordingSenderPort> port;
+  std::unique_ptr<engine::Engine> engine_;
   script::State lua;
   engine::log::Capture log;
-  std::vector<std::string> windows;
-  int vitOffers = 0;
   int64_t nowMs = 1700000000000;
   std::unique_ptr<core::ScopedDeviceClock> clock;
 };

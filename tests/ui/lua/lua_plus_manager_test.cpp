@@ -33,9 +33,6 @@ TEST_F(LuaPlusManagerTest, ConstructionLoadsPlusAndOpensLibraries) {
   EXPECT_EQ(Eval("package.path"), data + "!/assets/lua/?.lua;" + data + "!/assets/lua/?.lua.txt;" +
                                       data + "!/assets/lua/?.lua.bytes;" + persistent +
                                       "/Lua/?.lua.txt;" + persistent + "/Lua/?.lua.bytes");
-  if (std::filesystem::exists("/usr/lib/x86_64-linux-gnu/lua/5.4/socket/core.so")) {
-    EXPECT_EQ(Eval("type(package.loaded['socket.core'])"), "table");
-  }
   EXPECT_EQ(&LuaPlusManager::luaState(), &lua().GetState());
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "fight/fight_types.h"
-#include "fight/small_vector.h"
+#include "records/fight_types.h"
+#include "records/small_vector.h"
 
 namespace protobuf {
 class PBRecordAttack;

@@ -1,0 +1,63 @@
+#include "net/senders/sender_port.h"
+
+#include <google/protobuf/message.h>
+
+#include "engine/log.h"
+#include "engine/single_instance.h"
+
+namespace net {
+namespace {
+
+// The platform names a build carries until its game manager sets them.
+constexpr const char* kTestPlatform = "TestPF";
+
+class NullSenderPort final : public SenderPort {
+ public:
+  std::string LoginUrl() override { return Unfilled("LoginUrl", {}); }
+  std::string PlatFromName() override { return Unfilled("PlatFromName", kTestPlatform); }
+  std::string CheckPlatFromName() override { return Unfilled("CheckPlatFromName", kTestPlatform); }
+  std::string SdkOther() override { return Unfilled("SdkOther", {}); }
+  void OpenWindow(const std::string& name, bool, bool) override { Unfilled("OpenWindow " + name, {}); }
+  void UseVitItem() override { Unfilled("UseVitItem", {}); }
+  std::vector<std::shared_ptr<fight::RecordTurn>> SendRecord() override {
+    Unfilled("SendRecord", {});
+    return {};
+  }
+  std::vector<fight::UseSkillInfo> SkillRecord() override {
+    Unfilled("SkillRecord", {});
+    return {};
+  }
+  void Sent(const google::protobuf::Message&) override {}
+
+ private:
+  std::string Unfilled(const std::string& what, std::string answer) {
+    if (!told_) engine::log::Info("no sender port installed: {} answers its default", what);
+    told_ = true;
+    return answer;
+  }
+  bool told_ = false;
+};
+
+struct Slot {
+  std::shared_ptr<SenderPort> port;
+};
+
+}  // namespace
+
+SenderPort& SenderPort::Instance() {
+  auto& slot = engine::SingleInstance<Slot>::Get();
+  if (!slot.port) slot.port = std::make_shared<NullSenderPort>();
+  return *slot.port;
+}
+
+void SenderPort::Install(std::shared_ptr<SenderPort> port) { engine::SingleInstance<Slot>::Get().port = std::move(port); }
+
+void RecordingSenderPort::OpenWindow(const std::string& name, bool top, bool cache) {
+  windows.push_back(name + (top ? " top" : "") + (cache ? " cached" : ""));
+}
+
+void RecordingSenderPort::Sent(const google::protobuf::Message& request) {
+  sent.push_back(request.GetDescriptor()->name());
+}
+
+}  // namespace net

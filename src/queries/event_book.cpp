@@ -1,0 +1,107 @@
+#include "queries/event_book.h"
+
+#include "core/common_fun_manager.h"
+#include "data/guild_info.h"
+#include "data/syn_clock.h"
+#include "engine/fixed_math.h"
+#include "queries/merge_sort.h"
+#include "queries/query_support.h"
+
+namespace queries {
+
+using DataTables::ConfigGrowUp;
+using DataTables::ConfigPlay;
+using DataTables::ConfigXianluScore;
+
+namespace {
+
+constexpr int32_t kFirstActivity = 3;
+constexpr int32_t kGrowUpActivity = 5;
+
+data::GameData& RequireGame() {
+  data::GameData* game = Game();
+  if (!game) throw QueryError("no session");
+  return *game;
+}
+
+// Every growth step marked done in bits 0 to 19 of the low 32 bits of the activity's first value.
+bool GrowUpAllDone(const data::ActivityDailyParam& growUp) {
+  const int64_t first = data::At(growUp.info, 0, int64_t(0));
+  const uint32_t bits = static_cast<uint32_t>(first);
+  int bit = 0;
+  for (const auto& [key, row] : data::Table<ConfigGrowUp>().Data()) {
+    if (bit >= 20) break;
+    if ((bits & (1u << bit)) == 0) return false;
+    ++bit;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SetEventnum(int32_t eventindex, int32_t num) {
+  data::GameData& game = RequireGame();
+  if (eventindex < 0 || eventindex >= data::EventBookInfo::kSlots)
+    throw QueryError(fmt::format("no event book slot {}", eventindex));
+  game.EventBookinfo->alleventnum[static_cast<size_t>(eventindex)] = num;
+}
+
+bool GetPlayisOpen(int32_t playid) {
+  data::GameData& game = RequireGame();
+  auto row = RequireRow<ConfigPlay>(playid, "ConfigPlay");
+  if (game.player->level < row->level) return false;
+  const int32_t day = core::CommonFunManager::Instance().NowWeek();
+  // Only 1 marks an open day; 2 does not.
+  return day >= 1 && static_cast<size_t>(day) <= row->weekOpen.size() && row->weekOpen[static_cast<size_t>(day - 1)] == 1;
+}
+
+int32_t GetPlayerGuildOffice(int32_t pid) {
+  data::GameData* game = Game();
+  if (!game || !game->myguildInfo) return -1;
+  auto it = game->myguildInfo->guildMember.find(pid);
+  return it == game->myguildInfo->guildMember.end() || !it->second ? -1 : it->second->job;
+}
+
+std::vector<std::shared_ptr<data::ActivityDailyParam>> GetAllActivityDailyParam() {
+  data::GameData& game = RequireGame();
+  const auto& activities = game.activityDailyInfo->DailyActivityInfodic;
+  auto first = activities.find(kFirstActivity);
+  if (first == activities.end() || !first->second) throw QueryError("no daily activity 3");
+  std::vector<std::shared_ptr<data::ActivityDailyParam>> rest;
+  for (const auto& [aid, activity] : activities) {
+    if (!activity || aid == kFirstActivity) continue;
+    if (aid == kGrowUpActivity && game.player->Attr(11) == 1 && GrowUpAllDone(*activity)) continue;
+    rest.push_back(activity);
+  }
+  MergeSort(rest, [](const auto& a, const auto& b) {
+    if (int c = HigherFirst(a->state, b->state)) return c;
+    return LowerFirst(a->sort, b->sort);
+  });
+  rest.insert(rest.begin(), first->second);
+  return rest;
+}
+
+std::vector<int32_t> GetActivityDailyParam(int32_t aid) {
+  data::GameData& game = RequireGame();
+  const auto& activity = Require(&game.activityDailyInfo->DailyActivityInfodic, aid, "daily activity");
+  std::vector<int32_t> values;
+  if (activity->info)
+    for (int64_t v : *activity->info) values.push_back(engine::fixed::WrapTo32(v));
+  return values;
+}
+
+std::vector<data::RowPtr<ConfigXianluScore>> GetConfigXianluScore() {
+  data::GameData& game = RequireGame();
+  std::vector<data::RowPtr<ConfigXianluScore>> rows;
+  for (const auto& [key, row] : data::Table<ConfigXianluScore>().Data())
+    if (row && row->dlevel <= game.player->level && game.player->level <= row->ulevel) rows.push_back(row);
+  MergeSort(rows, [](const auto& a, const auto& b) { return LowerFirst(a->id, b->id); });
+  return rows;
+}
+
+bool GetQunXianfight() {
+  data::GameData* game = Game();
+  return game && game->qunxianfightstate && game->qunxiancdtime != 0 && data::SynNowTime() >= game->qunxiancdtime;
+}
+
+}  // namespace queries
