@@ -67,6 +67,7 @@ void DescribeGameManager() {
       .method("ChangePlayerName", [](M& m, std::string name) { m.ChangePlayerName(name); })
       .method("SetGameRoundAndTurn", [](M& m) { m.SetGameRoundAndTurn(); })
       .method("GetPlayVimVitCost", [](M& m) { m.GetPlayVimVitCost(); })
+      .method("SetTeamRange", [](M&, toolkit::Sprite*, toolkit::Label*) {})
       .method("ChangGameSwich", [](M& m, engine::GameObject* parent) { m.ChangGameSwich(parent); })
       .method("AddRadioButtonGroupList",
               [](M& m, engine::GameObject* group, engine::GameObject* add) { m.AddRadioButtonGroupList(group, add); })

@@ -4,6 +4,7 @@
 #include "core/common_fun_manager.h"
 #include "core/game_setting_info.h"
 #include "core/global_setting.h"
+#include "proto/Common.pb.h"
 #include "script/class.h"
 
 namespace core {
@@ -144,6 +145,12 @@ void DescribeHub() {
 
   c.method("GetConfigLoadingTipsByID", &H::GetConfigLoadingTipsByID);
   c.method("DropConnect", &H::DropConnect);
+  c.method("ShowAward", [](H& h, std::vector<std::shared_ptr<const protobuf::IntIntEntry>> list) {
+    std::vector<protobuf::IntIntEntry> rewards;
+    for (const auto& e : list)
+      if (e) rewards.push_back(*e);
+    h.ShowAward(rewards);
+  });
 }
 
 }  // namespace

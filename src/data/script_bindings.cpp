@@ -416,7 +416,11 @@ void RegisterGameData() {
       .field("IsChangeGame", &GameData::IsChangeGame)
       .method("GetRedStateDic", [](const GameData& g) { return g.RedStateDic; })
       .method("HaveBoxDungeonIndex", [](const GameData& g) { return g.haveBoxDungeonIndex; })
-      .method("ChangePos", &GameData::ChangePos);
+      .method("ChangePos", &GameData::ChangePos)
+      .method("SetArea", &GameData::SetArea)
+      .method("CheckOpenSpeedThree", &GameData::CheckOpenSpeedThree)
+      .method("CheckDunOver", &GameData::CheckDunOver)
+      .method("CheckTask", &GameData::CheckTask);
   // Capitalised properties over fields of the same name in lower case.
   script::Class<GameData> cls("GameData");
   const auto property = [&cls]<class V>(const char* name, V GameData::*member) {

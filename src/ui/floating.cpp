@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/builtin_resources.h"
+#include "engine/random.h"
+#include "engine/renderers.h"
 #include "engine/time.h"
 
 namespace ui {
@@ -216,6 +218,37 @@ void RollingInfo::Update() {
       infoList.pop_front();
       SetText(std::move(nextText));
     }
+  }
+}
+
+// The column step is 0.05 whatever the number of columns.
+float WordsChangeBar::RandomColumn() const {
+  return static_cast<float>(engine::Random::Current().Range(0, std::max(UCount, 1))) * 0.05f;
+}
+
+void WordsChangeBar::Apply() {
+  if (!mater) return;
+  // A template with no columns shows the whole strip rather than dividing by zero.
+  float scale = 1.0f / static_cast<float>(std::max(UCount, 1));
+  mater->SetVector("_MainTex_ST", {scale, 1, UVOffset.x, UVOffset.y});
+}
+
+void WordsChangeBar::Start() {
+  if (auto* r = GetComponent<engine::Renderer>()) mater = r->material();
+  UVOffset = {RandomColumn(), 1};
+  Apply();
+}
+
+void WordsChangeBar::FixedUpdate() {
+  if (++UStartTime >= URandTime) {
+    UStartTime = 0;
+    UVOffset.x = RandomColumn();
+    Apply();
+  }
+  if (++VStartTime >= VRandTime) {
+    VStartTime = 0;
+    UVOffset.y = std::max(0.0f, UVOffset.y - AddSpeed);
+    Apply();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/assets.h"
 #include "engine/object.h"
 #include "toolkit/widgets.h"
 
@@ -80,6 +81,38 @@ class RollingInfo : public engine::Cloneable<RollingInfo> {
   float endX = -360;
   float moveSpeed = 100;
   std::deque<std::string> infoList;
+};
+
+// Flickers a strip of words: the main texture of its mesh's own material shows one of `UCount`
+// columns, a new random one every `URandTime` fixed steps, and slides down by `AddSpeed` every
+// `VRandTime` fixed steps until its offset reaches 0. The texture's scale and offset are the
+// material's "_MainTex_ST" vector (scale x, scale y, offset x, offset y).
+class WordsChangeBar : public engine::Cloneable<WordsChangeBar> {
+ public:
+  void Describe(engine::Fields& f) {
+    f.Name("WordsChangeBar");
+    f.Field("UCount", UCount);
+    f.Field("URandTime", URandTime);
+    f.Field("VRandTime", VRandTime);
+    f.Field("AddSpeed", AddSpeed);
+    f.Field("UStartTime", UStartTime);
+    f.Field("VStartTime", VStartTime);
+  }
+  void Start() override;
+  void FixedUpdate() override;
+
+  int UCount = 1;
+  int URandTime = 20;
+  int VRandTime = 20;
+  float AddSpeed = 0.05f;
+  int UStartTime = 0;
+  int VStartTime = 0;
+  std::shared_ptr<engine::Material> mater;
+  glm::vec2 UVOffset{0, 0};
+
+ private:
+  float RandomColumn() const;
+  void Apply();
 };
 
 }  // namespace ui

@@ -50,6 +50,13 @@ void GUIManager::Awake() {
   AddWindowScripting();
   instance_ = engine::Handle<GUIManager>(this);
   catchUIList = std::set<std::string>(CachedNames().begin(), CachedNames().end());
+  for (engine::Camera* c : engine::Camera::allCameras()) {
+    if (c->gameObject().name() != "GUICamera") continue;
+    c->nearClipPlane = -5000;
+    c->farClipPlane = 5000;
+    guiCamera = engine::Handle<engine::Camera>(c);
+    break;
+  }
   Initialize();
   floatingManager = engine::Handle<FloatingManager>(gameObject().AddComponent<FloatingManager>());
   engine::BuiltinResources& res = engine::BuiltinResources::Current();
@@ -90,6 +97,7 @@ void GUIManager::Initialize() {
   const engine::Application& app = engine::Engine::Current().application();
   Screen s = VirtualScreen(app.screenWidth(), app.screenHeight());
   guiScale = s.scale, guiWidth = s.width, guiHeight = s.height;
+  if (engine::Camera* c = guiCamera.Get()) c->orthographicSize = s.height * 0.5f;
   for (auto& list : depthWins) list.clear();
 }
 

@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/cells.h"
+#include "engine/camera.h"
 #include "engine/object.h"
 #include "toolkit/widgets.h"
 #include "ui/gui_control.h"
@@ -31,10 +33,8 @@ struct GuiRecord {
   bool operator==(const GuiRecord&) const = default;
 };
 
-struct IntIntTerm {
-  int32_t key = 0;
-  int32_t value = 0;
-};
+// The award lines' (item id, count) pairs, the same records the tables' reward lists hold.
+using IntIntTerm = DataTables::IntIntTerm;
 
 class GUIManager : public engine::Described<GUIManager> {
  public:
@@ -86,7 +86,8 @@ class GUIManager : public engine::Described<GUIManager> {
                  const std::function<void()>& callback);
   void ShowCost(const std::vector<IntIntTerm>& awards, bool popup, bool message,
                 const std::function<void()>& callback);
-  // Rewrites keys 1 and 2 to 501 and 502 in the entries themselves, then shows them.
+  // Rewrites keys 1 and 2 to 501 and 502 in the entries themselves, then shows them. The list
+  // holds entries or pointers to them (null ones are skipped).
   template <class Entry>
   void ShowAwardUseIntIntEntry(std::vector<Entry>& awards);
   void AddRollingText(std::string text);
@@ -114,6 +115,7 @@ class GUIManager : public engine::Described<GUIManager> {
   std::map<const engine::GameObject*, std::deque<engine::Handle<engine::GameObject>>> gridPool;
   std::unordered_map<std::string, std::shared_ptr<const std::string>> uiData;
   engine::Handle<engine::GameObject> gridPoolObj;
+  engine::Handle<engine::Camera> guiCamera;
   float guiScale = 1, guiWidth = 1280, guiHeight = 720;
   WindowPtr topWnd;
   engine::Handle<FloatingManager> floatingManager;
@@ -151,10 +153,17 @@ class GUIManager : public engine::Described<GUIManager> {
 template <class Entry>
 void GUIManager::ShowAwardUseIntIntEntry(std::vector<Entry>& awards) {
   std::vector<IntIntTerm> terms;
-  for (Entry& e : awards) {
-    if (e.key() == 1) e.set_key(501);
-    if (e.key() == 2) e.set_key(502);
-    terms.push_back({static_cast<int32_t>(e.key()), static_cast<int32_t>(e.value())});
+  for (Entry& item : awards) {
+    auto* e = [&] {
+      if constexpr (requires { *item; })
+        return item ? &*item : nullptr;
+      else
+        return &item;
+    }();
+    if (!e) continue;
+    if (e->key() == 1) e->set_key(501);
+    if (e->key() == 2) e->set_key(502);
+    terms.push_back({static_cast<int32_t>(e->key()), static_cast<int32_t>(e->value())});
   }
   ShowAward(terms, false, true, nullptr);
 }

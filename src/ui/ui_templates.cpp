@@ -1,4 +1,5 @@
 #include "engine/builtin_resources.h"
+#include "engine/object_template.h"
 #include "toolkit/widgets.h"
 #include "ui/floating.h"
 #include "ui/gui_control.h"
@@ -44,6 +45,7 @@ void AddStyles(engine::GameObject& root) {
 }  // namespace
 
 void RegisterUiTemplates() {
+  engine::ComponentTypes::Instance().Register<WordsChangeBar>();
   engine::BuiltinResources& res = engine::BuiltinResources::Current();
   {
     Template t = engine::GameObject::CreateTemplate("GUIControl");

@@ -1,5 +1,6 @@
 #include "ui/floating.h"
 
+#include "engine/renderers.h"
 #include "proto/Common.pb.h"
 #include "window_fixture.h"
 
@@ -108,6 +109,43 @@ TEST_F(NotesTest, RollingNoticesScrollOneAfterAnother) {
   Seconds(8.0f);
   EXPECT_TRUE(strip.info.empty());
   EXPECT_FALSE(strip.gameObject().activeSelf());
+}
+
+TEST_F(NotesTest, WordsChangeBarPicksColumnsAndSlidesToRest) {
+  struct Case {
+    int columns;
+    float scale;
+  };
+  for (const Case c : {Case{1, 1.0f}, Case{4, 0.25f}, Case{0, 1.0f}}) {
+    engine::GameObject* obj = engine::GameObject::Create("Words");
+    auto* mesh = obj->AddComponent<engine::MeshRenderer>();
+    auto shared = std::make_shared<engine::Material>("words");
+    mesh->sharedMaterial = shared;
+    auto* bar = obj->AddComponent<WordsChangeBar>();
+    bar->UCount = c.columns;
+    std::set<float> columns;
+    auto st = [&] { return bar->mater->GetVector("_MainTex_ST"); };
+    Seconds(0.05f);  // started, then one fixed step
+    ASSERT_TRUE(bar->mater) << c.columns;
+    EXPECT_NE(bar->mater, shared);  // the template's material is left alone
+    EXPECT_EQ(bar->mater, mesh->sharedMaterial);
+    EXPECT_FALSE(shared->HasProperty("_MainTex_ST"));
+    EXPECT_EQ(st().x, c.scale) << c.columns;
+    EXPECT_EQ(st().w, 1.0f);
+    for (int step = 1; step < 20; ++step) {
+      columns.insert(st().z);
+      Seconds(0.05f);
+    }
+    EXPECT_FLOAT_EQ(st().w, 0.95f) << c.columns;
+    for (int step = 0; step < 500; ++step) {
+      columns.insert(st().z);
+      Seconds(0.05f);
+    }
+    EXPECT_EQ(st().w, 0.0f);
+    for (float x : columns) EXPECT_TRUE(x == 0 || (c.columns == 4 && x <= 0.151f)) << x;
+    if (c.columns == 4) EXPECT_GT(columns.size(), 1u);
+    engine::DestroyImmediate(obj);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "ui/controls/buttons.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/log.h"
 #include "ui/controls/control_keys.h"
+#include "ui/controls/member_groups.h"
 
 namespace ui {
 
@@ -437,54 +437,33 @@ void GUIRadioGroup::Awake() {
 void GUIRadioGroup::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   GUIControl::OnLoad(info, root);
   if (!grid) grid = GetComponent<toolkit::Grid>();
-  if (toolkit::Grid* g = grid.Get()) {
-    if (const Value* v = Key(info, KeyType::GRIDHEIGHT)) g->cellHeight = v->valFlt;
-    if (const Value* v = Key(info, KeyType::GRIDWIDTH)) g->cellWidth = v->valFlt;
-    if (const Value* v = Key(info, KeyType::GRIDLIMIT)) g->maxPerLine = v->valInt;
-  }
-  if (const Value* v = Key(info, KeyType::RADIOCOUNT))
-    radioGroup.assign(static_cast<size_t>(std::clamp(v->valInt, 0, 1024)), {});
+  if (toolkit::Grid* g = grid.Get()) controls::ReadGridCells(*g, info);
+  controls::ReadMemberCount(radioGroup, info);
 }
 
 CtrlInfo GUIRadioGroup::OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) {
   CtrlInfo info = GUIControl::OnSave(root, preloads);
   info.Put(KeyType::RADIOCOUNT, static_cast<int32_t>(radioGroup.size()));
-  if (toolkit::Grid* g = grid.Get()) {
-    info.Put(KeyType::GRIDHEIGHT, g->cellHeight);
-    info.Put(KeyType::GRIDWIDTH, g->cellWidth);
-    info.Put(KeyType::GRIDLIMIT, g->maxPerLine);
-  }
+  if (toolkit::Grid* g = grid.Get()) controls::SaveGridCells(*g, info);
   return info;
 }
 
 void GUIRadioGroup::OnInit(engine::GameObject* root) {
   GUIControl::OnInit(root);
-  engine::Transform& t = transform();
-  for (size_t i = 0; i < radioGroup.size(); ++i) {
-    engine::Transform* child = t.GetChild(static_cast<int>(i));
-    radioGroup[i] = child ? child->gameObject().GetComponent<GUIRadio>() : nullptr;
-    if (!child) engine::log::Warn("GUIRadioGroup {}: no radio child {}", GetName(), i);
-  }
+  for (size_t i : controls::BindMembersByChild(transform(), radioGroup))
+    engine::log::Warn("GUIRadioGroup {}: no radio child {}", GetName(), i);
   radioIndex = 0;
   SetIndex(0);
 }
 
-void GUIRadioGroup::SetIndex(int index) {
-  for (size_t i = 0; i < radioGroup.size(); ++i)
-    if (GUIRadio* r = radioGroup[i].Get()) r->SetCurrState(static_cast<int>(i) == index);
-}
+void GUIRadioGroup::SetIndex(int index) { controls::SelectOnly(radioGroup, index); }
 
 void GUIRadioGroup::SetRadioIndex(engine::GameObject* obj) {
   if (!obj) return;
-  std::string rest = obj->name();
-  static constexpr std::string_view kPrefix = "GUIRadio_";
-  for (size_t at; (at = rest.find(kPrefix)) != std::string::npos;) rest.erase(at, kPrefix.size());
-  int n = 0;
-  const char* end = rest.data() + rest.size();
-  auto [ptr, ec] = std::from_chars(rest.data(), end, n);
-  if (rest.empty() || ec != std::errc() || ptr != end) return;
-  radioIndex = n;
-  SetIndex(n);
+  std::optional<int> n = controls::IndexInName(obj->name(), "GUIRadio_");
+  if (!n) return;
+  radioIndex = *n;
+  SetIndex(*n);
 }
 
 // ---- script-driven radio buttons ----
@@ -492,7 +471,8 @@ void GUIRadioGroup::SetRadioIndex(engine::GameObject* obj) {
 void RadioButton::Selected(bool selectState, bool playAnimation) {
   if (engine::GameObject* d = defultGo.Get()) d->SetActive(!selectState);
   if (engine::GameObject* s = selectedGo.Get()) s->SetActive(selectState);
-  if (selectState && playAnimation && hasAnimation) ++animationPlays;
+  if (selectState && playAnimation)
+    if (engine::Animation* a = selectAnimation.Get()) a->Play();
 }
 
 void RadioButtonGroup::Start() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation.h"
 #include "toolkit/audio.h"
 #include "toolkit/input.h"
 #include "toolkit/widgets.h"
@@ -156,14 +157,13 @@ class GUIRadioGroup : public engine::Cloneable<GUIRadioGroup, GUIControl> {
 
 class RadioButton : public engine::Cloneable<RadioButton> {
  public:
-  void Describe(engine::Fields& f) { f.Name("RadioButton").Handles(selectedGo, defultGo); }
+  void Describe(engine::Fields& f) { f.Name("RadioButton").Handles(selectedGo, defultGo, selectAnimation); }
   void Start() override { Selected(false, false); }
   void Selected(bool selectState, bool playAnimation);
 
   H<engine::GameObject> selectedGo;
   H<engine::GameObject> defultGo;
-  bool hasAnimation = false;  // the selection animation, counted when played
-  int animationPlays = 0;
+  H<engine::Animation> selectAnimation;  // its default clip plays on a new selection
   int index = 0;
 };
 

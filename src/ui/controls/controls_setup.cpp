@@ -4,6 +4,7 @@
 #include "engine/builtin_resources.h"
 #include "engine/single_instance.h"
 #include "script/class.h"
+#include "resources/change_texture.h"
 #include "script/values.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/control_keys.h"
@@ -127,7 +128,7 @@ void ButtonClasses() {
   script::Class<GUIRadioGroup>("GUIRadioGroup")
       .base<GUIControl>()
       .field("grid", &GUIRadioGroup::grid)
-      .property("radioGroup", [](const GUIRadioGroup& g) { return g.radioGroup; })
+      .field("radioGroup", &GUIRadioGroup::radioGroup)
       .property("RadioIndex", &GUIRadioGroup::RadioIndex, &GUIRadioGroup::SetRadioIndexValue)
       .method("SetIndex", &GUIRadioGroup::SetIndex)
       .method("SetRadioIndex", &GUIRadioGroup::SetRadioIndex);
@@ -136,8 +137,8 @@ void ButtonClasses() {
       .base<engine::Component>()
       .field("selectIndex", &RadioButtonGroup::selectIndex)
       .field("isAuto", &RadioButtonGroup::isAuto)
-      .property("radioButtonGroup", [](const RadioButtonGroup& g) { return g.radioButtonGroup; })
-      .property("radioButtonList", [](const RadioButtonGroup& g) { return g.radioButtonList; })
+      .field("radioButtonGroup", &RadioButtonGroup::radioButtonGroup)
+      .field("radioButtonList", &RadioButtonGroup::radioButtonList)
       .method("GetRadioButtonByIndex",
               [](RadioButtonGroup& g, int i) { return H<RadioButton>(g.GetRadioButtonByIndex(i)); })
       .method("ClearRadioButtonList", &RadioButtonGroup::ClearRadioButtonList)
@@ -184,15 +185,15 @@ void TextTemplates() {
 }
 
 void TextClasses() {
+  script::Class<LabelControl>("LabelControl", false)
+      .base<GUIControl>()
+      .field("label", &LabelControl::label)
+      .field("labBContent", &LabelControl::labBContent);
   script::Class<GUILabel>("GUILabel")
-      .base<GUIControl>()
-      .field("label", &GUILabel::label)
-      .field("labBContent", &GUILabel::labBContent)
-      .method("Lookup", &GUILabel::Lookup);
+      .base<LabelControl>()
+      .method("Lookup", [](GUILabel& c) { c.Lookup(); });
   script::Class<GUIUrlLabel>("GUIUrlLabel")
-      .base<GUIControl>()
-      .field("label", &GUIUrlLabel::label)
-      .field("labBContent", &GUIUrlLabel::labBContent)
+      .base<LabelControl>()
       .field("collider", &GUIUrlLabel::collider)
       .method("setText", &GUIUrlLabel::setText)
       .method("ChangeColliderSize", &GUIUrlLabel::ChangeColliderSize)
@@ -268,6 +269,9 @@ void ImageClasses() {
       .method("ChangeTextureValue", &GUIImage::ChangeTextureValue)
       .method("ChangeTextureValue", &GUIImage::ChangeTextureValueById)
       .method("ChangeMatValue", &GUIImage::ChangeMatValue)
+      // The routine forms run on the control itself (the value forms on the game manager).
+      .method("ChangeTextures", [](GUIImage& c, std::string n) { c.StartCoroutine(c.ChangeTextures(std::move(n))); })
+      .method("ChangeMat", [](GUIImage& c, std::string n) { c.StartCoroutine(c.ChangeMat(std::move(n))); })
       .method("ReChange", &GUIImage::ReChange)
       .method("OnClear", [](GUIImage& c) { c.OnClear(); });
   script::Class<GUISprite>("GUISprite").base<GUIControl>().field("sprite", &GUISprite::sprite);
@@ -292,6 +296,26 @@ void ImageClasses() {
       .field("clip", &toolkit::AudioSource::clip)
       .method("Play", &toolkit::AudioSource::Play)
       .method("Stop", &toolkit::AudioSource::Stop);
+  using resources::ChangeTexture;
+  // The routine forms run on the component itself (the value forms on the game manager).
+  script::Class<ChangeTexture>("ChangeTexture")
+      .base<engine::Component>()
+      .field("texture", &ChangeTexture::texture)
+      .field("changeImageName", &ChangeTexture::changeImageName)
+      .property("IsSetGray", [](const ChangeTexture& c) { return c.texcolor; }, &ChangeTexture::SetIsSetGray)
+      .method("CheckLoadTex", &ChangeTexture::CheckLoadTex)
+      .method("ReChange", &ChangeTexture::ReChange)
+      .method("ChangeTextureValue", [](ChangeTexture& c, int32_t id) { c.ChangeTextureValue(id); })
+      .method("ChangeTextureValue", [](ChangeTexture& c, std::string name) { c.ChangeTextureValue(name); })
+      .method("ChangeTextures", [](ChangeTexture& c, std::string name) {
+        c.StartCoroutine(c.ChangeTextures(std::move(name)));
+      })
+      .method("ChangeMatValue", &ChangeTexture::ChangeMatValue)
+      .method("ChangeMat", [](ChangeTexture& c, std::string name) {
+        c.StartCoroutine(ChangeTexture::ChangeMat(H<ChangeTexture>(&c), std::move(name)));
+      })
+      .method("SetMatNil", &ChangeTexture::SetMatNil);
+  LuaSerial::RegisterComponentKind<ChangeTexture>(static_cast<int32_t>(LuaValType::CHANGETEXTURE));
   LuaSerial::RegisterComponentKind<GUIImage>(static_cast<int32_t>(LuaValType::GUIIMAGE));
   LuaSerial::RegisterComponentKind<GUISprite>(static_cast<int32_t>(LuaValType::GUISPRITE));
   LuaSerial::RegisterComponentKind<GUIPlan>(static_cast<int32_t>(LuaValType::GUIPLAN));
@@ -530,7 +554,7 @@ void TabClasses() {
   script::Class<GUITabGroup>("GUITabGroup")
       .base<GUIControl>()
       .field("grid", &GUITabGroup::grid)
-      .property("tabGroup", [](const GUITabGroup& g) { return g.tabGroup; })
+      .field("tabGroup", &GUITabGroup::tabGroup)
       .property("TabIndex", &GUITabGroup::TabIndex, &GUITabGroup::SetTabIndexValue)
       .method("SetTabIndex", [](GUITabGroup& g, int index) { g.SetTabIndex(index); })
       .method("SetTabIndex", [](GUITabGroup& g, H<engine::GameObject> o) { g.SetTabIndex(o.Get()); });

@@ -58,6 +58,40 @@ engine::Routine PrepareSprites(engine::Handle<engine::GameObject> item, std::set
   }
 }
 
+// Items made by a list's layout widget from the template, one per name.
+template <class W>
+Items MakeItems(W* widget, const engine::GameObject& obj, const std::vector<std::string>& names) {
+  Items out;
+  if (!widget) return out;
+  for (const std::string& n : names)
+    if (engine::GameObject* item = widget->AddChildFromTemplatePool(obj, n)) out.emplace_back(item);
+  return out;
+}
+
+// A new fill of either list: the counter moves on and the counted preparation starts on it.
+template <class List>
+Items StartCountedFill(List& list, Items items, script::Function callback) {
+  list.loadId = NextFillId(list.loadId);
+  list.StartCoroutine(list.AsyncInitPrefabEx(items, std::move(callback), list.loadId));
+  return items;
+}
+
+// The counted preparation of both lists, for a fill that is still the current one: each item's
+// sprites get their atlases (the cache asked first), grid items take their texts by id, and the
+// callback hears (position from 1, item) for each item that still exists.
+engine::Routine PrepareCounted(Items gos, script::Function callback, bool current, bool labels) {
+  if (!current) co_return;
+  int i = 1;
+  std::set<std::string> atlases;
+  for (auto& item : gos) {
+    co_await PrepareSprites(item, atlases, true);
+    engine::GameObject* obj = item.Get();
+    if (!obj) continue;  // cleared or destroyed meanwhile
+    if (labels) GUIGrid::CheckLabel(*obj);
+    if (callback.Valid()) Call(callback, i++, item);
+  }
+}
+
 void ReadPivot(toolkit::Pivot& out, const Value* v) {
   if (v && controls::ValidPivot(v->valInt)) out = static_cast<toolkit::Pivot>(v->valInt);
 }
@@ -102,18 +136,9 @@ void GUIGrid::OnClear() {
   if (toolkit::Grid* g = uiGrid.Get()) g->ClearActivedChild(false);
 }
 
-Items GUIGrid::Make(const engine::GameObject& obj, const std::vector<std::string>& names) {
-  Items out;
-  toolkit::Grid* g = uiGrid.Get();
-  if (!g) return out;
-  for (const std::string& n : names)
-    if (engine::GameObject* item = g->AddChildFromTemplatePool(obj, n)) out.emplace_back(item);
-  return out;
-}
-
 Items GUIGrid::GUIAddChild(const engine::GameObject& obj, const std::vector<std::string>& names,
                            script::Function callback) {
-  Items list = Make(obj, names);
+  Items list = MakeItems(uiGrid.Get(), obj, names);
   loadId = NextFillId(loadId);
   StartCoroutine(AsyncInitPrefab(list, std::move(callback), loadId));
   return list;
@@ -121,10 +146,7 @@ Items GUIGrid::GUIAddChild(const engine::GameObject& obj, const std::vector<std:
 
 Items GUIGrid::GUIAddChildEx(const engine::GameObject& obj, const std::vector<std::string>& names,
                              script::Function callback) {
-  Items list = Make(obj, names);
-  loadId = NextFillId(loadId);
-  StartCoroutine(AsyncInitPrefabEx(list, std::move(callback), loadId));
-  return list;
+  return StartCountedFill(*this, MakeItems(uiGrid.Get(), obj, names), std::move(callback));
 }
 
 engine::Routine GUIGrid::AsyncInitPrefab(Items gos, script::Function callback, int32_t) {
@@ -143,16 +165,7 @@ engine::Routine GUIGrid::AsyncInitPrefabOne(engine::Handle<engine::GameObject> g
 }
 
 engine::Routine GUIGrid::AsyncInitPrefabEx(Items gos, script::Function callback, int32_t id) {
-  if (id != loadId) co_return;
-  int i = 1;
-  std::set<std::string> atlases;
-  for (auto& item : gos) {
-    co_await PrepareSprites(item, atlases, true);
-    engine::GameObject* obj = item.Get();
-    if (!obj) continue;  // cleared or destroyed meanwhile
-    CheckLabel(*obj);
-    if (callback.Valid()) Call(callback, i++, item);
-  }
+  return PrepareCounted(std::move(gos), std::move(callback), id == loadId, true);
 }
 
 void GUIGrid::ClearActivedChild(bool intoPool) {
@@ -222,29 +235,17 @@ void GUITable::OnClear() {
   if (toolkit::Table* t = uiTable.Get()) t->ClearActivedChild();
 }
 
-Items GUITable::Make(const engine::GameObject& obj, const std::vector<std::string>& names) {
-  Items out;
-  toolkit::Table* t = uiTable.Get();
-  if (!t) return out;
-  for (const std::string& n : names)
-    if (engine::GameObject* item = t->AddChildFromTemplatePool(obj, n)) out.emplace_back(item);
-  return out;
-}
-
 Items GUITable::GUIAddChild(const engine::GameObject& obj, const std::vector<std::string>& names,
                             script::Function callback) {
   onLoadPrefab = std::move(callback);
-  Items list = Make(obj, names);
+  Items list = MakeItems(uiTable.Get(), obj, names);
   StartCoroutine(AsyncInitPrefab(list));
   return list;
 }
 
 Items GUITable::GUIAddChildEx(const engine::GameObject& obj, const std::vector<std::string>& names,
                               script::Function callback) {
-  Items list = Make(obj, names);
-  loadId = NextFillId(loadId);
-  StartCoroutine(AsyncInitPrefabEx(list, std::move(callback), loadId));
-  return list;
+  return StartCountedFill(*this, MakeItems(uiTable.Get(), obj, names), std::move(callback));
 }
 
 engine::Routine GUITable::AsyncInitPrefab(Items gos) {
@@ -258,14 +259,7 @@ engine::Routine GUITable::AsyncInitPrefab(Items gos) {
 }
 
 engine::Routine GUITable::AsyncInitPrefabEx(Items gos, script::Function callback, int32_t id) {
-  if (id != loadId) co_return;
-  int i = 1;
-  std::set<std::string> atlases;
-  for (auto& item : gos) {
-    co_await PrepareSprites(item, atlases, true);
-    if (!item.Get()) continue;
-    if (callback.Valid()) Call(callback, i++, item);
-  }
+  return PrepareCounted(std::move(gos), std::move(callback), id == loadId, false);
 }
 
 void GUITable::ClearActivedChild() {

@@ -44,9 +44,6 @@ class GUIGrid : public engine::Cloneable<GUIGrid, GUIControl> {
   engine::Handle<toolkit::Grid> uiGrid;
   script::Function onLoadPrefab;
   int32_t loadId = 0;
-
- private:
-  Items Make(const engine::GameObject& obj, const std::vector<std::string>& names);
 };
 
 class GUITable : public engine::Cloneable<GUITable, GUIControl> {
@@ -70,9 +67,6 @@ class GUITable : public engine::Cloneable<GUITable, GUIControl> {
   engine::Handle<toolkit::Table> uiTable;
   script::Function onLoadPrefab;
   int32_t loadId = 0;
-
- private:
-  Items Make(const engine::GameObject& obj, const std::vector<std::string>& names);
 };
 
 }  // namespace ui

@@ -1,10 +1,10 @@
 #include "ui/controls/tabs.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/log.h"
 #include "ui/controls/control_keys.h"
+#include "ui/controls/member_groups.h"
 
 namespace ui {
 
@@ -225,15 +225,12 @@ void GUITabGroup::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   GUIControl::OnLoad(info, root);
   if (!grid) grid = GetComponent<toolkit::Grid>();
   if (toolkit::Grid* g = grid.Get()) {
-    if (const Value* v = Key(info, KeyType::GRIDHEIGHT)) g->cellHeight = v->valFlt;
-    if (const Value* v = Key(info, KeyType::GRIDWIDTH)) g->cellWidth = v->valFlt;
-    if (const Value* v = Key(info, KeyType::GRIDLIMIT)) g->maxPerLine = v->valInt;
+    controls::ReadGridCells(*g, info);
     if (const Value* v = Key(info, KeyType::INDEX1); v && controls::ValidPivot(v->valInt))
       g->pivot = static_cast<toolkit::Pivot>(v->valInt);
   }
   // A count past the group's children binds only the children there are (OnInit).
-  if (const Value* v = Key(info, KeyType::RADIOCOUNT))
-    tabGroup.assign(static_cast<size_t>(std::clamp(v->valInt, 0, 1024)), {});
+  controls::ReadMemberCount(tabGroup, info);
   if (toolkit::Grid* g = grid.Get())
     if (const Value* v = Key(info, KeyType::ARANGEMENT); v && v->valInt >= 0 && v->valInt <= 2)
       g->arrangement = static_cast<toolkit::Grid::Arrangement>(v->valInt);
@@ -243,9 +240,7 @@ CtrlInfo GUITabGroup::OnSave(engine::GameObject* root, std::vector<GUILoadInfo>&
   CtrlInfo info = GUIControl::OnSave(root, preloads);
   info.Put(KeyType::RADIOCOUNT, static_cast<int32_t>(tabGroup.size()));
   if (toolkit::Grid* g = grid.Get()) {
-    info.Put(KeyType::GRIDHEIGHT, g->cellHeight);
-    info.Put(KeyType::GRIDWIDTH, g->cellWidth);
-    info.Put(KeyType::GRIDLIMIT, g->maxPerLine);
+    controls::SaveGridCells(*g, info);
     info.Put(KeyType::INDEX1, static_cast<int32_t>(g->pivot));
     info.Put(KeyType::ARANGEMENT, static_cast<int32_t>(g->arrangement));
   }
@@ -254,13 +249,8 @@ CtrlInfo GUITabGroup::OnSave(engine::GameObject* root, std::vector<GUILoadInfo>&
 
 void GUITabGroup::OnInit(engine::GameObject* root) {
   GUIControl::OnInit(root);
-  engine::Transform& t = transform();
-  bool missing = false;
-  for (size_t i = 0; i < tabGroup.size(); ++i) {
-    engine::Transform* child = t.GetChild(static_cast<int>(i));
-    tabGroup[i] = child ? child->gameObject().GetComponent<GUITab>() : nullptr;
-    missing = missing || !tabGroup[i];
-  }
+  controls::BindMembersByChild(transform(), tabGroup);
+  bool missing = std::any_of(tabGroup.begin(), tabGroup.end(), [](const H<GUITab>& t) { return !t; });
   if (missing) engine::log::Warn("GUITabGroup {}: fewer tabs than its {} entries", GetName(), tabGroup.size());
   tabIndex = 0;
   SetIndex(0);
@@ -271,10 +261,7 @@ void GUITabGroup::OnInit(engine::GameObject* root) {
   }
 }
 
-void GUITabGroup::SetIndex(int index) {
-  for (size_t i = 0; i < tabGroup.size(); ++i)
-    if (GUITab* tab = tabGroup[i].Get()) tab->SetCurrState(static_cast<int>(i) == index);
-}
+void GUITabGroup::SetIndex(int index) { controls::SelectOnly(tabGroup, index); }
 
 void GUITabGroup::SetTabIndexValue(int v) {
   tabIndex = v;
@@ -297,17 +284,12 @@ void GUITabGroup::SetTabIndex(int index) {
 
 void GUITabGroup::SetTabIndex(engine::GameObject* obj) {
   if (!obj) return;
-  std::string rest = obj->name();
-  static constexpr std::string_view kPrefix = "GUITab_";
-  for (size_t at; (at = rest.find(kPrefix)) != std::string::npos;) rest.erase(at, kPrefix.size());
-  int n = 0;
-  const char* end = rest.data() + rest.size();
-  auto [ptr, ec] = std::from_chars(rest.data(), end, n);
-  if (rest.empty() || ec != std::errc() || ptr != end) {
+  std::optional<int> n = controls::IndexInName(obj->name(), "GUITab_");
+  if (!n) {
     engine::log::Warn("GUITabGroup {}: tab {} has no index in its name", GetName(), obj->name());
     return;
   }
-  SetTabIndex(n);
+  SetTabIndex(*n);
 }
 
 }  // namespace ui

@@ -52,26 +52,25 @@ void ReadSpriteFace(toolkit::Sprite& s, const CtrlInfo& info, bool nameNeedsAtla
 
 }  // namespace
 
-// ---- plain label ----
+// ---- the two labels ----
 
-void GUILabel::Lookup() {
+void LabelControl::Lookup() {
   if (!label) label = GetComponent<toolkit::Label>();
 }
-void GUILabel::Awake() { GUIControl::Awake(), Lookup(); }
 
-void GUILabel::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
+void LabelControl::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   GUIControl::OnLoad(info, root);
   Lookup();
   ReadLabel(label.Get(), labBContent, info);
 }
 
-CtrlInfo GUILabel::OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) {
+CtrlInfo LabelControl::OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) {
   CtrlInfo info = GUIControl::OnSave(root, preloads);
   SaveLabel(label.Get(), labBContent, info);
   return info;
 }
 
-// ---- link label ----
+void GUILabel::Awake() { GUIControl::Awake(), Lookup(); }
 
 void GUIUrlLabel::Lookup() {
   if (label) return;
@@ -82,18 +81,6 @@ void GUIUrlLabel::Awake() {
   GUIControl::Awake();
   Lookup();
   ChangeColliderSize();
-}
-
-void GUIUrlLabel::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
-  GUIControl::OnLoad(info, root);
-  Lookup();
-  ReadLabel(label.Get(), labBContent, info);
-}
-
-CtrlInfo GUIUrlLabel::OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) {
-  CtrlInfo info = GUIControl::OnSave(root, preloads);
-  SaveLabel(label.Get(), labBContent, info);
-  return info;
 }
 
 void GUIUrlLabel::OnClick() {

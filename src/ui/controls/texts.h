@@ -11,34 +11,38 @@
 
 namespace ui {
 
-class GUILabel : public engine::Cloneable<GUILabel, GUIControl> {
+// What the plain and the link label share: the caption widget and its UI-text id, read from and
+// written to the same keys in one order.
+class LabelControl : public engine::Described<LabelControl, GUIControl> {
  public:
-  GUILabel() { type = GUIType::GUI_STATIC; }
-  void Describe(engine::Fields& f) { f.Name("GUILabel").Handle(label); }
-  void Awake() override;
+  void Describe(engine::Fields& f) { f.Handle(label); }
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
   CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
-  void Lookup();
+  // Takes the widgets of the control's own object that are not set yet.
+  virtual void Lookup();
 
   engine::Handle<toolkit::Label> label;
   int labBContent = 0;
 };
 
-class GUIUrlLabel : public engine::Cloneable<GUIUrlLabel, GUIControl> {
+class GUILabel : public engine::Cloneable<GUILabel, LabelControl> {
+ public:
+  GUILabel() { type = GUIType::GUI_STATIC; }
+  void Describe(engine::Fields& f) { f.Name("GUILabel"); }
+  void Awake() override;
+};
+
+class GUIUrlLabel : public engine::Cloneable<GUIUrlLabel, LabelControl> {
  public:
   GUIUrlLabel() { type = GUIType::GUI_URLLABEL; }
-  void Describe(engine::Fields& f) { f.Name("GUIUrlLabel").Handles(label, collider); }
+  void Describe(engine::Fields& f) { f.Name("GUIUrlLabel").Handle(collider); }
   void Awake() override;
-  void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;
-  CtrlInfo OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& preloads) override;
   // Opens the link under the last touch; no script handler, message or tutorial step.
   void OnClick() override;
   void setText(const std::string& text);
   void ChangeColliderSize();
-  void Lookup();
+  void Lookup() override;
 
-  engine::Handle<toolkit::Label> label;
-  int labBContent = 0;
   engine::Handle<toolkit::BoxCollider> collider;
 };
 

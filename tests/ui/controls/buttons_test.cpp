@@ -184,7 +184,12 @@ TEST_F(ButtonsTest, RadioButtonGroupSelection) {
   for (int i = 0; i < 3; ++i) {
     engine::GameObject* b = root->CreateChild("b" + std::to_string(i));
     auto* rb = b->AddComponent<RadioButton>();
-    rb->hasAnimation = true;
+    auto* anim = b->AddComponent<engine::Animation>();
+    auto clip = std::make_shared<engine::AnimationClip>("select");
+    clip->length = 1;
+    anim->AddClip(clip);
+    anim->clip = "select";
+    rb->selectAnimation = anim;
     rb->selectedGo = b->CreateChild("on");
     rb->defultGo = b->CreateChild("off");
     buttons.push_back(rb);
@@ -199,19 +204,27 @@ TEST_F(ButtonsTest, RadioButtonGroupSelection) {
     for (auto* b : buttons) s += b->selectedGo->activeSelf() ? '1' : '0';
     return s + " " + std::to_string(group->selectIndex);
   };
+  // Whether the button's clip was started since the last look.
+  auto played = [&](int i) {
+    engine::Animation* a = buttons[i]->selectAnimation.Get();
+    bool on = a->IsPlaying("select");
+    a->Stop();
+    return on;
+  };
   EXPECT_EQ(shown(), "010 1");
-  EXPECT_EQ(buttons[1]->animationPlays, 0);
+  EXPECT_FALSE(played(1));
 
   struct Case {
     int index;
     std::string shown;
-    int plays1;
+    bool played1;
   };
-  const Case cases[] = {{1, "010 1", 0}, {0, "100 0", 0}, {1, "010 1", 1}, {3, "000 3", 1}, {-1, "000 3", 1}};
+  const Case cases[] = {{1, "010 1", false}, {0, "100 0", false}, {1, "010 1", true}, {3, "000 3", false},
+                        {-1, "000 3", false}};
   for (const Case& c : cases) {
     group->SelectIndex(c.index);
     EXPECT_EQ(shown(), c.shown) << c.index;
-    EXPECT_EQ(buttons[1]->animationPlays, c.plays1) << c.index;
+    EXPECT_EQ(played(1), c.played1) << c.index;
   }
   toolkit::Touches::Click(buttons[2]->gameObject());
   EXPECT_EQ(shown(), "001 2");
@@ -219,11 +232,11 @@ TEST_F(ButtonsTest, RadioButtonGroupSelection) {
   // Two list entries with one index: both are selected, only the first can animate.
   group->AddUseObj(&buttons[0]->gameObject(), 5);
   group->AddUseObj(&buttons[1]->gameObject(), 5);
-  int before0 = buttons[0]->animationPlays, before1 = buttons[1]->animationPlays;
+  played(0), played(1);
   group->SelectRadioByList(5);
   EXPECT_EQ(shown(), "111 5");  // the button outside the list keeps its state
-  EXPECT_EQ(buttons[0]->animationPlays, before0 + 1);
-  EXPECT_EQ(buttons[1]->animationPlays, before1);
+  EXPECT_TRUE(played(0));
+  EXPECT_FALSE(played(1));
   EXPECT_EQ(group->GetRadioButtonByIndex(5), buttons[0]);
   EXPECT_EQ(group->GetRadioButtonByIndex(4), nullptr);
 }
