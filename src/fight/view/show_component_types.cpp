@@ -3,6 +3,7 @@
 #include "engine/object_template.h"
 #include "fight/view/effect_scripts.h"
 #include "fight/view/find_atk_actor.h"
+#include "fight/view/map_manager.h"
 
 namespace fightview {
 
@@ -22,6 +23,11 @@ void RegisterShowComponentTypes() {
     f.Get("faceId", c.faceId);
     f.Get("startDelay", c.startDelay);
     f.Get("changeDuration", c.changeDuration);
+  });
+  types.Register<SetExScene>("SetExScene", [](SetExScene& c, engine::TemplateFields& f) {
+    f.Get("HideObj", c.hidePath);
+    f.Get("ShowObj", c.showPath);
+    f.Get("checkturn", c.checkturn);
   });
 }
 
