@@ -109,10 +109,11 @@ FightManager::StepResult FightManager::Step() {
   out.result = CheckEnd();
   if (out.result == FightResult::NEXT) [[unlikely]] {
     SetNewTurn();
+    const bool heal = HealsBetweenWaves(static_cast<data::FightType>(fightInfo->fightTypeIndex));
     for (const RolePtr& a : attackers->team) {
       if (a && a->curHP > 0) {
         a->InitRoleAttr();
-        a->AddTurnHp();
+        if (heal) a->AddTurnHp();
       }
     }
     StartFight();

@@ -39,14 +39,19 @@ class FightManager {
   void StartFight();
   std::shared_ptr<RecordRound> GetNormailFightRecordRound(int32_t ft = 0);
   // One step as the fight states drive it: the step's round, then the end test. At a new wave
-  // it moves on (SetNewTurn, the living attackers reset and healed) and starts the wave, whose
-  // opening records are `waveStart`.
+  // it moves on (SetNewTurn, the living attackers reset, and healed where the fight type heals)
+  // and starts the wave, whose opening records are `waveStart`.
   struct StepResult {
     std::shared_ptr<RecordRound> round;
     FightResult result = FightResult::NONE;
     std::shared_ptr<RecordRound> waveStart;
   };
   StepResult Step();
+  // Whether a new wave heals the living attackers: dungeon and minesweeper fights only; the
+  // others reset rage, cool-downs and buffs alone.
+  static bool HealsBetweenWaves(data::FightType type) {
+    return type == data::FightType::NORMAL || type == data::FightType::MINESWEEPER;
+  }
   void SetNewTurn();
   // A team's formation role: hero row 20000 at `position` with the starting team energy.
   RolePtr NewFormationRole(int32_t position, bool isMine);
@@ -158,7 +163,7 @@ class FightManager {
   // The pool of the buff stores, their stacks and instances. They live for many steps; apart
   // from the rounds, which go after one, they do not hold a chunk of spent rounds each.
   FightPool& BuffPool() { return buffPool_; }
-  // The skills' and buffs' rows, looked up once per table generation (this thread's plans).
+  // The skills' and buffs' rows, looked up once per table generation (the shared plans).
   RowPlans& Plans() { return *plans_; }
   // Inline: every hit given and taken adds energy.
   void AddFormationEnergy(const FightRole& role, int32_t energy) {
@@ -301,7 +306,7 @@ class FightManager {
   Standing standing_;
   FightPool pool_;
   FightPool buffPool_;
-  RowPlans* plans_ = &RowPlans::ForThread();
+  RowPlans* plans_ = &RowPlans::Instance();
   int skillDepth_ = 0;
   int computing_ = 0;
   bool abandoned_ = false;

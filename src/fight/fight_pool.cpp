@@ -5,37 +5,32 @@
 namespace fight {
 
 // A fight makes and drops chunks all the way through (a chunk goes with the last round it
-// held), so each thread keeps a few emptied ones for its next chunk instead of handing them
-// back to the heap and asking again a round later.
+// held), so a few emptied ones are kept for the next chunk instead of handing them back to the
+// heap and asking again a round later.
 namespace {
 
-// Set once the thread's spare list is gone (its exit), after which chunks go straight back.
-thread_local bool sparesGone = false;
+// Set once the spare list is gone (at exit), after which chunks go straight back: records held
+// by objects destroyed later still give their blocks back.
+bool sparesGone = false;
 
 struct Spares {
   static constexpr int kMax = 8;
-  FightPool::Chunk* items[kMax];
+  FightPool::Chunk* items[kMax] = {};
   int count = 0;
-  ~Spares();
+  ~Spares() {
+    while (count > 0) delete items[--count];
+    sparesGone = true;
+  }
 };
 
-}  // namespace
-
-namespace {
-
-Spares::~Spares() {
-  while (count > 0) delete items[--count];
-  sparesGone = true;
-}
-
-thread_local Spares spares;
+constinit Spares spares;
 
 }  // namespace
 
 FightPool::Chunk* FightPool::NewChunk() {
   if (!sparesGone && spares.count > 0) {
     Chunk* chunk = spares.items[--spares.count];
-    chunk->live.store(Chunk::kCarving, std::memory_order_relaxed);
+    chunk->live = Chunk::kCarving;
     chunk->used = 0;
     chunk->carved = 0;
     return chunk;
@@ -55,8 +50,8 @@ FightPool::~FightPool() { LeaveChunk(); }
 
 void FightPool::LeaveChunk() noexcept {
   if (current_) {
-    const size_t held = Chunk::kCarving - current_->carved;
-    if (GiveBack(current_->live, held)) DropChunk(current_);
+    current_->live -= Chunk::kCarving - current_->carved;
+    if (current_->live == 0) DropChunk(current_);
   }
   current_ = nullptr;
 }

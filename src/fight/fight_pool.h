@@ -5,12 +5,8 @@
 // and the pool.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <new>
-#if __has_include(<sys/single_threaded.h>)
-#include <sys/single_threaded.h>
-#endif
 
 namespace fight {
 
@@ -21,10 +17,10 @@ class FightPool {
   FightPool& operator=(const FightPool&) = delete;
   ~FightPool();
 
-  // Blocks are aligned for any type of alignment 16 or less. Called by the fight's thread only;
-  // blocks may be given back from anywhere. Inline: a fight makes and drops a block every few
-  // events, and the common cases, a carve from the current chunk and a give-back that is not a
-  // chunk's last, are a few instructions.
+  // Blocks are aligned for any type of alignment 16 or less. Like everything else, on the main
+  // thread only. Inline: a fight makes and drops a block every few events, and the common cases,
+  // a carve from the current chunk and a give-back that is not a chunk's last, are a few
+  // instructions.
   void* Allocate(size_t bytes) {
     const size_t need = sizeof(Header) + RoundUp16(bytes);
     if (need <= kLargest && current_ && current_->used + need <= Chunk::kBytes) [[likely]] {
@@ -44,16 +40,17 @@ class FightPool {
       FreeLarge(header);
       return;
     }
-    if (GiveBack(chunk->live, 1)) [[unlikely]] DropChunk(chunk);
+    if (--chunk->live == 0) [[unlikely]] DropChunk(chunk);
   }
 
   struct Chunk {
     static constexpr size_t kBytes = 8192 - 64;
     // While the pool carves from the chunk it holds kCarving in advance for the blocks it will
-    // hand out, so that handing one out needs no atomic step; on leaving, it gives back what it
-    // did not hand out. From then on: blocks handed out and not given back.
+    // hand out, so that handing one out leaves the count alone and the count cannot reach zero
+    // while the pool still carves; on leaving, it gives back what it did not hand out. From then
+    // on: blocks handed out and not given back.
     static constexpr size_t kCarving = size_t(1) << 40;
-    std::atomic<size_t> live{kCarving};
+    size_t live = kCarving;
     size_t used = 0;
     size_t carved = 0;
     alignas(16) unsigned char bytes[kBytes];
@@ -69,26 +66,6 @@ class FightPool {
   static constexpr size_t kLargest = Chunk::kBytes / 4;
 
   static constexpr size_t RoundUp16(size_t n) { return (n + 15) & ~size_t(15); }
-  // True while the process has one thread (the C library's flag; it never comes back once a
-  // second thread started). Then no other thread can hold a block, and a count moves without an
-  // atomic step, which costs as much as the rest of a give-back; the start of a thread orders
-  // the plain steps before it.
-  static bool OneThread() noexcept {
-#if __has_include(<sys/single_threaded.h>)
-    return __libc_single_threaded != 0;
-#else
-    return false;
-#endif
-  }
-  // `n` blocks fewer in `live`; true when they were the last.
-  static bool GiveBack(std::atomic<size_t>& live, size_t n) noexcept {
-    if (OneThread()) {
-      const size_t left = live.load(std::memory_order_relaxed) - n;
-      live.store(left, std::memory_order_relaxed);
-      return left == 0;
-    }
-    return live.fetch_sub(n, std::memory_order_acq_rel) == n;
-  }
 
   // A large block, or the first block of a new chunk.
   void* AllocateFresh(size_t bytes);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -55,12 +54,12 @@ class HitPoints {
   }
   operator int64_t() const noexcept { return value_; }
 
-  // Rises with every crossing of zero and every new combatant, on any thread.
-  static uint64_t LifeChanges() noexcept { return lifeChanges_.load(std::memory_order_relaxed); }
+  // Rises with every crossing of zero and every new combatant.
+  static uint64_t LifeChanges() noexcept { return lifeChanges_; }
 
  private:
-  static void Moved() noexcept { lifeChanges_.fetch_add(1, std::memory_order_relaxed); }
-  inline static std::atomic<uint64_t> lifeChanges_{0};
+  static void Moved() noexcept { ++lifeChanges_; }
+  inline static uint64_t lifeChanges_ = 0;
   int64_t value_ = 0;
 };
 

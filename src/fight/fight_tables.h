@@ -39,7 +39,7 @@ struct RowMemo {
 
   static uint32_t Index(int32_t id) { return (uint32_t(id) * 2654435769u) >> (32 - kBits); }
   static RowMemo& Get() {
-    static thread_local RowMemo memo;
+    static RowMemo memo;
     return memo;
   }
 };
@@ -155,15 +155,15 @@ struct Settings {
 };
 
 namespace detail {
-inline Settings& ThreadSettings() {
-  static thread_local Settings settings;
+inline Settings& SettingsMemo() {
+  static Settings settings;
   return settings;
 }
 [[gnu::noinline]] void ReadSettings(Settings& settings);
 }  // namespace detail
 
 inline const Settings& CurrentSettings() {
-  Settings& settings = detail::ThreadSettings();
+  Settings& settings = detail::SettingsMemo();
   if (settings.generation != config::RowsGeneration()) [[unlikely]] detail::ReadSettings(settings);
   return settings;
 }

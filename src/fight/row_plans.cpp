@@ -74,8 +74,8 @@ void MoveOut(std::unordered_map<int32_t, std::unique_ptr<Plan>>& byId, std::vect
 
 }  // namespace
 
-RowPlans& RowPlans::ForThread() {
-  static thread_local RowPlans plans;
+RowPlans& RowPlans::Instance() {
+  static RowPlans plans;
   return plans;
 }
 

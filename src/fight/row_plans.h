@@ -1,7 +1,7 @@
 // A skill's and a buff's rows looked up once. A fight runs the same few dozen skills and buffs
 // hundreds of times; each run used to look up every group, event and effect row of them by id
 // again. A plan holds those rows (missing ones left out, so callers skip them as before) until
-// any table changes. Plans are kept per thread, so that the next fight finds them made.
+// any table changes. The plans outlive the fight, so that the next one finds them made.
 #pragma once
 
 #include <cstddef>
@@ -84,11 +84,11 @@ struct BuffPlan {
 
 class RowPlans {
  public:
-  static RowPlans& ForThread();
+  static RowPlans& Instance();
 
   const SkillPlan& Skill(int32_t id) { return Get(skills_, id); }
   const BuffPlan& Buff(int32_t id) { return Get(buffs_, id); }
-  // Frees the plans of earlier generations; only while no fight computes on this thread.
+  // Frees the plans of earlier generations; only while no fight computes.
   void DropRetired();
 
  private:

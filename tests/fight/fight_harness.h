@@ -1,6 +1,7 @@
 // Drives a fight the way the fight state does: the start of a wave, then steps, each followed
-// by the end test; a new wave resets and heals the living attackers and starts again. The dump
-// has one "start:" or "step N:" line per computed round followed by its events.
+// by the end test; a new wave resets the living attackers (and heals them in the fight types
+// that heal) and starts again. The dump has one "start:" or "step N:" line per computed round
+// followed by its events.
 #pragma once
 
 #include <string>

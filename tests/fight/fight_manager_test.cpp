@@ -316,6 +316,29 @@ TEST_F(FightTest, ReserveWavesAndQuit) {
   EXPECT_FALSE(fm().fightInfo->isWin);
 }
 
+// A step that ends a wave moves on to the next one; only dungeon and minesweeper fights heal the
+// own survivors then.
+TEST_F(FightTest, ANewWaveHealsInDungeonAndMinesweeperFightsOnly) {
+  struct Case { data::FightType type; int64_t hp; };
+  const Case cases[] = {{data::FightType::NORMAL, 60},  {data::FightType::MINESWEEPER, 60},
+                        {data::FightType::TOWER, 10},   {data::FightType::GOLDCOIN, 10},
+                        {data::FightType::FAIRYLAND, 10}, {data::FightType::CREATEPLAYER, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.type));
+    FightManager::ResetForTests();
+    LoadTableRows<ConfigGlobal>({"id=" + std::to_string(tables::kWaveHeal) + " param=5000"});
+    LoadTableRows<ConfigPlay>({"id=" + std::to_string(int(c.type)) + " maxBout=30"});
+    fm().fightInfo->fightTypeIndex = int32_t(c.type);
+    fm().attackers->team[0] = MakeRole(0, true, 100);
+    fm().attackers->team[0]->curHP = 10;
+    fm().defenderList.push_back(std::make_shared<FightTeam>());  // the first wave has nobody left
+    const FightManager::StepResult r = fm().Step();
+    ASSERT_EQ(r.result, FightResult::NEXT);
+    EXPECT_EQ(fm().Turn(), 2);
+    EXPECT_EQ(fm().attackers->team[0]->curHP, c.hp);
+  }
+}
+
 TEST_F(FightTest, GoldCoinCount) {
   fm().goldDungeonFightInfo->littleMonsterID = 7;
   fm().goldDungeonFightInfo->bigMonsterID = 7;

@@ -42,7 +42,7 @@ TEST(FightTablesTest, PlansHeldOverATableChangeStayUntilDropped) {
   using DataTables::ConfigBuffEffect;
   ASSERT_TRUE(testing::LoadRows<ConfigBuffEffect>({"id=10 type=6", "id=11 type=8"}));
   ASSERT_TRUE(testing::LoadRows<ConfigBuff>({"id=1 time=2 fxId=10,12,11"}));
-  RowPlans& plans = RowPlans::ForThread();
+  RowPlans& plans = RowPlans::Instance();
   const BuffPlan& held = plans.Buff(1);
   ASSERT_NE(held.row, nullptr);
   ASSERT_EQ(held.effects.size(), 2u);  // the missing 12 is left out

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <thread>
 
 #include "fight/fight_manager.h"
 #include "proto/Common.pb.h"
@@ -91,29 +90,6 @@ TEST(RecordTest, PooledRecordsOutliveTheirFight) {
       EXPECT_EQ(kept[r]->attacks[size_t(k)], want);
     }
   }
-}
-
-// Holders on another thread let rounds go while the fight keeps making rounds on its own.
-TEST(RecordTest, PooledRecordsMayBeLetGoOnAnotherThread) {
-  FightManager fight;
-  for (int batch = 0; batch < 4; ++batch) {
-    std::vector<std::shared_ptr<RecordRound>> rounds;
-    for (int i = 0; i < 400; ++i) {
-      rounds.push_back(fight.NewRound());
-      rounds.back()->attacks.emplace_back(i % 12, RecordType::HP_CHANGE, -i, batch);
-    }
-    int read = 0;
-    std::thread holder([&read, batch, held = std::move(rounds)]() mutable {
-      for (const auto& r : held) read += r->attacks.size() == 1 && r->attacks[0].last == batch;
-      held.clear();
-    });
-    for (int i = 0; i < 400; ++i) fight.NewRound()->attacks.emplace_back(0, RecordType::ATK, i, 0);
-    holder.join();
-    EXPECT_EQ(read, 400);
-  }
-  auto last = fight.NewRound();
-  last->attacks.emplace_back(3, RecordType::ATK, 7, 0);
-  EXPECT_EQ(DumpRound(*last), "3 ATK 7 0\n");
 }
 
 }  // namespace

@@ -57,13 +57,6 @@ void OpenResult(const std::string& window, const std::string& function, bool hol
 
 }  // namespace
 
-ArenaState::ArenaState() : manager(fight::FightManager::Instance()), render(FightRenderer::Instance()) {
-  if (core::GameManager* gm = Manager()) {
-    loadMapName = gm->LoadMapName;
-    loadSceneName = gm->LoadSceneName;
-  }
-}
-
 bool ArenaState::Enter(core::GameState*) {
   ended_ = false;
   core::GameHooks& hooks = core::GameHooks::Instance();
@@ -260,27 +253,13 @@ void ArenaState::FightEnd() {
   }
 }
 
-bool ArenaState::Exit(core::GameState*) {
-  QuitFight();
-  return true;
-}
-
 void ArenaState::QuitFight() {
-  engine::Engine::Current().time().SetTimeScale(1);
-  render.DestroyFightResource();
-  CloseFightWindows();
-  if (engine::GameObject* g = mapGameObj.Get()) engine::Destroy(g);
-  if (engine::GameObject* g = dragUIChildObj.Get()) engine::Destroy(g);
-  mapGameObj = {};
-  dragUIChildObj = {};
+  FightStateBase::QuitFight();
   manager.onRecordTurnEnd = nullptr;
   render.hooks.arenaInitRage = nullptr;
   render.hooks.arenaUpdateNewTurnInfo = nullptr;
   render.hooks.arenaJumpFight = nullptr;
   render.SetAreanState(false);
 }
-
-bool ArenaState::FixedUpdate() { return render.FixedUpdate(); }
-bool ArenaState::LateUpdate() { return render.LateUpdate(); }
 
 }  // namespace fightview

@@ -82,13 +82,6 @@ void SnapshotTeam(const fight::FightTeam& team, std::vector<fight::RecordRole>& 
 
 }  // namespace
 
-BattleState::BattleState() : manager(fight::FightManager::Instance()), render(FightRenderer::Instance()) {
-  if (core::GameManager* gm = Manager()) {
-    loadMapName = gm->LoadMapName;
-    loadSceneName = gm->LoadSceneName;
-  }
-}
-
 std::shared_ptr<fight::RecordTurn> BattleState::GetTurn() const {
   auto t = std::make_shared<fight::RecordTurn>();
   if (manager.attackers) {
@@ -227,7 +220,7 @@ void BattleState::NextWave() {
   // The new wave's snapshot is taken before its reset and heal.
   render.InitializePveInfo(GetTurn());
   if (manager.Turn() != render.Turn()) {
-    const bool heal = curFightType == FightType::NORMAL || curFightType == FightType::MINESWEEPER;
+    const bool heal = fight::FightManager::HealsBetweenWaves(curFightType);
     for (const auto& a : manager.attackers->team) {
       if (!a || a->curHP <= 0) continue;
       const int32_t rage = a->InitRoleAttr();
@@ -247,6 +240,8 @@ void BattleState::NextWave() {
 }
 
 void BattleState::NextStep() {
+  render.restoreBlack();
+  render.restoreHide();
   // The first round of a wave also holds the events the wave's start wrote.
   std::shared_ptr<fight::RecordRound> pending = manager.recordRound;
   std::shared_ptr<fight::RecordRound> step = manager.GetNormailFightRecordRound();
@@ -318,26 +313,12 @@ void BattleState::SendEndFight() {
   else engine::log::Warn("Fight: no sender for the end-fight request");
 }
 
-bool BattleState::Exit(core::GameState*) {
-  QuitFight();
-  return true;
-}
-
 void BattleState::QuitFight() {
   if (endFightPending) engine::log::Error("Fight: the end-fight request was never sent; the connection did not return");
   endFightPending = false;
   // Only the fights this state computes tell the tutorial.
   manager.onRoundChanged = nullptr;
-  engine::Engine::Current().time().SetTimeScale(1);
-  render.DestroyFightResource();
-  CloseFightWindows();
-  if (engine::GameObject* g = mapGameObj.Get()) engine::Destroy(g);
-  if (engine::GameObject* g = dragUIChildObj.Get()) engine::Destroy(g);
-  mapGameObj = {};
-  dragUIChildObj = {};
+  FightStateBase::QuitFight();
 }
-
-bool BattleState::FixedUpdate() { return render.FixedUpdate(); }
-bool BattleState::LateUpdate() { return render.LateUpdate(); }
 
 }  // namespace fightview

@@ -238,6 +238,7 @@ void FightInfo::InstallHooks(FightViewHooks& hooks) {
   hooks.updateGoldSkillInfo = [](const fight::RecordAttack& a) { UpdateGoldSkillInfo(a); };
   hooks.showFumoTeamInfo = [] { ShowFumoTeamInfo(); };
   hooks.showTurnNum = [](int) { ShowTurnNum(); };
+  hooks.showFaZhenSkill = [] { ShowFaZhenSkill(); };
 }
 
 void FightInfo::RegisterScriptClass() {

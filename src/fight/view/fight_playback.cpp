@@ -116,6 +116,23 @@ void FightRenderer::PlayCurRecordAttack(const RecordAttack& a) {
   skip("unknown type");
 }
 
+void FightRenderer::PlayFirstFightRecordAttack(const RecordAttack& a) {
+  const auto type = static_cast<RecordType>(a.type);
+  ShowActor* actor = GetActorById(a.position);
+  if (actor == nullptr) return;
+  if (type == RecordType::ATK) {
+    auto s = fight::tables::Skill(static_cast<int32_t>(a.delta));
+    if (s && s->group > 0 && s->type >= JEWELDI && s->type <= JEWELHUANG)
+      if (auto it = AllHpBarInfoDic.find(a.position); it != AllHpBarInfoDic.end() && it->second)
+        it->second->ShowJewelSkill(s->id);
+  } else if (type == RecordType::ADD_BUFF) {
+    auto b = fight::tables::Buff(static_cast<int32_t>(a.delta));
+    if (!b) return;
+    if (!b->name.empty()) actor->AddRecordAttack(a);
+    if (fight::tables::Row<DataTables::ConfigEffectTable>(b->effect)) actor->SetBuff(true, static_cast<int>(a.delta), *b);
+  }
+}
+
 void FightRenderer::GetSendRecord(protobuf::PBRecordInfo& out) const {
   out.Clear();
   for (const auto& t : sendRecordTurn) {

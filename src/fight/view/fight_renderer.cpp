@@ -64,6 +64,8 @@ bool FightRenderer::Update() {
       return shown;
     }
     case CurrentFightState::Jump:
+      restoreBlack();
+      restoreHide();
       DestroyFightResource();
       if (hooks.arenaJumpFight) hooks.arenaJumpFight();
       else SetFightStateEnd();
@@ -121,6 +123,7 @@ void FightRenderer::StepFight(bool& shown) {
       hooks.arenaUpdateNewTurnInfo();
   }
   ClearAllBuffObj();
+  ResetAllHeroMeshAnim();
 }
 
 void FightRenderer::SetRoleMoveTarget() {
@@ -173,6 +176,11 @@ void FightRenderer::BeginRound(std::shared_ptr<fight::RecordRound> round) {
   }
 }
 
+void FightRenderer::EndRound() {
+  restoreBlack();
+  restoreHide();
+}
+
 void FightRenderer::CheckNextRecordAttack() {
   if (curFightState == CurrentFightState::Pause) return;
   if (currentRecordAttackList != nullptr && !currentRecordAttackList->empty()) {
@@ -210,12 +218,22 @@ void FightRenderer::SetFightStatePause(bool state) { SetState(state, CurrentFigh
 void FightRenderer::SetFightShowState(bool state) { SetState(state, CurrentFightState::Show, ShowCallBack); }
 
 void FightRenderer::SetFightStateEnd() {
+  restoreBlack();
+  restoreHide();
   engine::Engine::Current().time().SetTimeScale(1);
   curFightState = CurrentFightState::End;
   curFightEnd = true;
   showAnim.ExitFight();
   if (MapManager* map = MapManager::Instance(); map != nullptr && map->setExScene != nullptr)
     map->setExScene->ResetScene();
+  // The bloom post-effect belongs to the fight's look; the camera goes on without it. It is
+  // known by its type name: the fight only ever removes it.
+  if (engine::Camera* cam = engine::Camera::main()) {
+    engine::GameObject& obj = cam->gameObject();
+    for (size_t i = 0; i < obj.componentCount(); ++i)
+      if (engine::Component* c = obj.GetComponentAt(i); c != nullptr && c->TypeName() == "PostBloom")
+        engine::Destroy(c);
+  }
 }
 
 void FightRenderer::JumpFight() {
@@ -239,6 +257,15 @@ void FightRenderer::ClearAllBuffObj() {
     if (a != nullptr) a->ClearAllBuff();
   for (ShowActor* a : defendActors)
     if (a != nullptr) a->ClearAllBuff();
+}
+
+void FightRenderer::ResetAllHeroMeshAnim() {
+  for (auto& [pos, parts] : allRolemeatAniDic)
+    for (auto& part : parts)
+      if (part) part->Reset();
+  for (auto& [pos, parts] : roleMeshAnimDic)
+    for (auto& part : parts)
+      if (part) part->Stop();
 }
 
 void FightRenderer::DestroyFightResource() {
@@ -301,6 +328,9 @@ void FightRenderer::InitializePveInfo(std::shared_ptr<fight::RecordTurn> wave) {
   sendRecordTurn.push_back(copy);
   curSendRecordTurn = copy;
   InitRota = SaveCameraRota;
+  if (MapManager* map = MapManager::Instance();
+      map != nullptr && map->setExScene != nullptr && map->setExScene->checkturn == fight::FightManager::Instance().Turn())
+    map->setExScene->SetScene();
 }
 
 void FightRenderer::UseSkill(int skillId, bool isMine) {

@@ -156,7 +156,8 @@ class FightRenderer {
   void EndTurn() {}
   void SetBeginTurnInfo();
   void BeginRound(std::shared_ptr<fight::RecordRound> round);
-  void EndRound() {}
+  // The round has been shown: whatever its shows greyed or hid comes back.
+  void EndRound();
   int Turn() const { return turn; }
   int EnemyIndex() const { return enemyIndex; }
   void SetAreanState(bool replay) { areanState = replay; }
@@ -207,6 +208,8 @@ class FightRenderer {
   void CheckNextRecordAttackCallBack();
   int CheckMyteamWin() const;
   void ClearAllBuffObj();
+  // Every combatant's marked model parts back to their own colours, their clips stopped.
+  void ResetAllHeroMeshAnim();
   void DestroyFightResource();
 
   // Full-screen banners: the show state and time scale 1 while the window runs.
@@ -217,6 +220,9 @@ class FightRenderer {
 
   // Event playback.
   void PlayCurRecordAttack(const fight::RecordAttack& a);
+  // Shows an event at once (a jewel skill's pop-up, a buff's mark), leaving the round's list and
+  // the state alone: the preview of a wave's first round.
+  void PlayFirstFightRecordAttack(const fight::RecordAttack& a);
   ShowActor* GetActorById(int id) const;
   std::vector<ShowActor*>& GetShowActorList(bool isMine) { return isMine ? attackActors : defendActors; }
 
@@ -247,7 +253,8 @@ class FightRenderer {
   // The reset of the army-group tower's fight: no entry type, story index or records.
   void StartArmyGroupTowerFight(data::FightType type);
   void WaitFun();
-  // The start effect, shown beside the start for 1.5 s when its template is cached.
+  // The start effect, shown for 1.5 s beside the start, its template loaded first when the UI
+  // cache lacks it; runs on the game manager.
   void SetStarFightFx();
   // The model parent, from its template when one is cached, else an empty one.
   engine::GameObject* CreateModelParent(engine::GameObject* parent);

@@ -1,12 +1,13 @@
 // The first stretch of a fight's show: camera rig and stage on the map, opening story, the own
 // team's entrance, the other side (after a boss banner), the wave banner and the ready state.
 #include <algorithm>
-#include <functional>
 
 #include "config/csv_table.h"
 #include "config/rows/text_tables.h"
+#include "core/common_fun_manager.h"
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
+#include "core/look.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "data/window_port.h"
@@ -26,6 +27,20 @@ namespace fightview {
 using data::FightType;
 
 namespace {
+
+constexpr const char* kStartFx = "BattleStartPrefab";
+
+engine::Routine StartFightFx() {
+  using resources::PrefabsFactory;
+  PrefabsFactory& cache = PrefabsFactory::Instance();
+  if (!cache.CheckPrefab(PrefabsFactory::UIPREFAB, kStartFx)) co_await cache.LoadPrefab(PrefabsFactory::UIPREFAB, kStartFx);
+  const engine::GameObject* tpl = PrefabsFactory::Instance().GetPrefab(PrefabsFactory::UIPREFAB, kStartFx);
+  if (tpl == nullptr) co_return;
+  engine::GameObject* fx = engine::Instantiate(*tpl);
+  if (fx == nullptr) co_return;
+  core::CommonFunManager::Instance().ChangeLayerIncludeChildren(fx, static_cast<int>(engine::Layer::GUI), -1);
+  engine::Destroy(fx, 1.5f);
+}
 
 engine::GameObject* ChildOrNew(engine::GameObject* parent, const char* name) {
   if (engine::Transform* t = parent->transform().FindChild(name)) return &t->gameObject();
@@ -49,6 +64,7 @@ void FightRenderer::StartFight() {
   pauseState = false;
 
   // Camera rig; the camera itself survives the stage and is re-hung here.
+  if (core::ChangeGameFlag()) MainCameraOffset = glm::vec3(-0.5f, 0.0f, -12.0f);
   if (MainCameraRoot == nullptr) MainCameraRoot = engine::GameObject::Create("MainCameraRoot");
   MainCameraRoot->transform().SetParent(nullptr);
   MainCameraRoot->transform().SetPosition(glm::vec3(0));
@@ -129,15 +145,12 @@ void FightRenderer::StartArmyGroupTowerFight(FightType type) {
 }
 
 void FightRenderer::SetStarFightFx() {
-  const engine::GameObject* tpl = resources::PrefabsFactory::Instance().GetGUIPrefab("BattleStartPrefab");
-  if (tpl == nullptr) return;
-  engine::GameObject* fx = engine::Instantiate(*tpl);
-  std::function<void(engine::GameObject&)> toGui = [&toGui](engine::GameObject& g) {
-    g.SetLayer(engine::Layer::GUI);
-    for (int i = 0; i < g.transform().childCount(); ++i) toGui(g.transform().GetChild(i)->gameObject());
-  };
-  toGui(*fx);
-  engine::Destroy(fx, 1.5f);
+  core::GameManager* gm = core::GameManager::Instance();
+  if (gm == nullptr) {
+    engine::log::Warn("Fight start: no game manager to show the start effect on");
+    return;
+  }
+  gm->StartCoroutine(StartFightFx());
 }
 
 void FightRenderer::CreateRoleMine() {

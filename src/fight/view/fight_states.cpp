@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/single_instance.h"
+#include "fight/fight_manager.h"
 #include "fight/fight_tables.h"
 #include "fight/view/fight_info.h"
 #include "fight/view/fight_renderer.h"
@@ -71,6 +72,31 @@ void OpenFightWindows(data::FightType type, engine::Handle<engine::GameObject>& 
                    *slot = engine::Handle<engine::GameObject>(drag);
                    FightRenderer::Instance().GoldSkillInitValue = fight::tables::Global(5001);
                  }));
+}
+
+FightStateBase::FightStateBase() : manager(fight::FightManager::Instance()), render(FightRenderer::Instance()) {
+  if (core::GameManager* gm = core::GameManager::Instance()) {
+    loadMapName = gm->LoadMapName;
+    loadSceneName = gm->LoadSceneName;
+  }
+}
+
+bool FightStateBase::Exit(core::GameState*) {
+  QuitFight();
+  return true;
+}
+
+bool FightStateBase::FixedUpdate() { return render.FixedUpdate(); }
+bool FightStateBase::LateUpdate() { return render.LateUpdate(); }
+
+void FightStateBase::QuitFight() {
+  engine::Engine::Current().time().SetTimeScale(1);
+  render.DestroyFightResource();
+  CloseFightWindows();
+  if (engine::GameObject* g = mapGameObj.Get()) engine::Destroy(g);
+  if (engine::GameObject* g = dragUIChildObj.Get()) engine::Destroy(g);
+  mapGameObj = {};
+  dragUIChildObj = {};
 }
 
 void CloseFightWindows() {

@@ -49,32 +49,46 @@ void CreateMapAndScene(const std::string& mapName, const std::string& sceneName,
 void OpenFightWindows(data::FightType type, engine::Handle<engine::GameObject>& dragObj);
 void CloseFightWindows();
 
-class BattleState final : public core::GameState {
+// What the two fight states share: the engine and the director, the fight's type, map and scene
+// names and objects, the director's fixed-rate and late steps, and the leaving of the fight.
+class FightStateBase : public core::GameState {
  public:
-  BattleState();
-  core::GameStatus type() const override { return core::GameStatus::BATTLE; }
   bool CanSwitch(core::GameState*) override { return true; }
-  bool Enter(core::GameState* prev) override;
   bool Exit(core::GameState* next) override;
-  bool Update() override;
   bool FixedUpdate() override;
   bool LateUpdate() override;
+  // Leaving the fight: time scale 1, the stage, the fight windows, the map and the drag surface go.
+  virtual void QuitFight();
+
+  fight::FightManager& manager;
+  FightRenderer& render;
+  data::FightType curFightType = data::FightType::NONE;
+  // The game manager's configured map and scene until a fight type names its own.
+  std::string loadMapName;
+  std::string loadSceneName;
+  engine::Handle<engine::GameObject> mapGameObj;
+  engine::Handle<engine::GameObject> dragUIChildObj;
+
+ protected:
+  FightStateBase();
+};
+
+class BattleState final : public FightStateBase {
+ public:
+  core::GameStatus type() const override { return core::GameStatus::BATTLE; }
+  bool Enter(core::GameState* prev) override;
+  bool Update() override;
 
   void LoadMap();
   // False when the fight type's set-up was abandoned.
   bool EnterFightInit();
   // The wave snapshot of both teams as they stand now.
   std::shared_ptr<fight::RecordTurn> GetTurn() const;
+  // The other side comes from the fight type's set-up: nothing to make here.
+  void CreateDefends() {}
   void FightEnd();
-  void QuitFight();
+  void QuitFight() override;
 
-  fight::FightManager& manager;
-  FightRenderer& render;
-  data::FightType curFightType = data::FightType::NONE;
-  std::string loadMapName;
-  std::string loadSceneName;
-  engine::Handle<engine::GameObject> mapGameObj;
-  engine::Handle<engine::GameObject> dragUIChildObj;
   // The end-fight request waiting for the connection to come back.
   bool endFightPending = false;
 
@@ -87,16 +101,11 @@ class BattleState final : public core::GameState {
   bool setUpFailed_ = false;
 };
 
-class ArenaState final : public core::GameState {
+class ArenaState final : public FightStateBase {
  public:
-  ArenaState();
   core::GameStatus type() const override { return core::GameStatus::ARENA; }
-  bool CanSwitch(core::GameState*) override { return true; }
   bool Enter(core::GameState* prev) override;
-  bool Exit(core::GameState* next) override;
   bool Update() override;
-  bool FixedUpdate() override;
-  bool LateUpdate() override;
 
   void LoadMap();
   void EnterFightInit();
@@ -106,15 +115,7 @@ class ArenaState final : public core::GameState {
   // The player skipped: the rest of the record is dropped and the replay ends.
   void JumpFight();
   void FightEnd();
-  void QuitFight();
-
-  fight::FightManager& manager;
-  FightRenderer& render;
-  data::FightType curFightType = data::FightType::NONE;
-  std::string loadMapName;
-  std::string loadSceneName;
-  engine::Handle<engine::GameObject> mapGameObj;
-  engine::Handle<engine::GameObject> dragUIChildObj;
+  void QuitFight() override;
 
  private:
   bool ended_ = false;

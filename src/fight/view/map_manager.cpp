@@ -166,6 +166,19 @@ void MapManager::FindElevatorObj() {
   pick(ti.elevator2, ti.ElevatorObj2);
 }
 
+void SetExScene::Switch(bool extra) {
+  auto resolve = [this](std::string& path, engine::Handle<engine::GameObject>& out) {
+    if (path.empty()) return;
+    if (engine::Transform* t = transform().Find(path)) out = engine::Handle<engine::GameObject>(&t->gameObject());
+    else engine::log::Warn("SetExScene on {}: no object '{}' below it", gameObject().name(), path);
+    path.clear();
+  };
+  resolve(hidePath, HideObj);
+  resolve(showPath, ShowObj);
+  if (engine::GameObject* g = ShowObj.Get()) g->SetActive(extra);
+  if (engine::GameObject* g = HideObj.Get()) g->SetActive(!extra);
+}
+
 void MapManager::CheckScene() {
   if (SceneObj != nullptr) setExScene = SceneObj->GetComponent<SetExScene>();
   if (MapMove* move = gameObject().GetComponentInChildren<MapMove>()) move->SetMapMove();

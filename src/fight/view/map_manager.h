@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,16 +37,27 @@ struct MapManagerTransInfo {
   std::string TransAnimClip2;
 };
 
-// The scene's extra-scene switcher; the director resets it when a fight's show ends.
+// The scene's extra-scene switch: at the wave `checkturn` the director shows ShowObj and hides
+// HideObj; the end of the fight's show puts them back. Templates name both by their paths below
+// the component's object.
 class SetExScene : public engine::Cloneable<SetExScene> {
  public:
-  std::function<void()> onReset;
-  int resetCount = 0;
-  void ResetScene() {
-    ++resetCount;
-    if (onReset) onReset();
+  engine::Handle<engine::GameObject> HideObj;
+  engine::Handle<engine::GameObject> ShowObj;
+  int checkturn = 1;
+  std::string hidePath, showPath;  // resolved into the handles on first use
+  void SetScene() { Switch(true); }
+  void ResetScene() { Switch(false); }
+  void Describe(engine::Fields& f) {
+    f.Name("SetExScene");
+    f.Field("HideObj", hidePath);
+    f.Field("ShowObj", showPath);
+    f.Field("checkturn", checkturn);
+    f.Handles(HideObj, ShowObj);
   }
-  void Describe(engine::Fields& f) { f.Name("SetExScene"); }
+
+ private:
+  void Switch(bool extra);
 };
 
 struct SceneMoveInfo {

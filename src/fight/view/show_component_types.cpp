@@ -3,6 +3,7 @@
 #include "engine/object_template.h"
 #include "fight/view/effect_scripts.h"
 #include "fight/view/find_atk_actor.h"
+#include "fight/view/map_manager.h"
 
 namespace fightview {
 
@@ -13,6 +14,7 @@ void RegisterShowComponentTypes() {
   types.Register<RunStandFX>();
   types.Register<ChangeFace>();
   types.Register<ChangeFaceSet>();
+  types.Register<SetExScene>();
 }
 
 }  // namespace fightview

@@ -1,7 +1,7 @@
 // The fight shows' component types that model and effect templates may name, in addition to the
 // engine's clip player and the resource layer's types (the bone finder among them): the effect
-// timer, the marker of animated model parts, the run and stand effect switch, the face switcher
-// and the effects' face swap.
+// timer, the marker of animated model parts, the run and stand effect switch, the face switcher,
+// the effects' face swap and the scene's extra-scene switch.
 #pragma once
 
 namespace fightview {
@@ -13,6 +13,7 @@ namespace fightview {
 //   "RunStandFX"    {"runFX": [paths], "standFX": [paths]}
 //   "ChangeFace"    {"norFace": path, "changeFace": [paths]}
 //   "ChangeFaceSet" {"faceId": index, "startDelay": steps, "changeDuration": steps}
+//   "SetExScene"    {"HideObj": path, "ShowObj": path, "checkturn": wave}
 // Call once at start-up, before fight models and effects are loaded.
 void RegisterShowComponentTypes();
 

@@ -92,6 +92,22 @@ TEST_F(FightInfoTest, RoundsEnergyAndCoolDownsOfTheOwnPlaceholderReachTheWindow)
   EXPECT_EQ(Calls(), (std::vector<std::string>{"round 3", "energy 25", "cd 100 500 2", "wave 2", "fazhen", "teams"}));
 }
 
+// The own side's next team in a multi-team fight: the window shows the formation skill in the
+// fight types whose teams bring their own.
+TEST_F(FightInfoTest, TheOwnSidesNextTeamShowsItsFormationSkillWhereTeamsBringOne) {
+  using T = data::FightType;
+  FightInfo::InstallHooks(fr().hooks);
+  FightInfo::SetFightWindow(window);
+  for (auto [type, shown] : {std::pair{T::FUMO, true}, {T::XIANLU, true}, {T::KILLSTAR, true}, {T::TEAMTOWER, false},
+                             {T::NORMAL, false}}) {
+    SCOPED_TRACE(int(type));
+    fr().curFightType = type;
+    fr().CreateRoleMine();
+    EXPECT_EQ(Calls(), shown ? std::vector<std::string>{"fazhen"} : std::vector<std::string>{});
+    EXPECT_EQ(fr().attackActors.size(), 2u);
+  }
+}
+
 TEST_F(FightInfoTest, ResetGoldSkillInfoSetsTheStartEnergyFirst) {
   LoadTableRows<DataTables::ConfigGlobal>({"id=5001 param=60"});
   FightInfo::SetFightWindow(window);

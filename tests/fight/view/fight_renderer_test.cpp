@@ -1,5 +1,9 @@
 // The director's state machine on the simulated clock: pause and show with their pending
-// callbacks, round flow, fight speed, skip and end.
+// callbacks, round flow, fight speed, skip and end, and what the ends of rounds and shows undo.
+#include "core/game_manager.h"
+#include "engine/camera.h"
+#include "fight/fight_manager.h"
+#include "fight/view/effect_scripts.h"
 #include "view_fixture.h"
 
 namespace fightview::testing {
@@ -16,6 +20,21 @@ class DirectorTest : public ViewTest {
     LoadTableRows<DataTables::ConfigSkill>({"id=100 type=1", "id=101 type=2 showTex=splash", "id=102 type=2"});
     MakeStage();
   }
+  ShowActor& A(int pos) { return *fr().allActorDic.at(pos); }
+  // The skill camera that greying switches on, on a game manager.
+  engine::GameObject* SkillCamera() {
+    engine::GameObject* cam = engine::GameObject::Create("skillCamera");
+    cam->SetActive(false);
+    auto* gm = static_cast<core::GameManager*>(
+        engine::GameObject::Create("GameManager")->AddComponent(std::make_unique<core::GameManager>()));
+    gm->skillCameraObj = engine::Handle<engine::GameObject>(cam);
+    return cam;
+  }
+};
+
+// The bloom post-effect as a scene may put it on the camera.
+struct PostBloom : engine::Cloneable<PostBloom> {
+  std::string TypeName() const override { return "PostBloom"; }
 };
 
 // Pause and show share one flag: each row is a sequence of calls and what it leaves.
@@ -121,10 +140,23 @@ TEST_F(DirectorTest, WaveEndStartsTheStageMoveAndTheNextWaveIsReadyAfterTheWait)
   fr().CurRecordTurnEnd = true;
   fr().BeginTurn(2);
   EXPECT_EQ(fr().enemyIndex, 1);
+  engine::GameObject* partObj = A(0).gameObject().CreateChild("part");
+  auto* look = partObj->AddComponent<RoleAnimation>();
+  auto* part = partObj->AddComponent<engine::Animation>();
+  auto glow = std::make_shared<engine::AnimationClip>("glow");
+  glow->length = 5;
+  part->AddClip(glow);
+  part->Play("glow");
+  ASSERT_TRUE(part->isPlaying());
+  fr().allRolemeatAniDic[0] = {engine::Handle<RoleAnimation>(look)};
+  fr().roleMeshAnimDic[0] = {engine::Handle<engine::Animation>(part)};
   EXPECT_FALSE(fr().Update());
   EXPECT_EQ(fr().curFightState, S::RunNextPos);
   EXPECT_FALSE(fr().CurRecordTurnEnd);
   EXPECT_EQ(fr().RoleManagerMoveTarget, MapManager::Instance()->CameraPosArr[1]);
+  // The marked model parts are back to their own look, their clips stopped.
+  EXPECT_EQ(look->resets, 1);
+  EXPECT_FALSE(part->isPlaying());
   // No move: 2 s on the spot, then the other side and the 2 s wave banner.
   engine.RunFor(3.9f);
   EXPECT_EQ(driver->shown, 0);
@@ -177,6 +209,76 @@ TEST_F(DirectorTest, SkipOnlyInReplaysAndEndDropsTheParkedAttack) {
   EXPECT_EQ(driver->shown, 0);
   fr().SetFightStateEnd();  // twice is harmless
   EXPECT_EQ(engine.time().timeScale(), 1.0f);
+}
+
+// Whatever a show greyed or hid comes back when the round is closed and when the show ends, so
+// nothing stays grey or hidden between rounds or after the fight.
+TEST_F(DirectorTest, EndOfRoundAndEndOfShowPutGreyingAndHidingBack) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"end of round", [] { fr().EndRound(); }},
+      {"end of show", [] { fr().SetFightStateEnd(); }},
+  };
+  engine::GameObject* cam = SkillCamera();
+  for (const auto& [name, undo] : cases) {
+    SCOPED_TRACE(name);
+    fr().SetIsBlack(&A(0), {&A(6)});
+    fr().SetIsHide(&A(0), {&A(6)});
+    ASSERT_TRUE(cam->activeSelf());
+    ASSERT_FALSE(A(1).gameObject().activeSelf());
+    A(1).PlayAnim("skill");
+    undo();
+    EXPECT_FALSE(cam->activeSelf());
+    EXPECT_EQ(A(0).gameObject().layer(), int(engine::Layer::PLAYER));
+    EXPECT_EQ(A(6).gameObject().layer(), int(engine::Layer::PLAYER));
+    EXPECT_TRUE(A(1).gameObject().activeSelf());
+    EXPECT_TRUE(fr().AllHpBarInfoDic.at(1)->gameObject().activeSelf());
+    EXPECT_EQ(A(1).RoleAni->current(), "stand");
+  }
+}
+
+TEST_F(DirectorTest, SkipUndoesGreyingBeforeTheStageGoes) {
+  engine::GameObject* cam = SkillCamera();
+  fr().SetIsBlack(&A(0), {&A(6)});
+  fr().hooks.arenaJumpFight = [] { fr().SetFightStateEnd(); };
+  fr().SetAreanState(true);
+  fr().JumpFight();
+  engine.StepFrame(1.0f / 30);
+  EXPECT_FALSE(cam->activeSelf());
+  EXPECT_TRUE(fr().setLayerGameObjectList.empty());
+}
+
+// The extra scene is switched on at its wave and back at the end of the show, which also drops
+// the camera's bloom and keeps the camera.
+TEST_F(DirectorTest, ExtraSceneFollowsItsWaveAndTheEndDropsTheBloom) {
+  engine::GameObject* camObj = engine::GameObject::Create("MainCamera");
+  camObj->SetTag("MainCamera");
+  auto* cam = camObj->AddComponent<engine::Camera>();
+  camObj->AddComponent<PostBloom>();
+  engine::GameObject* scene = engine::GameObject::Create("scene");
+  engine::GameObject* day = scene->CreateChild("day");
+  engine::GameObject* night = scene->CreateChild("sky")->CreateChild("night");
+  night->SetActive(false);
+  auto* ex = scene->AddComponent<SetExScene>();
+  ex->hidePath = "day";
+  ex->showPath = "sky/night";
+  ex->checkturn = 2;
+  MapManager::Instance()->setExScene = ex;
+  auto wave = std::make_shared<fight::RecordTurn>();
+  fr().InitializePveInfo(wave);  // wave 1: not its wave
+  EXPECT_TRUE(day->activeSelf());
+  EXPECT_FALSE(night->activeSelf());
+  fight::FightManager::Instance().turn = 2;
+  fr().InitializePveInfo(wave);
+  EXPECT_FALSE(day->activeSelf());
+  EXPECT_TRUE(night->activeSelf());
+  fr().SetFightStateEnd();
+  EXPECT_TRUE(day->activeSelf());
+  EXPECT_FALSE(night->activeSelf());
+  engine.StepFrame(1.0f / 30);
+  EXPECT_EQ(camObj->GetComponent<PostBloom>(), nullptr);
+  EXPECT_EQ(camObj->GetComponent<engine::Camera>(), cam);
+  fr().SetFightStateEnd();  // again: nothing left to drop
+  EXPECT_TRUE(day->activeSelf());
 }
 
 }  // namespace

@@ -1,5 +1,15 @@
-// Map anchors by child names, parallax layers, and the combatants placed on them.
+// Map anchors by child names, parallax layers, the combatants placed on them, and the start.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "core/game_manager.h"
+#include "core/look.h"
+#include "engine/asset_bundle.h"
 #include "engine/camera.h"
+#include "engine/web_request.h"
+#include "resources/async_loader.h"
 #include "view_fixture.h"
 
 namespace fightview::testing {
@@ -245,6 +255,49 @@ TEST_F(StartTest, OpeningStoryDelaysTheTeamsUntilItEnds) {
   EXPECT_EQ(fr().MainCameraRoot, nullptr);
   EXPECT_EQ(cam->transform().parent(), nullptr);
   EXPECT_FALSE(cam->destroyPending());
+}
+
+// The start effect's template is not cached before the first fight: it is loaded from its
+// bundle, then shown on the window layer beside the start and gone 1.5 s later.
+TEST_F(StartTest, StartEffectIsLoadedWhenMissingThenShownForOneAndAHalfSeconds) {
+  engine::GameObject::Create("GameManager")->AddComponent(std::make_unique<core::GameManager>());
+  resources::AsyncLoader::InitPath();
+  const std::string rel = "GUI/prefabs/battlestartprefab.vessek";
+  const std::filesystem::path file = engine.application().persistentDataDir() / rel;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << engine::WriteBundle(
+      {{"battlestartprefab", engine::AssetType::Template, R"({"name": "BattleStartPrefab", "children": [{"name": "glow"}]})"}});
+  resources::AsyncLoader::AddUpdatedFile(rel);
+  fr().StartFight();
+  EXPECT_EQ(fr().attackActors.size(), 2u);  // the start goes on while the effect loads
+  engine::GameObject* fx = nullptr;
+  engine.RunUntil(
+      [&] {
+        if (engine.webRequests().pendingCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        return (fx = engine::GameObject::Find("BattleStartPrefab")) != nullptr;
+      },
+      600, 1.0f / 300);
+  resources::AsyncLoader::ResetForTests();
+  ASSERT_NE(fx, nullptr);
+  EXPECT_EQ(fx->layer(), int(engine::Layer::GUI));
+  EXPECT_EQ(fx->transform().FindChild("glow")->gameObject().layer(), int(engine::Layer::GUI));
+  engine::Handle<engine::GameObject> shown(fx);
+  engine.RunFor(1.4f);
+  EXPECT_TRUE(shown);
+  engine.RunFor(0.2f);
+  EXPECT_FALSE(shown);
+}
+
+TEST_F(StartTest, AlternateLookRaisesTheCamera) {
+  engine::GameObject* cam = engine::GameObject::Create("cam");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<engine::Camera>();
+  fr().StartFight();
+  EXPECT_EQ(cam->transform().localPosition(), glm::vec3(-0.5f, -0.5f, -12.0f));
+  core::ChangeGameFlag() = true;
+  fr().StartFight();
+  core::ChangeGameFlag() = false;
+  EXPECT_EQ(cam->transform().localPosition(), glm::vec3(-0.5f, 0.0f, -12.0f));
 }
 
 }  // namespace

@@ -16,10 +16,11 @@ class PlaybackTest : public ViewTest {
   void SetUp() override {
     ViewTest::SetUp();
     LoadTableRows<DataTables::ConfigSkill>(
-        {"id=100 type=1", "id=101 type=2 showTex=splash", "id=102 type=2", "id=103 type=5", "id=104 type=0"});
+        {"id=100 type=1", "id=101 type=2 showTex=splash", "id=102 type=2", "id=103 type=5", "id=104 type=0",
+         "id=105 type=5 group=3"});
     LoadTableRows<DataTables::ConfigBuff>({"id=1 name=stun effect=9", "id=2 effect=0", "id=3 name=mark effect=0"});
     fight::testing::LoadRows<DataTables::ConfigEffectTable>({"id=9 isFrozen=2"});
-    LoadTableRows<DataTables::ConfigJewelSuit>({"id=1 icon=suit1 suitSkillNumber=103:2"});
+    LoadTableRows<DataTables::ConfigJewelSuit>({"id=1 icon=suit1 suitSkillNumber=103:2", "id=2 icon=suit2 suitSkillNumber=105:2"});
     MakeStage();
   }
   ShowActor& A(int pos) { return *fr().allActorDic.at(pos); }
@@ -64,6 +65,33 @@ TEST_F(PlaybackTest, InstantEventsPlayThroughInOneCall) {
   EXPECT_TRUE(A(6).isSwim);
   EXPECT_EQ(A(6).RoleAni->current(), "stun");
   EXPECT_EQ(A(6).buffIDList, std::vector<int>{9});  // the effect of buff 1; buff 2 has none
+}
+
+// The preview of a wave's first round shows a grouped jewel skill's pop-up and a buff's mark at
+// once; it starts no show, freezes nobody and leaves the round and the state alone.
+TEST_F(PlaybackTest, PreviewShowsGroupedJewelSkillsAndBuffsOnly) {
+  auto round = Round({Ev(6, RecordType::HP_CHANGE, -5, 995)});
+  fr().curFightState = S::Pause;
+  fr().BeginRound(round);  // paused: the round waits
+  for (const fight::RecordAttack& a : {
+           Ev(0, RecordType::ATK, 103, 0, {6}),  // a jewel skill without a group: nothing
+           Ev(1, RecordType::ATK, 105, 0, {6}),  // with one: the pop-up
+           Ev(0, RecordType::ATK, 100, 0, {6}),  // an attack: no show
+           Ev(6, RecordType::ADD_BUFF, 1, 1),    // named, effect row 9: queued and set, not stunned
+           Ev(6, RecordType::ADD_BUFF, 3, 1),    // named, no effect row: queued only
+           Ev(6, RecordType::HP_CHANGE, -5, 995),
+           Ev(9, RecordType::ADD_BUFF, 1, 1),    // nobody there
+       })
+    fr().PlayFirstFightRecordAttack(a);
+  EXPECT_FALSE(fr().AllHpBarInfoDic.at(0)->showJewelSkill);
+  EXPECT_TRUE(fr().AllHpBarInfoDic.at(1)->showJewelSkill);
+  EXPECT_TRUE(fr().showAnim.over);
+  ASSERT_EQ(A(6).RecordAttack.size(), 2u);
+  EXPECT_EQ(A(6).RecordAttack[1].delta, 3);
+  EXPECT_EQ(A(6).buffIDList, std::vector<int>{9});
+  EXPECT_FALSE(A(6).isSwim);
+  EXPECT_EQ(fr().curFightState, S::Pause);
+  EXPECT_EQ(round->attacks.size(), 1u);
 }
 
 TEST_F(PlaybackTest, BadEventsAreSkippedAndTheRoundGoesOn) {
