@@ -34,7 +34,7 @@ class DirectorTest : public ViewTest {
 
 // The bloom post-effect as a scene may put it on the camera.
 struct PostBloom : engine::Cloneable<PostBloom> {
-  std::string TypeName() const override { return "PostBloom"; }
+  void Describe(engine::Fields& f) { f.Name("PostBloom"); }
 };
 
 // Pause and show share one flag: each row is a sequence of calls and what it leaves.
