@@ -4,6 +4,7 @@
 
 #include "data/data_manager.h"
 #include "data/hero_queries.h"
+#include "data/window_port.h"
 #include "queries/merge_sort.h"
 #include "queries/query_support.h"
 
@@ -111,6 +112,23 @@ EquipList GetGuildMissionEquip(int32_t index) {
     if (row && row->index == index && row->quality == 1) out.push_back(e);
   }
   return out;
+}
+
+void CheckShortcutEquip(const std::shared_ptr<PBEquipInfo>& info) {
+  data::GameData* game = Game();
+  auto row = info ? data::FindRow<ConfigEquipment>(info->bid()) : nullptr;
+  if (!game || !row || game->teamListInfo.empty() || !game->teamListInfo[0] || !game->teamListInfo[0]->list) return;
+  const auto& positions = *game->teamListInfo[0]->list;
+  for (int j = 0; j < positions.size(); ++j) {
+    const auto& pos = positions.Get(j);
+    if (pos.hid() < 1) continue;
+    // A slot past the position's list counts as filled: there is nothing to put the piece in.
+    if (row->index < 0 || row->index >= pos.equips_size() || pos.equips(row->index) >= 0) continue;
+    data::WindowPort& windows = data::Windows();
+    if (windows.IsWindowOpen("MainBtnUI"))
+      windows.CallFound("MainBtnUI", "OpenShortcutEquips", {data::MessagePtr(info), int32_t(j)});
+    return;
+  }
 }
 
 bool CheckEquipaddlevel(int32_t equipid) {

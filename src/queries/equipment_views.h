@@ -27,6 +27,9 @@ std::vector<int32_t> GetAllTeamInfoEquip(int32_t index);
 std::shared_ptr<data::pb::PBPositionInfo> GetTeamEquip(int32_t equipuid);
 bool CheckTeamEquip(int32_t equipuid);
 EquipList GetGuildMissionEquip(int32_t index);
+// Offers the main screen's shortcut to wear a new piece at the first position of team 0 with that
+// slot empty.
+void CheckShortcutEquip(const std::shared_ptr<data::pb::PBEquipInfo>& info);
 bool CheckEquipaddlevel(int32_t equipid);
 bool CheckEquipBreak(int32_t equipid);
 GemList GetAllGemInfoTable();

@@ -2,8 +2,11 @@
 
 #include "core/common_fun_manager.h"
 #include "data/guild_info.h"
+#include "data/hero_queries.h"
+#include "data/window_port.h"
 #include "data/syn_clock.h"
 #include "engine/fixed_math.h"
+#include "net/senders/message_send.h"
 #include "queries/merge_sort.h"
 #include "queries/query_support.h"
 
@@ -37,7 +40,66 @@ bool GrowUpAllDone(const data::ActivityDailyParam& growUp) {
   return true;
 }
 
+bool FeatureOpen(data::GameData& game, int32_t id) { return data::OpenUIbyID(game, id); }
+
+// A slot the client clears itself (no reply will): count 0, its type flag set, and the button redrawn.
+void ClearSlot(data::GameData& game, int32_t slot) {
+  game.EventBookinfo->Set(slot, 0, true);
+  ReceiveEventsHomeRequest();
+}
+
 }  // namespace
+
+void SendEventsHomeRequest() {
+  data::GameData* game = Game();
+  if (!game) return;
+  net::MessageSend& send = net::MessageSend::Instance();
+  const core::CommonFunManager& hub = core::CommonFunManager::Instance();
+  auto playOpen = [&](int32_t play) { return data::FindRow<ConfigPlay>(play) && GetPlayisOpen(play); };
+  if (FeatureOpen(*game, 10)) send.SendPBSpellHitPlayRequest();
+  if (playOpen(10)) send.SendPBDartHomeRequest();
+  if (playOpen(2)) send.SendPBDunMoneyHomeRequset();
+  if (playOpen(7)) send.SendPBVisionalHomeRequest(0);
+  if (playOpen(17)) send.SendPBGodFightHomeRequest();
+  if (FeatureOpen(*game, 11)) {
+    // The pet output reply that follows answers the event book, not the pet window.
+    game->EventBookPetGuajiFlag = false;
+    send.SendPBPetOutputHomeRequest();
+  }
+  send.SendPBFriendListRequest(1);
+  send.SendPBMoneyPotHomeRequest(0);
+  if (game->player->level >= 18) {
+    send.SendPBShopHomeRequest(9, 0);
+  } else {
+    ClearSlot(*game, 10);
+  }
+  if (game->player->guiId < 1) {
+    ClearSlot(*game, 11);
+    game->EventBookinfo->Set(12, 0, true);
+    ClearSlot(*game, 15);
+  } else {
+    send.SendPBGuildHomeRequest();
+    const int32_t office = GetPlayerGuildOffice(game->player->pid);
+    auto officeRow = office != -1 ? data::FindRow<DataTables::ConfigGuildOffice>(office) : nullptr;
+    if (officeRow && officeRow->openActivity == 1 && playOpen(14) && hub.CheckPlayOpen(14, 1))
+      send.SendPBGTowerHomeRequest();
+  }
+  auto mine = data::FindRow<ConfigPlay>(6);
+  if (mine && game->player->level >= mine->level) {
+    send.SendPBMineHomeRequest();
+  } else {
+    ClearSlot(*game, 13);
+  }
+}
+
+void ReceiveEventsHomeRequest() {
+  data::GameData* game = Game();
+  if (!game) return;
+  game->EventIdArray = game->EventBookinfo->ActiveEvents();
+  data::WindowPort& windows = data::Windows();
+  if (windows.IsWindowOpen("MainBtnUI") && FeatureOpen(*game, 35) && windows.GetOpenState("MainBtnUI"))
+    windows.CallFound("MainBtnUI", "ShowEventBookbtn", {data::Ints(game->EventIdArray)});
+}
 
 void SetEventnum(int32_t eventindex, int32_t num) {
   data::GameData& game = RequireGame();

@@ -12,6 +12,10 @@
 
 namespace queries {
 
+// Sends the requests whose replies refill the event book's slots.
+void SendEventsHomeRequest();
+// Recomputes the waiting slots and shows them on the main screen's event-book button.
+void ReceiveEventsHomeRequest();
 void SetEventnum(int32_t eventindex, int32_t num);
 bool GetPlayisOpen(int32_t playid);
 int32_t GetPlayerGuildOffice(int32_t pid);

@@ -179,6 +179,14 @@ int32_t GetDefaultHeroResourceID() {
   return RequireRow<ConfigHero>(hid, "ConfigHero")->resourceID;
 }
 
+std::optional<int32_t> HeroFashionModel() {
+  try {
+    return GetHeroFashionID();
+  } catch (const QueryError&) {
+    return std::nullopt;
+  }
+}
+
 int32_t GetHeroFashionID() {
   data::GameData* game = Game();
   const int32_t fashion = game ? game->player->Attr(9) : 0;

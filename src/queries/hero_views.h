@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/hero_info.h"
@@ -33,5 +34,7 @@ std::vector<int32_t> SortheroInfoTable(std::vector<int32_t> ids);
 std::shared_ptr<data::TeamInfo> GetTeamInfo(int32_t teamIndex);
 int32_t GetDefaultHeroResourceID();
 int32_t GetHeroFashionID();
+// The same look for native callers: nothing when team 0's first hero has no row.
+std::optional<int32_t> HeroFashionModel();
 
 }  // namespace queries

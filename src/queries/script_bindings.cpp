@@ -130,6 +130,7 @@ void RegisterEquipmentViews() {
       .static_method("CheckTeamEquip", &CheckTeamEquip)
       .static_method("GetGuildMissionEquip",
                      [](lua_State* L, int32_t index) { return script::ToTable(L, GetGuildMissionEquip(index)); })
+      .static_method("CheckShortcutEquip", &CheckShortcutEquip)
       .static_method("CheckEquipaddlevel", &CheckEquipaddlevel)
       .static_method("CheckEquipBreak", &CheckEquipBreak)
       .static_method("GetAllGemInfoTable", [](lua_State* L) { return script::ToTable(L, GetAllGemInfoTable()); })
@@ -272,6 +273,8 @@ void RegisterFormations() {
 
 void RegisterEventBook() {
   script::Class<Database>("Database")
+      .static_method("SendEventsHomeRequest", &SendEventsHomeRequest)
+      .static_method("ReceiveEventsHomeRequest", &ReceiveEventsHomeRequest)
       .static_method("SetEventnum", &SetEventnum)
       .static_method("GetPlayisOpen", &GetPlayisOpen)
       .static_method("GetPlayerGuildOffice", &GetPlayerGuildOffice)

@@ -62,17 +62,14 @@ const std::set<std::string> kFilledLater{
     // music
     "ports.music",
     // red-point rules
-    "handlers.refreshRedStateDic", "handlers.receiveEventsHomeRequest", "handlers.checkJeweladdstar",
-    "handlers.checkteamEquipsPutGem", "handlers.checkShortcutEquip", "handlers.checkConstellationUp",
+    "handlers.refreshRedStateDic", "handlers.checkJeweladdstar",
+    "handlers.checkteamEquipsPutGem", "handlers.checkConstellationUp",
     "handlers.checkVipScoreGet", "handlers.getAchieveRedPoint", "handlers.activitylookRed",
     "handlers.checkOpenServerRed",
     // chat
     "handlers.chatGetAtlas", "assets.setBubbleAtlas",
-    // data queries
-    "core.GetHeroFashionID",
     // the arena fight window and the formation-skill show
     "fight view.arenaInitRage", "fight view.arenaUpdateNewTurnInfo", "fight view.arenaJumpFight",
-    "fight view.showFaZhenSkill",
 };
 
 std::vector<Holder> Holders() {
