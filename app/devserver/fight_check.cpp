@@ -9,7 +9,7 @@
 #include "data/hero_info.h"
 #include "fight/fight_manager.h"
 #include "fight/fight_tables.h"
-#include "fight/record.h"
+#include "records/record.h"
 
 namespace devserver {
 namespace {

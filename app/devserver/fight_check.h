@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "fight/fight_types.h"
-#include "fight/record.h"
+#include "records/fight_types.h"
+#include "records/record.h"
 #include "proto/Game.pb.h"
 #include "proto/Hero.pb.h"
 
