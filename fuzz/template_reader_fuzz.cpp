@@ -8,6 +8,15 @@
 
 namespace {
 struct Fields : engine::Cloneable<Fields> {
+  void Describe(engine::Fields& f) {
+    f.Name("Fields");
+    f.Field("text", text);
+    f.Field("number", number);
+    f.Field("value", value);
+    f.Field("flag", flag);
+    f.Field("colour", colour);
+    f.Field("names", names);
+  }
   std::string text;
   int number = 0;
   float value = 0;
@@ -19,14 +28,7 @@ struct Fields : engine::Cloneable<Fields> {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = [] {
-    engine::ComponentTypes::Instance().Register<Fields>("Fields", [](Fields& c, engine::TemplateFields& f) {
-      f.Get("text", c.text);
-      f.Get("number", c.number);
-      f.Get("value", c.value);
-      f.Get("flag", c.flag);
-      f.Get("colour", c.colour);
-      f.Get("names", c.names);
-    });
+    engine::ComponentTypes::Instance().Register<Fields>();
     return true;
   }();
   (void)registered;

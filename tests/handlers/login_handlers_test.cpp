@@ -76,6 +76,7 @@ TEST_F(HandlerTest, RegisterReplyLogsInWithTheRegisteredOrTheVisitorAccount) {
 }
 
 TEST_F(HandlerTest, PreLoginReplyKeepsTheCheckOrShowsAMessageBox) {
+  game().account.clear();  // before the login chain has named an account
   pb::PBPreLoginResponse reply;
   reply.set_check("c1");
   Receive(reply);

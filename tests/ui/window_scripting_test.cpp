@@ -1,6 +1,7 @@
 #include "ui/window_scripting.h"
 
 #include "core/common_fun_manager.h"
+#include "data/window_port.h"
 #include "engine/camera.h"
 #include "proto/Common.pb.h"
 #include "ui/floating.h"
@@ -72,7 +73,16 @@ TEST_F(WindowScriptingTest, AwardEntriesFromScriptsTakeTheirShownKeys) {
   lua().GetState().SetGlobal("item", item);
   Run("GUIManager.Instance:ShowAwardUseIntIntEntry({gold, item})");
   EXPECT_EQ(gold->key(), 501);
-  // The hub's form shows the entries as they are.
+  // The hub's form shows the entries as they are, through the window port (here one that hands
+  // them to this window manager, as the client's does).
+  struct AwardsToManager : data::WindowPort {
+    void ShowAward(const std::vector<std::pair<int32_t, int32_t>>& awards) override {
+      std::vector<IntIntTerm> terms;
+      for (const auto& [id, count] : awards) terms.push_back({id, count});
+      GUIManager::Instance()->ShowAward(terms, false, true, nullptr);
+    }
+  };
+  data::WindowPort::Install(std::make_shared<AwardsToManager>());
   Run("CommonFunManager.Instance:ShowAward({item})");
   std::deque<std::string>& lines = manager_->floatingManager->strList;
   ASSERT_EQ(lines.size(), 3u);
