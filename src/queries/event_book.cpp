@@ -21,12 +21,6 @@ namespace {
 constexpr int32_t kFirstActivity = 3;
 constexpr int32_t kGrowUpActivity = 5;
 
-data::GameData& RequireGame() {
-  data::GameData* game = Game();
-  if (!game) throw QueryError("no session");
-  return *game;
-}
-
 // Every growth step marked done in bits 0 to 19 of the low 32 bits of the activity's first value.
 bool GrowUpAllDone(const data::ActivityDailyParam& growUp) {
   const int64_t first = data::At(growUp.info, 0, int64_t(0));

@@ -19,12 +19,6 @@ namespace {
 
 constexpr int32_t kChipOffset = 1000;
 
-data::GameData& RequireGame() {
-  data::GameData* game = Game();
-  if (!game) throw QueryError("no session");
-  return *game;
-}
-
 int32_t HeroQuality(const HeroInfo& h) { return h.configHero ? h.configHero->quality : 0; }
 
 bool Selected(const std::vector<int32_t>& selection, int32_t chip) {

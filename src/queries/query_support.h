@@ -26,6 +26,12 @@ class QueryError : public std::runtime_error {
 
 // The session's state, or nothing before the first login.
 inline data::GameData* Game() { return Database::game.get(); }
+// The session's state for a query that cannot answer without one.
+inline data::GameData& RequireGame() {
+  data::GameData* game = Game();
+  if (!game) throw QueryError("no session");
+  return *game;
+}
 inline data::BagInfo* Bag() {
   data::GameData* game = Game();
   return game ? game->bagInfo.get() : nullptr;
