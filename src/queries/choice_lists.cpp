@@ -26,9 +26,8 @@ const data::pb::PBPositionInfo* ShownPosition(int32_t index) {
 
 template <class Row, class Record>
 int32_t TypeOf(const std::map<int32_t, std::shared_ptr<Record>>& bag, int32_t uid) {
-  auto it = bag.find(uid);
-  if (it == bag.end() || !it->second) return INT32_MIN;
-  auto row = data::FindRow<Row>(it->second->bid);
+  auto record = Find(bag, uid);
+  auto row = record ? data::FindRow<Row>(record->bid) : nullptr;
   return row ? row->type : INT32_MIN;
 }
 
@@ -49,11 +48,6 @@ template <class Row, class Record>
 bool Excluded(const std::vector<int32_t>& types, const Record& r) {
   auto row = data::FindRow<Row>(r.bid);
   return row && std::find(types.begin(), types.end(), row->type) != types.end();
-}
-
-template <class T, class Cmp>
-void SortBy(std::vector<std::shared_ptr<T>>& list, Cmp cmp) {
-  MergeSort(list, [&](const auto& a, const auto& b) { return cmp(*a, *b); });
 }
 
 bool UsedBy(const data::MsgList<data::pb::IntIntEntry>& use, int32_t hid) {
@@ -80,8 +74,8 @@ JewelList GetSelectjewel(int32_t heroindex, int32_t type) {
       elsewhere.push_back(jewel);
     }
   }
-  SortBy(free, SortJewes);
-  SortBy(elsewhere, SortJewes);
+  SortRecords(free, SortJewes);
+  SortRecords(elsewhere, SortJewes);
   free.insert(free.end(), elsewhere.begin(), elsewhere.end());
   return free;
 }
@@ -96,8 +90,8 @@ RuneList GetSelectrune(int32_t heroindex, int32_t type) {
     if (!rune || Excluded<ConfigRuneInfo>(excluded, *rune)) continue;
     (rune->use < 1 ? free : worn).push_back(rune);
   }
-  SortBy(free, SortRunes);
-  SortBy(worn, SortRunes);
+  SortRecords(free, SortRunes);
+  SortRecords(worn, SortRunes);
   free.insert(free.end(), worn.begin(), worn.end());
   return free;
 }
@@ -112,11 +106,10 @@ EquipList GetSelectEquip(int32_t index, int32_t nowheroid) {
     if (row && row->index == index) free.push_back(piece);
   }
   // A piece without a row cannot be ordered and is not offered (it has no slot either).
-  SortBy(free, SortEquips);
+  SortRecords(free, SortEquips);
   for (int32_t uid : GetAllTeamInfoEquip(index)) {
-    auto it = bag->allEquipInfo.find(uid);
-    if (it == bag->allEquipInfo.end() || !it->second || UsedBy(it->second->use(), nowheroid)) continue;
-    free.push_back(it->second);
+    auto piece = Find(bag->allEquipInfo, uid);
+    if (piece && !UsedBy(piece->use(), nowheroid)) free.push_back(piece);
   }
   return free;
 }

@@ -25,11 +25,7 @@ int32_t EquipLevel(const PBEquipInfo& e) { return e.attrs_size() > 0 ? e.attrs(0
 int32_t EquipStar(const PBEquipInfo& e) { return e.attrs_size() > 3 ? e.attrs(3) : 0; }
 bool EquipWorn(const PBEquipInfo& e) { return e.use_size() > 0; }
 
-const std::map<int32_t, std::shared_ptr<PBEquipInfo>>& Equips() {
-  static const std::map<int32_t, std::shared_ptr<PBEquipInfo>> none;
-  data::BagInfo* bag = Bag();
-  return bag ? bag->allEquipInfo : none;
-}
+const auto& Equips() { return BagMap(&data::BagInfo::allEquipInfo); }
 
 bool FeatureOpen(int32_t id) {
   data::GameData* game = Game();
@@ -74,7 +70,7 @@ EquipList GetAllEquipInfoTable() {
   EquipList list;
   for (const auto& [uid, e] : Equips())
     if (e && data::FindRow<ConfigEquipment>(e->bid())) list.push_back(e);
-  MergeSort(list, [](const auto& a, const auto& b) { return SortEquips(*a, *b); });
+  SortRecords(list, SortEquips);
   return list;
 }
 
@@ -165,16 +161,10 @@ bool CheckEquipBreak(int32_t equipid) {
   return true;
 }
 
-GemList GetAllGemInfoTable() {
-  data::BagInfo* bag = Bag();
-  return bag ? Values(bag->allGemInfo) : GemList{};
-}
+GemList GetAllGemInfoTable() { return Values(BagMap(&data::BagInfo::allGemInfo)); }
 
 std::shared_ptr<data::pb::PBItemInfo> GetGemInfoTabel(int32_t id) {
-  data::BagInfo* bag = Bag();
-  if (!bag) return nullptr;
-  auto it = bag->allGemInfo.find(id);
-  return it == bag->allGemInfo.end() ? nullptr : it->second;
+  return Find(BagMap(&data::BagInfo::allGemInfo), id);
 }
 
 data::RowPtr<DataTables::ConfigGem> GetGeminfoattype(int32_t typenum, int32_t level) {

@@ -18,9 +18,7 @@ namespace {
 // The owned spell of `spellId`, or nothing.
 std::shared_ptr<data::SpellInfo> OwnedSpell(int32_t spellId) {
   data::GameData* game = Game();
-  if (!game) return nullptr;
-  auto it = game->SpellListInfo.find(spellId);
-  return it == game->SpellListInfo.end() ? nullptr : it->second;
+  return game ? Find(game->SpellListInfo, spellId) : nullptr;
 }
 
 int32_t OwnedLevel(int32_t spellId) {

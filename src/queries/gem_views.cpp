@@ -27,12 +27,7 @@ const data::pb::PBPositionInfo* ActivePosition(int32_t id) {
   return &team->list->Get(id);
 }
 
-const data::pb::PBEquipInfo* Piece(int32_t uid) {
-  data::BagInfo* bag = Bag();
-  if (!bag) return nullptr;
-  auto it = bag->allEquipInfo.find(uid);
-  return it == bag->allEquipInfo.end() ? nullptr : it->second.get();
-}
+const data::pb::PBEquipInfo* Piece(int32_t uid) { return Find(BagMap(&data::BagInfo::allEquipInfo), uid).get(); }
 
 template <class Add>
 int32_t SumWorn(const google::protobuf::RepeatedField<int32_t>& slots, Add add) {
@@ -100,7 +95,7 @@ EquipList GetGemUIallEquips() {
     }
   }
   auto sort = [](EquipList& list) {
-    MergeSort(list, [](const auto& a, const auto& b) { return SortGemEquip(*a, *b); });
+    SortRecords(list, SortGemEquip);
   };
   EquipList out;
   for (auto& group : byPosition) {
@@ -140,11 +135,10 @@ int32_t StarUpLevl(int32_t id) {
 
 int32_t RuneStarSum(int32_t id) {
   const data::pb::PBPositionInfo* pos = ActivePosition(id);
-  data::BagInfo* bag = Bag();
-  if (!pos || !bag) return 0;
-  return SumWorn(pos->runes(), [&](int32_t uid) {
-    auto it = bag->allRuneinfoodic.find(uid);
-    return it == bag->allRuneinfoodic.end() || !it->second ? 0 : AttrOf(*it->second, 0);
+  if (!pos) return 0;
+  return SumWorn(pos->runes(), [](int32_t uid) {
+    auto rune = Find(BagMap(&data::BagInfo::allRuneinfoodic), uid);
+    return rune ? AttrOf(*rune, 0) : 0;
   });
 }
 

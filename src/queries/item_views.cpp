@@ -16,21 +16,13 @@ int SortProp(const data::pb::PBItemInfo& x, const data::pb::PBItemInfo& y) {
   return x.bid() < y.bid() ? -1 : 1;
 }
 
-namespace {
-
-void SortProps(PropList& list) {
-  MergeSort(list, [](const auto& a, const auto& b) { return SortProp(*a, *b); });
-}
-
-}  // namespace
-
 PropList GetAllItemInfoTable() {
   PropList out;
   if (data::BagInfo* bag = Bag()) {
     for (const auto& [id, prop] : bag->allPropInfo)
       if (prop && data::FindRow<ConfigItem>(prop->bid())) out.push_back(prop);
   }
-  SortProps(out);
+  SortRecords(out, SortProp);
   return out;
 }
 
@@ -47,16 +39,13 @@ PackProps GetPackAllItemInfoTable() {
       (row->type == 1 ? pack.props : pack.mats).push_back(prop);
     }
   }
-  SortProps(pack.props);
-  SortProps(pack.mats);
+  SortRecords(pack.props, SortProp);
+  SortRecords(pack.mats, SortProp);
   return pack;
 }
 
 std::shared_ptr<data::pb::PBItemInfo> GetItemInfoTable(int32_t id) {
-  data::BagInfo* bag = Bag();
-  if (!bag) return nullptr;
-  auto it = bag->allPropInfo.find(id);
-  return it == bag->allPropInfo.end() ? nullptr : it->second;
+  return Find(BagMap(&data::BagInfo::allPropInfo), id);
 }
 
 std::shared_ptr<data::pb::PBItemInfo> GetItemInfoByID(int32_t itemID) {

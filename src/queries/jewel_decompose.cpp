@@ -18,7 +18,7 @@ JewelList GetallCanDecomposeJewel() {
     for (const auto& [uid, jewel] : bag->allJewelinfodic)
       if (jewel && (!jewel->use || jewel->use->empty())) out.push_back(jewel);
   }
-  MergeSort(out, [](const auto& a, const auto& b) { return SortDecomposeJewes(*a, *b); });
+  SortRecords(out, SortDecomposeJewes);
   return out;
 }
 

@@ -67,7 +67,7 @@ int RuneUpgradeOrder(const Runeinfo& x, const Runeinfo& y) {
 
 template <class T, class Cmp>
 std::vector<std::shared_ptr<T>> Sorted(std::vector<std::shared_ptr<T>> list, Cmp cmp) {
-  MergeSort(list, [&](const auto& a, const auto& b) { return cmp(*a, *b); });
+  SortRecords(list, cmp);
   return list;
 }
 
@@ -79,16 +79,8 @@ std::vector<std::shared_ptr<T>> Select(const std::map<int32_t, std::shared_ptr<T
   return out;
 }
 
-const std::map<int32_t, std::shared_ptr<Jewelinfo>>& Jewels() {
-  static const std::map<int32_t, std::shared_ptr<Jewelinfo>> none;
-  data::BagInfo* bag = Bag();
-  return bag ? bag->allJewelinfodic : none;
-}
-const std::map<int32_t, std::shared_ptr<Runeinfo>>& Runes() {
-  static const std::map<int32_t, std::shared_ptr<Runeinfo>> none;
-  data::BagInfo* bag = Bag();
-  return bag ? bag->allRuneinfoodic : none;
-}
+const auto& Jewels() { return BagMap(&data::BagInfo::allJewelinfodic); }
+const auto& Runes() { return BagMap(&data::BagInfo::allRuneinfoodic); }
 
 using SlotList = google::protobuf::RepeatedField<int32_t>;
 using SlotsOf = const SlotList& (data::pb::PBPositionInfo::*)() const;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,12 @@ void MergeSort(std::vector<T>& list, Cmp cmp) {
     std::swap(from, to);
   }
   if (from != &list) list = std::move(*from);
+}
+
+// The same over shared records, with a comparator of the records themselves.
+template <class T, class Cmp>
+void SortRecords(std::vector<std::shared_ptr<T>>& list, Cmp cmp) {
+  MergeSort(list, [&](const auto& a, const auto& b) { return cmp(*a, *b); });
 }
 
 }  // namespace queries

@@ -72,16 +72,12 @@ std::shared_ptr<data::petPack> GetPetsInfo() {
 
 std::shared_ptr<data::PetInfo> GetPetinfo(int32_t petid) {
   data::PetPackInfo* pack = Pack();
-  if (!pack) return nullptr;
-  auto it = pack->pets.find(petid);
-  return it == pack->pets.end() ? nullptr : it->second;
+  return pack ? Find(pack->pets, petid) : nullptr;
 }
 
 std::shared_ptr<data::pb::PBChipInfo> GetPetChip(int32_t cid) {
   data::PetPackInfo* pack = Pack();
-  if (!pack) return nullptr;
-  auto it = pack->chips.find(cid);
-  return it == pack->chips.end() ? nullptr : it->second;
+  return pack ? Find(pack->chips, cid) : nullptr;
 }
 
 std::vector<std::shared_ptr<data::pb::PBChipInfo>> GetAallPetchipinfo() {
@@ -146,9 +142,8 @@ PetList GetSelectpet(int32_t heroindex, int32_t type) {
       elsewhere.push_back(pet);
     }
   }
-  auto sort = [](PetList& list) { MergeSort(list, [](const auto& a, const auto& b) { return SortPet(*a, *b); }); };
-  sort(free);
-  sort(elsewhere);
+  SortRecords(free, SortPet);
+  SortRecords(elsewhere, SortPet);
   free.insert(free.end(), elsewhere.begin(), elsewhere.end());
   return free;
 }
@@ -190,10 +185,7 @@ int32_t GetRuneSkilllevel(int32_t awakegroup, int32_t awakelevel) {
 }
 
 std::shared_ptr<data::Runeinfo> GetRuneinfo(int32_t runeid) {
-  data::BagInfo* bag = Bag();
-  if (!bag) return nullptr;
-  auto it = bag->allRuneinfoodic.find(runeid);
-  return it == bag->allRuneinfoodic.end() ? nullptr : it->second;
+  return Find(BagMap(&data::BagInfo::allRuneinfoodic), runeid);
 }
 
 }  // namespace queries

@@ -100,7 +100,7 @@ std::vector<std::shared_ptr<PetInfo>> SortPetPack() {
   data::GameData* game = Game();
   if (!game) return {};
   auto pets = Values(game->petPackInfo->pets);
-  MergeSort(pets, [](const auto& a, const auto& b) { return SortPet(*a, *b); });
+  SortRecords(pets, SortPet);
   return pets;
 }
 

@@ -46,6 +46,13 @@ inline data::TeamInfo* CurrentTeam() {
   return game->teamListInfo[static_cast<size_t>(team)].get();
 }
 
+// The record under `key`, or nothing.
+template <class K, class V>
+std::shared_ptr<V> Find(const std::map<K, std::shared_ptr<V>>& map, K key) {
+  auto it = map.find(key);
+  return it == map.end() ? nullptr : it->second;
+}
+
 // The record under `key`, or a QueryError naming what was asked for.
 template <class K, class V>
 const std::shared_ptr<V>& Require(const std::map<K, std::shared_ptr<V>>* map, K key, const char* what) {
@@ -54,6 +61,14 @@ const std::shared_ptr<V>& Require(const std::map<K, std::shared_ptr<V>>* map, K 
     if (it != map->end() && it->second) return it->second;
   }
   throw QueryError(fmt::format("no {} {}", what, key));
+}
+
+// One of the bag's maps, or an empty one before the first login.
+template <class M>
+const M& BagMap(M data::BagInfo::*member) {
+  static const M none;
+  data::BagInfo* bag = Bag();
+  return bag ? bag->*member : none;
 }
 
 // The row of `id`, or a QueryError: a comparator or check that needs a row cannot answer without it.
