@@ -23,6 +23,7 @@ void WireGame() {
   WireFight();
   WireScripts();
   WireResources();
+  WireEffects();
 }
 
 void StartDungeonFight(int32_t chapter, int32_t dungeon) {

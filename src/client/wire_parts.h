@@ -15,6 +15,7 @@ void WireStore();
 void WireFight();
 void WireScripts();
 void WireResources();
+void WireEffects();
 
 inline core::GameManager* Manager() { return core::GameManager::Instance(); }
 

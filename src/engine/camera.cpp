@@ -1,9 +1,11 @@
 #include "engine/camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/application.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -47,6 +49,18 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
   const glm::vec2 half = HalfExtent(*this, viewport.z);
   const glm::vec3 local{(viewport.x - 0.5f) * 2.0f * half.x, (viewport.y - 0.5f) * 2.0f * half.y, viewport.z};
   return t.position() + t.rotation() * local;
+}
+
+Ray Camera::ViewportPointToRay(const glm::vec3& viewport) const {
+  const glm::vec3 nearPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
+  const glm::vec3 farPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane + 1.0f});
+  return {nearPoint, glm::normalize(farPoint - nearPoint)};
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec3& screen) const {
+  const Application& app = Application::Current();
+  const float w = float(std::max(1, app.screenWidth())), h = float(std::max(1, app.screenHeight()));
+  return ViewportPointToRay({screen.x / w, screen.y / h, 0.0f});
 }
 
 }  // namespace engine

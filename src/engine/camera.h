@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/object.h"
+#include "engine/physics.h"
 
 namespace engine {
 
@@ -26,6 +27,10 @@ class Camera : public Cloneable<Camera> {
   // is ignored, as a lens would.
   glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
   glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
+  // The ray from the camera through a viewport point (x, y; z unused), starting on the near plane.
+  Ray ViewportPointToRay(const glm::vec3& viewport) const;
+  // The same through a screen point in pixels of the application's screen (0, 0 bottom left).
+  Ray ScreenPointToRay(const glm::vec3& screen) const;
 
   // The first enabled camera of an active object tagged "MainCamera"; nullptr when none.
   static Camera* main();
