@@ -73,6 +73,11 @@ class MusicPort : public PortDefault {
   virtual void MusicUpdate() {}
   virtual void PlayMusic(int32_t /*type*/) { Skipped("music", "PlayMusic"); }
   virtual void PlaySound(const std::string& /*clip*/) { Skipped("music", "PlaySound"); }
+  // After the device settings changed.
+  virtual void ChangeMusic() { Skipped("music", "ChangeMusic"); }
+  // A fade to silence, and the wanted track faded in again.
+  virtual void StopAudio() { Skipped("music", "StopAudio"); }
+  virtual void StartAudio() { Skipped("music", "StartAudio"); }
 
   static MusicPort& Instance();
   static void Install(std::shared_ptr<MusicPort> port);
