@@ -181,6 +181,45 @@ void PlayEffectSound::Start() {
   sources[a->clip] = audio;
 }
 
+playSound::playSound() : VolCurve({{0, 0, 1, 1}, {0, 0, 1, 1}}) {}
+
+void playSound::Describe(engine::Fields& f) {
+  f.Name("playSound")
+      .Handle(audio)
+      .Field("delayTime", delayTime)
+      .Field("changeVol", changeVol)
+      .Field("bPlay", bPlay)
+      .Field("addTime", addTime)
+      .Field("Runtime", Runtime)
+      .Field("Nowtime", Nowtime);
+  engine::CurveField(f, "VolCurve", VolCurve);
+}
+
+void playSound::Start() {
+  if (!audio) audio = engine::Handle<toolkit::AudioSource>(GetComponent<toolkit::AudioSource>());
+  if (delayTime == 0 && SoundOn()) Begin();
+}
+
+void playSound::FixedUpdate() {
+  if (bPlay) return;
+  ++addTime;
+  if (addTime >= delayTime && SoundOn()) Begin();
+}
+
+void playSound::Begin() {
+  bPlay = true;
+  if (toolkit::AudioSource* a = audio.Get()) a->Play();
+  Nowtime = engine::Time::Current().realtimeSinceStartup();
+}
+
+void playSound::Update() {
+  if (!bPlay) return;
+  if (toolkit::AudioSource* a = audio.Get()) a->volume = VolCurve.Evaluate(Runtime);
+  const float now = engine::Time::Current().realtimeSinceStartup();
+  Runtime += now - Nowtime;
+  Nowtime = now;
+}
+
 void IsCloseMusicScripts::Awake() {
   if (SoundOn()) return;
   if (auto* a = GetComponent<toolkit::AudioSource>()) Silence(*a);
@@ -222,6 +261,7 @@ void InstallMusic() {
   engine::ComponentTypes& types = engine::ComponentTypes::Instance();
   types.Register<toolkit::AudioSource>();
   types.Register<PlayEffectSound>();
+  types.Register<playSound>();
   types.Register<IsCloseMusicScripts>();
   types.Register<PlayCGMusic>();
   types.Register<PlayCGSound>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/curve.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "toolkit/audio.h"
@@ -54,6 +55,28 @@ class PlayEffectSound : public engine::Cloneable<PlayEffectSound> {
   void Describe(engine::Fields& f) { f.Name("PlayEffectSound").Handle(audio); }
   void Start() override;
   static void ResetPlaySource();
+};
+
+// Starts its source after a number of fixed-rate ticks and shapes its volume over the real seconds
+// since the start.
+class playSound : public engine::Cloneable<playSound> {
+ public:
+  playSound();
+  engine::Handle<toolkit::AudioSource> audio;
+  int delayTime = 0;
+  engine::Curve VolCurve;
+  bool changeVol = false;
+  bool bPlay = false;
+  int addTime = 0;
+  float Runtime = 0;
+  float Nowtime = 0;
+  void Describe(engine::Fields& f);
+  void Start() override;
+  void FixedUpdate() override;
+  void Update() override;
+
+ private:
+  void Begin();
 };
 
 class IsCloseMusicScripts : public engine::Cloneable<IsCloseMusicScripts> {

@@ -190,3 +190,35 @@ TEST_F(MusicTest, CutsceneAndClosingComponentsFollowTheirSetting) {
 
 }  // namespace
 }  // namespace world
+
+namespace world {
+namespace {
+
+TEST_F(MusicTest, DelayedSoundStartsOnItsTickAndFollowsItsVolumeCurve) {
+  auto root = engine::GameObject::CreateTemplate("fx");
+  auto* a = root->AddComponent<toolkit::AudioSource>();
+  a->clip = "whoosh";
+  auto* p = root->AddComponent<playSound>();
+  p->delayTime = 10;
+  p->VolCurve = engine::Curve({{0, 0, 1, 1}, {1, 1, 1, 1}});
+  engine::GameObject* g = engine::Instantiate(*root);
+  playSound* ps = g->GetComponent<playSound>();
+  int frames = 0;
+  while (!ps->bPlay && frames < 100) {
+    engine.StepFrame(0.05f);
+    ++frames;
+  }
+  ASSERT_TRUE(ps->bPlay);
+  EXPECT_EQ(ps->addTime, 10);
+  EXPECT_TRUE(g->GetComponent<toolkit::AudioSource>()->isPlaying());
+  for (int i = 0; i < 10; ++i) engine.StepFrame(0.05f);
+  EXPECT_NEAR(ps->Runtime, 0.5f, 0.06f);
+  EXPECT_NEAR(g->GetComponent<toolkit::AudioSource>()->volume, 0.45f, 0.06f);
+
+  playSound fresh;  // a new component's curve: two keys at 0, value 0
+  ASSERT_EQ(fresh.VolCurve.length(), 2);
+  EXPECT_EQ(fresh.VolCurve.Evaluate(3), 0);
+}
+
+}  // namespace
+}  // namespace world
