@@ -24,7 +24,7 @@ void WireGame() {
   WireScripts();
   WireResources();
   WireEffects();
-  WireMusic();
+  WireSceneServices();
 }
 
 void StartDungeonFight(int32_t chapter, int32_t dungeon) {

@@ -16,7 +16,7 @@ void WireFight();
 void WireScripts();
 void WireResources();
 void WireEffects();
-void WireMusic();
+void WireSceneServices();
 
 inline core::GameManager* Manager() { return core::GameManager::Instance(); }
 

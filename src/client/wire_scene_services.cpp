@@ -1,0 +1,12 @@
+#include "client/wire_parts.h"
+#include "world/movie_manager.h"
+#include "world/music_manager.h"
+
+namespace client {
+
+void WireSceneServices() {
+  world::InstallMusic();
+  world::InstallCutscenes();
+}
+
+}  // namespace client
