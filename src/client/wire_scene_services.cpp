@@ -1,4 +1,5 @@
 #include "client/wire_parts.h"
+#include "world/guid_manager.h"
 #include "world/movie_manager.h"
 #include "world/music_manager.h"
 
@@ -7,6 +8,7 @@ namespace client {
 void WireSceneServices() {
   world::InstallMusic();
   world::InstallCutscenes();
+  world::InstallGuide();
 }
 
 }  // namespace client

@@ -29,6 +29,8 @@ class GuidePort : public PortDefault {
  public:
   // Forgets the running tutorial.
   virtual void ClearGuide() { Skipped("tutorial", "ClearGuide"); }
+  // Loads the player's pending guide.
+  virtual void SetCheckGuid() { Skipped("tutorial", "SetCheckGuid"); }
   // Starts the pending step when its gates are met.
   virtual void CheckGuidStart(int32_t /*check*/) { Skipped("tutorial", "CheckGuidStart"); }
   // Reports a finished action (its finishing type, value and extra) to the running step.
