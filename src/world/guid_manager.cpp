@@ -513,11 +513,16 @@ void InstallGuide() {
     if (!g.isStart() || !g.MNowGuidInfo()) return std::nullopt;
     return data::GuideStep{g.MNowGuidInfo()->id, g.MNowGuidInfo()->group};
   };
-  ui::LuaPlusManager& lua = ui::LuaPlusManager::Instance();
-  // A fractional step is truncated toward zero by the binding.
-  const auto run = [](int32_t step, bool bOver) { GuidManager::Instance().GuidRun(step, bOver); };
-  lua.RegisterGlobal("GuidRun", run);
-  lua.RegisterGlobal("GuidRun2CS", run);
+  static const bool scripted = [] {
+    ui::LuaPlusManager::AddExtension([](ui::LuaPlusManager& lua) {
+      // A fractional step is truncated toward zero by the binding.
+      const auto run = [](int32_t step, bool bOver) { GuidManager::Instance().GuidRun(step, bOver); };
+      lua.RegisterGlobal("GuidRun", run);
+      lua.RegisterGlobal("GuidRun2CS", run);
+    });
+    return true;
+  }();
+  (void)scripted;
 }
 
 }  // namespace world
