@@ -55,7 +55,7 @@ const std::set<std::string> kFilledLater{
     // tutorial
     "ports.tutorial", "handlers.setCheckGuid", "handlers.checkGuidStart", "store.currentGuideStep",
     // main city
-    "ports.main city", "handlers.mainCityExists", "handlers.mainCityCreateHero",
+    "handlers.mainCityExists", "handlers.mainCityCreateHero",
     "handlers.mainCityChangePlayerTitle", "assets.rebuildCityHeroes",
     // cutscenes and the card-draw scene
     "ports.cutscenes", "core.SetCardCameraPos", "core.PlayCardCameraAnim",
@@ -107,7 +107,8 @@ std::vector<Holder> Holders() {
       {"handlers", sizeof(h),
        {HOOK(h, disconnectServer), HOOK(h, backToLogin), HOOK(h, setChangeStateNext), HOOK(h, changeState),
         HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName), Hook{"loadCreatePlayerFight", true},
-        HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, isMob),
+        HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, mainCityPlayers),
+        HOOK(h, isMob),
         HOOK(h, sendBuyProduct), HOOK(h, loginUrl), HOOK(h, startEnum), HOOK(h, versionResponse),
         HOOK(h, setCheckGuid), HOOK(h, checkGuidStart), HOOK(h, currentState), HOOK(h, chatGetAtlas),
         HOOK(h, refreshRedStateDic), HOOK(h, receiveEventsHomeRequest), HOOK(h, checkJeweladdstar),
