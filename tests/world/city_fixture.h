@@ -2,7 +2,7 @@
 // task points (the third walled in), two wander points, the controller with its cameras, agent,
 // follower, ride, showcase slots and joystick, role models in the template cache, the tables the
 // city reads, a session whose player is "Me" (pid 88, level 10), and the loopback peer as the
-// game server.
+// game server. The package is the sample one, for the city's own templates.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,11 +28,14 @@
 #include "engine/single_instance.h"
 #include "net/tcp_connect.h"
 #include "net/testing/test_peer.h"
+#include "resources/async_loader.h"
+#include "resources/component_types.h"
 #include "resources/prefabs_factory.h"
 #include "toolkit/widgets.h"
 #include "world/city_player_control.h"
 #include "world/city_scene_player.h"
 #include "world/city_service.h"
+#include "world/city_types.h"
 
 namespace world::testing {
 
@@ -44,7 +47,12 @@ class CityTest : public ::testing::Test {
   void SetUp() override {
     engine::ResetAllInstancesForTests();
     net::TcpConnect::ResetForTests();
-    engine_ = std::make_unique<engine::Engine>();
+    engine::EngineOptions options;
+    options.packageFolder = std::string(RPG_SOURCE_DIR) + "/samples/package";
+    engine_ = std::make_unique<engine::Engine>(options);
+    resources::AsyncLoader::InitPath();
+    resources::RegisterComponentTypes();
+    RegisterCityTypes();
     ASSERT_TRUE(LoadRows<DataTables::ConfigSystemOpen>({"id=16 open=1"}));
     ASSERT_TRUE(LoadRows<DataTables::ConfigRoleResourceTable>({"id=1 resourceName=hero_a", "id=2 resourceName=hero_b"}));
     ASSERT_TRUE(LoadRows<DataTables::ConfigHero>({"id=20221 name=Gunman resourceID=1", "id=20002 name=Archer resourceID=2",
@@ -76,6 +84,7 @@ class CityTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    resources::AsyncLoader::ResetForTests();
     net::TcpConnect::ResetForTests();
     engine::ResetAllInstancesForTests();
     engine_.reset();
