@@ -22,20 +22,7 @@
 #include "toolkit/widgets.h"
 #include "world/city_player_control.h"
 #include "world/city_scene_player.h"
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "count_allocations.h"
 
 namespace {
 
@@ -139,11 +126,11 @@ void BM_CityFrameVsDirectSteps(benchmark::State& state) {
   Clock::duration cityTime{}, directTime{};
   uint64_t allocations = 0;
   for (auto _ : state) {
-    const uint64_t before = g_allocations.load();
+    const uint64_t before = alloc_count::g_allocations.load();
     auto t0 = Clock::now();
     c.e.StepFrame(c.dt);
     auto t1 = Clock::now();
-    allocations += g_allocations.load() - before;
+    allocations += alloc_count::g_allocations.load() - before;
     Direct(c);
     auto t2 = Clock::now();
     cityTime += t1 - t0;

@@ -79,25 +79,15 @@ bool CityPlayerControl::HasRide() const {
   return game && game->player && game->player->ride > 0;
 }
 
-void CityPlayerControl::PlayerStands() {
+// With a ride the player takes the riding states and the ride its own.
+void CityPlayerControl::SetPlayerMotion(bool running) {
   CityPlayerState* p = Player.Get();
   if (!p) return;
   if (HasRide()) {
-    p->ChangeState(PlayerState::ridestand);
-    if (CityPlayerState* r = Ride.Get()) r->ChangeState(PlayerState::stand);
+    p->ChangeState(running ? PlayerState::ridemove : PlayerState::ridestand);
+    if (CityPlayerState* r = Ride.Get()) r->ChangeState(running ? PlayerState::run : PlayerState::stand);
   } else {
-    p->ChangeState(PlayerState::stand);
-  }
-}
-
-void CityPlayerControl::PlayerRuns() {
-  CityPlayerState* p = Player.Get();
-  if (!p) return;
-  if (HasRide()) {
-    p->ChangeState(PlayerState::ridemove);
-    if (CityPlayerState* r = Ride.Get()) r->ChangeState(PlayerState::run);
-  } else {
-    p->ChangeState(PlayerState::run);
+    p->ChangeState(running ? PlayerState::run : PlayerState::stand);
   }
 }
 
@@ -167,7 +157,7 @@ void CityPlayerControl::StartMove() {
 
 void CityPlayerControl::OnMove(const glm::vec2& vec) {
   if (moveTarget) PlayerStop();
-  PlayerRuns();
+  SetPlayerMotion(true);
   stick_ = vec;
   const float angle = AngleBetween({0, 1}, vec);
   engine::Transform* pivot = Pivot();
@@ -187,11 +177,11 @@ void CityPlayerControl::OnMove(const glm::vec2& vec) {
 void CityPlayerControl::EndMove() {
   isStartMove = false;
   stick_ = glm::vec2(0.0f);
-  PlayerStands();
+  SetPlayerMotion(false);
 }
 
 void CityPlayerControl::PlayerStop() {
-  PlayerStands();
+  SetPlayerMotion(false);
   NavMeshAgent* agent = PlayerAgent.Get();
   moveTarget = false;
   if (agent) {
@@ -327,7 +317,7 @@ bool CityPlayerControl::CheckTaskPos(int pos, std::function<void()> callback) {
   }
   moveTarget = true;
   taskPoint_ = pos;
-  PlayerRuns();
+  SetPlayerMotion(true);
   if (CityPlayerState* p = Player.Get()) p->transform().LookAt(goal);
   startTime = 0;
   taskCallback = std::move(callback);
@@ -345,7 +335,7 @@ void CityPlayerControl::StepTaskWalk(float dt) {
   }
   const float d = glm::length(agent->transform().position() - point->transform().position());
   if (d >= playerTaskDis) {
-    PlayerRuns();
+    SetPlayerMotion(true);
     target = agent->steeringTarget();
     if (CityPlayerState* p = Player.Get()) p->transform().LookAt(target);
     startTime += dt;

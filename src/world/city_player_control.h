@@ -124,8 +124,7 @@ class CityPlayerControl : public engine::Cloneable<CityPlayerControl> {
   void OnDestroy() override;
 
  private:
-  void PlayerStands();
-  void PlayerRuns();
+  void SetPlayerMotion(bool running);
   bool HasRide() const;
   engine::Transform* Pivot() const;
   void SetFade(float alpha);

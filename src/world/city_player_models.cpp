@@ -73,12 +73,8 @@ void CityPlayerControl::CreateMineHero(const std::string& modelName) {
   model->transform().SetParent(&at, false);
   model->transform().SetLocalPosition(glm::vec3(0.0f));
   model->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
-  CityPlayerState* state = model->AddComponent<CityPlayerState>();
+  CityPlayerState* state = AddPlayerModelState(*model, PlayerAgent);
   Player = engine::Handle<CityPlayerState>(state);
-  state->MoveSpeed = 10;
-  state->agent = PlayerAgent;
-  state->roleType = 1;
-  state->SetAni(*model);
   state->SetPlayerTitle(player ? player->name : std::string(), player ? player->Attr(5) : 0);
   if (engine::Transform* pivot = Pivot()) {
     pivot->SetPosition(model->transform().position() + glm::vec3(0, lookPointHight, 0));

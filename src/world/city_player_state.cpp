@@ -99,6 +99,15 @@ engine::GameObject* ModelUnder(engine::GameObject& holder, engine::Animation* an
   return t->parent() ? &t->gameObject() : nullptr;
 }
 
+CityPlayerState* AddPlayerModelState(engine::GameObject& model, const engine::Handle<NavMeshAgent>& agent) {
+  CityPlayerState* state = model.AddComponent<CityPlayerState>();
+  state->MoveSpeed = 10;
+  state->agent = agent;
+  state->roleType = 1;
+  state->SetAni(model);
+  return state;
+}
+
 // ---- CityPlayerState ----
 
 void CityPlayerState::SetAni(engine::GameObject& model) {

@@ -84,6 +84,10 @@ class CityNpc : public engine::Cloneable<CityNpc> {
   void Update() override;
 };
 
+// The state of a player's model (own or another's): role type 1, speed 10, walked by `agent`,
+// its animation bound.
+CityPlayerState* AddPlayerModelState(engine::GameObject& model, const engine::Handle<NavMeshAgent>& agent);
+
 // The follower rule shared by the player's and other players' followers: it starts running at
 // `distance` + 2 or more, closes in a little slower, and stands again at `distance` or nearer.
 void StepFollowerOf(CityPlayerState& follower, NavMeshAgent& ownerAgent, engine::GameObject* ownerModel,

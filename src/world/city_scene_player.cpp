@@ -122,12 +122,8 @@ void SceneplayerManager::CreateHeroModel(const std::string& modelName) {
   playerObj = engine::Handle<engine::GameObject>(model);
   model->transform().SetLocalPosition(glm::vec3(0.0f));
   model->transform().SetLocalScale(glm::vec3(1.0f));
-  CityPlayerState* state = model->AddComponent<CityPlayerState>();
+  CityPlayerState* state = AddPlayerModelState(*model, PlayerAgent);
   Player = engine::Handle<CityPlayerState>(state);
-  state->MoveSpeed = 10;
-  state->agent = PlayerAgent;
-  state->roleType = 1;
-  state->SetAni(*model);
   if (IsShowPlayer) {
     state->SetPlayerTitle(info->name.substr(0, info->name.find('$')), info->title);
     if (engine::Animation* ani = state->roleAni.Get()) ani->Play("stand2");
