@@ -13,6 +13,7 @@
 
 #include "../fight/table_rows.h"
 #include "config/rows/hero_tables.h"
+#include "config/rows/pet_tables.h"
 #include "config/rows/skill_tables.h"
 #include "config/rows/social_tables.h"
 #include "config/rows/text_tables.h"

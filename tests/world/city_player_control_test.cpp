@@ -42,6 +42,55 @@ TEST_F(CityControl, PlayerModelStartsByLevelWithItsTitle) {
   EXPECT_EQ(control->playerObj.Get(), model);
 }
 
+TEST_F(CityControl, NewcomerStartsAtTheGateWithTheCameraPitched) {
+  Database::game->player->level = 4;
+  control->heroResourceID = 0;  // the look counts as changed
+  control->CreateMine();
+  EXPECT_NEAR(glm::length(Agent().transform().position() - glm::vec3(91.6f, -3.87f, -11.5f)), 0, 1e-4);
+  EXPECT_NEAR(Agent().transform().eulerAngles().y, 90, 1e-3);
+  const glm::vec3 pivot = Cam().parent()->eulerAngles();
+  EXPECT_NEAR(glm::length(pivot - glm::vec3(20, 90, 0)), 0, 1e-3);
+  EXPECT_NEAR(glm::length(control->Rota - glm::vec3(0, 90, 0)), 0, 1e-3);
+}
+
+TEST_F(CityControl, RideSwitchesTheRidingStatesAndGoesAgain) {
+  ASSERT_TRUE(LoadRows<DataTables::ConfigPet>({"id=30 resourceId=2 stand1=ride_stand move=ride_move"}));
+  auto mount = engine::GameObject::CreateTemplate("hero_b");
+  mount->AddComponent<engine::Animation>();
+  mount->CreateChild("mesh_body")->AddComponent<engine::SkinnedMeshRenderer>()->sharedMaterial =
+      std::make_shared<engine::Material>("mount");
+  Put(PrefabsFactory::PET, "hero_b", std::move(mount));
+  Database::game->player->ride = 30;
+  control->CrateRide(30);
+  ASSERT_TRUE(control->RideObj);
+  EXPECT_EQ(control->RideObj->transform().parent(), &control->playerObj->transform());
+  EXPECT_EQ(Me().playerAniStr[2], "ride_stand");
+  EXPECT_EQ(Me().playerAniStr[3], "ride_move");
+  EXPECT_EQ(control->Ride->roleType, 2);
+  EXPECT_EQ(Me().CurrSate(), PlayerState::ridestand);
+  Stick().TouchDown({0, 0});
+  Stick().TouchMove({0, 50});
+  Frames(1);
+  EXPECT_EQ(Me().CurrSate(), PlayerState::ridemove);
+  EXPECT_EQ(control->Ride->CurrSate(), PlayerState::run);
+  Stick().TouchUp();
+  // The mount fades with the rider.
+  control->bindCamera->transform().SetPosition(Cam().parent()->position() - glm::vec3(0, 0, 0.3f));
+  engine::GameObject* wall = engine::GameObject::Create("near", city);
+  wall->SetLayer(engine::Layer::MAINCITY);
+  wall->AddComponent<engine::BoxCollider>()->size = {4, 4, 0.01f};
+  wall->transform().SetPosition(Cam().parent()->position() - glm::vec3(0, 0, 0.305f));
+  control->GetCameraDis();
+  EXPECT_EQ(control->RideObj->transform().Find("mesh_body")->gameObject()
+                .GetComponent<engine::SkinnedMeshRenderer>()->material()->color.a, 0);
+  engine::Handle<engine::GameObject> ride = control->RideObj;
+  control->CrateRide(-1);
+  Frames(1);
+  EXPECT_FALSE(ride);
+  EXPECT_TRUE(Me().playerAniStr[2].empty() && Me().playerAniStr[3].empty());
+  EXPECT_EQ(Me().CurrSate(), PlayerState::stand);
+}
+
 TEST_F(CityControl, JoystickTurnsMovesAndStopsThePlayer) {
   Agent().transform().SetPosition({0, 0, -10});
   Frames(1);
