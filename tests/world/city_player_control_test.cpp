@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "proto/Game.pb.h"
+#include "toolkit/input.h"
 #include "world/city_fixture.h"
 
 namespace world::testing {
@@ -139,6 +140,11 @@ TEST_F(CityControl, DragOrbitsWithinPitchBoundsAndWrapsYaw) {
     control->OnDrag(c.drag);
     EXPECT_NEAR(control->Rota.x, c.pitch, 1e-3) << c.drag.y;
   }
+  // The toolkit's drag on the city's touch area arrives as a message.
+  control->Rota = {0, 0, 0};
+  toolkit::Touches::Drag(control->gameObject(), {0, 1000});
+  EXPECT_NEAR(control->Rota.x, -15, 1e-3);
+  EXPECT_NEAR(Cam().parent()->eulerAngles().x, 345, 1e-3);
   control->Rota = {0, 350, 0};
   control->OnDrag({20 / k, 0});
   EXPECT_NEAR(control->Rota.y, 10, 1e-3);
