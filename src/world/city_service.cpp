@@ -60,15 +60,15 @@ void CityService::UnloadCity() {
 }
 
 void CityService::OnMainCityReply() {
-  if (!InHome() || showing_) return;
+  if (!InHome() || *showing_) return;
   resources::GameHost::Instance().Start(ShowCity());
 }
 
 engine::Routine CityService::ShowCity() {
-  showing_ = true;
+  *showing_ = true;
   struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
+    std::shared_ptr<bool> flag;
+    ~Done() { *flag = false; }
   } done{showing_};
   co_await Ensure(PrefabsFactory::SCENE, kCityScene);
   for (const char* name : {kControl, "PlayerTitle", "NpcTitle", "TitleColor", "ScenePlayerRole"})

@@ -37,7 +37,8 @@ class CityService : public core::CityPort {
 
  private:
   std::shared_ptr<core::CityPort> lineup_;
-  bool showing_ = false;
+  // Shared with the running set-up, which may outlive this service.
+  std::shared_ptr<bool> showing_ = std::make_shared<bool>(false);
 };
 
 }  // namespace world
