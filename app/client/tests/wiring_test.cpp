@@ -53,7 +53,7 @@ struct Holder {
 // rules, chat, the feature scenes and the data queries.
 const std::set<std::string> kFilledLater{
     // main city
-    "ports.main city", "handlers.mainCityExists", "handlers.mainCityCreateHero",
+    "handlers.mainCityExists", "handlers.mainCityCreateHero",
     "handlers.mainCityChangePlayerTitle", "assets.rebuildCityHeroes",
     // the card-draw scene
     "core.SetCardCameraPos", "core.PlayCardCameraAnim",
@@ -103,7 +103,8 @@ std::vector<Holder> Holders() {
       {"handlers", sizeof(h),
        {HOOK(h, disconnectServer), HOOK(h, backToLogin), HOOK(h, setChangeStateNext), HOOK(h, changeState),
         HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName), Hook{"loadCreatePlayerFight", true},
-        HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, isMob),
+        HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, mainCityPlayers),
+        HOOK(h, isMob),
         HOOK(h, sendBuyProduct), HOOK(h, loginUrl), HOOK(h, startEnum), HOOK(h, versionResponse),
         HOOK(h, currentState), HOOK(h, chatGetAtlas),
         HOOK(h, refreshRedStateDic), HOOK(h, receiveEventsHomeRequest), HOOK(h, checkJeweladdstar),
