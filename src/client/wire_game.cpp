@@ -24,6 +24,7 @@ void WireGame() {
   WireScripts();
   WireResources();
   WireEffects();
+  WireScenes();
 }
 
 void StartDungeonFight(int32_t chapter, int32_t dungeon) {

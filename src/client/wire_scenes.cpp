@@ -1,0 +1,76 @@
+// The feature scenes' joins: the SPECIALUI and MANOR states, the home line-up behind the core's
+// city port and the handlers' line-up hooks, the scene component types templates may name, the
+// card-draw camera, and the scenes' script surface.
+#include <memory>
+
+#include "client/wire_parts.h"
+#include "core/game_hooks.h"
+#include "core/subsystem_ports.h"
+#include "engine/object_template.h"
+#include "handlers/game_hooks.h"
+#include "resources/game_asset_services.h"
+#include "world/army_tower_scene.h"
+#include "world/card_draw.h"
+#include "world/escort_scene.h"
+#include "world/fairyland.h"
+#include "world/formation_scene.h"
+#include "world/home_lineup.h"
+#include "world/manor_scene.h"
+#include "world/manor_state.h"
+#include "world/penglai.h"
+#include "world/special_ui_state.h"
+#include "world/special_ui_state_bindings.h"
+
+namespace client {
+namespace {
+
+void RegisterSceneTypes() {
+  auto& types = engine::ComponentTypes::Instance();
+  types.Register<world::FTMainCity>();
+  types.Register<world::FairylandMap>();
+  types.Register<world::ArmyGroupMapMag>();
+  types.Register<world::ArmyGTDragCamera>();
+  types.Register<world::BuzhengMapManager>();
+  types.Register<world::DartCameraCtr>();
+  types.Register<world::DartPrefab>();
+  types.Register<world::PengLaiManager>();
+  types.Register<world::DragScreen>();
+  types.Register<world::ManorManager>();
+  types.Register<world::ManorAniEvent>();
+  types.Register<world::ManorFindWindCar>();
+  types.Register<world::GetCardManager>();
+  types.Register<world::GetCardAniScripts>();
+  types.Register<world::GetCardMove>();
+}
+
+}  // namespace
+
+void WireScenes() {
+  core::GameManager::SetStateMaker(core::GameStatus::SPECIALUI, [] { return std::make_shared<world::SpecialUIState>(); });
+  core::GameManager::SetStateMaker(core::GameStatus::MANOR, [] { return std::make_shared<world::Manorstate>(); });
+  core::CityPort::Install(std::make_shared<world::HomeLineupPort>());
+  RegisterSceneTypes();
+  world::DescribeSceneScripts();
+
+  resources::GameAssetServices::hooks().rebuildCityHeroes = [] {
+    if (world::FTMainCity* city = world::MainCity()) city->CreateHero();
+  };
+  handlers::GameHooks& h = handlers::GameHooks::Instance();
+  h.mainCityExists = [] { return world::MainCity() != nullptr; };
+  h.mainCityCreateHero = [] {
+    if (world::FTMainCity* city = world::MainCity()) city->CreateHero();
+  };
+  h.mainCityChangePlayerTitle = [] {
+    if (world::FTMainCity* city = world::MainCity()) city->ChangePlayerTitle();
+  };
+
+  core::GameHooks& core = core::GameHooks::Instance();
+  core.SetCardCameraPos = [](int32_t state) {
+    if (world::GetCardManager* m = world::GetCardManager::Instance()) m->SetCameraPos(state);
+  };
+  core.PlayCardCameraAnim = [](const std::string& clip) {
+    if (world::GetCardManager* m = world::GetCardManager::Instance()) m->PlayCameraClip(clip);
+  };
+}
+
+}  // namespace client
