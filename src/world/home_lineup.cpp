@@ -191,6 +191,7 @@ void FTMainCity::CreateMineHero(const std::string& modelName, int pos) {
   for (auto* p : model->GetComponentsInChildren<engine::ParticleSystem>(true)) p->emission = false;
   LightRoleRenderers(*model, core::CommonFunManager::ShowRoleLightPos[1]);
   core::CommonFunManager::Instance().ChangeLayerIncludeChildren(model, kLineupLayer, -1);
+  engine::log::Info("home line-up: {} in slot {}", modelName, pos);
 }
 
 void FTMainCity::ChangeRole() {

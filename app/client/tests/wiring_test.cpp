@@ -50,15 +50,12 @@ struct Holder {
 };
 
 // What the coming subsystems fill: the tutorial, the main city, cutscenes, music, the red-point
-// rules, chat, the feature scenes and the data queries.
+// rules, chat and the data queries.
 const std::set<std::string> kFilledLater{
     // tutorial
     "ports.tutorial", "handlers.setCheckGuid", "handlers.checkGuidStart", "store.currentGuideStep",
-    // main city
-    "ports.main city", "handlers.mainCityExists", "handlers.mainCityCreateHero",
-    "handlers.mainCityChangePlayerTitle", "assets.rebuildCityHeroes",
-    // cutscenes and the card-draw scene
-    "ports.cutscenes", "core.SetCardCameraPos", "core.PlayCardCameraAnim",
+    // cutscenes
+    "ports.cutscenes",
     // music
     "ports.music",
     // red-point rules
