@@ -6,50 +6,21 @@
 #include "client/wire_parts.h"
 #include "core/game_hooks.h"
 #include "core/subsystem_ports.h"
-#include "engine/object_template.h"
 #include "handlers/game_hooks.h"
 #include "resources/game_asset_services.h"
-#include "world/army_tower_scene.h"
 #include "world/card_draw.h"
-#include "world/escort_scene.h"
-#include "world/fairyland.h"
-#include "world/formation_scene.h"
 #include "world/home_lineup.h"
-#include "world/manor_scene.h"
 #include "world/manor_state.h"
-#include "world/penglai.h"
 #include "world/special_ui_state.h"
 #include "world/special_ui_state_bindings.h"
 
 namespace client {
-namespace {
-
-void RegisterSceneTypes() {
-  auto& types = engine::ComponentTypes::Instance();
-  types.Register<world::FTMainCity>();
-  types.Register<world::FairylandMap>();
-  types.Register<world::ArmyGroupMapMag>();
-  types.Register<world::ArmyGTDragCamera>();
-  types.Register<world::BuzhengMapManager>();
-  types.Register<world::DartCameraCtr>();
-  types.Register<world::DartPrefab>();
-  types.Register<world::PengLaiManager>();
-  types.Register<world::DragScreen>();
-  types.Register<world::ManorManager>();
-  types.Register<world::ManorAniEvent>();
-  types.Register<world::ManorFindWindCar>();
-  types.Register<world::GetCardManager>();
-  types.Register<world::GetCardAniScripts>();
-  types.Register<world::GetCardMove>();
-}
-
-}  // namespace
 
 void WireScenes() {
   core::GameManager::SetStateMaker(core::GameStatus::SPECIALUI, [] { return std::make_shared<world::SpecialUIState>(); });
   core::GameManager::SetStateMaker(core::GameStatus::MANOR, [] { return std::make_shared<world::Manorstate>(); });
   core::CityPort::Install(std::make_shared<world::HomeLineupPort>());
-  RegisterSceneTypes();
+  world::RegisterSceneTypes();
   world::DescribeSceneScripts();
 
   resources::GameAssetServices::hooks().rebuildCityHeroes = [] {

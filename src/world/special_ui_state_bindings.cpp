@@ -9,11 +9,14 @@
 #include "data/game_data.h"
 #include "data/manor_info.h"
 #include "engine/animation.h"
+#include "engine/object_template.h"
 #include "resources/game_host.h"
 #include "resources/prefabs_factory.h"
 #include "script/class.h"
 #include "world/army_tower_scene.h"
+#include "world/card_draw.h"
 #include "world/escort_scene.h"
+#include "world/fairyland.h"
 #include "world/formation_scene.h"
 #include "world/home_lineup.h"
 #include "world/manor_scene.h"
@@ -77,6 +80,25 @@ void Yabiao(engine::GameObject* obj, const std::string& name, const std::string&
 
 void ChangeCityRole() {
   if (FTMainCity* city = MainCity()) city->ChangeRole();
+}
+
+void RegisterSceneTypes() {
+  auto& types = engine::ComponentTypes::Instance();
+  types.Register<FTMainCity>();
+  types.Register<FairylandMap>();
+  types.Register<ArmyGroupMapMag>();
+  types.Register<ArmyGTDragCamera>();
+  types.Register<BuzhengMapManager>();
+  types.Register<DartCameraCtr>();
+  types.Register<DartPrefab>();
+  types.Register<PengLaiManager>();
+  types.Register<DragScreen>();
+  types.Register<ManorManager>();
+  types.Register<ManorAniEvent>();
+  types.Register<ManorFindWindCar>();
+  types.Register<GetCardManager>();
+  types.Register<GetCardAniScripts>();
+  types.Register<GetCardMove>();
 }
 
 void DescribeSceneScripts() {

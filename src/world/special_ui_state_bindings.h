@@ -1,4 +1,5 @@
-// The feature scenes' script surface, and the hub's scene operations that need the scenes.
+// The feature scenes' component types and script surface, and the hub's scene operations that
+// need the scenes.
 #pragma once
 
 #include <string>
@@ -8,6 +9,8 @@
 
 namespace world {
 
+// Registers the scene components as template component types under their own names.
+void RegisterSceneTypes();
 // Registers the script classes and methods; once, before the scripts bind their classes.
 void DescribeSceneScripts();
 

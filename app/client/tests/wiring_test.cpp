@@ -49,7 +49,7 @@ struct Holder {
   std::vector<Hook> hooks;
 };
 
-// What the coming subsystems fill: the tutorial, the main city, cutscenes, music, the red-point
+// What the coming subsystems fill: the tutorial, cutscenes, music, the red-point
 // rules, chat and the data queries.
 const std::set<std::string> kFilledLater{
     // tutorial
