@@ -102,90 +102,94 @@ void RegisterSceneTypes() {
 }
 
 void DescribeSceneScripts() {
-  using T = ArmyGroupTowerMag;
-  script::Class<T>("ArmyGroupTowerMag")
-      .static_property("Instance", [] { return T::Instance(); })
-      .field("SaveCameraRota", &T::SaveCameraRota)
-      .field("MainCameraOffset", &T::MainCameraOffset)
-      .field("MainCamerObj", &T::MainCamerObj)
-      .field("mapmag", &T::mapmag)
-      .field("GUICamera", &T::GUICamera)
-      .field("dragUIChildObj", &T::dragUIChildObj)
-      .field("zoomValue", &T::zoomValue)
-      .field("Rota", &T::Rota)
-      .property("allmonsters", [](const T& t) {
-        std::map<int32_t, Obj> out(t.allmonsters.begin(), t.allmonsters.end());
-        return out;
-      })
-      .property("hpobjs", [](const T& t) { return t.hpobjs; })
-      .method("SetCamerapos", &T::SetCamerapos)
-      .method("AddEnemys", &T::AddEnemys)
-      .method("ShowMonsterAtts", &T::ShowMonsterAtts)
-      .method("Removeenemy", &T::Removeenemy)
-      .method("Refreshallmonster", &T::Refreshallmonster)
-      .method("Clearallhps", &T::Clearallhps)
-      .method("Addhpobj", [](T& t, engine::GameObject* obj) { t.Addhpobj(obj); })
-      .method("OnExit", &T::OnExit)
-      .method("SetCameraDargobj", &T::SetCameraDargobj)
-      .method("OnDrag", [](T& t, glm::vec2 d) { t.OnDrag(d); });
-  script::Class<ArmyGroupMapMag>("ArmyGroupMapMag").base<engine::Component>();
+  static const bool done = [] {
+    using T = ArmyGroupTowerMag;
+    script::Class<T>("ArmyGroupTowerMag")
+        .static_property("Instance", [] { return T::Instance(); })
+        .field("SaveCameraRota", &T::SaveCameraRota)
+        .field("MainCameraOffset", &T::MainCameraOffset)
+        .field("MainCamerObj", &T::MainCamerObj)
+        .field("mapmag", &T::mapmag)
+        .field("GUICamera", &T::GUICamera)
+        .field("dragUIChildObj", &T::dragUIChildObj)
+        .field("zoomValue", &T::zoomValue)
+        .field("Rota", &T::Rota)
+        .property("allmonsters", [](const T& t) {
+          std::map<int32_t, Obj> out(t.allmonsters.begin(), t.allmonsters.end());
+          return out;
+        })
+        .property("hpobjs", [](const T& t) { return t.hpobjs; })
+        .method("SetCamerapos", &T::SetCamerapos)
+        .method("AddEnemys", &T::AddEnemys)
+        .method("ShowMonsterAtts", &T::ShowMonsterAtts)
+        .method("Removeenemy", &T::Removeenemy)
+        .method("Refreshallmonster", &T::Refreshallmonster)
+        .method("Clearallhps", &T::Clearallhps)
+        .method("Addhpobj", [](T& t, engine::GameObject* obj) { t.Addhpobj(obj); })
+        .method("OnExit", &T::OnExit)
+        .method("SetCameraDargobj", &T::SetCameraDargobj)
+        .method("OnDrag", [](T& t, glm::vec2 d) { t.OnDrag(d); });
+    script::Class<ArmyGroupMapMag>("ArmyGroupMapMag").base<engine::Component>();
 
-  using D = DartCameraCtr;
-  script::Class<D>("DartCameraCtr")
-      .base<engine::Component>()
-      .field("xMax", &D::xMax)
-      .field("xMin", &D::xMin)
-      .field("zMax", &D::zMax)
-      .field("zMin", &D::zMin)
-      .method("OnClick", &D::OnClick)
-      .method("OnDragStart", &D::OnDragStart)
-      .method("OnDrag", [](D& d, glm::vec2 delta) { d.OnDrag(delta); })
-      .method("OnDragEnd", &D::OnDragEnd);
-  script::Class<DartPrefab>("DartPrefab")
-      .base<engine::Component>()
-      .method("DetroyGam", [](DartPrefab& p, engine::GameObject* dart, bool flag) { p.DetroyGam(dart, flag); });
+    using D = DartCameraCtr;
+    script::Class<D>("DartCameraCtr")
+        .base<engine::Component>()
+        .field("xMax", &D::xMax)
+        .field("xMin", &D::xMin)
+        .field("zMax", &D::zMax)
+        .field("zMin", &D::zMin)
+        .method("OnClick", &D::OnClick)
+        .method("OnDragStart", &D::OnDragStart)
+        .method("OnDrag", [](D& d, glm::vec2 delta) { d.OnDrag(delta); })
+        .method("OnDragEnd", &D::OnDragEnd);
+    script::Class<DartPrefab>("DartPrefab")
+        .base<engine::Component>()
+        .method("DetroyGam", [](DartPrefab& p, engine::GameObject* dart, bool flag) { p.DetroyGam(dart, flag); });
 
-  using H = core::CommonFunManager;
-  script::Class<H>("CommonFunManager")
-      .method("DestroyNowDart",
-              [](H&, engine::GameObject* obj, engine::GameObject* dart, bool flag) { DestroyNowDart(obj, dart, flag); })
-      .method("ChangeCityRole", [](H&) { ChangeCityRole(); })
-      .method("Buzhen", [](H&, engine::GameObject* obj) { Buzhen(obj); })
-      .method("Yabiao", [](H&, engine::GameObject* obj, std::string name, std::string ani) { Yabiao(obj, name, ani); });
+    using H = core::CommonFunManager;
+    script::Class<H>("CommonFunManager")
+        .method("DestroyNowDart",
+                [](H&, engine::GameObject* obj, engine::GameObject* dart, bool flag) { DestroyNowDart(obj, dart, flag); })
+        .method("ChangeCityRole", [](H&) { ChangeCityRole(); })
+        .method("Buzhen", [](H&, engine::GameObject* obj) { Buzhen(obj); })
+        .method("Yabiao", [](H&, engine::GameObject* obj, std::string name, std::string ani) { Yabiao(obj, name, ani); });
 
-  // The manor record's calls into the shown manor scene (nothing while none is shown).
-  script::Class<data::ManorInfo>("ManorInfo")
-      .method("SetManorState",
-              [](data::ManorInfo&, int32_t state) {
-                if (ManorManager* m = ManorManager::Instance()) {
-                  m->StopCamAni();
-                  m->SetStateValue(state);
-                }
-              })
-      .method("SetManorCamAni",
-              [](data::ManorInfo&, std::string aniname, int32_t theme) {
-                if (ManorManager* m = ManorManager::Instance()) m->PlayCamAni(aniname, theme);
-              })
-      .method("SetFieldState", [](data::ManorInfo&, int32_t earthid, int32_t state, int32_t plant) {
-        if (ManorManager* m = ManorManager::Instance()) m->SetFieldState(earthid, state, plant);
-      });
-  script::Class<ManorManager>("ManorManager")
-      .base<engine::Component>()
-      .static_property("Instance", [] { return engine::Handle<ManorManager>(ManorManager::Instance()); })
-      .property("State", [](const ManorManager& m) { return m.State(); },
-                [](ManorManager& m, int32_t v) { m.SetStateValue(v); })
-      .method("SetState", &ManorManager::SetState)
-      .method("StopCamAni", &ManorManager::StopCamAni)
-      .method("PlayCamAni", [](ManorManager& m, std::string a, int32_t t) { m.PlayCamAni(a, t); })
-      .method("SetFieldState", &ManorManager::SetFieldState);
-  script::Class<ManorFindWindCar>("ManorFindWindCar")
-      .base<engine::Component>()
-      .static_property("Instance", [] { return engine::Handle<ManorFindWindCar>(ManorFindWindCar::Instance()); })
-      .method("SetWindCar", &ManorFindWindCar::SetWindCar);
+    // The manor record's calls into the shown manor scene (nothing while none is shown).
+    script::Class<data::ManorInfo>("ManorInfo")
+        .method("SetManorState",
+                [](data::ManorInfo&, int32_t state) {
+                  if (ManorManager* m = ManorManager::Instance()) {
+                    m->StopCamAni();
+                    m->SetStateValue(state);
+                  }
+                })
+        .method("SetManorCamAni",
+                [](data::ManorInfo&, std::string aniname, int32_t theme) {
+                  if (ManorManager* m = ManorManager::Instance()) m->PlayCamAni(aniname, theme);
+                })
+        .method("SetFieldState", [](data::ManorInfo&, int32_t earthid, int32_t state, int32_t plant) {
+          if (ManorManager* m = ManorManager::Instance()) m->SetFieldState(earthid, state, plant);
+        });
+    script::Class<ManorManager>("ManorManager")
+        .base<engine::Component>()
+        .static_property("Instance", [] { return engine::Handle<ManorManager>(ManorManager::Instance()); })
+        .property("State", [](const ManorManager& m) { return m.State(); },
+                  [](ManorManager& m, int32_t v) { m.SetStateValue(v); })
+        .method("SetState", &ManorManager::SetState)
+        .method("StopCamAni", &ManorManager::StopCamAni)
+        .method("PlayCamAni", [](ManorManager& m, std::string a, int32_t t) { m.PlayCamAni(a, t); })
+        .method("SetFieldState", &ManorManager::SetFieldState);
+    script::Class<ManorFindWindCar>("ManorFindWindCar")
+        .base<engine::Component>()
+        .static_property("Instance", [] { return engine::Handle<ManorFindWindCar>(ManorFindWindCar::Instance()); })
+        .method("SetWindCar", &ManorFindWindCar::SetWindCar);
 
-  script::Class<Database>("Database")
-      .static_method("SetFortState", [](bool flag) { SetFortState(flag); })
-      .static_method("SetFort", [](bool flag) { SetFort(flag); });
+    script::Class<Database>("Database")
+        .static_method("SetFortState", [](bool flag) { SetFortState(flag); })
+        .static_method("SetFort", [](bool flag) { SetFort(flag); });
+    return true;
+  }();
+  (void)done;
 }
 
 }  // namespace world

@@ -11,7 +11,8 @@ namespace world {
 
 // Registers the scene components as template component types under their own names.
 void RegisterSceneTypes();
-// Registers the script classes and methods; once, before the scripts bind their classes.
+// Declares the script classes and methods; idempotent. A script state exposes them with
+// BindClasses().
 void DescribeSceneScripts();
 
 // The formation scene shown in a window: the UI template "buzhengPrefab" copied at the origin,
