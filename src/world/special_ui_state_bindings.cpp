@@ -34,16 +34,18 @@ engine::Routine WaitUIPrefab(const std::string& name) {
   if (!cache.CheckPrefab(PrefabsFactory::UIPREFAB, name)) co_await cache.LoadPrefab(PrefabsFactory::UIPREFAB, name);
 }
 
+// A copy of the cached UI template `name` at the scene root, or nullptr (logged once).
+engine::GameObject* CopyUITemplate(const std::string& name) {
+  engine::GameObject* tmpl = PrefabsFactory::Instance().GetGUIPrefab(name);
+  if (!tmpl) MissingOnce("UI template " + name);
+  return tmpl ? engine::Instantiate(*tmpl) : nullptr;
+}
+
 }  // namespace
 
 engine::Routine LoadPrefab(std::string fxname, Obj obj) {
   co_await WaitUIPrefab(fxname);
-  engine::GameObject* tmpl = PrefabsFactory::Instance().GetGUIPrefab(fxname);
-  if (!tmpl) {
-    MissingOnce("UI template " + fxname);
-    co_return;
-  }
-  engine::GameObject* copy = engine::Instantiate(*tmpl);
+  engine::GameObject* copy = CopyUITemplate(fxname);
   if (!copy) co_return;
   copy->transform().SetPosition(glm::vec3(0.0f));
   auto* mgr = copy->GetComponent<BuzhengMapManager>();
@@ -54,12 +56,7 @@ engine::Routine LoadPrefab(std::string fxname, Obj obj) {
 
 engine::Routine LoadYabiaoPrefab(std::string fxname, Obj obj, std::string aniname) {
   co_await WaitUIPrefab(fxname);
-  engine::GameObject* tmpl = PrefabsFactory::Instance().GetGUIPrefab(fxname);
-  if (!tmpl) {
-    MissingOnce("UI template " + fxname);
-    co_return;
-  }
-  engine::GameObject* copy = engine::Instantiate(*tmpl);
+  engine::GameObject* copy = CopyUITemplate(fxname);
   if (!copy) co_return;
   if (engine::GameObject* parent = obj.Get()) copy->transform().SetParent(&parent->transform(), true);
   core::CommonFunManager::Instance().ChangeLayerIncludeChildren(copy, int32_t(engine::Layer::GUI), -1);

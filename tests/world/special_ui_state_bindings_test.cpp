@@ -9,6 +9,7 @@
 #include "ui/lua/lua_bindings.h"
 #include "world/army_tower_scene.h"
 #include "world/escort_scene.h"
+#include "world/formation_scene.h"
 #include "world/home_lineup.h"
 #include "world/manor_scene.h"
 #include "world/penglai.h"
@@ -65,6 +66,44 @@ TEST_F(SceneScriptsTest, ScriptsReachTheTowerTheEscortTheManorAndTheForts) {
   d->set_blood(12);
   Run("Database.SetFortState(true)");
   EXPECT_EQ(Database::game->fortPos[1], 12);
+}
+
+}  // namespace
+}  // namespace world::testing
+
+namespace world::testing {
+namespace {
+
+TEST_F(SceneTest, WindowsShowTheFormationSceneAndASlowCartFromUITemplates) {
+  auto buzheng = engine::GameObject::CreateTemplate("buzhengPrefab");
+  buzheng->AddComponent<BuzhengMapManager>();
+  PutTemplate(PrefabsFactory::UIPREFAB, "buzhengPrefab", std::move(buzheng));
+  auto cart = engine::GameObject::CreateTemplate("cart");
+  auto* clips = cart->AddComponent<engine::Animation>();
+  clips->playAutomatically = false;
+  clips->AddClip(Clip("run", 1));
+  clips->AddClip(Clip("idle", 1));
+  cart->CreateChild("wheel");
+  PutTemplate(PrefabsFactory::UIPREFAB, "cart", std::move(cart));
+  engine::GameObject* window = engine::GameObject::Create("window");
+  window->transform().SetPosition({5, 0, 0});
+
+  Buzhen(window);
+  Yabiao(window, "cart", "run");
+  Frames(1);
+  ASSERT_TRUE(Database::game->buzhengMapInfo);
+  engine::GameObject& formation = Database::game->buzhengMapInfo->gameObject();
+  EXPECT_EQ(formation.transform().parent(), &window->transform());
+  EXPECT_EQ(formation.transform().position(), glm::vec3(0.0f));  // placed at the origin, kept there
+
+  engine::GameObject* shown = &window->transform().GetChild(1)->gameObject();
+  EXPECT_EQ(shown->name(), "cart");
+  EXPECT_EQ(shown->transform().localPosition(), glm::vec3(0, -80, -100));
+  EXPECT_EQ(shown->transform().localScale(), glm::vec3(2));
+  EXPECT_EQ(shown->transform().Find("wheel")->gameObject().layer(), int(engine::Layer::GUI));
+  auto* anim = shown->GetComponent<engine::Animation>();
+  EXPECT_TRUE(anim->IsPlaying("run"));
+  for (const auto& s : anim->states()) EXPECT_FLOAT_EQ(s->speed, 0.1f);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/renderers.h"
 #include "resources/prefabs_factory.h"
 #include "resources/texture_factory.h"
+#include "testing/template_cache.h"
 #include "world/manor_state.h"
 #include "world/special_ui_state.h"
 
@@ -33,16 +34,7 @@ inline std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, floa
   return c;
 }
 
-// Puts a template into the cache under `key`, loaded; returns it.
-inline engine::GameObject* PutTemplate(PrefabsFactory::CacheType type, const std::string& key,
-                                       std::unique_ptr<engine::GameObject> root) {
-  engine::GameObject* raw = root.get();
-  auto entry = std::make_shared<PrefabsFactory::CachedPre>();
-  entry->obj = std::make_shared<engine::TemplateAsset>(key, engine::AssetType::Template, std::move(root));
-  entry->state = resources::kLoaded;
-  PrefabsFactory::Instance().prefabs[type][key] = entry;
-  return raw;
-}
+using testing_support::PutTemplate;
 
 // A role model: its clips, a toon-lit skinned body and a particle effect.
 inline engine::GameObject* PutRole(const std::string& name) {
