@@ -1,6 +1,6 @@
 // The feature scenes' joins: the SPECIALUI and MANOR states, the home line-up behind the core's
 // city port and the handlers' line-up hooks, the scene component types templates may name, the
-// card-draw camera, and the scenes' script surface.
+// card-draw camera and effect anchor, and the scenes' script surface.
 #include <memory>
 
 #include "client/wire_parts.h"
@@ -8,6 +8,7 @@
 #include "core/subsystem_ports.h"
 #include "handlers/game_hooks.h"
 #include "resources/game_asset_services.h"
+#include "ui/controls/control_keys.h"
 #include "world/card_draw.h"
 #include "world/home_lineup.h"
 #include "world/manor_state.h"
@@ -41,6 +42,10 @@ void WireScenes() {
   };
   core.PlayCardCameraAnim = [](const std::string& clip) {
     if (world::GetCardManager* m = world::GetCardManager::Instance()) m->PlayCameraClip(clip);
+  };
+  ui::controls::ControlServices::Instance().cardFxAnchor = []() -> engine::GameObject* {
+    world::GetCardManager* m = world::GetCardManager::Instance();
+    return m ? m->GetFXPos.Get() : nullptr;
   };
 }
 

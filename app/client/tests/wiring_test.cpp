@@ -125,7 +125,7 @@ std::vector<Holder> Holders() {
        {HOOK(k, atlasHeld), HOOK(k, checkAtlas), HOOK(k, loadAtlas), HOOK(k, textureHeld), HOOK(k, packedHeld),
         HOOK(k, audioClipHeld), HOOK(k, checkImage), HOOK(k, loadTexture), HOOK(k, checkPackedTex),
         HOOK(k, loadPackedTex), Hook{"shaderExists", true}, HOOK(k, iconToChange), HOOK(k, guiCamera),
-        HOOK(k, playUiSound), Hook{"builtinClip", true}}},
+        HOOK(k, playUiSound), Hook{"builtinClip", true}, HOOK(k, cardFxAnchor)}},
       {"host", 0,
        {HOOK(g, newVersion), HOOK(g, isChangeGame), HOOK(g, iconToChange), HOOK(g, uiText), HOOK(g, citySceneLoaded),
         HOOK(g, loadScene), HOOK(w, initUI), HOOK(w, catchPreCount), HOOK(w, addGridObj)}},
