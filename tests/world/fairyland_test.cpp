@@ -136,5 +136,23 @@ TEST_F(FairylandTest, TheRigDragsWithinItsBoundsByTouchAndByPointerEvents) {
   EXPECT_NEAR(rig->transform().position().x, -1, 1e-4);
 }
 
+TEST_F(FairylandTest, AModelLoadedAfterTheMapWasLeftIsNotMadeOneLoadedBeforeIs) {
+  SlowRole slow("hero_slow");
+  Database::game->fairylandInfo->oppo[1]->heros = {20005};
+  Enter({});
+  Leave();
+  slow.Finish();
+  Frames(3);
+  EXPECT_FALSE(FindAnywhere("hero_slow"));
+
+  SlowRole again("hero_slow");
+  FairylandMap& m = Enter({});
+  EXPECT_FALSE(m.hero[0].hero);
+  again.Finish();
+  Frames(3);
+  ASSERT_TRUE(m.hero[0].hero);
+  EXPECT_EQ(m.hero[0].hero->name(), "hero_slow");
+}
+
 }  // namespace
 }  // namespace world::testing

@@ -155,5 +155,28 @@ TEST_F(HomeLineupTest, TheAlternateLookShowsThePlayerHeroesAsOneModelStandingLow
   EXPECT_EQ(city.HerosPos->transform().localPosition(), glm::vec3(0, -80, 0));
 }
 
+TEST_F(HomeLineupTest, ALoadingModelTakesItsSlotWhenItEndsUnlessTheLineupIsGone) {
+  SlowRole slow("hero_slow");
+  SetTeam({20005, 20001});
+  ASSERT_TRUE(gm->ChangeState(core::GameStatus::HOME));
+  FTMainCity* city = MainCity();
+  EXPECT_EQ(Models(*city), (std::vector<std::string>{"", "hero_a", "", "", "", ""}));
+  SetTeam({20002, 20001});  // a later rebuild places its own model first
+  city->CreateHero();
+  EXPECT_EQ(ModelIn(*city, 0), "hero_b");
+  slow.Finish();
+  Frames(2);
+  EXPECT_EQ(ModelIn(*city, 0), "hero_slow");
+
+  SlowRole again("hero_slow");
+  SetTeam({20005});
+  city->CreateHero();
+  ASSERT_TRUE(gm->ChangeState(core::GameStatus::PRELOAD));  // HOME left mid-load
+  Frames(1);
+  again.Finish();
+  Frames(3);
+  EXPECT_FALSE(FindAnywhere("hero_slow"));
+}
+
 }  // namespace
 }  // namespace world::testing

@@ -51,6 +51,26 @@ inline engine::GameObject* PutRole(const std::string& name) {
   return PutTemplate(PrefabsFactory::ROLE, name, std::move(root));
 }
 
+// A role template whose load is still running: its load finishes when the test says.
+class SlowRole {
+ public:
+  explicit SlowRole(const std::string& name) : name_(name) {
+    entry_ = std::make_shared<PrefabsFactory::CachedPre>();
+    entry_->state = resources::kLoading;
+    PrefabsFactory::Instance().prefabs[PrefabsFactory::ROLE][name] = entry_;
+  }
+  void Finish() {
+    auto root = engine::GameObject::CreateTemplate(name_);
+    root->AddComponent<engine::Animation>()->AddClip(Clip("stand1", 1));
+    entry_->obj = std::make_shared<engine::TemplateAsset>(name_, engine::AssetType::Template, std::move(root));
+    entry_->state = resources::kLoaded;
+  }
+
+ private:
+  std::string name_;
+  std::shared_ptr<PrefabsFactory::CachedPre> entry_;
+};
+
 class SceneTest : public core::testing::GameTest {
  protected:
   void SetUp() override {
@@ -73,11 +93,13 @@ class SceneTest : public core::testing::GameTest {
     };
     core::testing::LoadRows<DataTables::ConfigHero>(
         {{{"id", {"20001"}}, {"resourceID", {"1"}}}, {{"id", {"20002"}}, {"resourceID", {"2"}}},
-         {{"id", {"20003"}}, {"resourceID", {"3"}}}, {{"id", {"20004"}}, {"resourceID", {"99"}}}});
+         {{"id", {"20003"}}, {"resourceID", {"3"}}}, {{"id", {"20004"}}, {"resourceID", {"99"}}},
+         {{"id", {"20005"}}, {"resourceID", {"5"}}}});
     core::testing::LoadRows<DataTables::ConfigRoleResourceTable>(
         {{{"id", {"1"}}, {"resourceName", {"hero_a"}}},
          {{"id", {"2"}}, {"resourceName", {"hero_b"}}},
-         {{"id", {"3"}}, {"resourceName", {"hero_c"}}}});
+         {{"id", {"3"}}, {"resourceName", {"hero_c"}}},
+         {{"id", {"5"}}, {"resourceName", {"hero_slow"}}}});
     for (const char* r : {"hero_a", "hero_b", "hero_c", "gunman", "sorel"}) PutRole(r);
   }
   void TearDown() override {
