@@ -1,6 +1,6 @@
 // The feature scenes' joins: the SPECIALUI and MANOR states, the handlers' line-up hooks (the home
-// line-up serves the core's city port behind the walkable city), the scene component types templates may name, the
-// card-draw camera and effect anchor, and the scenes' script surface.
+// line-up serves the core's city port behind the walkable city), the scene component types
+// templates may name, the card-draw camera and effect anchor, and the scenes' script surface.
 #include <memory>
 
 #include "client/wire_parts.h"
