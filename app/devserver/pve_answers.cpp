@@ -27,12 +27,6 @@ constexpr int32_t kSampleProp = 10001;
 constexpr int32_t kOpponent = 90001;
 constexpr int32_t kMine = 1;
 
-void Entry(google::protobuf::RepeatedPtrField<pb::IntIntEntry>* list, int32_t key, int32_t value) {
-  auto* e = list->Add();
-  e->set_key(key);
-  e->set_value(value);
-}
-
 uint32_t Seed(const std::optional<int32_t>& fixed) {
   static std::mt19937 gen{std::random_device{}()};
   return fixed ? static_cast<uint32_t>(*fixed) : static_cast<uint32_t>(gen());
@@ -46,7 +40,7 @@ void DevServer::AddPveAnswers() {
     pb::PBPlayHomeResponse reply;
     for (const auto& [id, row] : config::CSVTable<int32_t, DataTables::ConfigPlay>::Instance().Data()) {
       reply.add_battle(id);
-      Entry(reply.mutable_tlimit(), id, 0);
+      AddEntry(reply.mutable_tlimit(), id, 0);
     }
     link.Send(reply);
   });
@@ -55,7 +49,7 @@ void DevServer::AddPveAnswers() {
     reply.set_type(request.type());
     reply.set_fid(request.fid());
     reply.set_num(request.num());
-    Entry(reply.mutable_rewardex(), kGold, 100);
+    AddEntry(reply.mutable_rewardex(), kGold, 100);
     link.Send(reply);
   });
   game_.On<pb::PBBuyNumberRequest>([](Link& link, const pb::PBBuyNumberRequest& request) {
@@ -68,7 +62,7 @@ void DevServer::AddPveAnswers() {
     pb::PBStarRewardResponse reply;
     reply.set_chapter(request.chapter());
     reply.set_rid(request.rid());
-    Entry(reply.mutable_rewards(), kGold, 200);
+    AddEntry(reply.mutable_rewards(), kGold, 200);
     link.Send(reply);
   });
   game_.On<pb::PBCommonRankRequest>([this](Link& link, const pb::PBCommonRankRequest& request) {
@@ -85,7 +79,7 @@ void DevServer::AddPveAnswers() {
   game_.On<pb::PBTowerSweepRequest>([](Link& link, const pb::PBTowerSweepRequest& request) {
     pb::PBTowerSweepResponse reply;
     reply.set_id(request.id());
-    Entry(reply.mutable_rewards(), kSampleProp, 1);
+    AddEntry(reply.mutable_rewards(), kSampleProp, 1);
     link.Send(reply);
   });
   game_.On<pb::PBDunMoneyHomeRequset>([](Link& link, const pb::PBDunMoneyHomeRequset&) {
@@ -140,7 +134,7 @@ void DevServer::AddPveAnswers() {
     reply.set_win(won ? 1 : 0);
     reply.set_rank(won ? 99 : 100);
     for (int32_t p : request.param()) reply.add_param(p);
-    if (won) Entry(reply.mutable_rewards(), kGold, 50);
+    if (won) AddEntry(reply.mutable_rewards(), kGold, 50);
     link.Send(reply);
   });
   game_.On<pb::PBFightRecordRequest>([this](Link& link, const pb::PBFightRecordRequest& request) {
@@ -243,7 +237,7 @@ void DevServer::AddPveAnswers() {
     pb::PBMineOpenBoxResponse reply;
     reply.set_x(request.x());
     reply.set_y(request.y());
-    Entry(reply.mutable_reward(), kGold, 30);
+    AddEntry(reply.mutable_reward(), kGold, 30);
     link.Send(reply);
   });
   game_.On<pb::PBMineNextTierRequest>([](Link& link, const pb::PBMineNextTierRequest& request) {
@@ -272,7 +266,7 @@ void DevServer::AddPveAnswers() {
   });
   game_.On<pb::PBPetOutputEndRequest>([](Link& link, const pb::PBPetOutputEndRequest&) {
     pb::PBPetOutputEndResponse reply;
-    Entry(reply.mutable_reward(), kSampleProp, 2);
+    AddEntry(reply.mutable_reward(), kSampleProp, 2);
     link.Send(reply);
   });
   game_.On<pb::PBMoleActivityRequest>([](Link& link, const pb::PBMoleActivityRequest& request) {
