@@ -61,6 +61,8 @@ const std::set<std::string> kFilledLater{
     "handlers.chatGetAtlas", "assets.setBubbleAtlas",
     // the arena fight window and the formation-skill show
     "fight view.arenaInitRage", "fight view.arenaUpdateNewTurnInfo", "fight view.arenaJumpFight",
+    // the fairyland scene
+    "handlers.fairylandInitialModel",
 };
 
 std::vector<Holder> Holders() {
@@ -97,6 +99,7 @@ std::vector<Holder> Holders() {
       // The prologue record, the fight models, maps and scenes have working fallbacks when empty.
       {"handlers", sizeof(h),
        {HOOK(h, disconnectServer), HOOK(h, backToLogin), HOOK(h, setChangeStateNext), HOOK(h, changeState),
+        HOOK(h, setChangeStateNextSub), HOOK(h, fairylandInitialModel),
         HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName), Hook{"loadCreatePlayerFight", true},
         HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, mainCityPlayers),
         HOOK(h, isMob),
