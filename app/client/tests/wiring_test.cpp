@@ -61,8 +61,6 @@ const std::set<std::string> kFilledLater{
     "handlers.chatGetAtlas", "assets.setBubbleAtlas",
     // the arena fight window and the formation-skill show
     "fight view.arenaInitRage", "fight view.arenaUpdateNewTurnInfo", "fight view.arenaJumpFight",
-    // the fairyland scene
-    "handlers.fairylandInitialModel",
 };
 
 std::vector<Holder> Holders() {
