@@ -54,8 +54,9 @@ ChatChannel::ChatChannel(ChannelType type)
 void ChatChannel::Add(const std::shared_ptr<ChatInfo>& ci) {
   if (!ci) return;
   const int64_t now = SynNowTime();
-  // Differences of two clock readings in 64 bits never overflow for real times.
-  if (now - agotime > ChatSilenceMs()) ci->sendtime = now;
+  // The first line of a channel is always stamped, whatever the setting; differences of two
+  // clock readings in 64 bits never overflow for real times.
+  if (agotime == 0 || now - agotime > ChatSilenceMs()) ci->sendtime = now;
   agotime = now;
   chatList.push_back(ci);
   auto& windows = Windows();
