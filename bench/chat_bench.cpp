@@ -37,6 +37,8 @@ BENCHMARK(BM_ChatDecodeOnly);
 
 void BM_ChatIntoTheStore(benchmark::State& state) {
   Database::OnEnterGame();
+  Database::game->account = "bench";
+  Database::game->session = "127.0.0.1";
   Database::game->player->pid = 1;
   data::SynNowTimeHook() = [] { return int64_t{1700000000000}; };
   handlers::MessageReceive::Instance();
