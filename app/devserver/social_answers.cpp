@@ -2,7 +2,6 @@
 // (applications, acceptance, lists both players see) and chat relayed between the logged-in
 // clients (world to all, guild to the guild, private to one partner), and server broadcasts.
 // Each request acts for the connection's own character only.
-#include <chrono>
 #include <string_view>
 
 #include "answers.h"
@@ -18,11 +17,6 @@ constexpr size_t kMaxChatBytes = 512;
 constexpr size_t kMaxMailBytes = 2048;
 constexpr int32_t kWorld = 0, kPrivate = 2, kGuild = 3;
 
-int64_t NowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 // Well-formed UTF-8 without NUL bytes, of at most `bound` bytes.
 bool FitText(std::string_view text, size_t bound) {
   if (text.size() > bound) return false;
@@ -35,13 +29,6 @@ bool FitText(std::string_view text, size_t bound) {
     i += n;
   }
   return true;
-}
-
-template <class Reply>
-void Refuse(Link& link, const char* text) {
-  Reply reply;
-  reply.set_result(text);
-  link.Send(reply);
 }
 
 void AddRewards(google::protobuf::RepeatedPtrField<pb::IntIntEntry>* list, const std::vector<Reward>& rewards) {
@@ -58,7 +45,7 @@ std::vector<int64_t> Ids(const google::protobuf::RepeatedField<int64_t>& ids) { 
 
 void DevServer::Broadcast(const std::string& content, const std::vector<int32_t>& channels) {
   pb::PBBroadcastResponse notice;
-  notice.set_stamp(NowMs());
+  notice.set_stamp(WallMs());
   auto* info = notice.add_infos();
   info->set_content(content);
   for (int32_t c : channels) info->add_channels(c);
@@ -71,7 +58,7 @@ void DevServer::AddSocialAnswers() {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBMailListResponse>(link, kNotLoggedIn);
     pb::PBMailListResponse reply;
-    reply.set_stamp(NowMs());
+    reply.set_stamp(WallMs());
     for (const Mail& mail : social_.MailsOf(pid)) {
       auto* m = reply.add_mails();
       m->set_id(mail.id);
@@ -119,7 +106,7 @@ void DevServer::AddSocialAnswers() {
       return Refuse<pb::PBMailSendResponse>(link, kNoPlayer);
     if (!FitText(request.content(), kMaxMailBytes)) return Refuse<pb::PBMailSendResponse>(link, kBadText);
     const auto sender = accounts_.CharacterById(pid);
-    social_.SendMail(request.target(), pid, sender ? sender->name : "", "", request.content(), NowMs(), {});
+    social_.SendMail(request.target(), pid, sender ? sender->name : "", "", request.content(), WallMs(), {});
     link.Send(pb::PBMailSendResponse());
   });
 
@@ -225,7 +212,7 @@ void DevServer::AddSocialAnswers() {
   });
   game_.On<pb::PBBroadcastRequest>([](Link& link, const pb::PBBroadcastRequest&) {
     pb::PBBroadcastResponse reply;
-    reply.set_stamp(NowMs());
+    reply.set_stamp(WallMs());
     link.Send(reply);
   });
 }

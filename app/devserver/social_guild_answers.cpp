@@ -2,7 +2,6 @@
 // from, homes with their members, applications admitted or refused by an officer (the admitted
 // player told by the membership push), leaving and the guild log; the manor's home, fields and
 // harvests on the server's clock. A request about a guild is answered only for its members.
-#include <chrono>
 
 #include "answers.h"
 #include "proto/Guild.pb.h"
@@ -18,18 +17,6 @@ constexpr int64_t kGrowMs = 60000;
 constexpr int32_t kCropYield = 10;
 // Member management: admit an applicant, refuse one, refuse all, expel a member.
 constexpr int32_t kAdmit = 3, kRefuseOne = 5, kRefuseAll = 6, kExpel = 1;
-
-int64_t NowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
-template <class Reply>
-void Refuse(Link& link, const char* text) {
-  Reply reply;
-  reply.set_result(text);
-  link.Send(reply);
-}
 
 }  // namespace
 
@@ -49,7 +36,7 @@ void DevServer::AddGuildAnswers() {
     for (int i = 0; i < 4; ++i) info.add_builds(1);
     for (int i = 0; i < 2; ++i) info.add_attrs(0);
   };
-  const auto logNow = [this](int32_t guild, const std::string& text) { social_.AddGuildLog(guild, NowMs(), text); };
+  const auto logNow = [this](int32_t guild, const std::string& text) { social_.AddGuildLog(guild, WallMs(), text); };
 
   game_.On<pb::PBGuildCreateRequest>([this, logNow](Link& link, const pb::PBGuildCreateRequest& request) {
     const int32_t pid = Acting(link);
@@ -232,7 +219,7 @@ void DevServer::AddGuildAnswers() {
     if (!pid) return Refuse<pb::PBManorFieldResponse>(link, kNotLoggedIn);
     const bool done = request.type() == 0 ? social_.LevelField(pid, request.fid())
                       : request.type() == 1 && request.crop() > 0
-                          ? social_.Plant(pid, request.fid(), request.crop(), NowMs() + kGrowMs)
+                          ? social_.Plant(pid, request.fid(), request.crop(), WallMs() + kGrowMs)
                           : false;
     if (!done) return Refuse<pb::PBManorFieldResponse>(link, kNotAllowed);
     pb::PBManorFieldResponse reply;
@@ -244,7 +231,7 @@ void DevServer::AddGuildAnswers() {
   game_.On<pb::PBManorHarvestRequest>([this](Link& link, const pb::PBManorHarvestRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBManorHarvestResponse>(link, kNotLoggedIn);
-    const int64_t now = NowMs();
+    const int64_t now = WallMs();
     pb::PBManorHarvestResponse reply;
     reply.set_type(request.type());
     for (int32_t crop : social_.Harvest(pid, now)) {

@@ -35,8 +35,21 @@ std::vector<int32_t> Ints(Statement& s) {
   return out;
 }
 
+// The first column of the rows the query of one key selects.
+std::vector<int32_t> IdsOf(sqlite3* db, const char* sql, int64_t key) {
+  Statement s(db, sql);
+  s.Bind(1, key);
+  return Ints(s);
+}
+
 // Changed rows of the last statement.
 bool Changed(sqlite3* db) { return sqlite3_changes(db) > 0; }
+
+// A change of two keys; whether it changed a row.
+bool Change(sqlite3* db, const char* sql, int64_t a, int64_t b) {
+  Statement(db, sql).Bind(1, a).Bind(2, b).Exec();
+  return Changed(db);
+}
 
 // Runs `body` in one transaction: all of it is written, or (on a throw) none.
 template <class F>
@@ -122,8 +135,7 @@ std::vector<Mail> SocialStore::MailsOf(int32_t pid) const {
 std::vector<int64_t> SocialStore::OpenMails(int32_t pid, const std::vector<int64_t>& ids) {
   std::vector<int64_t> out;
   for (int64_t id : ids) {
-    Statement(db_, "UPDATE mails SET opened = 1 WHERE id = ?1 AND pid = ?2").Bind(1, id).Bind(2, int64_t{pid}).Exec();
-    if (Changed(db_)) out.push_back(id);
+    if (Change(db_, "UPDATE mails SET opened = 1 WHERE id = ?1 AND pid = ?2", id, int64_t{pid})) out.push_back(id);
   }
   return out;
 }
@@ -146,11 +158,8 @@ Take SocialStore::TakeMails(int32_t pid, const std::vector<int64_t>& ids) {
     Take take;
     for (int64_t id : ids) {
       // The mark and the payment are one step: a mail marked taken pays no more.
-      Statement(db_, "UPDATE mails SET taken = 1, opened = 1 WHERE id = ?1 AND pid = ?2 AND taken = 0")
-          .Bind(1, id)
-          .Bind(2, int64_t{pid})
-          .Exec();
-      if (!Changed(db_)) {
+      if (!Change(db_, "UPDATE mails SET taken = 1, opened = 1 WHERE id = ?1 AND pid = ?2 AND taken = 0", id,
+                  int64_t{pid})) {
         Statement owned(db_, "SELECT 1 FROM mails WHERE id = ?1 AND pid = ?2");
         owned.Bind(1, id).Bind(2, int64_t{pid});
         if (owned.Step()) take.alreadyTaken = true;
@@ -183,11 +192,9 @@ bool SocialStore::Apply(int32_t from, int32_t to) {
 
 bool SocialStore::Accept(int32_t pid, int32_t from) {
   return InTransaction(db_, [&] {
-    Statement(db_, "DELETE FROM friend_applies WHERE applicant = ?1 AND target = ?2")
-        .Bind(1, int64_t{from})
-        .Bind(2, int64_t{pid})
-        .Exec();
-    if (!Changed(db_)) return false;
+    if (!Change(db_, "DELETE FROM friend_applies WHERE applicant = ?1 AND target = ?2", int64_t{from},
+                int64_t{pid}))
+      return false;
     // An application the other way is answered too.
     Statement(db_, "DELETE FROM friend_applies WHERE applicant = ?1 AND target = ?2")
         .Bind(1, int64_t{pid})
@@ -203,33 +210,22 @@ bool SocialStore::Accept(int32_t pid, int32_t from) {
 }
 
 bool SocialStore::Refuse(int32_t pid, int32_t from) {
-  Statement(db_, "DELETE FROM friend_applies WHERE applicant = ?1 AND target = ?2")
-      .Bind(1, int64_t{from})
-      .Bind(2, int64_t{pid})
-      .Exec();
-  return Changed(db_);
+  return Change(db_, "DELETE FROM friend_applies WHERE applicant = ?1 AND target = ?2", int64_t{from}, int64_t{pid});
 }
 
 bool SocialStore::Unfriend(int32_t pid, int32_t other) {
   return InTransaction(db_, [&] {
-    Statement(db_, "DELETE FROM friends WHERE (pid = ?1 AND other = ?2) OR (pid = ?2 AND other = ?1)")
-        .Bind(1, int64_t{pid})
-        .Bind(2, int64_t{other})
-        .Exec();
-    return Changed(db_);
+    return Change(db_, "DELETE FROM friends WHERE (pid = ?1 AND other = ?2) OR (pid = ?2 AND other = ?1)",
+                  int64_t{pid}, int64_t{other});
   });
 }
 
 std::vector<int32_t> SocialStore::FriendsOf(int32_t pid) const {
-  Statement s(db_, "SELECT other FROM friends WHERE pid = ?1 ORDER BY other");
-  s.Bind(1, int64_t{pid});
-  return Ints(s);
+  return IdsOf(db_, "SELECT other FROM friends WHERE pid = ?1 ORDER BY other", pid);
 }
 
 std::vector<int32_t> SocialStore::ApplicantsTo(int32_t pid) const {
-  Statement s(db_, "SELECT applicant FROM friend_applies WHERE target = ?1 ORDER BY applicant");
-  s.Bind(1, int64_t{pid});
-  return Ints(s);
+  return IdsOf(db_, "SELECT applicant FROM friend_applies WHERE target = ?1 ORDER BY applicant", pid);
 }
 
 // ---- guilds ----
@@ -299,33 +295,22 @@ bool SocialStore::ApplyGuild(int32_t pid, int32_t guild) {
 }
 
 bool SocialStore::CancelGuildApply(int32_t pid, int32_t guild) {
-  Statement(db_, "DELETE FROM guild_applies WHERE pid = ?1 AND guild = ?2")
-      .Bind(1, int64_t{pid})
-      .Bind(2, int64_t{guild})
-      .Exec();
-  return Changed(db_);
+  return Change(db_, "DELETE FROM guild_applies WHERE pid = ?1 AND guild = ?2", int64_t{pid}, int64_t{guild});
 }
 
 std::vector<int32_t> SocialStore::GuildAppliesOf(int32_t pid) const {
-  Statement s(db_, "SELECT guild FROM guild_applies WHERE pid = ?1 ORDER BY guild");
-  s.Bind(1, int64_t{pid});
-  return Ints(s);
+  return IdsOf(db_, "SELECT guild FROM guild_applies WHERE pid = ?1 ORDER BY guild", pid);
 }
 
 std::vector<int32_t> SocialStore::GuildApplicants(int32_t guild) const {
-  Statement s(db_, "SELECT pid FROM guild_applies WHERE guild = ?1 ORDER BY pid");
-  s.Bind(1, int64_t{guild});
-  return Ints(s);
+  return IdsOf(db_, "SELECT pid FROM guild_applies WHERE guild = ?1 ORDER BY pid", guild);
 }
 
 bool SocialStore::AdmitToGuild(int32_t guild, int32_t pid) {
   return InTransaction(db_, [&] {
     if (MemberOf(pid)) return false;
-    Statement(db_, "DELETE FROM guild_applies WHERE pid = ?1 AND guild = ?2")
-        .Bind(1, int64_t{pid})
-        .Bind(2, int64_t{guild})
-        .Exec();
-    if (!Changed(db_)) return false;
+    if (!Change(db_, "DELETE FROM guild_applies WHERE pid = ?1 AND guild = ?2", int64_t{pid}, int64_t{guild}))
+      return false;
     Statement(db_, "DELETE FROM guild_applies WHERE pid = ?1").Bind(1, int64_t{pid}).Exec();
     return Statement(db_, "INSERT INTO guild_members(pid, guild, job) VALUES(?1, ?2, ?3)")
         .Bind(1, int64_t{pid})
@@ -403,11 +388,8 @@ std::vector<Field> SocialStore::FieldsOf(int32_t pid) {
 
 bool SocialStore::LevelField(int32_t pid, int32_t index) {
   FieldsOf(pid);
-  Statement(db_, "UPDATE manor_fields SET level = level + 1 WHERE pid = ?1 AND field = ?2")
-      .Bind(1, int64_t{pid})
-      .Bind(2, int64_t{index})
-      .Exec();
-  return Changed(db_);
+  return Change(db_, "UPDATE manor_fields SET level = level + 1 WHERE pid = ?1 AND field = ?2", int64_t{pid},
+                int64_t{index});
 }
 
 bool SocialStore::Plant(int32_t pid, int32_t index, int32_t crop, int64_t harvestAt) {

@@ -75,6 +75,13 @@ pb::PBFriendInfo* Friend(pb::PBFriendListResponse& m, int32_t pid, const std::st
   return f;
 }
 
+// Plain mail 5, table mails 5 and 6.
+void ThreeMails(data::GameData& g) {
+  PutMail(g, 5);
+  PutTableMail(g, 5);
+  PutTableMail(g, 6);
+}
+
 const RowCase kRows[] = {
     // ---- mail ----
     {.name = "MailListReplacesBothBoxesLaterDuplicateWins",
@@ -117,12 +124,7 @@ const RowCase kRows[] = {
      }),
      .open = {"MailUI"},
      .calls = {"MailUI.ShowMailinfo()"},
-     .before =
-         [](data::GameData& g) {
-           PutMail(g, 5);
-           PutTableMail(g, 5);
-           PutTableMail(g, 6);
-         },
+     .before = ThreeMails,
      .check =
          [](data::GameData& g) {
            EXPECT_EQ(g.player->mails.at(5)->open, 1);
@@ -136,12 +138,7 @@ const RowCase kRows[] = {
      }),
      .open = {"MailUI"},
      .calls = {"MailUI.ShowMailListinfo()"},
-     .before =
-         [](data::GameData& g) {
-           PutMail(g, 5);
-           PutTableMail(g, 5);
-           PutTableMail(g, 6);
-         },
+     .before = ThreeMails,
      .check =
          [](data::GameData& g) {
            EXPECT_TRUE(g.player->mails.empty());
