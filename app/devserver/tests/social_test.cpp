@@ -4,10 +4,12 @@
 // for someone else's records or for a guild the player is not in are refused.
 #include <gtest/gtest.h>
 
+#include "answers.h"
 #include "devserver_fixture.h"
 #include "proto/Chat.pb.h"
 #include "proto/Guild.pb.h"
 #include "proto/Mail.pb.h"
+#include "proto/Manor.pb.h"
 
 namespace devserver {
 namespace {
@@ -224,6 +226,40 @@ TEST_F(Social, AGuildIsCreatedTheOtherAppliesAndIsAdmitted) {
   ASSERT_TRUE(heard);
   EXPECT_EQ(heard->channel(), 3);
   EXPECT_EQ(heard->chats(0).pid(), bob.pid);
+}
+
+TEST_F(Social, ManorFieldsRipenOnTheServersClockAndFriendsMayVisit) {
+  Player ann = Enter("ann", "Ann"), bob = Enter("bob", "Bob");
+  auto home = Ask<pb::PBManorHomeResponse>(*ann.game, pb::PBManorHomeRequest());
+  ASSERT_EQ(home->result(), "");
+  ASSERT_EQ(home->fields_size(), 4);
+  EXPECT_EQ(home->fields(0).key(), 1);  // level 1, nothing planted
+  EXPECT_EQ(home->fields(0).value(), 0);
+
+  pb::PBManorFieldRequest plant;
+  plant.set_type(1);
+  plant.set_fid(0);
+  plant.set_crop(5);
+  ASSERT_EQ(Ask<pb::PBManorFieldResponse>(*ann.game, plant)->result(), "");
+  EXPECT_EQ(Ask<pb::PBManorFieldResponse>(*ann.game, plant)->result(), kNotAllowed);  // already planted
+  plant.set_fid(99);
+  EXPECT_EQ(Ask<pb::PBManorFieldResponse>(*ann.game, plant)->result(), kNotAllowed);  // no such field
+  auto early = Ask<pb::PBManorHarvestResponse>(*ann.game, pb::PBManorHarvestRequest());
+  EXPECT_EQ(early->reward_size(), 0);
+  EXPECT_GT(early->nexttime(), WallMs());
+  // Ripe once the clock has passed: the store is asked for a later time.
+  EXPECT_EQ(server->social().Harvest(ann.pid, early->nexttime()), std::vector<int32_t>{5});
+
+  pb::PBManorHomeRequest visit;
+  visit.set_type(1);
+  visit.set_friend_(ann.pid);
+  EXPECT_EQ(Ask<pb::PBManorHomeResponse>(*bob.game, visit)->result(), kNotFriends);
+  ASSERT_TRUE(server->social().Apply(bob.pid, ann.pid));
+  ASSERT_TRUE(server->social().Accept(ann.pid, bob.pid));
+  auto visited = Ask<pb::PBManorHomeResponse>(*bob.game, visit);
+  EXPECT_EQ(visited->result(), "");
+  EXPECT_EQ(visited->type(), 1);
+  EXPECT_EQ(visited->name(), "Ann");
 }
 
 }  // namespace
