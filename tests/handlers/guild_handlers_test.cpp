@@ -137,6 +137,16 @@ const RowCase kRows[] = {
            EXPECT_EQ(g.EventBookinfo->alleventnum[12], 0);
            EXPECT_TRUE(g.EventBookinfo->alleventtype[12]);
          }},
+    {.name = "HomeBattleConditionAsksForTheBattleHome",
+     .receive = Send<pb::PBGuildHomeResponse>([](auto& m) {
+       Member(m, kMe, 1);
+       m.mutable_info()->add_builds(5);
+       m.mutable_info()->add_attrs(0);
+       m.mutable_info()->add_attrs(5);
+     }),
+     .open = {"MainBtnUI", "Guild_MemberListUI", "Guild_SupplyUI"},
+     .calls = {"Guild_SupplyUI.ShowInfo()", "Guild_SupplyUI.ShowInfo()", "Guild_MemberListUI.ShowMemberListInfo()"},
+     .requests = {"PBGBattleHomeRequest apply=0"}},
     {.name = "HomeFailureToThePlayerWindow",
      .receive = Send<pb::PBGuildHomeResponse>([](auto& m) { m.set_result("无公会"); }),
      .open = {"PlayerInfoUI"},

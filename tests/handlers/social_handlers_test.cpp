@@ -506,6 +506,19 @@ const RowCase kRows[] = {
            current->FinishLoading("PlayerDetailInfoUI");
            EXPECT_EQ(current->calls, Strings{"PlayerDetailInfoUI.ShowTeamInfo(<PBPlayerProfile>)"});
          }},
+    {.name = "ProfilesFromTheRankingListShowTheFirst",
+     .receive = Send<pb::PBProfilesResponse>([](auto& m) {
+       m.add_list()->set_pid(6);
+       m.add_list()->set_pid(4);
+     }),
+     .open = {"RankingListUI"},
+     .check =
+         [](data::GameData& g) {
+           EXPECT_EQ(g.showteaminfoPlayerid, 6);
+           EXPECT_EQ(current->opened, Strings{"PlayerDetailInfoUI"});
+           current->FinishLoading("PlayerDetailInfoUI");
+           EXPECT_EQ(current->calls, Strings{"PlayerDetailInfoUI.ShowInfo(6)"});
+         }},
     {.name = "ProfilesFailureKeepsListClearsFlags",
      .receive = Send<pb::PBProfilesResponse>([](auto& m) {
        m.set_result("玩家不存在");
