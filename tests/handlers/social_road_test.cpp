@@ -12,6 +12,7 @@ namespace handlers::testing {
 namespace {
 
 namespace pb = ::protobuf;
+using devserver::Say;
 
 class SocialRoad : public LoginChain {
  protected:
@@ -49,14 +50,6 @@ class SocialRoad : public LoginChain {
   }
   data::ChatChannel& Channel(int i) { return *game().chatManager->GetChannel(i); }
 };
-
-pb::PBSendChatRequest Say(int32_t channel, const std::string& text, int32_t target = 0) {
-  pb::PBSendChatRequest r;
-  r.set_channel(channel);
-  r.set_message(text);
-  r.set_target(target);
-  return r;
-}
 
 TEST_F(SocialRoad, LinesBetweenTheClientAndAnotherPlayer) {
   const int32_t ann = AddCharacter("ann", "pw1");

@@ -21,6 +21,7 @@
 #include "frame_cutter.h"
 #include "net/testing/test_peer.h"
 #include "port.h"
+#include "proto/Chat.pb.h"
 #include "proto/Login.pb.h"
 
 namespace devserver {
@@ -153,5 +154,14 @@ class Devserver : public ::testing::Test {
   fs::path dir_;
 };
 
+
+// A chat line as a client sends it.
+inline pb::PBSendChatRequest Say(int32_t channel, const std::string& text, int32_t target = 0) {
+  pb::PBSendChatRequest r;
+  r.set_channel(channel);
+  r.set_message(text);
+  r.set_target(target);
+  return r;
+}
 
 }  // namespace devserver

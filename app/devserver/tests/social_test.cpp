@@ -134,14 +134,6 @@ TEST_F(Social, AFriendApplicationAcceptedIsSeenByBoth) {
   EXPECT_EQ(Ask<pb::PBFriendListResponse>(*bob.game, FriendList(3))->list_size(), 0);
 }
 
-pb::PBSendChatRequest Say(int32_t channel, const std::string& text, int32_t target = 0) {
-  pb::PBSendChatRequest r;
-  r.set_channel(channel);
-  r.set_message(text);
-  r.set_target(target);
-  return r;
-}
-
 TEST_F(Social, WorldAndPrivateLinesReachTheOtherClient) {
   Player ann = Enter("ann", "Ann"), bob = Enter("bob", "Bob");
   ann.game->Send(Say(0, "大家好"));
