@@ -89,6 +89,27 @@ TEST_F(Social, AMailRewardIsTakenOnceAndStaysTakenAfterARestart) {
   EXPECT_EQ(Ask<pb::PBMailReceiveResponse>(*back.game, TakeMail(id))->result(), kAlreadyTaken);
 }
 
+TEST_F(Social, APlayersMailReachesTheOtherWithoutRewards) {
+  Player ann = Enter("ann", "Ann"), bob = Enter("bob", "Bob");
+  pb::PBMailSendRequest mail;
+  mail.set_target(bob.pid);
+  mail.set_content("see you at noon");
+  ASSERT_EQ(Ask<pb::PBMailSendResponse>(*ann.game, mail)->result(), "");
+  for (const auto& [target, content, refusal] :
+       {std::tuple{bob.pid, std::string(3000, 'x'), kBadText}, {bob.pid, std::string("\xc3"), kBadText},
+        {ann.pid, std::string("me"), kNoPlayer}, {999999, std::string("nobody"), kNoPlayer}}) {
+    mail.set_target(target);
+    mail.set_content(content);
+    EXPECT_EQ(Ask<pb::PBMailSendResponse>(*ann.game, mail)->result(), refusal);
+  }
+  auto list = Ask<pb::PBMailListResponse>(*bob.game, pb::PBMailListRequest());
+  ASSERT_EQ(list->mails_size(), 1);
+  EXPECT_EQ(list->mails(0).content(), "see you at noon");
+  EXPECT_EQ(list->mails(0).name(), "Ann");
+  EXPECT_EQ(list->mails(0).from(), ann.pid);
+  EXPECT_EQ(list->mails(0).rewards_size(), 0);
+}
+
 pb::PBFriendAddRequest FriendAdd(int32_t type, int32_t pid) {
   pb::PBFriendAddRequest r;
   r.set_type(type);
