@@ -59,9 +59,8 @@ const std::set<std::string> kFilledLater{
     "handlers.checkOpenServerRed",
     // chat
     "handlers.chatGetAtlas", "assets.setBubbleAtlas",
-    // the red-packet effect, the guild food and salary red points, the manor's offline yield and fields
-    "handlers.creatRedPacket", "handlers.checkGuildfoodCanOpen", "handlers.setGuildSalaryRed",
-    "handlers.getManorOffLineTip", "handlers.setFieldState",
+    // the guild food and salary red points, the manor's offline yield
+    "handlers.checkGuildfoodCanOpen", "handlers.setGuildSalaryRed", "handlers.getManorOffLineTip",
     // the arena fight window and the formation-skill show
     "fight view.arenaInitRage", "fight view.arenaUpdateNewTurnInfo", "fight view.arenaJumpFight",
 };
