@@ -1,5 +1,7 @@
 #include "accounts.h"
 
+#include "sql_statement.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -12,10 +14,11 @@
 namespace devserver {
 namespace {
 
+using Bytes = BlobBytes;
+
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 
-using Bytes = std::vector<unsigned char>;
 
 Bytes Random(size_t n) {
   Bytes out(n);
@@ -30,57 +33,6 @@ Bytes Hash(const std::string& password, const Bytes& salt, int iterations) {
     throw std::runtime_error("password hash failed");
   return out;
 }
-
-// One prepared statement, finalised on every path.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
-      throw std::runtime_error(std::string("sqlite: ") + sqlite3_errmsg(db));
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  Statement& Bind(int i, const std::string& v) {
-    sqlite3_bind_text(stmt_, i, v.data(), int(v.size()), SQLITE_TRANSIENT);
-    return *this;
-  }
-  Statement& Bind(int i, int64_t v) {
-    sqlite3_bind_int64(stmt_, i, v);
-    return *this;
-  }
-  Statement& Bind(int i, const Bytes& v) {
-    sqlite3_bind_blob(stmt_, i, v.data(), int(v.size()), SQLITE_TRANSIENT);
-    return *this;
-  }
-  // True while a row is there.
-  bool Step() {
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    throw std::runtime_error(std::string("sqlite: ") + sqlite3_errmsg(sqlite3_db_handle(stmt_)));
-  }
-  // False, with nothing written, when a constraint refuses the row.
-  bool Exec() {
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_DONE) return true;
-    if (rc == SQLITE_CONSTRAINT) return false;
-    throw std::runtime_error(std::string("sqlite: ") + sqlite3_errmsg(sqlite3_db_handle(stmt_)));
-  }
-  int64_t Int(int col) const { return sqlite3_column_int64(stmt_, col); }
-  std::string Text(int col) const {
-    const auto* p = sqlite3_column_text(stmt_, col);
-    return p ? std::string(reinterpret_cast<const char*>(p), size_t(sqlite3_column_bytes(stmt_, col))) : std::string();
-  }
-  Bytes Blob(int col) const {
-    const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(stmt_, col));
-    return p ? Bytes(p, p + sqlite3_column_bytes(stmt_, col)) : Bytes();
-  }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-};
 
 Character ReadCharacter(const Statement& s) {
   return {int32_t(s.Int(0)), s.Text(1), int32_t(s.Int(2)), s.Text(3), int32_t(s.Int(4)), int32_t(s.Int(5))};
@@ -112,12 +64,11 @@ Accounts::Accounts(const std::string& file, int iterations) : iterations_(iterat
       "CREATE TABLE IF NOT EXISTS accounts(name TEXT PRIMARY KEY, salt BLOB NOT NULL, hash BLOB NOT NULL);"
       "CREATE TABLE IF NOT EXISTS characters(pid INTEGER PRIMARY KEY, account TEXT NOT NULL, area INTEGER NOT NULL,"
       " name TEXT NOT NULL UNIQUE, role INTEGER NOT NULL, level INTEGER NOT NULL, UNIQUE(account, area));";
-  char* error = nullptr;
-  if (sqlite3_exec(db_, schema, nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string why = error ? error : "unknown error";
-    sqlite3_free(error);
+  try {
+    ExecScript(db_, schema, "accounts file " + file);
+  } catch (...) {
     sqlite3_close(db_);
-    throw std::runtime_error("accounts file " + file + ": " + why);
+    throw;
   }
 }
 

@@ -1,6 +1,8 @@
 // Shared pieces of the services' answers.
 #pragma once
 
+#include <chrono>
+
 #include "dev_server.h"
 #include "engine/log.h"
 #include "net/messages/message_codec.h"
@@ -13,6 +15,20 @@ inline void AddEntry(google::protobuf::RepeatedPtrField<protobuf::IntIntEntry>* 
   auto* e = list->Add();
   e->set_key(key);
   e->set_value(value);
+}
+
+// The server's clock, ms since 1970.
+inline int64_t WallMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// The refusal of a request: its reply with only the failure text.
+template <class Reply>
+void Refuse(Link& link, const char* text) {
+  Reply reply;
+  reply.set_result(text);
+  link.Send(reply);
 }
 
 }  // namespace devserver

@@ -18,6 +18,7 @@ namespace devserver {
 DevServer::DevServer(Options options)
     : options_(std::move(options)),
       accounts_(options_.accountsFile, options_.hashIterations),
+      social_(options_.accountsFile),
       login_(options_.host, options_.loginPort, options_.limits),
       game_(options_.host, options_.gamePort, options_.limits) {
   for (auto* port : {&login_, &game_}) {
@@ -37,6 +38,8 @@ DevServer::DevServer(Options options)
   AddActivityAnswers();
   AddFightAnswers();
   AddPveAnswers();
+  AddSocialAnswers();
+  AddGuildAnswers();
   game_.SetGate([this](Link& link, const net::Envelope& request) { return AdmitGameRequest(link, request); });
   game_.onClosed = [this](uint64_t id) {
     const auto it = linked_.find(id);
@@ -92,6 +95,20 @@ void DevServer::Kick() {
   linked_.clear();
   // Written and closed now, not at the next pass.
   Serve(0);
+}
+
+int32_t DevServer::Acting(const Link& link) {
+  const Session* session = SessionOf(link);
+  return session ? session->pid : 0;
+}
+
+std::map<int32_t, Link*> DevServer::OnlineLinks() {
+  std::map<int32_t, Link*> out;
+  for (const auto& [token, session] : sessions_) {
+    if (session.pid == 0 || session.link == 0) continue;
+    if (Link* link = game_.Find(session.link)) out[session.pid] = link;
+  }
+  return out;
 }
 
 DevServer::Session* DevServer::SessionOf(const Link& link, const std::string& token) {

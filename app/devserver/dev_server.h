@@ -17,6 +17,7 @@
 #include "fight_check.h"
 #include "net/envelope.h"
 #include "port.h"
+#include "social_store.h"
 
 namespace devserver {
 
@@ -69,6 +70,17 @@ inline constexpr const char* kNotLoggedIn = "not logged in";
 inline constexpr const char* kNoFight = "no fight in progress";
 inline constexpr const char* kUnknownDungeon = "unknown dungeon";
 inline constexpr const char* kRecordRefused = "fight record does not match";
+inline constexpr const char* kNoPlayer = "no such player";
+inline constexpr const char* kNoMail = "no such mail";
+inline constexpr const char* kAlreadyTaken = "reward already taken";
+inline constexpr const char* kNoApplication = "no such application";
+inline constexpr const char* kAlreadyFriends = "already friends or applied";
+inline constexpr const char* kNotInGuild = "not in a guild";
+inline constexpr const char* kInGuild = "already in a guild";
+inline constexpr const char* kNoGuild = "no such guild";
+inline constexpr const char* kNotAllowed = "not allowed";
+inline constexpr const char* kBadText = "text refused";
+inline constexpr const char* kNotFriends = "not friends";
 
 class DevServer {
  public:
@@ -78,6 +90,9 @@ class DevServer {
   uint16_t GamePort() const { return game_.Number(); }
   const Options& options() const { return options_; }
   Accounts& accounts() { return accounts_; }
+  SocialStore& social() { return social_; }
+  // A server notice to every logged-in client, on those chat channels.
+  void Broadcast(const std::string& content, const std::vector<int32_t>& channels);
   // The team the next team replies hand out and the fight check computes with.
   void SetTeam(Team team) { options_.team = std::move(team); }
   Port& loginPeer() { return login_; }
@@ -131,6 +146,14 @@ class DevServer {
   // Dungeons, the arena and recorded fights, the world boss, training, mines, the fairyland, pet
   // idle output, the mole activity and team rooms (pve_answers.cpp).
   void AddPveAnswers();
+  // Mail, friends, chat and broadcast (social_answers.cpp).
+  void AddSocialAnswers();
+  // Guilds and the manor (social_guild_answers.cpp).
+  void AddGuildAnswers();
+  // The player the connection acts for: its session's character, 0 before it has one.
+  int32_t Acting(const Link& link);
+  // The connections of logged-in characters, by pid (one each).
+  std::map<int32_t, Link*> OnlineLinks();
   // The session bound to the connection; with a token, that token's session only when it is
   // the connection's own.
   Session* SessionOf(const Link& link, const std::string& token = "");
@@ -148,6 +171,7 @@ class DevServer {
 
   Options options_;
   Accounts accounts_;
+  SocialStore social_;
   Port login_;
   Port game_;
   std::map<std::string, Pass> checks_;       // pre-login check -> account

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/activity_info.h"
+#include "data/chat_store.h"
 #include "data/competitive_info.h"
 #include "data/fight_state.h"
 #include "data/guild_info.h"

@@ -1,6 +1,5 @@
-// What the player state holds of the feature scenes and the chat, before those are built: the
-// least each owner fills in. The formation scene's controller implements FormationMap; the chat
-// state grows its channels where the chat is built.
+// What the player state holds of the feature scenes before those are built: the least each owner
+// fills in. The formation scene's controller implements FormationMap.
 #pragma once
 
 #include <cstdint>
@@ -20,11 +19,5 @@ class FormationMap : public engine::Component {
   virtual void ChangePos(int32_t pos1, int32_t pos2) = 0;
 };
 
-// The session's chat state (GameData.chatManager).
-struct ChatManager {
-  // The private-chat partner shown.
-  int32_t nowprivatpid = 0;
-  std::map<int32_t, std::shared_ptr<PrivatPlayerinfo>> privateplayerdic;
-};
 
 }  // namespace data

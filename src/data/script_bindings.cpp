@@ -437,9 +437,36 @@ void RegisterGameData() {
   property("Qunxianfightstate", &GameData::qunxianfightstate);
   property("Showteaminfotype", &GameData::showteaminfotype);
 
-  script::Class<ChatManager>("ChatManager")
+  using Lines = std::vector<std::shared_ptr<ChatInfo>>;
+  script::Class<ChatChannel>("ChatChannel", false)
+      .property("type", [](const ChatChannel& c) { return c.Type(); })
+      .field("name", &ChatChannel::name)
+      .field("autoPlay", &ChatChannel::autoPlay)
+      .field("agotime", &ChatChannel::agotime)
+      .field("isscreen", &ChatChannel::isscreen)
+      .method("Add", [](ChatChannel& c, std::shared_ptr<ChatInfo> ci) { c.Add(ci); })
+      .method("AddPrivate", [](ChatChannel& c, int32_t target, std::shared_ptr<ChatInfo> ci) { c.AddPrivate(target, ci); })
+      .method("GetChats", [](const ChatChannel& c) { return Lines(c.chatList.begin(), c.chatList.end()); })
+      .method("GetPrivatechats",
+              [](const ChatChannel& c, int32_t key) -> std::optional<Lines> {
+                const ChatQueue* q = c.GetPrivatechats(key);
+                if (!q) return std::nullopt;
+                return Lines(q->begin(), q->end());
+              })
+      .method("Clear", &ChatChannel::Clear);
+  script::Class<ChatManager>("ChatManager", false)
       .field("nowprivatpid", &ChatManager::nowprivatpid)
-      .property("privateplayerdic", [](const ChatManager& c) -> const auto& { return c.privateplayerdic; });
+      .field("nowChannel", &ChatManager::nowChannel)
+      .field("atlasName", &ChatManager::atlasName)
+      .property("privateplayerdic", [](const ChatManager& c) -> const auto& { return c.privateplayerdic; })
+      .property("minichatList", [](const ChatManager& c) { return Lines(c.minichatList.begin(), c.minichatList.end()); })
+      .method("GetChannel", [](const ChatManager& c, int64_t idx) { return c.GetChannel(idx); })
+      .method("Addminichat", [](ChatManager& c, std::shared_ptr<ChatInfo> ci) { c.Addminichat(ci); })
+      .method("AddprivatePlayer", &ChatManager::AddprivatePlayer)
+      .method("RemoveprivatePlayer", &ChatManager::RemoveprivatePlayer)
+      .method("Getprivateplayerdic", [](const ChatManager& c) -> const auto& { return c.privateplayerdic; })
+      .method("SetnowPrivateid", &ChatManager::SetnowPrivateid)
+      .method("Setnowchannle", &ChatManager::Setnowchannle);
   script::Class<FormationMap>("FormationMap", false)
       .base<engine::Component>()
       .method("ChangePos", &FormationMap::ChangePos);

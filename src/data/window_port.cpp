@@ -52,6 +52,7 @@ void WindowPort::MessageBox(MsgBoxStyle, const std::string& content, const std::
 void WindowPort::HideMessageBox() {}
 void WindowPort::InitMessageBox() {}
 void WindowPort::PlaySound(const std::string& key) { Skipped("sound", key); }
+void WindowPort::AddRollingText(const std::string& text) { Skipped("rolling text", text); }
 
 WindowPort& WindowPort::Instance() {
   auto& slot = engine::SingleInstance<Slot>::Get();

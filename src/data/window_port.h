@@ -25,6 +25,7 @@ class GameObject;
 namespace data {
 
 struct ArenaFightResult;
+struct ChatInfo;
 
 using MessagePtr = std::shared_ptr<const google::protobuf::Message>;
 
@@ -44,11 +45,13 @@ using Messages = std::vector<MessagePtr>;
 using Damages = tsl::ordered_map<int32_t, int64_t>;
 // The replay holder, as the script object of the record (shared, not copied).
 using ReplayHolder = std::shared_ptr<ArenaFightResult>;
+// Chat lines, as a script array of the store's ChatInfo objects (shared, not copied).
+using Chats = std::vector<std::shared_ptr<ChatInfo>>;
 
 // One argument of a window's script function, after the script object itself.
 using ScriptArg =
     std::variant<int32_t, int64_t, double, bool, std::string, MessagePtr, TableOf, Terms, Ints, Longs, Messages, Damages,
-                 ReplayHolder>;
+                 ReplayHolder, Chats>;
 using ScriptArgs = std::vector<ScriptArg>;
 
 // The message box's styles (which buttons it shows).
@@ -128,6 +131,8 @@ class WindowPort {
   virtual void InitMessageBox();
   // The UI sound of that key, once.
   virtual void PlaySound(const std::string& key);
+  // One more line of the rolling notice at the top of the screen.
+  virtual void AddRollingText(const std::string& text);
 
   // The installed window layer (the skipping default when none is).
   static WindowPort& Instance();

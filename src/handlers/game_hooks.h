@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game_status.h"
 
@@ -83,6 +85,18 @@ struct GameHooks {
   // Database.CheckOpenServerRed: refills the server-start event's day flags (`tabReds`); true
   // when a day's first flag is set.
   std::function<bool()> checkOpenServerRed;
+
+  // ---- social queries and scenes ----
+  // Database.CreatRedPacket: starts the red-packet effect.
+  std::function<void()> creatRedPacket;
+  // Database.CheckGuildfoodCanOpen: the guild food can be opened today.
+  std::function<bool()> checkGuildfoodCanOpen;
+  // Database.SetGuildSalaryRed: the salary red point of "GuildUI".
+  std::function<void()> setGuildSalaryRed;
+  // Database.GetManorOffLineTip: opens "ManorOffLineTipUI" with the offline yield when it is not empty.
+  std::function<void(const std::vector<std::pair<int32_t, int32_t>>& reward)> getManorOffLineTip;
+  // ManorInfo.SetFieldState: the manor scene shows the field's state and crop.
+  std::function<void(int32_t field, int32_t state, int32_t crop)> setFieldState;
 
   static GameHooks& Instance();
 };

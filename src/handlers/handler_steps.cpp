@@ -52,6 +52,12 @@ void ShowTextNote(int32_t textId) {
   if (!text.empty()) WindowCalls::Instance().ShowNote(text);
 }
 
+void ShowTextNote(int32_t textId, const std::string& value) {
+  std::string text = TextOf(textId);
+  if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+  if (!text.empty()) WindowCalls::Instance().ShowNote(text);
+}
+
 void CallOpen(const std::string& window, const std::string& function, ScriptArgs args) {
   auto& windows = WindowCalls::Instance();
   if (windows.IsWindowOpen(window)) windows.CallFound(window, function, args);

@@ -63,6 +63,8 @@ std::string TextOf(int32_t textId);
 int32_t GlobalParam(int32_t id);
 // A toast with the text of a ConfigText row.
 void ShowTextNote(int32_t textId);
+// The same with the text's first "{0}" replaced by `value`.
+void ShowTextNote(int32_t textId, const std::string& value);
 
 // 4. Window calls. Under the open test: only while the window is open.
 void CallOpen(const std::string& window, const std::string& function, ScriptArgs args = {});

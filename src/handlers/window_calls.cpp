@@ -1,6 +1,7 @@
 #include "handlers/window_calls.h"
 
 #include "data/fight_state.h"
+#include "data/player_records.h"
 
 #include "script/convert.h"
 #include "script/message.h"

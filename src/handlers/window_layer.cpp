@@ -267,6 +267,10 @@ void GuiWindowCalls::ShowAward(const std::vector<std::pair<int32_t, int32_t>>& a
 
 void GuiWindowCalls::PlaySound(const std::string& key) { core::CommonFunManager::Instance().AudioMusicSoud(key); }
 
+void GuiWindowCalls::AddRollingText(const std::string& text) {
+  if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->AddRollingText(text);
+}
+
 void InstallUiResourceServices() {
   ui::UiServices& s = ui::UiServices::Instance();
   s.loadData = [](const std::string& path) {

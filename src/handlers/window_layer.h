@@ -55,6 +55,7 @@ class GuiWindowCalls : public WindowCalls {
   void InitMessageBox() override;
   // The common services' UI sound of that key.
   void PlaySound(const std::string& key) override;
+  void AddRollingText(const std::string& text) override;
 };
 
 // Fills the window layer's asset hooks from the resource loaders and caches.

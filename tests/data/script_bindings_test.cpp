@@ -141,3 +141,35 @@ TEST_F(ScriptBindingsTest, StateRootAccessorsPropertiesAndSceneParts) {
 }
 
 }  // namespace
+
+namespace data::testing {
+namespace {
+
+TEST_F(ScriptBindingsTest, ChatStoreThroughTheScriptSurface) {
+  auto& chat = *game->chatManager;
+  auto line = std::make_shared<ChatInfo>();
+  line->message = "hi";
+  chat.GetChannel(3)->Add(line);
+  chat.AddprivatePlayer(7);
+  chat.GetChannel(2)->AddPrivate(7, line);
+  Run(R"(
+    local c = Database.game.chatManager
+    assert(c:GetChannel(9) == nil and c:GetChannel(-1) == nil)
+    local guild = c:GetChannel(3)
+    assert(guild.type == 3 and guild.autoPlay == true and c:GetChannel(0).autoPlay == false)
+    local lines = guild:GetChats()
+    assert(#lines == 1 and lines[1].message == 'hi')
+    assert(#c:GetChannel(2):GetPrivatechats(7) == 1 and c:GetChannel(2):GetPrivatechats(8) == nil)
+    guild.isscreen = true
+    guild:Clear()
+    c:Setnowchannle(4); c:SetnowPrivateid(7)
+    c:RemoveprivatePlayer(7)
+    assert(c.nowChannel == 4 and c.nowprivatpid == 0 and c.atlasName == 'BubbleEmojiAtlas')
+  )");
+  EXPECT_TRUE(chat.GetChannel(3)->isscreen);
+  EXPECT_TRUE(chat.GetChannel(3)->chatList.empty());
+  EXPECT_EQ(chat.GetChannel(2)->GetPrivatechats(7), nullptr);
+}
+
+}  // namespace
+}  // namespace data::testing

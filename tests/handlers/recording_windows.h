@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/player_records.h"
 #include "handlers/window_calls.h"
 
 namespace handlers::testing {
@@ -85,6 +86,7 @@ class RecordingWindows : public WindowCalls {
   }
   void ShowAward(const std::vector<std::pair<int32_t, int32_t>>& list) override { awards.push_back(list); }
   void PlaySound(const std::string& key) override { sounds.push_back(key); }
+  void AddRollingText(const std::string& text) override { rolling.push_back(text); }
 
   // "Window.Function(a, b)"; messages as <Type>, tables of them as {Type}, 64-bit values with L,
   // pair lists as [501:10 10001:2], number lists as [1 2], message lists as [<A> <B>], damage
@@ -109,6 +111,10 @@ class RecordingWindows : public WindowCalls {
               out += "]";
             } else if constexpr (std::is_same_v<V, ReplayHolder>) {
               out += "<ArenaFightResult>";
+            } else if constexpr (std::is_same_v<V, data::Chats>) {
+              out += "[";
+              for (size_t k = 0; k < v.size(); ++k) out += (k ? " " : "") + ("\"" + v[k]->message + "\"");
+              out += "]";
             } else if constexpr (std::is_same_v<V, Damages>) {
               out += "{";
               bool first = true;
@@ -139,7 +145,7 @@ class RecordingWindows : public WindowCalls {
   std::map<std::string, State> windows;
   std::map<std::string, std::function<void()>> pending;
   std::set<std::string> openStateUnset;
-  std::vector<std::string> calls, opened, closed, notes, sounds, records;
+  std::vector<std::string> calls, opened, closed, notes, sounds, records, rolling;
   std::vector<Box> boxes;
   std::vector<std::vector<std::pair<int32_t, int32_t>>> awards;
 };

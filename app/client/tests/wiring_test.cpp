@@ -59,6 +59,8 @@ const std::set<std::string> kFilledLater{
     "handlers.checkOpenServerRed",
     // chat
     "handlers.chatGetAtlas", "assets.setBubbleAtlas",
+    // the guild food and salary red points, the manor's offline yield
+    "handlers.checkGuildfoodCanOpen", "handlers.setGuildSalaryRed", "handlers.getManorOffLineTip",
     // the arena fight window and the formation-skill show
     "fight view.arenaInitRage", "fight view.arenaUpdateNewTurnInfo", "fight view.arenaJumpFight",
 };
@@ -106,7 +108,8 @@ std::vector<Holder> Holders() {
         HOOK(h, refreshRedStateDic), HOOK(h, receiveEventsHomeRequest), HOOK(h, checkJeweladdstar),
         HOOK(h, checkteamEquipsPutGem), HOOK(h, checkShortcutEquip), HOOK(h, checkConstellationUp),
         HOOK(h, checkVipScoreGet), HOOK(h, getAchieveRedPoint), HOOK(h, activitylookRed),
-        HOOK(h, checkOpenServerRed)}},
+        HOOK(h, checkOpenServerRed), HOOK(h, creatRedPacket), HOOK(h, checkGuildfoodCanOpen),
+        HOOK(h, setGuildSalaryRed), HOOK(h, getManorOffLineTip), HOOK(h, setFieldState)}},
       {"store", sizeof(st),
        {HOOK(st, currentGuideStep), HOOK(st, platformType), HOOK(st, isIphonePlatform), HOOK(st, isChangeGame),
         HOOK(st, showErrorData), HOOK(st, setChangeStateNext), HOOK(st, changeState), HOOK(st, talkTaskList),
