@@ -107,6 +107,7 @@ const RowCase kRows[] = {
        m.set_type(1);
        m.set_value(4);
      }),
+     .closed = {"all"},
      .events = {"SetChangeStateNext(12)", "ChangeState(6)"},
      .check = [](data::GameData& g) { EXPECT_EQ(g.Manor(0)->theme, 4); }},
     {.name = "OperationSkill",
