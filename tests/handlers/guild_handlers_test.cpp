@@ -197,6 +197,7 @@ const RowCase kRows[] = {
     {.name = "PushRemovedWithGuildWindowGoesHome",
      .receive = Send<pb::PBGuildRefresh>([](auto& m) { m.set_type(2); }),
      .open = {"GuildUI"},
+     .closed = {"all"},
      .notes = {"被移出"},
      .events = {"SetChangeStateNext(7)", "ChangeState(6)"},
      .before =

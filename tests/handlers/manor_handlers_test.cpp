@@ -47,6 +47,7 @@ const RowCase kRows[] = {
        AddEntry(m.mutable_fields(), 2, 7);
        m.set_iswish(0);
      }),
+     .closed = {"all"},
      .events = {"SetChangeStateNext(12)", "ChangeState(6)"},
      .check =
          [](data::GameData& g) {
@@ -65,6 +66,7 @@ const RowCase kRows[] = {
        m.set_theme(5);
        m.set_iswish(1);
      }),
+     .closed = {"all"},
      .events = {"SetChangeStateNext(12)", "ChangeState(6)"},
      .check =
          [](data::GameData& g) {
@@ -81,6 +83,7 @@ const RowCase kRows[] = {
        m.mutable_wish()->set_exp(100);
        m.mutable_wish()->set_nextharvest(1);
      }),
+     .closed = {"all"},
      .events = {"SetChangeStateNext(12)", "ChangeState(6)"},
      .check = [](data::GameData& g) { EXPECT_EQ(g.EventBookinfo->alleventnum[6], 1); }},
     {.name = "HomeMorePointsThanTheLevelNotRipe",
@@ -89,6 +92,7 @@ const RowCase kRows[] = {
        m.mutable_wish()->set_exp(101);
        m.mutable_wish()->set_nextharvest(1);
      }),
+     .closed = {"all"},
      .events = {"SetChangeStateNext(12)", "ChangeState(6)"},
      .check = [](data::GameData& g) { EXPECT_EQ(g.EventBookinfo->alleventnum[6], 0); }},
     {.name = "HomeOfASlotWithoutRecordSkipped",
