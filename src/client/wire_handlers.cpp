@@ -59,6 +59,9 @@ void WireHandlers() {
   h.setChangeStateNext = [](core::GameStatus next) {
     WithManager([next](core::GameManager& gm) { gm.SetChangeStateNext(next); });
   };
+  h.setSpecialUINext = [](int32_t scene) {
+    WithManager([scene](core::GameManager& gm) { gm.SetChangeStateNextByIndex(int32_t(core::GameStatus::SPECIALUI), scene); });
+  };
   h.changeState = [](core::GameStatus state) {
     core::GameManager* gm = Manager();
     return gm && gm->ChangeState(state);

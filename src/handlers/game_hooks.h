@@ -25,6 +25,8 @@ struct GameHooks {
   std::function<void()> disconnectServer;
   std::function<void()> backToLogin;
   std::function<void(core::GameStatus next)> setChangeStateNext;
+  // SetChangeStateNextByIndex(SPECIALUI, scene): the feature scene that follows CHANGE.
+  std::function<void(int32_t scene)> setSpecialUINext;
   std::function<bool(core::GameStatus state)> changeState;
   std::function<void(const std::string& name)> sendSDKEvent;
   std::function<void(const std::string& type)> sendEnterGame;
