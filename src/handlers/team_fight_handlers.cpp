@@ -3,6 +3,7 @@
 // lose their ready flag, a team-tower win climbs a floor and pays its reward, and with the FuMo
 // auto mode on, reward jewels below the chosen quality are decomposed at once. A XianLu room may
 // first only be queued for an opponent.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,10 @@ void DecomposeRewardJewels(data::GameData& game, const pb::PBTeamStartFightRespo
     engine::log::Debug("{}     jewel.quality {}", id, jewel->quality);
     engine::log::Debug("Database.game.Fumoresolvestate{}", game.fumoresolvestate);
     if (jewel->quality >= game.fumoresolvestate) continue;
+    // A jewel already taken for an earlier entry is not named twice.
     for (const auto& [uid, held] : game.bagInfo->allJewelinfodic) {
-      if (held && held->bid == id && queries::IsJewelCanDecompose(*held)) {
+      if (held && held->bid == id && queries::IsJewelCanDecompose(*held) &&
+          std::find(uids.begin(), uids.end(), held->uid) == uids.end()) {
         uids.push_back(held->uid);
         break;
       }
