@@ -128,6 +128,9 @@ class DevServer {
   void AddActivityAnswers();
   // Starting and ending dungeon fights (fight_answers.cpp).
   void AddFightAnswers();
+  // Team fights, fair PvP, army-group tower, ore, guild PK and battle, escort, single PK and god
+  // fight, each fight recorded by the engine (pvp_answers.cpp).
+  void AddPvpAnswers();
   // The session bound to the connection; with a token, that token's session only when it is
   // the connection's own.
   Session* SessionOf(const Link& link, const std::string& token = "");
