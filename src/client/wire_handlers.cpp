@@ -59,8 +59,8 @@ void WireHandlers() {
   h.setChangeStateNext = [](core::GameStatus next) {
     WithManager([next](core::GameManager& gm) { gm.SetChangeStateNext(next); });
   };
-  h.setSpecialUINext = [](int32_t scene) {
-    WithManager([scene](core::GameManager& gm) { gm.SetChangeStateNextByIndex(int32_t(core::GameStatus::SPECIALUI), scene); });
+  h.setChangeStateNextSub = [](core::GameStatus next, int32_t sub) {
+    WithManager([next, sub](core::GameManager& gm) { gm.SetChangeStateNextByIndex(static_cast<int32_t>(next), sub); });
   };
   h.changeState = [](core::GameStatus state) {
     core::GameManager* gm = Manager();

@@ -8,6 +8,7 @@
 #include "handlers/follow_ups.h"
 #include "handlers/handler_table.h"
 #include "handlers/mode_steps.h"
+#include "handlers/play_steps.h"
 #include "net/senders/message_send.h"
 #include "proto/Guild.pb.h"
 #include "queries/event_book.h"
@@ -72,9 +73,8 @@ void ReceivePBGTowerFightResponse(const std::shared_ptr<pb::PBGTowerFightRespons
   game.armygrouptowerinfo->towerinfo = data::Share(reply, reply->mutable_info());
   // The answer carries no outcome: every tower fight is replayed as won.
   game.SaveAreanFightResult(int32_t(data::FightType::ARMYGROUPTOWER), 1);
-  SaveRecord(game, data::Share(reply, reply->mutable_record()));
   CloseOpen("ArmygroupTowerEnemyInfoUI");
-  ChangeThroughChange(core::GameStatus::ARENA);
+  ReplayRecordedFight(game, data::Share(reply, reply->mutable_record()));
   CloseOpen("ArmygroupTowerUI");
 }
 

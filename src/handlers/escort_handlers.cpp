@@ -5,6 +5,7 @@
 #include "data/game_data.h"
 #include "handlers/handler_table.h"
 #include "handlers/mode_steps.h"
+#include "handlers/play_steps.h"
 #include "net/senders/message_send.h"
 #include "proto/Pvp.pb.h"
 
@@ -74,9 +75,10 @@ void ReceivePBDartFightResponse(const std::shared_ptr<pb::PBDartFightResponse>& 
   if (!IsOpen("DartUI")) return;
   SendHome();
   game.SaveAreanFightResult(int32_t(data::FightType::DART), reply->win());
-  RewardList rewards;
+  google::protobuf::RepeatedPtrField<pb::IntIntEntry> rewards;
   *rewards.Add() = reply->reward();
-  Replay(game, data::Share(reply, reply->mutable_record()), &rewards);
+  game.SaveAreaFightRewards(rewards);
+  ReplayRecordedFight(game, data::Share(reply, reply->mutable_record()));
 }
 
 using Helpers = std::shared_ptr<pb::PBCanHelpListResponse>;

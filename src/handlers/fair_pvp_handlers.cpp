@@ -9,6 +9,7 @@
 #include "engine/fixed_math.h"
 #include "handlers/handler_table.h"
 #include "handlers/mode_steps.h"
+#include "handlers/play_steps.h"
 #include "proto/Group.pb.h"
 #include "proto/Pvp.pb.h"
 
@@ -93,9 +94,8 @@ void ReceivePBMatchFightResult(const std::shared_ptr<pb::PBMatchFightResult>& re
     return;
   }
   game.SaveAreanFightResult(int32_t(data::FightType::FAIRPVP), reply->win(), reply->pid());
-  SaveRecord(game, data::Share(reply, reply->mutable_record()));
   game.FairPVPismatched = true;
-  ChangeThroughChange(core::GameStatus::ARENA);
+  ReplayRecordedFight(game, data::Share(reply, reply->mutable_record()));
   CloseOpen("FairPVPmatchUI");
   CloseOpen("FairPVPUI");
 }

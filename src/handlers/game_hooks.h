@@ -25,9 +25,10 @@ struct GameHooks {
   std::function<void()> disconnectServer;
   std::function<void()> backToLogin;
   std::function<void(core::GameStatus next)> setChangeStateNext;
-  // SetChangeStateNextByIndex(SPECIALUI, scene): the feature scene that follows CHANGE.
-  std::function<void(int32_t scene)> setSpecialUINext;
   std::function<bool(core::GameStatus state)> changeState;
+  // SetChangeStateNextByIndex(next, sub): the state after CHANGE and, for SPECIALUI, the feature
+  // scene it shows.
+  std::function<void(core::GameStatus next, int32_t sub)> setChangeStateNextSub;
   std::function<void(const std::string& name)> sendSDKEvent;
   std::function<void(const std::string& type)> sendEnterGame;
   std::function<void(const std::string& name)> changePlayerName;
@@ -37,6 +38,8 @@ struct GameHooks {
   // `MainCityObj` exists, and its CreateHero.
   std::function<bool()> mainCityExists;
   std::function<void()> mainCityCreateHero;
+  // FairylandMap.Instance.InitialModel: rebuilds the models of the fairyland scene.
+  std::function<void()> fairylandInitialModel;
   // FTMainCity.ChangePlayerTitle: the worn title over the player's model.
   std::function<void()> mainCityChangePlayerTitle;
   // GameManager.isMob: a mobile build, where purchases go through the channel SDK.

@@ -5,6 +5,7 @@
 #include "data/game_data.h"
 #include "handlers/handler_table.h"
 #include "handlers/mode_steps.h"
+#include "handlers/play_steps.h"
 #include "proto/Guild.pb.h"
 
 namespace handlers {
@@ -43,7 +44,8 @@ void ReceivePBGuildPkPointResponse(const net::NetMessage& msg) {
   switch (reply->type()) {
     case 0:
       game->SaveAreanFightResult(int32_t(data::FightType::THEGUILDWAR), reply->win());
-      Replay(*game, data::Share(reply, reply->mutable_record()), &reply->reward());
+      game->SaveAreaFightRewards(reply->reward());
+      ReplayRecordedFight(*game, data::Share(reply, reply->mutable_record()));
       break;
     case 1:
       if (!IsOpen("TheGuildWarUI")) break;
@@ -100,7 +102,7 @@ void ReceivePBGBattleDefenceResponse(const std::shared_ptr<pb::PBGBattleDefenceR
 void ReceivePBGBattleFightResponse(const std::shared_ptr<pb::PBGBattleFightResponse>& reply, data::GameData& game) {
   game.pengLaiInfo->SetPengLaiInfo(reply);
   game.SaveAreanFightResult(int32_t(data::FightType::PENGLAI), reply->win());
-  Replay(game, data::Share(reply, reply->mutable_record()));
+  ReplayRecordedFight(game, data::Share(reply, reply->mutable_record()));
 }
 
 }  // namespace

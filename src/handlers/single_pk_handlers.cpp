@@ -8,6 +8,7 @@
 #include "engine/fixed_math.h"
 #include "handlers/handler_table.h"
 #include "handlers/mode_steps.h"
+#include "handlers/play_steps.h"
 #include "net/senders/message_send.h"
 #include "proto/Pvp.pb.h"
 
@@ -56,7 +57,8 @@ void ReceivePBSinglePkFightResult(const std::shared_ptr<pb::PBSinglePkFightResul
     if (home->replace() < 1 && home->conrep() < 1) {
       game.qunxiancdtime = reply->cdtime();
       game.SaveAreanFightResult(int32_t(data::FightType::QUNXIAN), reply->win());
-      Replay(game, data::Share(reply, reply->mutable_record()), &reply->reward());
+      game.SaveAreaFightRewards(reply->reward());
+      ReplayRecordedFight(game, data::Share(reply, reply->mutable_record()));
     } else if (IsOpen("QunXianLunDaoUI")) {
       ShowAwards(reply->reward());
     }
@@ -101,7 +103,8 @@ void ReceivePBGodMatchFightResponse(const net::NetMessage& msg) {
   CloseOpen("GodskingsportSelectplayerUI");
   game->godfightinfo->OnMatchFight(reply->win(), reply->star(), reply->rank());
   game->SaveAreanFightResult(int32_t(data::FightType::GODFIGHT), reply->win());
-  Replay(*game, data::Share(reply, reply->mutable_record()), &reply->reward());
+  game->SaveAreaFightRewards(reply->reward());
+  ReplayRecordedFight(*game, data::Share(reply, reply->mutable_record()));
 }
 
 void ReceivePBGodRefreshOppoResult(const net::NetMessage& msg) {

@@ -12,8 +12,8 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "engine/fixed_math.h"
+#include "fight/server_record.h"
 #include "handlers/handler_table.h"
-#include "handlers/mode_steps.h"
 #include "net/senders/message_send.h"
 #include "proto/Pvp.pb.h"
 #include "queries/jewel_decompose.h"
@@ -72,6 +72,13 @@ void DecomposeRewardJewels(data::GameData& game, const pb::PBTeamStartFightRespo
   net::MessageSend::Instance().SendPBJewelDecomposeRequest(ui::LuaPlusManager::Instance().ToTable(uids));
 }
 
+// The room's fight into the replay holder; the state change follows the room's own steps.
+void SaveRecord(data::GameData& game, const std::shared_ptr<pb::PBRecordInfo>& record,
+                const google::protobuf::RepeatedPtrField<pb::IntIntEntry>& rewards) {
+  game.SaveAreaFightRewards(rewards);
+  fight::AnalysisFightArena(record, *game.arenaFightResult);
+}
+
 void ReceivePBTeamStartFightResponse(const net::NetMessage& msg) {
   const char* name = "ReceivePBTeamStartFightResponse";
   auto reply = Decode<pb::PBTeamStartFightResponse>(msg, name);
@@ -109,18 +116,18 @@ void ReceivePBTeamStartFightResponse(const net::NetMessage& msg) {
     case kFuMo:
     case kXianLu:
       game.SaveAreanFightResult(int32_t(teamType == kFuMo ? FightType::FUMO : FightType::XIANLU), reply->win());
-      SaveRecord(game, record, &reply->rewards());
+      SaveRecord(game, record, reply->rewards());
       CallOpen(teamType == kFuMo ? "FuMoUI_RoomUI" : "XianLuZhengFeng_RoomUI", "ShowInfo");
       break;
     case kKillStar:
       if (game.killStarRewardCount == 1 && game.player->Attr(8) == GlobalParam(kKillStarRewardLevel))
         game.HomeStateFlag = "KillStarTeamRoomUI";
       game.SaveAreanFightResult(int32_t(FightType::KILLSTAR), reply->win());
-      SaveRecord(game, record, &reply->rewards());
+      SaveRecord(game, record, reply->rewards());
       break;
     case kTeamTower:
       game.SaveAreanFightResult(int32_t(FightType::TEAMTOWER), reply->win());
-      SaveRecord(game, record, &reply->rewards());
+      SaveRecord(game, record, reply->rewards());
       engine::log::Debug("进入战斗");
       engine::log::Debug("{}", reply->win());
       if (reply->win() != 0) {

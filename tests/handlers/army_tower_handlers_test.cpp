@@ -25,7 +25,9 @@ class ArmyTowerTest : public HandlerTest {
     // Open every day, at any time, at any level.
     LoadRows<DataTables::ConfigPlay>({{{"id", {"14"}}, {"weekOpen", {"1", "1", "1", "1", "1", "1", "1"}}}},
                                      {{"weekOpen", 7}});
-    GameHooks::Instance().setSpecialUINext = [this](int32_t scene) { Event("SetSpecialUINext", scene); };
+    GameHooks::Instance().setChangeStateNextSub = [this](core::GameStatus next, int32_t scene) {
+      events.push_back("SetChangeStateNextSub(" + std::to_string(int(next)) + ", " + std::to_string(scene) + ")");
+    };
   }
 };
 
@@ -96,7 +98,7 @@ const RowCase kRows[] = {
      .open = {"ArmygroupTowerOpenUI"},
      .calls = {"ArmygroupTowerOpenUI.OpenReceive()"},
      .closed = {"ArmygroupTowerOpenUI"},
-     .events = {"SetSpecialUINext(0)", "ChangeState(6)"},
+     .events = {"SetChangeStateNextSub(11, 0)", "ChangeState(6)"},
      .check =
          [](data::GameData& g) {
            EXPECT_GE(g.armygrouptowerinfo->closetime, Now() + kSpan - 60000);
@@ -107,7 +109,7 @@ const RowCase kRows[] = {
      .receive = Opened(),
      .open = {"ArmygroupTowerOpenUI"},
      .closed = {"ArmygroupTowerOpenUI"},
-     .events = {"SetSpecialUINext(0)", "ChangeState(6)"},
+     .events = {"SetChangeStateNextSub(11, 0)", "ChangeState(6)"},
      .before =
          [](data::GameData& g) {
            g.armygrouptowerinfo->homeinfo->set_state(1);

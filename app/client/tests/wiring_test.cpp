@@ -105,7 +105,7 @@ std::vector<Holder> Holders() {
         HOOK(c, AwakeScriptObject)}},
       // The prologue record, the fight models, maps and scenes have working fallbacks when empty.
       {"handlers", sizeof(h),
-       {HOOK(h, disconnectServer), HOOK(h, backToLogin), HOOK(h, setChangeStateNext), HOOK(h, setSpecialUINext),
+       {HOOK(h, disconnectServer), HOOK(h, backToLogin), HOOK(h, setChangeStateNext), HOOK(h, setChangeStateNextSub),
         HOOK(h, changeState), HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName), Hook{"loadCreatePlayerFight", true},
         HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, isMob),
         HOOK(h, sendBuyProduct), HOOK(h, loginUrl), HOOK(h, startEnum), HOOK(h, versionResponse),
