@@ -52,6 +52,15 @@ void HoldJewel(data::GameData& g, int32_t uid, int32_t bid, bool raised = false)
   g.bagInfo->allJewelinfodic[uid] = j;
 }
 
+// The FuMo auto mode on with `quality` chosen, and one bag jewel 30001.
+std::function<void(data::GameData&)> AutoMode(int32_t quality, int32_t uid, bool raised) {
+  return [=](data::GameData& g) {
+    g.fumoautoswitch = true;
+    g.fumoresolvestate = quality;
+    HoldJewel(g, uid, 30001, raised);
+  };
+}
+
 std::function<void()> Start(int32_t teamType, int32_t win, std::vector<std::pair<int32_t, int32_t>> rewards = {},
                             int waves = 1, int32_t teamFight = 1) {
   return Send<pb::PBTeamStartFightResponse>([=](auto& m) {
@@ -192,21 +201,11 @@ const RowCase kRows[] = {
     {.name = "AutoDecompositionWithoutAMatchingJewelSendsNothing",
      .receive = Start(0, 1, {{30001, 1}}),
      .events = kToReplay,
-     .before =
-         [](data::GameData& g) {
-           g.fumoautoswitch = true;
-           g.fumoresolvestate = 3;
-           HoldJewel(g, 10, 30001, true);
-         }},
+     .before = AutoMode(3, 10, true)},
     {.name = "AutoDecompositionOff",
      .receive = Start(0, 1, {{30001, 1}}),
      .events = kToReplay,
-     .before =
-         [](data::GameData& g) {
-           g.fumoautoswitch = true;
-           g.fumoresolvestate = 0;
-           HoldJewel(g, 11, 30001);
-         }},
+     .before = AutoMode(0, 11, false)},
 };
 
 INSTANTIATE_TEST_SUITE_P(TeamFight, TeamFightRows, ::testing::ValuesIn(kRows), RowName);

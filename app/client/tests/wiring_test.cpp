@@ -68,6 +68,8 @@ const std::set<std::string> kFilledLater{
     "handlers.checkOpenServerRed",
     // chat
     "handlers.chatGetAtlas", "assets.setBubbleAtlas",
+    // feature scenes
+    "handlers.fairylandInitialModel",
     // the arena fight window and the formation-skill show
     "fight view.arenaInitRage", "fight view.arenaUpdateNewTurnInfo", "fight view.arenaJumpFight",
 };
@@ -106,8 +108,9 @@ std::vector<Holder> Holders() {
       // The prologue record, the fight models, maps and scenes have working fallbacks when empty.
       {"handlers", sizeof(h),
        {HOOK(h, disconnectServer), HOOK(h, backToLogin), HOOK(h, setChangeStateNext), HOOK(h, setChangeStateNextSub),
-        HOOK(h, changeState), HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName), Hook{"loadCreatePlayerFight", true},
-        HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, isMob),
+        HOOK(h, changeState), HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName),
+        Hook{"loadCreatePlayerFight", true}, HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero),
+        HOOK(h, fairylandInitialModel), HOOK(h, mainCityChangePlayerTitle), HOOK(h, isMob),
         HOOK(h, sendBuyProduct), HOOK(h, loginUrl), HOOK(h, startEnum), HOOK(h, versionResponse),
         HOOK(h, setCheckGuid), HOOK(h, checkGuidStart), HOOK(h, currentState), HOOK(h, chatGetAtlas),
         HOOK(h, refreshRedStateDic), HOOK(h, receiveEventsHomeRequest), HOOK(h, checkJeweladdstar),
