@@ -128,6 +128,9 @@ class DevServer {
   void AddActivityAnswers();
   // Starting and ending dungeon fights (fight_answers.cpp).
   void AddFightAnswers();
+  // Dungeons, the arena and recorded fights, the world boss, training, mines, the fairyland, pet
+  // idle output, the mole activity and team rooms (pve_answers.cpp).
+  void AddPveAnswers();
   // Team fights, fair PvP, army-group tower, ore, guild PK and battle, escort, single PK and god
   // fight, each fight recorded by the engine (pvp_answers.cpp).
   void AddPvpAnswers();

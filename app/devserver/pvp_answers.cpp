@@ -21,12 +21,6 @@ constexpr int32_t kOpponent = 9001;
 constexpr int32_t kFairGroup = 2;
 constexpr int32_t kXianLu = 1;
 
-void Reward(google::protobuf::RepeatedPtrField<pb::IntIntEntry>* list, int32_t key, int32_t value) {
-  auto* e = list->Add();
-  e->set_key(key);
-  e->set_value(value);
-}
-
 }  // namespace
 
 void DevServer::AddPvpAnswers() {
@@ -52,7 +46,7 @@ void DevServer::AddPvpAnswers() {
       int32_t win = 0;
       *reply.mutable_recordinfo() = fight(link, request.cmd(), &win);
       reply.set_win(win);
-      Reward(reply.mutable_rewards(), kGold, 100);
+      AddEntry(reply.mutable_rewards(), kGold, 100);
     }
     link.Send(reply);
   });
@@ -140,7 +134,7 @@ void DevServer::AddPvpAnswers() {
       *reply.mutable_record() = fight(link, request.cmd(), &win);
       reply.set_win(win);
     }
-    Reward(reply.mutable_reward(), kGold, 50);
+    AddEntry(reply.mutable_reward(), kGold, 50);
     link.Send(reply);
   });
 
@@ -228,7 +222,7 @@ void DevServer::AddPvpAnswers() {
     int32_t win = 0;
     *result.mutable_record() = fight(link, result.cmd(), &win);
     result.set_win(win);
-    Reward(result.mutable_reward(), kGold, 30);
+    AddEntry(result.mutable_reward(), kGold, 30);
     link.Send(result);
   });
 
@@ -261,7 +255,7 @@ void DevServer::AddPvpAnswers() {
   });
   game_.On<pb::PBGodPressRequest>([](Link& link, const pb::PBGodPressRequest&) {
     pb::PBGodPressResponse reply;
-    Reward(reply.mutable_reward(), 1, 10);
+    AddEntry(reply.mutable_reward(), 1, 10);
     link.Send(reply);
   });
 }

@@ -25,6 +25,7 @@ void WireGame() {
   WireResources();
   WireEffects();
   WireSceneServices();
+  WireCity();
 }
 
 void StartDungeonFight(int32_t chapter, int32_t dungeon) {

@@ -17,6 +17,7 @@ void WireScripts();
 void WireResources();
 void WireEffects();
 void WireSceneServices();
+void WireCity();
 
 inline core::GameManager* Manager() { return core::GameManager::Instance(); }
 

@@ -51,7 +51,7 @@ void ReceivePBFightRecordResponse(const std::shared_ptr<pb::PBFightRecordRespons
     game.SaveAreanFightResult(reply->type(), reply->win());
     ReplayRecordedFight(game, Share(reply, reply->mutable_data()));
   }
-  if (WindowCalls::Instance().IsWindowOpen("RecordUI")) Close("RecordUI");
+  CloseIfOpen("RecordUI");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "core/common_fun_manager.h"
 #include "data/game_data.h"
 #include "handlers/follow_ups.h"
+#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
-#include "handlers/mode_steps.h"
 #include "handlers/play_steps.h"
 #include "net/senders/message_send.h"
 #include "proto/Guild.pb.h"
@@ -62,7 +62,9 @@ void ReceivePBGTowerOpenResponse(const std::shared_ptr<pb::PBGTowerOpenResponse>
       CallFound("ArmygroupTowerOpenUI", "OpenReceive");
       tower.closetime = core::CommonFunManager::Instance().GetSynNowTime() + kOpenSpan;
     }
-    ChangeToFeatureScene(kTowerScene);
+    RunHook(GameHooks::Instance().setChangeStateNextSub, "SetChangeStateNextByIndex", core::GameStatus::SPECIALUI,
+            kTowerScene);
+    RunHook(GameHooks::Instance().changeState, "ChangeState", core::GameStatus::CHANGE);
     Close("ArmygroupTowerOpenUI");
     return;
   }
@@ -73,9 +75,9 @@ void ReceivePBGTowerFightResponse(const std::shared_ptr<pb::PBGTowerFightRespons
   game.armygrouptowerinfo->towerinfo = data::Share(reply, reply->mutable_info());
   // The answer carries no outcome: every tower fight is replayed as won.
   game.SaveAreanFightResult(int32_t(data::FightType::ARMYGROUPTOWER), 1);
-  CloseOpen("ArmygroupTowerEnemyInfoUI");
+  CloseIfOpen("ArmygroupTowerEnemyInfoUI");
   ReplayRecordedFight(game, data::Share(reply, reply->mutable_record()));
-  CloseOpen("ArmygroupTowerUI");
+  CloseIfOpen("ArmygroupTowerUI");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // while the escort window is open.
 #include "data/game_data.h"
 #include "handlers/handler_table.h"
-#include "handlers/mode_steps.h"
 #include "handlers/play_steps.h"
 #include "net/senders/message_send.h"
 #include "proto/Pvp.pb.h"

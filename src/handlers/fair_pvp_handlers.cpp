@@ -8,7 +8,6 @@
 #include "data/game_data.h"
 #include "engine/fixed_math.h"
 #include "handlers/handler_table.h"
-#include "handlers/mode_steps.h"
 #include "handlers/play_steps.h"
 #include "proto/Group.pb.h"
 #include "proto/Pvp.pb.h"
@@ -27,16 +26,16 @@ void ReceivePBFairHomeResponse(const std::shared_ptr<pb::PBFairHomeResponse>& re
     case 0:
       game.FairPVPismatched = false;
       if (!IsOpen("FairPvPIntoUI")) OpenWindow("FairPvPIntoUI");
-      CloseOpen("FairPVPUI");
+      CloseIfOpen("FairPVPUI");
       break;
     case 1:
       game.FairPVPismatched = false;
-      CloseOpen("FairPvPIntoUI");
+      CloseIfOpen("FairPvPIntoUI");
       OpenWindow("FairPVPSelectheroUI");
-      CloseOpen("MainBtnUI");
+      CloseIfOpen("MainBtnUI");
       break;
     case 2:
-      CloseOpen("FairPvPIntoUI");
+      CloseIfOpen("FairPvPIntoUI");
       if (IsOpen("FairPVPSelectheroUI")) {
         game.FairSelectedheros->Clear();
         Close("FairPVPSelectheroUI");
@@ -45,7 +44,7 @@ void ReceivePBFairHomeResponse(const std::shared_ptr<pb::PBFairHomeResponse>& re
         CallFound("FairPVPUI", "ReceiveHomeinfo");
       else
         OpenWindow("FairPVPUI");
-      CloseOpen("MainBtnUI");
+      CloseIfOpen("MainBtnUI");
       break;
     default:
       break;
@@ -96,8 +95,8 @@ void ReceivePBMatchFightResult(const std::shared_ptr<pb::PBMatchFightResult>& re
   game.SaveAreanFightResult(int32_t(data::FightType::FAIRPVP), reply->win(), reply->pid());
   game.FairPVPismatched = true;
   ReplayRecordedFight(game, data::Share(reply, reply->mutable_record()));
-  CloseOpen("FairPVPmatchUI");
-  CloseOpen("FairPVPUI");
+  CloseIfOpen("FairPVPmatchUI");
+  CloseIfOpen("FairPVPUI");
 }
 
 }  // namespace

@@ -23,8 +23,6 @@ constexpr int32_t kFairylandPlay = 7;
 constexpr int32_t kFairylandScene = 1;
 const char* const kTimeUp = "00:00:00";
 
-bool IsOpen(const std::string& window) { return WindowCalls::Instance().IsWindowOpen(window); }
-
 void ReceivePBVisionalHomeResponse(const std::shared_ptr<pb::PBVisionalHomeResponse>& reply, data::GameData& game) {
   SetEventBook(game, kFairylandBook, reply->resetnum(), true);
   game.fairylandInfo->SetFairylandInfo(reply);
@@ -51,13 +49,13 @@ void ReceivePBVisionalRewardResponse(const std::shared_ptr<pb::PBVisionalRewardR
       return;
     }
     fight->second->reward = common.SetBinarySwitch(fight->second->reward, reply->index());
-    if (IsOpen("FairylandUI_ShowRewardUI")) Close("FairylandUI_ShowRewardUI");
+    CloseIfOpen("FairylandUI_ShowRewardUI");
   } else if (reply->type() == 1) {
     land.starReward = common.SetBinarySwitch(land.starReward, reply->index());
   }
   CallOpen("FairylandUI_HomeUI", "ShowInfo");
   CallOpen("FairylandUI_DetailUI", "ShowInfo");
-  if (IsOpen("FairylandUI_ShowRewardUI")) Close("FairylandUI_ShowRewardUI");
+  CloseIfOpen("FairylandUI_ShowRewardUI");
   ShowAwards(reply->rewards());
 }
 

@@ -40,6 +40,8 @@ struct GameHooks {
   std::function<void()> mainCityCreateHero;
   // FairylandMap.Instance.InitialModel: rebuilds the models of the fairyland scene.
   std::function<void()> fairylandInitialModel;
+  // The main-city reply's players are in the player data: the walkable city may show them.
+  std::function<void()> mainCityPlayers;
   // FTMainCity.ChangePlayerTitle: the worn title over the player's model.
   std::function<void()> mainCityChangePlayerTitle;
   // GameManager.isMob: a mobile build, where purchases go through the channel SDK.

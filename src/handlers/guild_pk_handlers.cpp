@@ -4,7 +4,6 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "handlers/handler_table.h"
-#include "handlers/mode_steps.h"
 #include "handlers/play_steps.h"
 #include "proto/Guild.pb.h"
 
@@ -96,7 +95,7 @@ void ReceivePBGBattleDefenceResponse(const std::shared_ptr<pb::PBGBattleDefenceR
     engine::log::Warn("ReceivePBGBattleDefenceResponse: no own guild held; the defenders are not kept");
   CallOpen("PenglaiUI_BuildInfoUI", "ShowInfo");
   CallOpen("PenglaiUI_HomeUI", "ShowInfo");
-  CloseOpen("PenglaiUI_BufangUI");
+  CloseIfOpen("PenglaiUI_BufangUI");
 }
 
 void ReceivePBGBattleFightResponse(const std::shared_ptr<pb::PBGBattleFightResponse>& reply, data::GameData& game) {

@@ -20,8 +20,6 @@ constexpr int32_t kTextSettled = 10005;
 const std::string kList = "VanityUI";
 const std::string kMap = "VanityUI_MapUI";
 
-bool IsOpen(const std::string& window) { return WindowCalls::Instance().IsWindowOpen(window); }
-
 void ReceivePBMineHomeResponse(const std::shared_ptr<pb::PBMineHomeResponse>& reply, data::GameData& game) {
   if (Failed(reply->result())) {
     if (IsOpen(kList)) {

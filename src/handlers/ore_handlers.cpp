@@ -5,7 +5,7 @@
 
 #include "data/game_data.h"
 #include "handlers/handler_table.h"
-#include "handlers/mode_steps.h"
+#include "handlers/play_steps.h"
 #include "net/senders/message_send.h"
 #include "proto/Pvp.pb.h"
 #include "queries/merge_sort.h"

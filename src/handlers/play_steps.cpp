@@ -20,6 +20,12 @@ Terms TermsOf(const google::protobuf::RepeatedPtrField<protobuf::IntIntEntry>& e
   return terms;
 }
 
+bool IsOpen(const std::string& window) { return WindowCalls::Instance().IsWindowOpen(window); }
+
+void CloseIfOpen(const std::string& window) {
+  if (IsOpen(window)) Close(window);
+}
+
 void SwitchDropping(const std::string& to, const std::string& from) {
   Close(from);
   OpenWindow(to);

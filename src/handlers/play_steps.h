@@ -27,6 +27,10 @@ void ReplayRecordedFight(data::GameData& game, const std::shared_ptr<protobuf::P
 // The entries as (item id, count) pairs, in order.
 Terms TermsOf(const google::protobuf::RepeatedPtrField<protobuf::IntIntEntry>& entries);
 
+// Whether the window is open; closes it only when it is.
+bool IsOpen(const std::string& window);
+void CloseIfOpen(const std::string& window);
+
 // Closes `from`, opens `to` and drops the newest back-navigation record of `from`.
 void SwitchDropping(const std::string& to, const std::string& from);
 

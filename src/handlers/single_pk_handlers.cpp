@@ -7,7 +7,6 @@
 #include "data/game_data.h"
 #include "engine/fixed_math.h"
 #include "handlers/handler_table.h"
-#include "handlers/mode_steps.h"
 #include "handlers/play_steps.h"
 #include "net/senders/message_send.h"
 #include "proto/Pvp.pb.h"
@@ -89,7 +88,7 @@ void ReceivePBGodFightHomeResponse(const std::shared_ptr<pb::PBGodFightHomeRespo
 // The god fight's match and opponent answers close the matching window before anything else.
 template <class M>
 std::shared_ptr<M> AfterMatching(const net::NetMessage& msg, const char* name, data::GameData*& game) {
-  CloseOpen("GodfightmatchUI");
+  CloseIfOpen("GodfightmatchUI");
   auto reply = Decode<M>(msg, name);
   if (!reply || Failed(reply->result())) return nullptr;
   game = Session(name);
@@ -100,7 +99,7 @@ void ReceivePBGodMatchFightResponse(const net::NetMessage& msg) {
   data::GameData* game = nullptr;
   auto reply = AfterMatching<pb::PBGodMatchFightResponse>(msg, "ReceivePBGodMatchFightResponse", game);
   if (!reply) return;
-  CloseOpen("GodskingsportSelectplayerUI");
+  CloseIfOpen("GodskingsportSelectplayerUI");
   game->godfightinfo->OnMatchFight(reply->win(), reply->star(), reply->rank());
   game->SaveAreanFightResult(int32_t(data::FightType::GODFIGHT), reply->win());
   game->SaveAreaFightRewards(reply->reward());

@@ -30,10 +30,6 @@ const std::string kXianLuRoom = "XianLuZhengFeng_RoomUI";
 const std::string kKillStarRoom = "KillStarTeamRoomUI";
 const std::string kTowerRoom = "TeamTowerUI";
 
-bool IsOpen(const std::string& window) { return WindowCalls::Instance().IsWindowOpen(window); }
-void CloseIfOpen(const std::string& window) {
-  if (IsOpen(window)) Close(window);
-}
 bool InHome() {
   const auto& state = GameHooks::Instance().currentState;
   return state && state() == core::GameStatus::HOME;

@@ -166,7 +166,7 @@ void ReceivePBWBossReplaceResponse(const std::shared_ptr<pb::PBReplaceResponse>&
       break;
     }
     case kFairPvp:
-      if (windows.IsWindowOpen("TishenUIonce")) Close("TishenUIonce");
+      CloseIfOpen("TishenUIonce");
       if (windows.IsWindowOpen("FairPVPUI")) {
         game.FairPVPInfo->set_sub(reply->opcl() == 0 ? 1 : 0);
         CallFound("FairPVPUI", "ReceiveTishen");
@@ -174,7 +174,7 @@ void ReceivePBWBossReplaceResponse(const std::shared_ptr<pb::PBReplaceResponse>&
       break;
     case kArmyTower:
       game.armygrouptowerinfo->towerinfo->set_sub(reply->opcl() == 0 ? 1 : 0);
-      if (windows.IsWindowOpen("ArmyTowerTishenUI")) Close("ArmyTowerTishenUI");
+      CloseIfOpen("ArmyTowerTishenUI");
       CallOpen("ArmygroupTowerUI", "ReceiveTishen");
       break;
     case kSinglePk:

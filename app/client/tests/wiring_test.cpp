@@ -53,7 +53,7 @@ struct Holder {
 // rules, chat, the feature scenes and the data queries.
 const std::set<std::string> kFilledLater{
     // main city
-    "ports.main city", "handlers.mainCityExists", "handlers.mainCityCreateHero",
+    "handlers.mainCityExists", "handlers.mainCityCreateHero",
     "handlers.mainCityChangePlayerTitle", "assets.rebuildCityHeroes",
     // the card-draw scene
     "core.SetCardCameraPos", "core.PlayCardCameraAnim",
@@ -64,10 +64,10 @@ const std::set<std::string> kFilledLater{
     "handlers.checkOpenServerRed",
     // chat
     "handlers.chatGetAtlas", "assets.setBubbleAtlas",
-    // feature scenes
-    "handlers.fairylandInitialModel",
     // the arena fight window and the formation-skill show
     "fight view.arenaInitRage", "fight view.arenaUpdateNewTurnInfo", "fight view.arenaJumpFight",
+    // the fairyland scene
+    "handlers.fairylandInitialModel",
 };
 
 std::vector<Holder> Holders() {
@@ -103,10 +103,11 @@ std::vector<Holder> Holders() {
         HOOK(c, AwakeScriptObject)}},
       // The prologue record, the fight models, maps and scenes have working fallbacks when empty.
       {"handlers", sizeof(h),
-       {HOOK(h, disconnectServer), HOOK(h, backToLogin), HOOK(h, setChangeStateNext), HOOK(h, setChangeStateNextSub),
-        HOOK(h, changeState), HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName),
-        Hook{"loadCreatePlayerFight", true}, HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero),
-        HOOK(h, fairylandInitialModel), HOOK(h, mainCityChangePlayerTitle), HOOK(h, isMob),
+       {HOOK(h, disconnectServer), HOOK(h, backToLogin), HOOK(h, setChangeStateNext), HOOK(h, changeState),
+        HOOK(h, setChangeStateNextSub), HOOK(h, fairylandInitialModel),
+        HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName), Hook{"loadCreatePlayerFight", true},
+        HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, mainCityPlayers),
+        HOOK(h, isMob),
         HOOK(h, sendBuyProduct), HOOK(h, loginUrl), HOOK(h, startEnum), HOOK(h, versionResponse),
         HOOK(h, currentState), HOOK(h, chatGetAtlas),
         HOOK(h, refreshRedStateDic), HOOK(h, receiveEventsHomeRequest), HOOK(h, checkJeweladdstar),
