@@ -9,6 +9,7 @@
 #include "world/city_bindings.h"
 #include "world/city_service.h"
 #include "world/city_types.h"
+#include "world/home_lineup.h"
 
 namespace client {
 
@@ -19,8 +20,9 @@ void WireCity() {
     return true;
   }();
   (void)scripted;
-  // The home line-up has no port of its own yet: the city service sends its main-city request.
-  auto city = std::make_shared<world::CityService>();
+  // One city port: the walkable city over the home line-up, which builds the line-up and asks for
+  // the main-city reply that shows the city.
+  auto city = std::make_shared<world::CityService>(std::make_shared<world::HomeLineupPort>());
   core::CityPort::Install(city);
   handlers::GameHooks::Instance().mainCityPlayers = [city] { city->OnMainCityReply(); };
 }

@@ -26,6 +26,7 @@ void WireGame() {
   WireEffects();
   WireSceneServices();
   WireCity();
+  WireScenes();
 }
 
 void StartDungeonFight(int32_t chapter, int32_t dungeon) {

@@ -18,6 +18,7 @@ void WireResources();
 void WireEffects();
 void WireSceneServices();
 void WireCity();
+void WireScenes();
 
 inline core::GameManager* Manager() { return core::GameManager::Instance(); }
 

@@ -49,14 +49,9 @@ struct Holder {
   std::vector<Hook> hooks;
 };
 
-// What the coming subsystems fill: the tutorial, the main city, cutscenes, music, the red-point
-// rules, chat, the feature scenes and the data queries.
+// What the coming subsystems fill: the tutorial, cutscenes, music, the red-point
+// rules, chat and the data queries.
 const std::set<std::string> kFilledLater{
-    // main city
-    "handlers.mainCityExists", "handlers.mainCityCreateHero",
-    "handlers.mainCityChangePlayerTitle", "assets.rebuildCityHeroes",
-    // the card-draw scene
-    "core.SetCardCameraPos", "core.PlayCardCameraAnim",
     // red-point rules
     "handlers.refreshRedStateDic", "handlers.checkJeweladdstar",
     "handlers.checkteamEquipsPutGem", "handlers.checkConstellationUp",
@@ -66,8 +61,6 @@ const std::set<std::string> kFilledLater{
     "handlers.chatGetAtlas", "assets.setBubbleAtlas",
     // the arena fight window and the formation-skill show
     "fight view.arenaInitRage", "fight view.arenaUpdateNewTurnInfo", "fight view.arenaJumpFight",
-    // the fairyland scene
-    "handlers.fairylandInitialModel",
 };
 
 std::vector<Holder> Holders() {
@@ -128,7 +121,7 @@ std::vector<Holder> Holders() {
        {HOOK(k, atlasHeld), HOOK(k, checkAtlas), HOOK(k, loadAtlas), HOOK(k, textureHeld), HOOK(k, packedHeld),
         HOOK(k, audioClipHeld), HOOK(k, checkImage), HOOK(k, loadTexture), HOOK(k, checkPackedTex),
         HOOK(k, loadPackedTex), Hook{"shaderExists", true}, HOOK(k, iconToChange), HOOK(k, guiCamera),
-        HOOK(k, playUiSound), Hook{"builtinClip", true}}},
+        HOOK(k, playUiSound), Hook{"builtinClip", true}, HOOK(k, cardFxAnchor)}},
       {"host", 0,
        {HOOK(g, newVersion), HOOK(g, isChangeGame), HOOK(g, iconToChange), HOOK(g, uiText), HOOK(g, citySceneLoaded),
         HOOK(g, loadScene), HOOK(w, initUI), HOOK(w, catchPreCount), HOOK(w, addGridObj)}},
