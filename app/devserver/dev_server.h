@@ -154,6 +154,9 @@ class DevServer {
   int32_t Acting(const Link& link);
   // The connections of logged-in characters, by pid (one each).
   std::map<int32_t, Link*> OnlineLinks();
+  // Team fights, fair PvP, army-group tower, ore, guild PK and battle, escort, single PK and god
+  // fight, each fight recorded by the engine (pvp_answers.cpp).
+  void AddPvpAnswers();
   // The session bound to the connection; with a token, that token's session only when it is
   // the connection's own.
   Session* SessionOf(const Link& link, const std::string& token = "");

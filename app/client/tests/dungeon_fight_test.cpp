@@ -424,6 +424,54 @@ TEST_F(DungeonFight, AFightThatCannotBeSetUpReturnsHomeWithANote) {
   EXPECT_TRUE(endRequests.empty());
 }
 
+// A fight the server records (a god fight match computed by its fight engine) reaches the
+// replay: the match reply enters ARENA through CHANGE, every recorded wave is handed out, and
+// the replay ends at the mode's result window with the replay holder.
+class RecordedFightReplay : public DungeonFight {};
+
+TEST_F(RecordedFightReplay, AGodFightMatchFromTheServerPlaysInArenaToItsResultWindow) {
+  // The sample package's own tables and team: the main screen's dungeon fight runs first.
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }));
+  watch = std::make_shared<Watch>();
+  handlers::WindowCalls::Install(watch);
+  engine_->time().SetTimeScale(2);
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
+  ASSERT_TRUE(StepUntil([this] { return ResultShown(); }, 20000));
+  net::MessageSend::Instance().SendPBGodMatchFightRequest(1, 9001, 0);
+  bool arena = false;
+  onFrame = [&](int) { arena = arena || In(core::GameStatus::ARENA); };
+  const auto shown = [this] {
+    for (const auto& o : watch->opened)
+      if (o == "FightResultUI_pvp.ReveiveGoldFightResponse") return true;
+    return false;
+  };
+  ASSERT_TRUE(StepUntil(shown, 20000));
+  EXPECT_TRUE(arena);
+  EXPECT_TRUE(In(core::GameStatus::ARENA));
+  EXPECT_EQ(Database::game->CurrentFightTypeEnum, data::FightType::GODFIGHT);
+  EXPECT_TRUE(Database::game->arenaFightResult->recordTurnList.empty());  // every wave was handed out
+  // The server's fight, as its engine recorded it, is what was shown: the wave's copy holds its
+  // own rounds first, then every round the replay handed out.
+  const pb::PBRecordInfo record = devserver::RecordedFight(
+      devserver::DemoAttacker(Database::game->player->pid, "player"), devserver::DemoDefender(9001, "opponent"),
+      uint32_t(kSeed));
+  ASSERT_EQ(record.turnlist_size(), 1);
+  const auto& wave = record.turnlist(0);
+  ASSERT_GT(wave.rounds_size(), 0);
+  const auto& shownWaves = FightRenderer::Instance().sendRecordTurn;
+  ASSERT_EQ(shownWaves.size(), 1u);
+  const auto& rounds = shownWaves[0]->rounds;
+  ASSERT_EQ(rounds.size(), 2 * size_t(wave.rounds_size()));
+  for (int r = 0; r < wave.rounds_size(); ++r) {
+    const auto& handed = rounds[size_t(wave.rounds_size() + r)]->attacks;
+    ASSERT_EQ(handed.size(), size_t(wave.rounds(r).attacks_size())) << "round " << r;
+    for (size_t i = 0; i < handed.size(); ++i) {
+      EXPECT_EQ(handed[i].position, wave.rounds(r).attacks(int(i)).position());
+      EXPECT_EQ(handed[i].delta, wave.rounds(r).attacks(int(i)).delta());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace client
 

@@ -24,6 +24,8 @@
 #include "proto/Box.pb.h"
 #include "proto/Dungeon.pb.h"
 #include "proto/Game.pb.h"
+#include "proto/Group.pb.h"
+#include "proto/Guild.pb.h"
 #include "proto/Pet.pb.h"
 #include "proto/Pve.pb.h"
 #include "proto/Pvp.pb.h"
@@ -299,6 +301,77 @@ TEST_F(Devserver, RequestValuesSaturate) {
   ASSERT_TRUE(used);
   ASSERT_EQ(used->receive_size(), 1);
   EXPECT_EQ(used->receive(0).value(), kMax);
+}
+
+// Every competitive fight is a real engine fight, recorded with its rounds and both teams; the
+// same request gives the same fight. A queued XianLu room and an opponent refresh carry none.
+TEST_F(Devserver, EveryRecordedFightIsAnEngineFight) {
+  options.fightSeed = 11;
+  Start();
+  const std::string token = Login("ann");
+  Client game(server->GamePort());
+  ASSERT_EQ(OpenSession(game, "ann", token)->result(), "");
+  struct Case {
+    const char* name;
+    std::function<std::optional<pb::PBRecordInfo>()> fight;
+  };
+  const auto record = [](const auto& reply, auto field) -> std::optional<pb::PBRecordInfo> {
+    if (!reply) return std::nullopt;
+    return ((*reply).*field)();
+  };
+  pb::PBTeamStartFightRequest tower;
+  tower.set_teamtype(3);
+  tower.set_teamfight(1);
+  pb::PBGuildPkPointRequest attack;
+  attack.set_type(0);
+  pb::PBSinglePkFightRequest single;
+  single.set_type(1);
+  pb::PBGroupMatchRequest match;
+  match.set_type(0);
+  match.set_group(2);
+  const Case cases[] = {
+      {"team tower", [&] { return record(Ask<pb::PBTeamStartFightResponse>(game, tower), &pb::PBTeamStartFightResponse::recordinfo); }},
+      {"army-group tower", [&] { return record(Ask<pb::PBGTowerFightResponse>(game, pb::PBGTowerFightRequest()), &pb::PBGTowerFightResponse::record); }},
+      {"guild PK attack", [&] { return record(Ask<pb::PBGuildPkPointResponse>(game, attack), &pb::PBGuildPkPointResponse::record); }},
+      {"guild battle", [&] { return record(Ask<pb::PBGBattleFightResponse>(game, pb::PBGBattleFightRequest()), &pb::PBGBattleFightResponse::record); }},
+      {"escort robbing", [&] { return record(Ask<pb::PBDartFightResponse>(game, pb::PBDartFightRequest()), &pb::PBDartFightResponse::record); }},
+      {"god fight match", [&] { return record(Ask<pb::PBGodMatchFightResponse>(game, pb::PBGodMatchFightRequest()), &pb::PBGodMatchFightResponse::record); }},
+      {"single PK", [&] {
+         EXPECT_TRUE(Ask<pb::PBSinglePkFightResponse>(game, single));
+         return record(Await<pb::PBSinglePkFightResult>(game), &pb::PBSinglePkFightResult::record);
+       }},
+      {"fair PvP match", [&] {
+         EXPECT_TRUE(Ask<pb::PBGroupMatchResponse>(game, match));
+         return record(Await<pb::PBMatchFightResult>(game), &pb::PBMatchFightResult::record);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto first = c.fight();
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->turnlist_size(), 1);
+    EXPECT_GT(first->turnlist(0).rounds_size(), 0);
+    EXPECT_GT(first->turnlist(0).attacker_size(), 0);
+    EXPECT_GT(first->turnlist(0).defender_size(), 0);
+    EXPECT_EQ(first->myteam_size(), 1);
+    EXPECT_EQ(first->enemyteam_size(), 1);
+    const auto again = c.fight();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->SerializeAsString(), first->SerializeAsString());
+  }
+
+  pb::PBTeamStartFightRequest queued;
+  queued.set_teamtype(1);
+  queued.set_teamfight(0);
+  auto waiting = Ask<pb::PBTeamStartFightResponse>(game, queued);
+  ASSERT_TRUE(waiting);
+  EXPECT_EQ(waiting->teamfight(), 0);
+  EXPECT_FALSE(waiting->has_recordinfo());
+  pb::PBGodMatchFightRequest refresh;
+  refresh.set_isrefresh(1);
+  auto oppos = Ask<pb::PBGodRefreshOppoResult>(game, refresh);
+  ASSERT_TRUE(oppos);
+  EXPECT_EQ(oppos->oppos_size(), 1);
 }
 
 // The patch service serves files below its folder only, whatever links point elsewhere, and a

@@ -1,0 +1,95 @@
+// The army-group tower of the player's guild: the home message tells whether the tower can be
+// opened (event book slot 15) and, while it is open, takes the client into it; the open answer
+// stores the tower and enters its scene from the opening window; each fight is replayed.
+#include "config/csv_table.h"
+#include "config/rows/guild_tables.h"
+#include "core/common_fun_manager.h"
+#include "data/game_data.h"
+#include "handlers/follow_ups.h"
+#include "handlers/game_hooks.h"
+#include "handlers/handler_table.h"
+#include "handlers/play_steps.h"
+#include "net/senders/message_send.h"
+#include "proto/Guild.pb.h"
+#include "queries/event_book.h"
+
+namespace handlers {
+namespace {
+
+namespace pb = ::protobuf;
+
+constexpr int32_t kTowerPlay = 14;
+constexpr int32_t kEventSlot = 15;
+constexpr int64_t kOpenSpan = 30 * 60 * 1000;
+// The feature scene of SPECIALUI that shows the tower.
+constexpr int32_t kTowerScene = 0;
+
+// The player may open the tower: an office that opens activities, the play open today and now,
+// and the tower not open yet.
+bool CheckGuildTowerCanOpen(const data::GameData& game) {
+  const int32_t office = queries::GetPlayerGuildOffice(game.player->pid);
+  if (office == -1) return false;
+  auto row = config::RowById<DataTables::ConfigGuildOffice>(office);
+  return row && row->openActivity == 1 && GetPlayisOpen(game, kTowerPlay) &&
+         core::CommonFunManager::Instance().CheckPlayOpen(kTowerPlay, 1) &&
+         game.armygrouptowerinfo->homeinfo->state() == 0;
+}
+
+void ReceivePBGTowerHomeResponse(const std::shared_ptr<pb::PBGTowerHomeResponse>& reply, data::GameData& game) {
+  auto& tower = *game.armygrouptowerinfo;
+  tower.homeinfo = reply;
+  SetEventBook(game, kEventSlot, CheckGuildTowerCanOpen(game) ? 1 : 0, true);
+  if (reply->state() == 0) {
+    CallOpen("ArmygroupTowerOpenUI", "Receivehomeinfo", {1});
+  } else if (reply->state() == 1) {
+    const int64_t closes = reply->open() + kOpenSpan;
+    if (core::CommonFunManager::Instance().GetSynNowTime() < closes) {
+      tower.closetime = closes;
+      net::MessageSend::Instance().SendPBGTowerOpenRequest(1, 0);
+      return;
+    }
+    CallOpen("ArmygroupTowerOpenUI", "Receivehomeinfo", {2});
+  }
+}
+
+void ReceivePBGTowerOpenResponse(const std::shared_ptr<pb::PBGTowerOpenResponse>& reply, data::GameData& game) {
+  auto& tower = *game.armygrouptowerinfo;
+  tower.towerinfo = data::Share(reply, reply->mutable_info());
+  game.guwuCounts->playtypenum = kTowerPlay;
+  game.guwuCounts->guwucount = reply->info().guwu();
+  if (IsOpen("ArmygroupTowerOpenUI")) {
+    if (tower.homeinfo->state() == 0) {
+      CallFound("ArmygroupTowerOpenUI", "OpenReceive");
+      tower.closetime = core::CommonFunManager::Instance().GetSynNowTime() + kOpenSpan;
+    }
+    RunHook(GameHooks::Instance().setChangeStateNextSub, "SetChangeStateNextByIndex", core::GameStatus::SPECIALUI,
+            kTowerScene);
+    RunHook(GameHooks::Instance().changeState, "ChangeState", core::GameStatus::CHANGE);
+    Close("ArmygroupTowerOpenUI");
+    return;
+  }
+  CallOpen("ArmygroupTowerUI", "Receivetowerinfo");
+}
+
+void ReceivePBGTowerFightResponse(const std::shared_ptr<pb::PBGTowerFightResponse>& reply, data::GameData& game) {
+  game.armygrouptowerinfo->towerinfo = data::Share(reply, reply->mutable_info());
+  // The answer carries no outcome: every tower fight is replayed as won.
+  game.SaveAreanFightResult(int32_t(data::FightType::ARMYGROUPTOWER), 1);
+  CloseIfOpen("ArmygroupTowerEnemyInfoUI");
+  ReplayRecordedFight(game, data::Share(reply, reply->mutable_record()));
+  CloseIfOpen("ArmygroupTowerUI");
+}
+
+}  // namespace
+
+std::vector<HandlerEntry> ArmyTowerHandlers() {
+  // clang-format off
+  return {
+      Entry<pb::PBGTowerHomeResponse> ("ReceivePBGTowerHomeResponse",  ReceivePBGTowerHomeResponse),
+      Entry<pb::PBGTowerOpenResponse> ("ReceivePBGTowerOpenResponse",  ReceivePBGTowerOpenResponse),
+      Entry<pb::PBGTowerFightResponse>("ReceivePBGTowerFightResponse", ReceivePBGTowerFightResponse),
+  };
+  // clang-format on
+}
+
+}  // namespace handlers
