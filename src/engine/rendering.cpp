@@ -5,6 +5,9 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/object_template.h"
+#include "engine/renderers.h"
+#include "engine/template_values.h"
 
 namespace engine {
 
@@ -168,8 +171,21 @@ void Rendering::RenderCamera(Camera& camera) {
   }
 }
 
+void RegisterRenderComponentTypes() {
+  ComponentTypes& types = ComponentTypes::Instance();
+  types.Register<MeshRenderer>();
+  types.Register<SkinnedMeshRenderer>();
+  types.Register<LineRenderer>();
+  types.Register<TrailRenderer>();
+  types.Register<ParticleSystem>();
+  types.Register<Camera>();
+  types.Register<Light>();
+  types.Register<Projector>();
+}
+
 void Projector::Describe(Fields& f) {
   f.Name("Projector");
+  MaterialField(f, "material", material);
   f.Field("orthographic", orthographic);
   f.Field("orthographicSize", orthographicSize);
   f.Field("nearClipPlane", nearClipPlane);

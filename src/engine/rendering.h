@@ -167,6 +167,9 @@ class Rendering {
   std::unique_ptr<RenderTexture> screen_;
 };
 
+// Registers the renderers, cameras, lights and projectors as template component types.
+void RegisterRenderComponentTypes();
+
 enum class LightShadows : int { None = 0, Hard = 1, Soft = 2 };
 
 class Light : public Cloneable<Light> {
@@ -184,6 +187,7 @@ class Light : public Cloneable<Light> {
   int shadowsValue = 0;
 };
 
+// Projects its material onto what lies in its frustum.
 class Projector : public Cloneable<Projector> {
  public:
   void Describe(Fields& f);
