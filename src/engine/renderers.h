@@ -29,6 +29,8 @@ class Renderer : public Cloneable<Renderer> {
   std::shared_ptr<Material> sharedMaterial;
   // The renderer's own copy, made from the shared material on first use (nullptr without one).
   std::shared_ptr<Material> material();
+  // Installs a material as the renderer's own (no copy is made of it).
+  void SetMaterial(std::shared_ptr<Material> m) { sharedMaterial = ownCopy_ = std::move(m); }
 
  private:
   std::shared_ptr<Material> ownCopy_;

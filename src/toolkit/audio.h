@@ -25,6 +25,7 @@ class AudioSource : public engine::Cloneable<AudioSource> {
   void Stop() { playing = false; }
   std::string clip;
   bool playing = false;
+  float volume = 1;
   int plays = 0;  // how often a clip was started
 };
 
