@@ -11,7 +11,9 @@ namespace engine {
 GameObject* ObjectRef::Get(const Component& owner) {
   if (!resolved_) {
     resolved_ = true;
-    if (!path_.empty()) {
+    if (path_ == "/") {
+      handle_ = &owner.gameObject();
+    } else if (!path_.empty()) {
       Transform* t = owner.transform().Find(path_);
       if (!t) t = owner.transform().root()->Find(path_);
       if (t) handle_ = &t->gameObject();

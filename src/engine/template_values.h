@@ -1,6 +1,7 @@
 // Template fields of the kinds effect components carry beyond plain numbers and texts:
-//   object references  a path below the component's object ("a/b"), else below its tree's root;
-//                      resolved on first use, then held as a handle that a copy remaps
+//   object references  a path below the component's object ("a/b"), else below its tree's root,
+//                      "/" the object itself; resolved on first use, then held as a handle that
+//                      a copy remaps
 //   colour lists       ["r:g:b:a", ...] (floats; 8-bit lists divide by 255 themselves)
 //   materials          "name" or "name:shader": a material asset of that name
 // A malformed value fails the template's read.

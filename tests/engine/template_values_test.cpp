@@ -72,7 +72,7 @@ TEST_F(TemplateValuesTest, ReferencesResolveBelowTheObjectThenTheRootAndFollowCo
   auto tree = ReadTemplate(R"({"name": "fx", "children": [
       {"name": "a", "children": [{"name": "end"}]},
       {"name": "holder", "components": [{"type": "RefsForTest", "one": "a/end",
-                                         "many": ["a", "missing", "a/end"]}],
+                                         "many": ["a", "missing", "/"]}],
        "children": [{"name": "a", "children": [{"name": "end"}]}]}]})", error);
   ASSERT_TRUE(tree) << error;
   GameObject* copy = Instantiate(*tree);
@@ -82,6 +82,7 @@ TEST_F(TemplateValuesTest, ReferencesResolveBelowTheObjectThenTheRootAndFollowCo
   ASSERT_EQ(refs->many.size(), 3u);
   EXPECT_EQ(refs->many[0].Get(*refs), &copy->transform().Find("holder/a")->gameObject());
   EXPECT_EQ(refs->many[1].Get(*refs), nullptr);
+  EXPECT_EQ(refs->many[2].Get(*refs), &refs->gameObject());
   // A resolved reference is remapped in a copy of the scene object.
   GameObject* again = Instantiate(*copy);
   auto* refs2 = again->transform().Find("holder")->gameObject().GetComponent<Refs>();
