@@ -12,19 +12,24 @@
 
 namespace effects {
 
-// Offset = world x ÷ ChangeSpeed on each axis whose flag is set (V follows x too).
-class UVMove : public engine::Cloneable<UVMove> {
+// What the position-driven scrolls share: the divisor, the two axis flags and the material.
+class PositionScroll : public engine::Described<PositionScroll> {
  public:
   void Describe(engine::Fields& f) {
-    f.Name("UVMove").Field("ChangeSpeed", ChangeSpeed).Field("changex", changex);
-    f.Field("changey", changey);
+    f.Field("ChangeSpeed", ChangeSpeed).Field("changex", changex).Field("changey", changey);
   }
-  void Start() override;
-  void Update() override { Scroll(transform().position().x); }
   float ChangeSpeed = 1024;
   bool changex = true;
   bool changey = false;
   MaterialPtr mMoveMate;
+};
+
+// Offset = world x ÷ ChangeSpeed on each axis whose flag is set (V follows x too).
+class UVMove : public engine::Cloneable<UVMove, PositionScroll> {
+ public:
+  void Describe(engine::Fields& f) { f.Name("UVMove"); }
+  void Start() override;
+  void Update() override { Scroll(transform().position().x); }
   glm::vec2 UVChange{0.0f};
 
  protected:
@@ -48,18 +53,11 @@ class UVMove1 : public engine::Cloneable<UVMove1, UVMove> {
 };
 
 // As UVMove on world z, writing "_MainTex" and "_AlphakTex", each keeping its own unset axis.
-class UVMoveAlpha : public engine::Cloneable<UVMoveAlpha> {
+class UVMoveAlpha : public engine::Cloneable<UVMoveAlpha, PositionScroll> {
  public:
-  void Describe(engine::Fields& f) {
-    f.Name("UVMoveAlpha").Field("ChangeSpeed", ChangeSpeed).Field("changex", changex);
-    f.Field("changey", changey);
-  }
+  void Describe(engine::Fields& f) { f.Name("UVMoveAlpha"); }
   void Start() override;
   void Update() override { Scroll(transform().position().z); }
-  float ChangeSpeed = 1024;
-  bool changex = true;
-  bool changey = false;
-  MaterialPtr mMoveMate;
   glm::vec2 UVChange{0.0f};
   glm::vec2 UVChangeAlpha{0.0f};
 
@@ -68,18 +66,11 @@ class UVMoveAlpha : public engine::Cloneable<UVMoveAlpha> {
 };
 
 // As UVMove into the offset half (z, w) of the "_TexTrans" vector.
-class UVMoveMapAlpha : public engine::Cloneable<UVMoveMapAlpha> {
+class UVMoveMapAlpha : public engine::Cloneable<UVMoveMapAlpha, PositionScroll> {
  public:
-  void Describe(engine::Fields& f) {
-    f.Name("UVMoveMapAlpha").Field("ChangeSpeed", ChangeSpeed).Field("changex", changex);
-    f.Field("changey", changey);
-  }
+  void Describe(engine::Fields& f) { f.Name("UVMoveMapAlpha"); }
   void Start() override;
   void Update() override { Scroll(transform().position().x); }
-  float ChangeSpeed = 1024;
-  bool changex = true;
-  bool changey = false;
-  MaterialPtr mMoveMate;
   glm::vec4 UVChange{0.0f};
 
  protected:
