@@ -5,10 +5,7 @@
 // steady frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "effects/atlas_flicker.h"
@@ -18,20 +15,7 @@
 #include "effects/uv_scroll.h"
 #include "engine/engine.h"
 #include "engine/rendering.h"
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "count_allocations.h"
 
 namespace {
 
@@ -118,11 +102,11 @@ void BM_EffectsFrameVsDirectWrites(benchmark::State& state) {
   Clock::duration engineTime{}, plainTime{};
   uint64_t frameAllocations = 0;
   for (auto _ : state) {
-    const uint64_t before = g_allocations.load();
+    const uint64_t before = alloc_count::g_allocations.load();
     auto t0 = Clock::now();
     f.e.StepFrame(f.dt);
     auto t1 = Clock::now();
-    frameAllocations += g_allocations.load() - before;
+    frameAllocations += alloc_count::g_allocations.load() - before;
     f.Plain();
     auto t2 = Clock::now();
     engineTime += t1 - t0;

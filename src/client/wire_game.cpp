@@ -24,6 +24,9 @@ void WireGame() {
   WireScripts();
   WireResources();
   WireEffects();
+  WireSceneServices();
+  WireCity();
+  WireScenes();
 }
 
 void StartDungeonFight(int32_t chapter, int32_t dungeon) {

@@ -16,6 +16,9 @@ void WireFight();
 void WireScripts();
 void WireResources();
 void WireEffects();
+void WireSceneServices();
+void WireCity();
+void WireScenes();
 
 inline core::GameManager* Manager() { return core::GameManager::Instance(); }
 
