@@ -7,6 +7,7 @@
 #include "effects/uv_support.h"
 #include "engine/camera.h"
 #include "engine/object_template.h"
+#include "engine/pointer.h"
 #include "engine/time.h"
 #include "ui/gui_manager.h"
 
@@ -135,13 +136,13 @@ void pointerPosFx::Awake() {
 }
 
 void pointerPosFx::Update() {
-  const engine::Keys& keys = engine::Engine::Current().keys();
+  engine::Pointer& pointer = engine::Pointer::Instance();
   engine::GameObject* fx = clickFxObj.Get(*this);
   ui::GUIManager* gui = ui::GUIManager::Instance();
-  if (!keys.GetPointerDown() || !fx || !gui) return;
+  if (!pointer.GetButtonDown() || !fx || !gui) return;
   engine::GameObject* copy = engine::Instantiate(*fx);
   if (!copy) return;
-  const glm::vec2 screen = keys.pointerPosition() * gui->guiScale;
+  const glm::vec2 screen = pointer.position() * gui->guiScale;
   pos = {screen.x - 0.5f * gui->guiWidth, screen.y - 0.5f * gui->guiHeight, -200};
   copy->transform().SetPosition(pos);
   copy->SetActive(true);

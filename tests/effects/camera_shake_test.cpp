@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "engine/camera.h"
+#include "engine/pointer.h"
 #include "ui/gui_manager.h"
 #include "uv_fixture.h"
 
@@ -107,7 +108,8 @@ TEST_F(CameraShakeTest, TapSpawnsTheEffectInUIUnits) {
     glm::vec3 at;
   } rows[] = {{{320, 180}, {0, 0, -200}}, {{0, 0}, {-640, -360, -200}}};
   for (const Row& r : rows) {
-    engine.keys().PressPointer(r.screen);
+    engine::Pointer::Instance().Press(r.screen);
+    engine::Pointer::Instance().Release(r.screen);
     Frames(1);
     auto copies = engine::GameObject::Find("fx");
     ASSERT_TRUE(copies);
