@@ -134,9 +134,9 @@ TEST_F(LineTrailTest, PairsOfLivingCombatants) {
   }
   // A combatant destroyed after the effect started is skipped, not read.
   Side({{1, 0, 0}, {2, 0, 0}});
-  engine::GameObject* o = Place(R"({"name": "fx", "children": [
+  ASSERT_TRUE(Place(R"({"name": "fx", "children": [
       {"name": "a", "components": [{"type": "LineRenderer"}]}],
-      "components": [{"type": "LineEach", "line1": "a"}]})");
+      "components": [{"type": "LineEach", "line1": "a"}]})"));
   Frames(1);
   engine::DestroyImmediate(&fightview::FightRenderer::Instance().defendActors[0]->gameObject());
   Frames(5);
@@ -234,7 +234,9 @@ TEST_F(LineTrailTest, TrailWidthsAndLengths) {
       }
       const float v = r.read(*trail);
       EXPECT_TRUE(v >= r.lo && v <= r.hi) << r.component.dump() << " " << v;
-      if (r.whole) EXPECT_TRUE(Whole(v)) << v;
+      if (r.whole) {
+        EXPECT_TRUE(Whole(v)) << v;
+      }
       engine::DestroyImmediate(o);
     }
   }
