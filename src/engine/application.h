@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -84,6 +85,17 @@ class Application {
   void SetSupportsShadows(bool v) { supportsShadows_ = v; }
   bool supportsImageEffects() const { return supportsImageEffects_; }
   void SetSupportsImageEffects(bool v) { supportsImageEffects_ = v; }
+  bool supportsRenderTextures() const { return supportsRenderTextures_; }
+  void SetSupportsRenderTextures(bool v) { supportsRenderTextures_ = v; }
+  // Render-texture formats by their number; every format unless marked unsupported.
+  bool SupportsRenderTextureFormat(int format) const {
+    return format < 0 || format >= 64 || !(unsupportedFormats_ >> format & 1);
+  }
+  void SetSupportsRenderTextureFormat(int format, bool v) {
+    if (format < 0 || format >= 64) return;
+    const uint64_t bit = uint64_t{1} << format;
+    unsupportedFormats_ = v ? unsupportedFormats_ & ~bit : unsupportedFormats_ | bit;
+  }
 
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -107,6 +119,8 @@ class Application {
   bool supportsGLES2_ = true;
   bool supportsShadows_ = true;
   bool supportsImageEffects_ = true;
+  bool supportsRenderTextures_ = true;
+  uint64_t unsupportedFormats_ = 0;
   bool quitRequested_ = false;
   std::string lastOpenedUrl_;
 };

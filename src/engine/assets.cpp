@@ -136,7 +136,34 @@ std::shared_ptr<Material> Material::Copy() const {
   m->mainTexture = mainTexture;
   m->color = color;
   m->vectors = vectors;
+  m->floats = floats;
+  m->textures = textures;
   return m;
+}
+
+float Material::GetFloat(std::string_view name) const {
+  auto it = floats.find(name);
+  return it == floats.end() ? 0.0f : it->second;
+}
+
+Material::TextureSlot& Material::Slot(const std::string& name) {
+  auto it = textures.find(name);  // found without building a key: no allocation once present
+  return it != textures.end() ? it->second : textures[name];
+}
+
+const Material::TextureSlot* Material::FindTexture(std::string_view name) const {
+  auto it = textures.find(name);
+  return it == textures.end() ? nullptr : &it->second;
+}
+
+glm::vec2 Material::GetTextureOffset(std::string_view name) const {
+  const TextureSlot* t = FindTexture(name);
+  return t ? t->offset : glm::vec2(0.0f);
+}
+
+glm::vec2 Material::GetTextureScale(std::string_view name) const {
+  const TextureSlot* t = FindTexture(name);
+  return t ? t->scale : glm::vec2(1.0f);
 }
 
 glm::vec4 Material::GetVector(std::string_view name) const {

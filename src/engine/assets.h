@@ -93,6 +93,8 @@ class SpriteAtlas : public Cloneable<SpriteAtlas> {
   void Describe(Fields& f) { f.Name("SpriteAtlas"); }
 };
 
+class RenderTexture;
+
 class Material : public Asset {
  public:
   explicit Material(std::string name) : Asset(std::move(name), AssetType::Material) {}
@@ -103,10 +105,43 @@ class Material : public Asset {
   glm::vec4 color{1.0f};
   // Named vector and colour properties the shaders read ("_LightPos", "_Color", ...).
   std::map<std::string, glm::vec4, std::less<>> vectors;
-  bool HasProperty(std::string_view name) const { return vectors.find(name) != vectors.end(); }
+  // Named float properties.
+  std::map<std::string, float, std::less<>> floats;
+  // A texture property: what it samples and the shift (offset) and scale (tiling) of its
+  // coordinates, U first.
+  struct TextureSlot {
+    std::shared_ptr<Texture> texture;
+    std::shared_ptr<RenderTexture> renderTexture;
+    glm::vec2 offset{0.0f};
+    glm::vec2 scale{1.0f};
+  };
+  std::map<std::string, TextureSlot, std::less<>> textures;
+
+  bool HasProperty(std::string_view name) const {
+    return vectors.find(name) != vectors.end() || floats.find(name) != floats.end() ||
+           textures.find(name) != textures.end();
+  }
   void SetVector(const std::string& name, const glm::vec4& v) { vectors[name] = v; }
   // (0, 0, 0, 0) when the material has no such property.
   glm::vec4 GetVector(std::string_view name) const;
+  // Colours are vector properties.
+  void SetColor(const std::string& name, const glm::vec4& c) { SetVector(name, c); }
+  glm::vec4 GetColor(std::string_view name) const { return GetVector(name); }
+  void SetFloat(const std::string& name, float v) { floats[name] = v; }
+  // 0 when the material has no such property.
+  float GetFloat(std::string_view name) const;
+  // Offset (0, 0) and scale (1, 1) for a texture property the material does not have yet.
+  void SetTextureOffset(const std::string& name, const glm::vec2& offset) { Slot(name).offset = offset; }
+  void SetTextureScale(const std::string& name, const glm::vec2& scale) { Slot(name).scale = scale; }
+  glm::vec2 GetTextureOffset(std::string_view name) const;
+  glm::vec2 GetTextureScale(std::string_view name) const;
+  void SetTexture(const std::string& name, std::shared_ptr<RenderTexture> texture) {
+    Slot(name).renderTexture = std::move(texture);
+  }
+  const TextureSlot* FindTexture(std::string_view name) const;
+
+ private:
+  TextureSlot& Slot(const std::string& name);
 };
 
 class AudioClip : public Asset {

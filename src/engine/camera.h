@@ -3,6 +3,8 @@
 // is enabled.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -11,6 +13,11 @@
 #include "engine/physics.h"
 
 namespace engine {
+
+class RenderTexture;
+class Shader;
+
+enum class CameraClearFlags : int { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera : public Cloneable<Camera> {
  public:
@@ -21,6 +28,18 @@ class Camera : public Cloneable<Camera> {
   float aspect = 16.0f / 9.0f; // width over height
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
+  // Where the camera draws; nullptr: the screen.
+  std::shared_ptr<RenderTexture> targetTexture;
+  CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+  glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
+  // Every object drawn with this shader instead of its own (objects whose shader lacks the tag
+  // are skipped; an empty tag draws all); nullptr: own shaders.
+  void SetReplacementShader(std::shared_ptr<Shader> shader, std::string tag) {
+    replacementShader = std::move(shader), replacementTag = std::move(tag);
+  }
+  void ResetReplacementShader() { replacementShader.reset(), replacementTag.clear(); }
+  std::shared_ptr<Shader> replacementShader;
+  std::string replacementTag;
 
   // Viewport points: x and y from 0 to 1 across the view (0.5, 0.5 its centre), z the distance
   // in front of the camera along its forward axis (negative behind it). The camera's own scale

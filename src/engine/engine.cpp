@@ -11,6 +11,7 @@
 #include "engine/application.h"
 #include "engine/bundle_cache.h"
 #include "engine/log.h"
+#include "engine/rendering.h"
 #include "engine/preferences.h"
 #include "engine/web_request.h"
 
@@ -112,6 +113,12 @@ BundleCache& Engine::bundles() {
   return *bundles_;
 }
 
+Rendering& Engine::rendering() {
+  if (!rendering_)
+    rendering_ = std::make_unique<Rendering>(application().screenWidth(), application().screenHeight());
+  return *rendering_;
+}
+
 void Engine::Frame(double unscaledDelta) {
   CurrentScope scope(this);
   int fixedSteps = time_.BeginFrame(unscaledDelta);
@@ -126,6 +133,7 @@ void Engine::Frame(double unscaledDelta) {
   }
   scene_->RunUpdate();
   scene_->RunLateUpdate();
+  if (rendering_) rendering_->RenderCameras();
   routines_->Step();
   scene_->RunDestroys();
   scene_->RunPendingStarts();

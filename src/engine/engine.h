@@ -10,7 +10,7 @@
 //   3. due fixed steps: as many FixedUpdate passes as whole fixed deltas of scaled time have
 //      accumulated (none while the time scale is 0)
 //   4. Update
-//   5. LateUpdate
+//   5. LateUpdate, then the render step (cameras hand their images to their image effects)
 //   6. routines (resume those whose wait is over)
 //   7. end-of-frame destroys (Destroy, and delayed destroys that are due)
 //   8. pending starts: components created during this frame start here, before their first Update
@@ -35,6 +35,7 @@ class Application;
 class Preferences;
 class WebRequests;
 class BundleCache;
+class Rendering;
 
 struct EngineOptions {
   // Folder of the package (the read-only assets shipped with the client).
@@ -75,6 +76,8 @@ class Engine {
   // Bundles fetched by address and version; stored copies under "bundlecache/" of the
   // persistent data folder.
   BundleCache& bundles();
+  // Render textures, shaders, the blit log, the scene's light and fog settings.
+  Rendering& rendering();
 
   // Simulated clock: one frame of `unscaledDelta` seconds, deterministic.
   void StepFrame(float unscaledDelta);
@@ -108,6 +111,7 @@ class Engine {
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<WebRequests> webRequests_;
   std::unique_ptr<BundleCache> bundles_;
+  std::unique_ptr<Rendering> rendering_;
   bool quitRequested_ = false;
 };
 

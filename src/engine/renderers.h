@@ -1,5 +1,6 @@
 // Renderers as data: what a mesh, skinned mesh, line or trail renderer carries for the game to set
-// and read (materials, widths, positions, trail time). A headless run draws none of it.
+// and read (materials, widths, positions, trail time, sorting order). A headless run draws none
+// of it. Templates give the material ("name" or "name:shader"), the sorting order and the widths.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -10,19 +11,26 @@
 
 #include "engine/assets.h"
 #include "engine/object.h"
+#include "engine/template_values.h"
 #include "engine/widget_slots.h"
 
 namespace engine {
 
 class Renderer : public Cloneable<Renderer> {
  public:
-  void Describe(Fields& f) { f.Name("Renderer"); }
+  void Describe(Fields& f) {
+    f.Name("Renderer");
+    MaterialField(f, "material", sharedMaterial);
+    f.Field("sortingOrder", sortingOrder);
+  }
   bool rendererEnabled = true;
   int sortingOrder = 0;
   // The template's material, shared by every copy until one is given its own.
   std::shared_ptr<Material> sharedMaterial;
   // The renderer's own copy, made from the shared material on first use (nullptr without one).
   std::shared_ptr<Material> material();
+  // Installs a material as the renderer's own (no copy is made of it).
+  void SetMaterial(std::shared_ptr<Material> m) { sharedMaterial = ownCopy_ = std::move(m); }
 
  private:
   std::shared_ptr<Material> ownCopy_;
@@ -45,7 +53,17 @@ class SkinnedMeshRenderer : public Cloneable<SkinnedMeshRenderer, Renderer>, pub
 // A polyline through its positions, its width running from startWidth to endWidth.
 class LineRenderer : public Cloneable<LineRenderer, Renderer> {
  public:
-  void Describe(Fields& f) { f.Name("LineRenderer"); }
+  void Describe(Fields& f) {
+    f.Name("LineRenderer");
+    f.Field("startWidth", startWidth);
+    f.Field("endWidth", endWidth);
+    f.Field("widthMultiplier", widthMultiplier);
+    if (f.reading()) {
+      int count = positionCount();
+      f.Field("positionCount", count);
+      SetPositionCount(count);
+    }
+  }
   int positionCount() const { return static_cast<int>(positions.size()); }
   // Grows with zero points or drops the tail.
   void SetPositionCount(int count);
@@ -65,7 +83,13 @@ class LineRenderer : public Cloneable<LineRenderer, Renderer> {
 // time, oldest first.
 class TrailRenderer : public Cloneable<TrailRenderer, Renderer> {
  public:
-  void Describe(Fields& f) { f.Name("TrailRenderer"); }
+  void Describe(Fields& f) {
+    f.Name("TrailRenderer");
+    f.Field("time", time);
+    f.Field("startWidth", startWidth);
+    f.Field("endWidth", endWidth);
+    f.Field("widthMultiplier", widthMultiplier);
+  }
   void LateUpdate() override;
   void Clear() { points_.clear(); }
   int positionCount() const { return static_cast<int>(points_.size()); }
@@ -74,6 +98,7 @@ class TrailRenderer : public Cloneable<TrailRenderer, Renderer> {
   float time = 5;
   float startWidth = 1;
   float endWidth = 1;
+  float widthMultiplier = 1;
   bool emitting = true;
 
  private:
@@ -87,8 +112,13 @@ class TrailRenderer : public Cloneable<TrailRenderer, Renderer> {
 // A particle system with its renderer folded in.
 class ParticleSystem : public Cloneable<ParticleSystem, Renderer> {
  public:
-  void Describe(Fields& f) { f.Name("ParticleSystem"); }
+  void Describe(Fields& f) {
+    f.Name("ParticleSystem");
+    f.Field("startSizeMultiplier", startSizeMultiplier);
+  }
   bool emission = true;
+  // The start-size multiplier of the system's main settings.
+  float startSizeMultiplier = 1;
 };
 
 class LODGroup : public Cloneable<LODGroup> {
