@@ -46,15 +46,7 @@ void SetActive::FixedUpdate() {
 
 void SetActive_random::Awake() {
   ShowDelay = engine::Random::Current().Range(Sfrom, Sto);
-  if (engine::GameObject* o = ShowObj.Get(*this)) {
-    o->SetActive(false);
-    startTime = 0;
-  }
-}
-
-void SetActive_random::FixedUpdate() {
-  if (ShowObj.Get(*this) == nullptr) return;
-  CountToShow(startTime, ShowDelay, [&] { Show(ShowObj, *this, true); });
+  SetActive::Awake();
 }
 
 void SetActiveGroup::HideGameObject() {

@@ -40,18 +40,11 @@ class SetActive : public engine::Cloneable<SetActive> {
 };
 
 // As SetActive with a delay drawn from [Sfrom, Sto) when created.
-class SetActive_random : public engine::Cloneable<SetActive_random> {
+class SetActive_random : public engine::Cloneable<SetActive_random, SetActive> {
  public:
-  void Describe(engine::Fields& f) {
-    f.Name("SetActive_random").Field("Sfrom", Sfrom).Field("Sto", Sto);
-    engine::RefField(f, "ShowObj", ShowObj);
-    f.Field("ShowDelay", ShowDelay).Field("startTime", startTime);
-  }
+  void Describe(engine::Fields& f) { f.Name("SetActive_random").Field("Sfrom", Sfrom).Field("Sto", Sto); }
   void Awake() override;
-  void FixedUpdate() override;
   int Sfrom = 0, Sto = 0;
-  engine::ObjectRef ShowObj;
-  int ShowDelay = 0, startTime = 0;
 };
 
 class SetActiveGroup : public engine::Cloneable<SetActiveGroup> {

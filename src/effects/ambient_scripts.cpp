@@ -31,14 +31,8 @@ int Whole(float v) {
   return static_cast<int>(std::clamp(v, -2.0e9f, 2.0e9f));
 }
 
-// The private copy of a renderer's material, put on the renderer; nullptr without one.
-std::shared_ptr<engine::Material> OwnCopy(engine::Renderer* r) {
-  if (r == nullptr) return nullptr;
-  std::shared_ptr<engine::Material> source = r->material();
-  if (!source) return nullptr;
-  r->sharedMaterial = source->Copy();
-  return r->sharedMaterial;
-}
+// The renderer's own copy of its material; nullptr without one.
+std::shared_ptr<engine::Material> OwnCopy(engine::Renderer* r) { return r != nullptr ? r->material() : nullptr; }
 
 }  // namespace
 

@@ -18,46 +18,31 @@ void WriteIfHas(engine::Material& m, const char* name, const glm::vec4& c) {
   if (m.HasProperty(name)) m.SetColor(name, c);
 }
 
-// The private copy of a plain mesh member: of the template's material, else the renderer's own.
+// The private copy of a plain mesh member: the renderer's own instance, of the template's
+// material when one is set (so that other writers of the renderer's material write the one shown).
 std::shared_ptr<engine::Material> CopyFor(engine::MeshRenderer* r, const std::shared_ptr<engine::Material>& mater) {
-  if (mater) return mater->Copy();
-  if (r == nullptr) return nullptr;
-  std::shared_ptr<engine::Material> own = r->material();
-  return own ? own->Copy() : nullptr;
+  if (r == nullptr) return mater ? mater->Copy() : nullptr;
+  if (mater) r->sharedMaterial = mater;
+  return r->material();
 }
 
 }  // namespace
 
-RoleAnimation_mesh::RoleAnimation_mesh() { RegisterMessage("ChangeColor", &RoleAnimation_mesh::ChangeColor); }
+MeshFlash::MeshFlash() { RegisterMessage("ChangeColor", &MeshFlash::ChangeColor); }
 
-void RoleAnimation_mesh::Awake() {
+void MeshFlash::Awake() {
   mesh = engine::Handle<engine::MeshRenderer>(GetComponent<engine::MeshRenderer>());
   CopyMater = CopyFor(mesh.Get(), Mater);
-  if (!CopyMater || CopyMater->name().starts_with("character_color_add")) return;
+  if (!CopyMater || !ReadsColours() || CopyMater->name().starts_with("character_color_add")) return;
   ReadColor(*CopyMater, "_Color", MainColor);
   ReadColor(*CopyMater, "_AddedColor", AddColor);
 }
 
-void RoleAnimation_mesh::Update() {
+void MeshFlash::Update() {
   engine::MeshRenderer* r = mesh.Get();
   if (!bChange || r == nullptr || !CopyMater) return;
   CopyMater->SetColor("_Color", MainColor);
-  CopyMater->SetColor("_AddedColor", AddColor);
-  r->sharedMaterial = CopyMater;
-}
-
-MeshAnimation::MeshAnimation() { RegisterMessage("ChangeColor", &MeshAnimation::ChangeColor); }
-
-void MeshAnimation::Awake() {
-  mesh = engine::Handle<engine::MeshRenderer>(GetComponent<engine::MeshRenderer>());
-  CopyMater = CopyFor(mesh.Get(), Mater);
-}
-
-void MeshAnimation::Update() {
-  engine::MeshRenderer* r = mesh.Get();
-  if (!bChange || r == nullptr || !CopyMater) return;
-  CopyMater->SetColor("_Color", MainColor);
-  CopyMater->SetColor("_OutlineColor", OutlineColor);
+  if (WritesOutline()) CopyMater->SetColor("_OutlineColor", OutlineColor);
   CopyMater->SetColor("_AddedColor", AddColor);
   r->sharedMaterial = CopyMater;
 }

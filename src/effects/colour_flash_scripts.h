@@ -16,48 +16,55 @@
 
 namespace effects {
 
-class RoleAnimation_mesh : public engine::Cloneable<RoleAnimation_mesh> {
+// What the two template members on plain mesh renderers share: the copy of the template's
+// material (else the renderer's own), put on the renderer on every applying frame.
+class MeshFlash : public engine::Described<MeshFlash> {
  public:
-  RoleAnimation_mesh();
-  void Describe(engine::Fields& f) {
-    f.Name("RoleAnimation_mesh").Field("MainColor", MainColor).Field("AddColor", AddColor).Field("bChange", bChange);
-    engine::MaterialField(f, "Mater", Mater);
-    f.Handle(mesh);
-  }
+  MeshFlash();
   void Awake() override;
   void Update() override;
   void ChangeColor() { bChange = true; }
   bool Change() const { return bChange; }
   void SetChange(bool on) { bChange = on; }
   glm::vec4 MainColor{1.0f};
+  glm::vec4 OutlineColor{0, 0, 0, 1};  // written by MeshAnimation only
   glm::vec4 AddColor{0, 0, 0, 1};
   bool bChange = false;
   std::shared_ptr<engine::Material> Mater;
   engine::Handle<engine::MeshRenderer> mesh;
   std::shared_ptr<engine::Material> CopyMater;
+
+ protected:
+  virtual bool ReadsColours() const = 0;
+  virtual bool WritesOutline() const = 0;
 };
 
-class MeshAnimation : public engine::Cloneable<MeshAnimation> {
+class RoleAnimation_mesh : public engine::Cloneable<RoleAnimation_mesh, MeshFlash> {
  public:
-  MeshAnimation();
+  void Describe(engine::Fields& f) {
+    f.Name("RoleAnimation_mesh").Field("MainColor", MainColor).Field("AddColor", AddColor).Field("bChange", bChange);
+    engine::MaterialField(f, "Mater", Mater);
+    f.Handle(mesh);
+  }
+
+ protected:
+  // From the copy, except for a "character_color_add..." material (white and black stay).
+  bool ReadsColours() const override { return true; }
+  bool WritesOutline() const override { return false; }
+};
+
+class MeshAnimation : public engine::Cloneable<MeshAnimation, MeshFlash> {
+ public:
   void Describe(engine::Fields& f) {
     f.Name("MeshAnimation").Field("MainColor", MainColor).Field("OutlineColor", OutlineColor);
     f.Field("AddColor", AddColor).Field("bChange", bChange);
     engine::MaterialField(f, "Mater", Mater);
     f.Handle(mesh);
   }
-  void Awake() override;
-  void Update() override;
-  void ChangeColor() { bChange = true; }
-  bool Change() const { return bChange; }
-  void SetChange(bool on) { bChange = on; }
-  glm::vec4 MainColor{1.0f};
-  glm::vec4 OutlineColor{0, 0, 0, 1};
-  glm::vec4 AddColor{0, 0, 0, 1};
-  bool bChange = false;
-  std::shared_ptr<engine::Material> Mater;
-  engine::Handle<engine::MeshRenderer> mesh;
-  std::shared_ptr<engine::Material> CopyMater;
+
+ protected:
+  bool ReadsColours() const override { return false; }
+  bool WritesOutline() const override { return true; }
 };
 
 // "_Color" blends from the material's own towards ColorM by alphaBlend, "_OutlineColor" is the

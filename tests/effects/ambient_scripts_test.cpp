@@ -8,20 +8,6 @@ namespace {
 
 using AmbientTest = EffectsTest;
 
-engine::Animation* Clips(engine::GameObject* g, std::vector<std::string> names, float length = 1) {
-  auto* a = g->GetComponent<engine::Animation>();
-  if (a == nullptr) a = g->AddComponent<engine::Animation>();
-  a->playAutomatically = false;
-  for (const std::string& n : names) {
-    auto c = std::make_shared<engine::AnimationClip>(n);
-    c->length = length;
-    c->wrapMode = 1;
-    a->AddClip(c);
-  }
-  if (!names.empty()) a->clip = names.front();
-  return a;
-}
-
 // The creature with its props: quakes, flags and the laser with its two facings.
 struct Lalaby {
   engine::GameObject* root;

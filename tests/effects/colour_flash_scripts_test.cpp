@@ -1,6 +1,8 @@
 #include "effects/colour_flash_scripts.h"
 
 #include "effects_fixture.h"
+#include "engine/bones.h"
+#include "engine/rendering.h"
 #include "fight/view/effect_scripts.h"
 
 namespace effects::testing {
@@ -58,6 +60,27 @@ TEST_F(ColourFlashTest, RoleAnimationFlashesItsCopyAndResetShowsThePlainLook) {
   EXPECT_FALSE(flash->bChange);
 }
 
+// The flash's copy is the renderer's own material, so the outline switch and the flash write the
+// same one and neither undoes the other.
+TEST_F(ColourFlashTest, FlashAndOutlineSwitchShareThePartsMaterial) {
+  struct Off : engine::OutlineSettingPort {
+    bool HasOutline() override { return false; }
+  };
+  engine::OutlineSettingPort::Install(std::make_shared<Off>());
+  e->rendering().AddShader("Torvex/CelImaged_LIT");
+  engine::GameObject* model = engine::GameObject::Create("model");
+  model->AddComponent<engine::RoleBonePos>();
+  auto* r = Part<engine::SkinnedMeshRenderer>(model, Mat("m", "Torvex/CelImaged", true));
+  auto* flash = r->gameObject().AddComponent<fightview::RoleAnimation>();
+  flash->MainColor = kRed;
+  flash->bChange = true;
+  Frames(2);
+  EXPECT_EQ(r->sharedMaterial, flash->CopyMater);
+  EXPECT_EQ(flash->CopyMater->shader, "Torvex/CelImaged_LIT");
+  EXPECT_EQ(r->material()->GetColor("_Color"), kRed);
+  engine::OutlineSettingPort::Install(nullptr);
+}
+
 TEST_F(ColourFlashTest, RoleAnimationOnOtherShadersMissingPropertiesAndNoRenderer) {
   auto* r = Part<engine::MeshRenderer>(nullptr, Mat("m", "Other", false));
   auto* flash = r->gameObject().AddComponent<fightview::RoleAnimation>();
@@ -91,11 +114,12 @@ TEST_F(ColourFlashTest, TemplateMembersWriteTheirColoursWhileChanged) {
     engine::GameObject& g = r->gameObject();
     glm::vec4 main, add;
     std::shared_ptr<engine::Material> copy;
+    const auto shared = r->sharedMaterial;
     auto apply = [&](auto* m) {
       main = m->MainColor, add = m->AddColor;
       m->MainColor = kBlue;
       Frames(1);
-      EXPECT_NE(r->sharedMaterial, m->CopyMater);  // not changed: nothing applied
+      EXPECT_EQ(m->CopyMater->GetColor("_Color"), kGrey);  // not changed: nothing applied
       g.SendMessage("ChangeColor");
       Frames(1);
       copy = m->CopyMater;
@@ -105,6 +129,8 @@ TEST_F(ColourFlashTest, TemplateMembersWriteTheirColoursWhileChanged) {
     EXPECT_EQ(main, c.initialMain);
     EXPECT_EQ(add, c.initialAdd);
     EXPECT_EQ(r->sharedMaterial, copy);
+    EXPECT_NE(copy, shared);
+    EXPECT_EQ(shared->GetColor("_Color"), kGrey);  // the asset is untouched
     EXPECT_EQ(copy->GetColor("_Color"), kBlue);
   }
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "effects/effect_types.h"
+#include "engine/animation.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/object_template.h"
@@ -55,6 +56,22 @@ class EffectsTest : public ::testing::Test {
 
 inline bool Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-3f) {
   return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(eps)));
+}
+
+// A clip player (not playing by itself) with the named clips, each `length` seconds, played
+// once; the first is its default clip.
+inline engine::Animation* Clips(engine::GameObject* g, const std::vector<std::string>& names, float length = 1) {
+  auto* a = g->GetComponent<engine::Animation>();
+  if (a == nullptr) a = g->AddComponent<engine::Animation>();
+  a->playAutomatically = false;
+  for (const std::string& n : names) {
+    auto c = std::make_shared<engine::AnimationClip>(n);
+    c->length = length;
+    c->wrapMode = 1;
+    a->AddClip(c);
+  }
+  if (a->clip.empty() && !names.empty()) a->clip = names.front();
+  return a;
 }
 
 inline std::string Str(const glm::vec3& v) {

@@ -10,20 +10,6 @@ namespace {
 using nlohmann::json;
 using ModelAnimationTest = EffectsTest;
 
-// A clip player with the named clips, each `length` seconds, played once.
-engine::Animation* Clips(engine::GameObject* g, std::vector<std::string> names, float length = 1) {
-  auto* a = g->GetComponent<engine::Animation>();
-  if (a == nullptr) a = g->AddComponent<engine::Animation>();
-  a->playAutomatically = false;
-  for (const std::string& n : names) {
-    auto c = std::make_shared<engine::AnimationClip>(n);
-    c->length = length;
-    c->wrapMode = 1;
-    a->AddClip(c);
-  }
-  return a;
-}
-
 TEST_F(ModelAnimationTest, SequenceMovesUntilItPassesTheEndThenRunsClipStepsWithShakesAndHidesAfterTheLast) {
   engine::GameObject* rig = engine::GameObject::Create("rig");
   camObj->transform().SetParent(&rig->transform());

@@ -71,16 +71,17 @@ void RoleAnimation::Awake() {
   if (!skinmesh) mesh = engine::Handle<engine::MeshRenderer>(GetComponent<engine::MeshRenderer>());
   engine::Renderer* r = skinmesh ? static_cast<engine::Renderer*>(skinmesh.Get()) : mesh.Get();
   if (r == nullptr) return;
-  const std::shared_ptr<engine::Material>& source = Mater ? Mater : r->sharedMaterial;
-  if (!source) return;
-  CopyMater = source->Copy();
+  // The copy is the renderer's own instance (made from Mater when set), so that every other
+  // writer of the renderer's material (the outline switch) writes the one shown.
+  if (Mater) r->sharedMaterial = Mater;
+  CopyMater = r->material();
+  if (!CopyMater) return;
   ReadColor(*CopyMater, "_Color", MainColor);
   ReadColor(*CopyMater, "_OutlineColor", OutlineColor);
   ReadColor(*CopyMater, "_AddedColor", AddColor);
   if (CopyMater->HasProperty("_Outline")) defaultOutLineWidth = CopyMater->GetFloat("_Outline");
   if (CopyMater->shader.starts_with(kToon) && !core::CommonFunManager::ShowRoleLightPos.empty())
     CopyMater->SetVector("_LightPos", core::CommonFunManager::ShowRoleLightPos.front());
-  r->sharedMaterial = CopyMater;
 }
 
 void RoleAnimation::Update() {
