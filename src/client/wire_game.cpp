@@ -24,6 +24,8 @@ void WireGame() {
   WireScripts();
   WireResources();
   WireEffects();
+  WireSceneServices();
+  WireCity();
 }
 
 void StartDungeonFight(int32_t chapter, int32_t dungeon) {

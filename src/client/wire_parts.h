@@ -16,6 +16,8 @@ void WireFight();
 void WireScripts();
 void WireResources();
 void WireEffects();
+void WireSceneServices();
+void WireCity();
 
 inline core::GameManager* Manager() { return core::GameManager::Instance(); }
 

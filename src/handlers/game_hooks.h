@@ -35,6 +35,8 @@ struct GameHooks {
   // `MainCityObj` exists, and its CreateHero.
   std::function<bool()> mainCityExists;
   std::function<void()> mainCityCreateHero;
+  // The main-city reply's players are in the player data: the walkable city may show them.
+  std::function<void()> mainCityPlayers;
   // FTMainCity.ChangePlayerTitle: the worn title over the player's model.
   std::function<void()> mainCityChangePlayerTitle;
   // GameManager.isMob: a mobile build, where purchases go through the channel SDK.
@@ -50,9 +52,6 @@ struct GameHooks {
   std::function<void(const std::shared_ptr<protobuf::PBVersionResponse>&)> versionResponse;
 
   // ---- tutorial and chat ----
-  std::function<void()> setCheckGuid;
-  // GuidManager.CheckGuidStart(ex): starts the pending tutorial step when its gates are met.
-  std::function<void(int32_t ex)> checkGuidStart;
   // The type of the current game state.
   std::function<core::GameStatus()> currentState;
   std::function<void()> chatGetAtlas;

@@ -52,15 +52,11 @@ struct Holder {
 // What the coming subsystems fill: the tutorial, the main city, cutscenes, music, the red-point
 // rules, chat, the feature scenes and the data queries.
 const std::set<std::string> kFilledLater{
-    // tutorial
-    "ports.tutorial", "handlers.setCheckGuid", "handlers.checkGuidStart", "store.currentGuideStep",
     // main city
-    "ports.main city", "handlers.mainCityExists", "handlers.mainCityCreateHero",
+    "handlers.mainCityExists", "handlers.mainCityCreateHero",
     "handlers.mainCityChangePlayerTitle", "assets.rebuildCityHeroes",
-    // cutscenes and the card-draw scene
-    "ports.cutscenes", "core.SetCardCameraPos", "core.PlayCardCameraAnim",
-    // music
-    "ports.music",
+    // the card-draw scene
+    "core.SetCardCameraPos", "core.PlayCardCameraAnim",
     // red-point rules
     "handlers.refreshRedStateDic", "handlers.checkJeweladdstar",
     "handlers.checkteamEquipsPutGem", "handlers.checkConstellationUp",
@@ -107,9 +103,10 @@ std::vector<Holder> Holders() {
       {"handlers", sizeof(h),
        {HOOK(h, disconnectServer), HOOK(h, backToLogin), HOOK(h, setChangeStateNext), HOOK(h, changeState),
         HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName), Hook{"loadCreatePlayerFight", true},
-        HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, isMob),
+        HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, mainCityPlayers),
+        HOOK(h, isMob),
         HOOK(h, sendBuyProduct), HOOK(h, loginUrl), HOOK(h, startEnum), HOOK(h, versionResponse),
-        HOOK(h, setCheckGuid), HOOK(h, checkGuidStart), HOOK(h, currentState), HOOK(h, chatGetAtlas),
+        HOOK(h, currentState), HOOK(h, chatGetAtlas),
         HOOK(h, refreshRedStateDic), HOOK(h, receiveEventsHomeRequest), HOOK(h, checkJeweladdstar),
         HOOK(h, checkteamEquipsPutGem), HOOK(h, checkShortcutEquip), HOOK(h, checkConstellationUp),
         HOOK(h, checkVipScoreGet), HOOK(h, getAchieveRedPoint), HOOK(h, activitylookRed),

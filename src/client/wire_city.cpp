@@ -1,0 +1,28 @@
+// The walkable city: its component types, its script surface, the game core's city port and the
+// main-city reply that shows it.
+#include <memory>
+
+#include "client/wire_parts.h"
+#include "core/subsystem_ports.h"
+#include "handlers/game_hooks.h"
+#include "ui/lua/lua_plus_manager.h"
+#include "world/city_bindings.h"
+#include "world/city_service.h"
+#include "world/city_types.h"
+
+namespace client {
+
+void WireCity() {
+  world::RegisterCityTypes();
+  static const bool scripted = [] {
+    ui::LuaPlusManager::AddExtension([](ui::LuaPlusManager&) { world::DescribeCityScript(); });
+    return true;
+  }();
+  (void)scripted;
+  // The home line-up has no port of its own yet: the city service sends its main-city request.
+  auto city = std::make_shared<world::CityService>();
+  core::CityPort::Install(city);
+  handlers::GameHooks::Instance().mainCityPlayers = [city] { city->OnMainCityReply(); };
+}
+
+}  // namespace client
