@@ -4,10 +4,7 @@
 // the steady state).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "count_allocations.h"
 #include "effects/effect_types.h"
 #include "effects/rotation_scripts.h"
 #include "engine/camera.h"
@@ -15,20 +12,6 @@
 #include "engine/renderers.h"
 #include "engine/single_instance.h"
 #include "fight/view/effect_scripts.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -84,15 +67,15 @@ void Warm(Scene& s) {
 void BM_EffectComponents(benchmark::State& state) {
   Scene s(true);
   Warm(s);
-  const long before = allocations.load();
+  const uint64_t before = alloc_count::g_allocations.load();
   for (auto _ : state) s.e->StepFrame(kFrame);
-  state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/frame"] = static_cast<double>(alloc_count::g_allocations.load() - before) / static_cast<double>(state.iterations());
 }
 
 void BM_DirectWrites(benchmark::State& state) {
   Scene s(false);
   Warm(s);
-  const long before = allocations.load();
+  const uint64_t before = alloc_count::g_allocations.load();
   for (auto _ : state) {
     s.e->StepFrame(kFrame);
     const float c = s.cam->transform().position().x;
@@ -111,7 +94,7 @@ void BM_DirectWrites(benchmark::State& state) {
       benchmark::DoNotOptimize(m);
     }
   }
-  state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/frame"] = static_cast<double>(alloc_count::g_allocations.load() - before) / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(BM_EffectComponents)->Unit(benchmark::kMicrosecond);
