@@ -232,20 +232,50 @@ bool Number(const std::string& text, float& out) {
 }
 }  // namespace
 
+std::shared_ptr<AnimationClip> ParseClip(const std::string& text) {
+  const auto parts = Split(text, ':');
+  float length = 0, wrap = 0;
+  if (parts.size() != 3 || parts[0].empty() || !Number(parts[1], length) || !Number(parts[2], wrap)) return nullptr;
+  auto clip = std::make_shared<AnimationClip>(parts[0]);
+  clip->length = length;
+  clip->wrapMode = static_cast<int>(wrap);
+  return clip;
+}
+
+void ClipListField(Fields& f, std::string_view key, std::vector<std::shared_ptr<const AnimationClip>>& clips) {
+  TemplateFields* t = f.reading();
+  if (t == nullptr) return;
+  std::vector<std::string> texts{"\x01"};
+  t->Get(key, texts);
+  if (texts.size() == 1 && texts[0] == "\x01") return;  // not in the template
+  clips.clear();
+  for (const std::string& c : texts) {
+    auto clip = ParseClip(c);
+    if (!clip) return t->Fail("clip '" + c + "' is not name:length:wrapMode");
+    clips.push_back(std::move(clip));
+  }
+}
+
+void ClipField(Fields& f, std::string_view key, std::shared_ptr<const AnimationClip>& clip) {
+  TemplateFields* t = f.reading();
+  if (t == nullptr) return;
+  std::string text = "\x01";
+  t->Get(key, text);
+  if (text == "\x01") return;
+  auto made = ParseClip(text);
+  if (!made) return t->Fail("clip '" + text + "' is not name:length:wrapMode");
+  clip = std::move(made);
+}
+
 void Animation::ReadClips(TemplateFields& f) {
   std::vector<std::string> clips, events;
   f.Get("clips", clips);
   f.Get("events", events);
   std::map<std::string, std::shared_ptr<AnimationClip>> made;
   for (const std::string& c : clips) {
-    const auto parts = Split(c, ':');
-    float length = 0, wrap = 0;
-    if (parts.size() != 3 || parts[0].empty() || !Number(parts[1], length) || !Number(parts[2], wrap))
-      return f.Fail("clip '" + c + "' is not name:length:wrapMode");
-    auto clip = std::make_shared<AnimationClip>(parts[0]);
-    clip->length = length;
-    clip->wrapMode = static_cast<int>(wrap);
-    made[parts[0]] = clip;
+    auto clip = ParseClip(c);
+    if (!clip) return f.Fail("clip '" + c + "' is not name:length:wrapMode");
+    made[clip->name()] = clip;
   }
   for (const std::string& e : events) {
     const auto parts = Split(e, ':');

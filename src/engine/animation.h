@@ -117,4 +117,9 @@ class Animation : public Cloneable<Animation> {
   std::vector<AnimationEvent> events_;  // passed in this step, sent at its end
 };
 
+// A clip given in a component's template field as "name:length:wrapMode" (as a clip player
+// lists its clips); a list field gives several. A malformed text fails the read.
+void ClipField(Fields& f, std::string_view key, std::shared_ptr<const AnimationClip>& clip);
+void ClipListField(Fields& f, std::string_view key, std::vector<std::shared_ptr<const AnimationClip>>& clips);
+
 }  // namespace engine

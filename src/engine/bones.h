@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,22 @@
 
 namespace engine {
 
+// The game's outline setting, which the engine layer cannot see: the client installs the real
+// one. Until then models keep their outlines (the first question logs once).
+class OutlineSettingPort {
+ public:
+  virtual ~OutlineSettingPort() = default;
+  virtual bool HasOutline();
+  static OutlineSettingPort& Instance();
+  // nullptr puts the default back.
+  static void Install(std::shared_ptr<OutlineSettingPort> port);
+
+ private:
+  bool logged_ = false;
+};
+
+// Also the switch between the outlined cel shaders of the model ("Torvex/CelImaged...") and
+// their plain "_LIT" variants, which follows the outline setting within one fixed-rate step.
 class RoleBonePos : public Cloneable<RoleBonePos> {
  public:
   // The anchor names a model may set.
@@ -30,9 +47,17 @@ class RoleBonePos : public Cloneable<RoleBonePos> {
   Transform* FindBone(std::string_view name) const;
   const std::map<std::string, std::string, std::less<>>& bones() const { return paths_; }
 
+  void Start() override;
+  void FixedUpdate() override;
+  // Every skinned renderer below the model (inactive ones too) onto the plain or the outlined
+  // variant of its cel shader; a variant that is not loaded leaves the renderer as it is.
+  void ChangeNoOutline();
+  void ResetOutline();
+  bool isOutline = true;
+
   // A template gives the anchors as "bones": ["name=path below the model"].
   void Describe(Fields& f) {
-    f.Name("RoleBonePos");
+    f.Name("RoleBonePos").Field("isOutline", isOutline);
     if (TemplateFields* t = f.reading()) ReadBones(*t);
   }
 

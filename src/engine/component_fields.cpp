@@ -24,5 +24,6 @@ Fields& Fields::Field(std::string_view key, glm::vec4& value) { return Read(*thi
 Fields& Fields::Field(std::string_view key, std::vector<std::string>& value) {
   return Read(*this, reader_, key, value);
 }
+Fields& Fields::Field(std::string_view key, std::vector<int>& value) { return Read(*this, reader_, key, value); }
 
 }  // namespace engine

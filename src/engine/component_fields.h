@@ -84,6 +84,7 @@ class Fields {
   Fields& Field(std::string_view key, glm::vec3& value);
   Fields& Field(std::string_view key, glm::vec4& value);
   Fields& Field(std::string_view key, std::vector<std::string>& value);
+  Fields& Field(std::string_view key, std::vector<int>& value);
 
   // A reference to an object or component: in a copy it points at the copy's own when it pointed
   // into the copied tree.

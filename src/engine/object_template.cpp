@@ -53,6 +53,7 @@ bool IsNumbers(const json& j) {
 bool IsTexts(const json& j) {
   return j.is_array() && std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_string(); });
 }
+bool IsInts(const json& j) { return j.is_array() && std::all_of(j.begin(), j.end(), IsInt); }
 }  // namespace
 
 void TemplateFields::Get(std::string_view key, std::string& out) {
@@ -83,9 +84,27 @@ void TemplateFields::Get(std::string_view key, std::vector<std::string>& out) {
   if (auto* j = Field(key, IsTexts, "a list of texts")) out = j->get<std::vector<std::string>>();
 }
 
+void TemplateFields::Get(std::string_view key, std::vector<int>& out) {
+  if (auto* j = Field(key, IsInts, "a list of whole numbers")) out = j->get<std::vector<int>>();
+}
+
+void TemplateFields::GetRecords(std::string_view key, const std::function<void(TemplateFields&)>& read) {
+  auto objects = [](const json& j) {
+    return j.is_array() && std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_object(); });
+  };
+  const json* list = Field(key, objects, "a list of objects");
+  if (list == nullptr) return;
+  for (size_t i = 0; i < list->size(); ++i) {
+    TemplateFields record((*list)[i], type_ + "." + std::string(key) + "[" + std::to_string(i) + "]");
+    read(record);
+    if (std::string error = record.Finish(); !error.empty()) return Fail(error);
+  }
+}
+
 std::string TemplateFields::Finish() {
-  // Every field but "type" must have been read; the names are only looked at on failure.
-  if (error_.empty() && read_.size() + 1 < fields_.size())
+  // Every field but "type" must have been read (a record of a list field has no "type"); the
+  // names are only looked at when some field was not.
+  if (error_.empty() && read_.size() < fields_.size())
     for (auto it = fields_.begin(); it != fields_.end(); ++it)
       if (it.key() != "type" && std::find(read_.begin(), read_.end(), &*it) == read_.end()) {
         Fail("unknown field '" + it.key() + "'");

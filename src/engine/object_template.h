@@ -38,6 +38,10 @@ class TemplateFields {
   void Get(std::string_view key, glm::vec3& out);
   void Get(std::string_view key, glm::vec4& out);
   void Get(std::string_view key, std::vector<std::string>& out);
+  void Get(std::string_view key, std::vector<int>& out);
+  // A list of records (JSON objects): `read` reads each through its own fields, which are checked
+  // as a component's are; a bad record fails this read. A missing key calls nothing.
+  void GetRecords(std::string_view key, const std::function<void(TemplateFields& record)>& read);
   void Fail(std::string why);
   // Empty while every field read well and none was left unread.
   std::string Finish();

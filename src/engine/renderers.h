@@ -117,6 +117,11 @@ class ParticleSystem : public Cloneable<ParticleSystem, Renderer> {
     f.Field("startSizeMultiplier", startSizeMultiplier);
   }
   bool emission = true;
+  // Headless playback: whether it emits, and how often it was (re)started.
+  void Play() { isPlaying = true, ++playCount; }
+  void Stop() { isPlaying = false; }
+  bool isPlaying = false;
+  int playCount = 0;
   // The start-size multiplier of the system's main settings.
   float startSizeMultiplier = 1;
 };

@@ -12,7 +12,7 @@
 #include "data/game_data.h"
 #include "data/store_services.h"
 #include "data/window_port.h"
-#include "effects/set_obj_pos.h"
+#include "effects/activation_scripts.h"
 #include "engine/builtin_resources.h"
 #include "engine/object_template.h"
 #include "engine/log.h"
@@ -74,7 +74,7 @@ std::optional<int32_t> IntOf(std::string_view s) {
 }
 
 void Follow(engine::GameObject& follower, engine::GameObject& target) {
-  follower.AddComponent<effects::SetObjPos>()->obj = engine::Handle<engine::GameObject>(&target);
+  follower.AddComponent<effects::SetObjPos>()->obj = engine::ObjectRef(&target);
 }
 
 void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {

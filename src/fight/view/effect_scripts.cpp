@@ -1,5 +1,8 @@
 #include "fight/view/effect_scripts.h"
 
+#include <algorithm>
+
+#include "core/common_fun_manager.h"
 #include "engine/log.h"
 #include "engine/renderers.h"
 #include "engine/time.h"
@@ -32,46 +35,134 @@ void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
 
 }  // namespace
 
+void FXResDestroy::Start() {
+  if (autoDestroy) SetStart(timeCount);
+}
+
+void FXResDestroy::SetStart(int timeIndex) {
+  autoDestroy = false;
+  due_ = engine::Time::Current().timeAsDouble() + std::max(0, timeIndex) / 10.0;
+}
+
 void FXResDestroy::Update() {
-  if (done_) return;
-  elapsed_ += engine::Time::Current().deltaTime();
-  if (elapsed_ + 1e-6 < static_cast<double>(timeCount) / 10.0) return;
-  done_ = true;
+  if (due_ < 0 || engine::Time::Current().timeAsDouble() + 1e-6 < due_) return;
+  due_ = -1;
   engine::Destroy(&gameObject());
 }
 
-void RoleAnimation::Reset() {
-  mainColor = glm::vec4(1.0f);
-  outlineColor = addedColor = glm::vec4(0, 0, 0, 1);
-  changed = false;
-  ++resets;
-  for (auto* r : gameObject().GetComponents<engine::Renderer>()) r->rendererEnabled = true;
+namespace {
+
+constexpr std::string_view kToon = "Orbquest/ForceToon";
+
+void ReadColor(const engine::Material& m, const char* name, glm::vec4& out) {
+  if (m.HasProperty(name)) out = m.GetColor(name);
 }
 
-void HeroChangeScale::SetAnimation(engine::Animation* a, engine::Animation* r) {
-  anim = engine::Handle<engine::Animation>(a);
-  animR = engine::Handle<engine::Animation>(r);
-  if (delayTime == 0) {
-    PlayChange();
-  } else {
-    waiting_ = true;
-    waited_ = 0;
+void WriteIfHas(engine::Material& m, const char* name, const glm::vec4& c) {
+  if (m.HasProperty(name)) m.SetColor(name, c);
+}
+
+}  // namespace
+
+RoleAnimation::RoleAnimation() { RegisterMessage("ChangeColor", &RoleAnimation::ChangeColor); }
+
+void RoleAnimation::Awake() {
+  skinmesh = engine::Handle<engine::SkinnedMeshRenderer>(GetComponent<engine::SkinnedMeshRenderer>());
+  if (!skinmesh) mesh = engine::Handle<engine::MeshRenderer>(GetComponent<engine::MeshRenderer>());
+  engine::Renderer* r = skinmesh ? static_cast<engine::Renderer*>(skinmesh.Get()) : mesh.Get();
+  if (r == nullptr) return;
+  // The copy is the renderer's own instance (made from Mater when set), so that every other
+  // writer of the renderer's material (the outline switch) writes the one shown.
+  if (Mater) r->sharedMaterial = Mater;
+  CopyMater = r->material();
+  if (!CopyMater) return;
+  ReadColor(*CopyMater, "_Color", MainColor);
+  ReadColor(*CopyMater, "_OutlineColor", OutlineColor);
+  ReadColor(*CopyMater, "_AddedColor", AddColor);
+  if (CopyMater->HasProperty("_Outline")) defaultOutLineWidth = CopyMater->GetFloat("_Outline");
+  if (CopyMater->shader.starts_with(kToon) && !core::CommonFunManager::ShowRoleLightPos.empty())
+    CopyMater->SetVector("_LightPos", core::CommonFunManager::ShowRoleLightPos.front());
+}
+
+void RoleAnimation::Update() {
+  if (!bChange || !CopyMater) return;
+  engine::Renderer* renderers[] = {mesh.Get(), skinmesh.Get()};
+  if (renderers[0] == nullptr && renderers[1] == nullptr) return;
+  CopyMater->SetColor("_Color", MainColor);
+  CopyMater->SetColor("_OutlineColor", OutlineColor);
+  CopyMater->SetColor("_AddedColor", AddColor);
+  CopyMater->SetFloat("_Outline", OutLineWidth);
+  for (engine::Renderer* r : renderers) {
+    if (r == nullptr) continue;
+    r->sharedMaterial = CopyMater;
+    if (r->rendererEnabled != meshShow) r->rendererEnabled = meshShow;
   }
 }
 
-void HeroChangeScale::FixedUpdate() {
-  if (!waiting_ || ++waited_ < delayTime) return;
-  waiting_ = false;
-  PlayChange();
+void RoleAnimation::Reset() {
+  MainColor = glm::vec4(1.0f);
+  OutlineColor = AddColor = glm::vec4(0, 0, 0, 1);
+  bChange = false;
+  ++resets;
+  if (engine::Renderer* r = mesh.Get()) r->rendererEnabled = true;
+  if (engine::Renderer* r = skinmesh.Get()) r->rendererEnabled = true;
+  if (!CopyMater) return;
+  WriteIfHas(*CopyMater, "_Color", MainColor);
+  WriteIfHas(*CopyMater, "_OutlineColor", OutlineColor);
+  WriteIfHas(*CopyMater, "_AddedColor", AddColor);
+  if (CopyMater->HasProperty("_Outline")) CopyMater->SetFloat("_Outline", defaultOutLineWidth);
 }
 
-void HeroChangeScale::PlayChange() {
-  engine::Animation* a = anim.Get();
+void HeroChangeScale::SetAnimation(engine::Animation* a, engine::Animation* r) {
+  playAnimation = engine::Handle<engine::Animation>(a);
+  playRAnimation = engine::Handle<engine::Animation>(r);
+  timeIndex = 0;
+  start = true;
+  if (delayTime != 0) return;
+  start = false;
+  PlayChange(a);
+}
+
+void HeroChangeScale::PlayChange(engine::Animation* a) {
   if (a == nullptr || !changeAnimClip) return;
   a->Stop();
   a->AddClip(changeAnimClip, changeAnimClip->name());
   a->clip = changeAnimClip->name();
   a->Play(a->clip);
+}
+
+void HeroChangeScale::FixedUpdate() {
+  if (timeIndex <= delayTime) ++timeIndex;  // the count rests once past the delay
+  if (start && timeIndex >= delayTime && changeAnimClip) {
+    start = false;
+    PlayChange(playAnimation.Get());
+  }
+  if (playAirBruise && airBruiseing && timeIndex >= delayTime) AirBruise();
+}
+
+void HeroChangeScale::AirBruise() {
+  engine::Animation* role = playRAnimation.Get();
+  const auto& act = core::CommonFunManager::ActName;
+  if (role == nullptr || act.size() < 14 || !role->HasClip(act[12])) return;
+  const std::string& rise = act[12];
+  if (bruiseCount == 0) {
+    role->GetState(rise)->speed = bruiseAniRato;
+    role->Play(rise);
+    role->PlayQueued(rise, engine::QueueMode::CompleteOthers, bruiseAniRato);
+    bruiseCount = 1;
+  } else if (role->isPlaying()) {
+  } else if (bruiseCount < bruiseNum) {
+    role->Play(rise);
+    ++bruiseCount;
+  } else {
+    if (role->HasClip(act[13])) {
+      role->Play(act[13]);
+      role->PlayQueued(act[1]);
+    } else {
+      role->Play(act[1]);
+    }
+    playAirBruise = false;
+  }
 }
 
 void RunStandFX::Resolve() {

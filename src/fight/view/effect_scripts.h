@@ -1,6 +1,7 @@
-// The components of models and effect templates that the fight shows look up: the self-destruct
-// timer of effects, the marker of animated model parts and their colour component, the run and
-// stand effect switch and the face switcher of role models.
+// The components of models and effect templates that the fight shows look up and call: the
+// self-destruct timer of effects, the marker of animated model parts and their colour flash, the
+// transformation and air reaction, the run and stand effect switch and the face switcher of role
+// models.
 #pragma once
 
 #include <string>
@@ -8,20 +9,28 @@
 
 #include "engine/animation.h"
 #include "engine/object.h"
+#include "engine/renderers.h"
+#include "engine/template_values.h"
 
 namespace fightview {
 
-// Destroys its object timeCount tenths of a second (scaled time) after it starts. It counts the
-// time itself, so that removing the timer (a projectile in flight) keeps the object.
+// Destroys its object timeCount tenths of a second (scaled time) after its first step, unless
+// DelayDestroy came before that step; SetStart arms it for another time. It counts the time
+// itself, so that removing the timer (a projectile in flight) keeps the object.
 class FXResDestroy : public engine::Cloneable<FXResDestroy> {
  public:
   void Describe(engine::Fields& f) { f.Name("FXResDestroy").Field("timeCount", timeCount); }
+  void Start() override;
   void Update() override;
+  // The object goes timeIndex / 10 seconds from now (at once for a negative time).
+  void SetStart(int timeIndex);
+  // Keeps the first step from scheduling the destruction; no effect after it.
+  void DelayDestroy() { autoDestroy = false; }
   int timeCount = 10;
+  bool autoDestroy = true;
 
  private:
-  double elapsed_ = 0;
-  bool done_ = false;
+  double due_ = -1;  // scaled time of the destruction; negative: none scheduled
 };
 
 // Marks an animated part of a model template.
@@ -30,36 +39,70 @@ class RoleMeta : public engine::Cloneable<RoleMeta> {
   void Describe(engine::Fields& f) { f.Name("RoleMeta"); }
 };
 
-// The colour state of one model part (hit flash); Reset puts it back to its plain look.
+// The colour flash of one model part: a private copy of the part's material into which, while
+// bChange is set (by the part's clips or their "ChangeColor" event), the colour fields are
+// written each frame. Reset puts the part back to its plain look. Without a renderer it is inert.
 class RoleAnimation : public engine::Cloneable<RoleAnimation> {
  public:
-  void Describe(engine::Fields& f) { f.Name("RoleAnimation"); }
+  RoleAnimation();
+  void Describe(engine::Fields& f) {
+    f.Name("RoleAnimation").Field("MainColor", MainColor).Field("OutlineColor", OutlineColor);
+    f.Field("AddColor", AddColor).Field("OutLineWidth", OutLineWidth).Field("bChange", bChange);
+    engine::MaterialField(f, "Mater", Mater);
+    f.Field("meshShow", meshShow).Handles(skinmesh, mesh);
+  }
+  void Awake() override;
+  void Update() override;
   void Reset();
-  glm::vec4 mainColor{1.0f};
-  glm::vec4 outlineColor{0, 0, 0, 1};
-  glm::vec4 addedColor{0, 0, 0, 1};
-  float outlineWidth = 0.002f;
-  bool changed = false;
+  void ChangeColor() { bChange = true; }
+  bool Change() const { return bChange; }
+  void SetChange(bool on) { bChange = on; }
+
+  glm::vec4 MainColor{1.0f};
+  glm::vec4 OutlineColor{0, 0, 0, 1};
+  glm::vec4 AddColor{0, 0, 0, 1};
+  float OutLineWidth = 0;
+  bool bChange = false;
+  std::shared_ptr<engine::Material> Mater;
+  bool meshShow = true;
+  engine::Handle<engine::SkinnedMeshRenderer> skinmesh;
+  engine::Handle<engine::MeshRenderer> mesh;
+  std::shared_ptr<engine::Material> CopyMater;
+  float defaultOutLineWidth = 0;
   int resets = 0;  // how often the part was reset (what the shows' undo is seen by)
 };
 
-// An effect's scale change of a combatant: its transformation clip, played on the model parent's
-// clip player at once or after delayTime fixed-rate steps.
+// An effect's transformation of a combatant: delayTime fixed-rate steps after SetAnimation (at
+// once for 0) its clip plays on the model root's clip player, and with playAirBruise the
+// combatant rises bruiseNum + 1 times on its role clip player and falls back to "stand".
 class HeroChangeScale : public engine::Cloneable<HeroChangeScale> {
  public:
-  void Describe(engine::Fields& f) { f.Name("HeroChangeScale"); }
+  void Describe(engine::Fields& f) {
+    f.Name("HeroChangeScale").Field("delayTime", delayTime);
+    engine::ClipField(f, "changeAnimClip", changeAnimClip);
+    f.Handles(playAnimation, playRAnimation);
+    f.Field("bruiseNum", bruiseNum).Field("bruiseAniRato", bruiseAniRato).Field("playAirBruise", playAirBruise);
+    f.Field("airBruiseing", airBruiseing).Field("start", start).Field("timeIndex", timeIndex);
+    f.Field("bruiseCount", bruiseCount);
+  }
   void FixedUpdate() override;
   void SetAnimation(engine::Animation* anim, engine::Animation* animR);
 
+  int delayTime = 10;
   std::shared_ptr<const engine::AnimationClip> changeAnimClip;
-  int delayTime = 0;
-  engine::Handle<engine::Animation> anim;
-  engine::Handle<engine::Animation> animR;
+  engine::Handle<engine::Animation> playAnimation;
+  engine::Handle<engine::Animation> playRAnimation;
+  int bruiseNum = 1;
+  float bruiseAniRato = 1;
+  bool playAirBruise = false;
+  bool airBruiseing = true;
+  bool start = false;
+  int timeIndex = 0;
+  int bruiseCount = 0;
 
  private:
-  void PlayChange();
-  int waited_ = 0;
-  bool waiting_ = false;
+  void PlayChange(engine::Animation* on);
+  void AirBruise();
 };
 
 // The run and stand effects of a role model: the run effects show while the combatant runs, the

@@ -281,6 +281,8 @@ class FightRenderer {
   static void TurnRotation(engine::Transform& mObj, const glm::vec3& targetPos);
   int CreateHeroEffect(int createActorID, bool mine) const;
   engine::GameObject* EffectManager();
+  // The object billboards face while it is active (set by an effect's SetLookatCam), or none.
+  engine::Handle<engine::GameObject> lookObj;
   engine::Camera* MainCamera() const;
   engine::Camera* GUICamera() const;
   float AniPlaySpeed = 1;

@@ -11,6 +11,8 @@ void RegisterShowComponentTypes() {
   engine::ComponentTypes& types = engine::ComponentTypes::Instance();
   types.Register<FXResDestroy>();
   types.Register<RoleMeta>();
+  types.Register<RoleAnimation>();
+  types.Register<HeroChangeScale>();
   types.Register<RunStandFX>();
   types.Register<ChangeFace>();
   types.Register<ChangeFaceSet>();

@@ -1,7 +1,8 @@
 // The fight shows' component types that model and effect templates may name, in addition to the
 // engine's clip player and the resource layer's types (the bone finder among them): the effect
-// timer, the marker of animated model parts, the run and stand effect switch, the face switcher,
-// the effects' face swap and the scene's extra-scene switch.
+// timer, the marker of animated model parts and their colour flash, the transformation, the run
+// and stand effect switch, the face switcher, the effects' face swap and the scene's extra-scene
+// switch.
 #pragma once
 
 namespace fightview {
@@ -10,6 +11,8 @@ namespace fightview {
 // object):
 //   "FXResDestroy"  {"timeCount": tenths of a second}
 //   "RoleMeta"      {}
+//   "RoleAnimation" {"MainColor": [r, g, b, a], ..., "Mater": "name[:shader]", "meshShow": bool}
+//   "HeroChangeScale" {"delayTime": steps, "changeAnimClip": "name:length:wrapMode", ...}
 //   "RunStandFX"    {"runFX": [paths], "standFX": [paths]}
 //   "ChangeFace"    {"norFace": path, "changeFace": [paths]}
 //   "ChangeFaceSet" {"faceId": index, "startDelay": steps, "changeDuration": steps}

@@ -270,7 +270,7 @@ TEST_F(ActorModelTest, TheAppearanceHangsOnTheLastBoneNamedAndDrivesTheNewModel)
   FindAtkActor* anchor = fx->GetComponentInChildren<FindAtkActor>(true);
   EXPECT_EQ(anchor->AtkActorObj.Get(), sa);
   EXPECT_EQ(anchor->atkFromObj.Get(), &bones->getBonePos("self")->gameObject());
-  EXPECT_EQ(fx->GetComponent<HeroChangeScale>()->animR.Get(), sa->RoleAni);
+  EXPECT_EQ(fx->GetComponent<HeroChangeScale>()->playRAnimation.Get(), sa->RoleAni);
   // The parts of this combatant play the effect's clip (they were listed before it came).
   for (const auto& part : fr().roleMeshAnimDic.at(6)) EXPECT_TRUE(part->IsPlaying("glow")) << part->gameObject().name();
   // The timer goes with the effect's continuing time.

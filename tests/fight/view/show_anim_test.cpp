@@ -2,6 +2,7 @@
 // frame of 0.05 s): the clips, moves, hits, layer changes and handed events with their frames;
 // then shows whose rows name pieces the model or map lacks, which skip them and still end.
 #include "engine/log.h"
+#include "engine/rendering.h"
 #include "show_fixture.h"
 
 namespace fightview::testing {
@@ -252,6 +253,7 @@ namespace {
 TEST_F(ShowAnimTest, TheSamplePackagesFightModelCarriesItsClipsAndBones) {
   resources::RegisterComponentTypes();
   RegisterShowComponentTypes();
+  engine::RegisterRenderComponentTypes();  // the model's marked body part has a renderer
   std::ifstream in(std::string(RPG_SOURCE_DIR) + "/samples/package/Role/fight_hero_01.vessek", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error;
