@@ -79,6 +79,17 @@ data::RowPtr<Row> RequireRow(int32_t id, const char* table) {
   return row;
 }
 
+// A red-point check's answer, false where it cannot answer (a record or row it needs is missing):
+// the rules and the handlers that run them take every answer as a plain boolean.
+template <class Check>
+bool Holds(Check&& check) {
+  try {
+    return check();
+  } catch (const QueryError&) {
+    return false;
+  }
+}
+
 // Comparator steps: -1 when the first comes first, 1 when the second does, 0 to go on.
 inline int HigherFirst(int64_t a, int64_t b) { return a > b ? -1 : a < b ? 1 : 0; }
 inline int LowerFirst(int64_t a, int64_t b) { return a < b ? -1 : a > b ? 1 : 0; }

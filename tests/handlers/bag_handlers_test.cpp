@@ -26,16 +26,6 @@ class BagTest : public HandlerTest {
     LoadRows<DataTables::ConfigHeroChip>({{{"id", {"21005"}}, {"heroId", {"20005"}}}});
     LoadRows<DataTables::ConfigItem>({{{"id", {"10001"}}, {"useType", {"2"}}}});
     game().player->level = 10;
-    auto& hooks = GameHooks::Instance();
-    hooks.checkJeweladdstar = [this](int32_t uid) {
-      Event("CheckJeweladdstar", uid);
-      return false;
-    };
-    hooks.checkteamEquipsPutGem = [this] {
-      events.push_back("CheckteamEquipsPutGem");
-      return false;
-    };
-    hooks.checkShortcutEquip = [this](const auto& piece) { Event("CheckShortcutEquip", piece->uid()); };
   }
   data::BagInfo& bag() { return *game().bagInfo; }
 };
@@ -169,8 +159,10 @@ TEST_F(BagTest, ASecondSnapshotReplacesWhatItListsAndKeepsTheRest) {
     m.add_runes()->set_uid(6);
     for (int c : {60, 40, 50, 30}) m.add_capacity(c);
   });
+  game().RedStateDic[9] = true;
   Receive(first);
-  EXPECT_EQ(events, (Strings{"CheckJeweladdstar(4)", "CheckteamEquipsPutGem"}));
+  EXPECT_FALSE(game().RedStateDic[9]);  // the gem-inlay rule ran at the end
+  EXPECT_FALSE(game().RedStateDic[30]);  // a jewel not worn does not raise the jewel key
   auto second = With<pb::PBBagResponse>([](auto& m) {
     auto* item = m.add_items();
     item->set_bid(10002);
@@ -199,14 +191,26 @@ class EquipPush : public BagTest, public ::testing::WithParamInterface<EquipCase
 TEST_P(EquipPush, RefreshAndWearShortcut) {
   const EquipCase& c = GetParam();
   bag().allEquipInfo[8] = std::make_shared<pb::PBEquipInfo>();  // already in the bag
+  // A hero of team 0 with an empty first slot, where a slot-0 piece is offered.
+  LoadRows<DataTables::ConfigEquipment>({{{"id", {"30001"}}, {"index", {"0"}}}});
+  auto* pos = game().teamListInfo[0]->list->Add();
+  pos->set_hid(20001);
+  for (int k = 0; k < 4; ++k) pos->add_equips(-1);
   game().player->level = c.level;
   windows->Set("PackUI", State::Open);
   if (c.mainOpen) windows->Set("MainBtnUI", State::Open);
   pb::PBRefreshBag push;
-  for (int32_t uid : c.uids) push.add_equips()->set_uid(uid);
+  for (int32_t uid : c.uids) {
+    auto* e = push.add_equips();
+    e->set_uid(uid);
+    e->set_bid(30001);
+  }
   Receive(push);
-  EXPECT_EQ(windows->calls, c.calls);
-  EXPECT_EQ(events, c.events);
+  Strings pack, offers;
+  for (const auto& call : windows->calls)
+    (call.rfind("MainBtnUI.OpenShortcutEquips", 0) == 0 ? offers : pack).push_back(call);
+  EXPECT_EQ(pack, c.calls);
+  EXPECT_EQ(offers.size(), c.events.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -39,7 +39,6 @@ class TaskTest : public HandlerTest {
     game().player->level = 15;
     game().player->CurDungeonID = 110;
     auto& hooks = GameHooks::Instance();
-    hooks.getAchieveRedPoint = [this] { events.push_back("GetAchieveRedPoint"); };
     hooks.checkGuidStart = [this](int32_t ex) { Event("CheckGuidStart", ex); };
     hooks.currentState = [this] { return state; };
   }
@@ -235,7 +234,7 @@ const RowCase kRows[] = {
      }),
      .open = {"AchievementUI", "AchieveAwardUI", "MainBtnUI"},
      .calls = {"AchievementUI.HomeResponse()", "AchieveAwardUI.AwardGoing()", "MainBtnUI.CheckRedAchievePoint()"},
-     .events = {"GetAchieveRedPoint"},
+     
      .before = [](data::GameData& g) { g.achieve.push_back(std::make_shared<data::AchieveTask>()); },
      .check =
          [](data::GameData& g) {

@@ -61,11 +61,6 @@ const std::set<std::string> kFilledLater{
     "ports.cutscenes", "core.SetCardCameraPos", "core.PlayCardCameraAnim",
     // music
     "ports.music",
-    // red-point rules
-    "handlers.refreshRedStateDic", "handlers.checkJeweladdstar",
-    "handlers.checkteamEquipsPutGem", "handlers.checkConstellationUp",
-    "handlers.checkVipScoreGet", "handlers.getAchieveRedPoint", "handlers.activitylookRed",
-    "handlers.checkOpenServerRed",
     // chat
     "handlers.chatGetAtlas", "assets.setBubbleAtlas",
     // the arena fight window and the formation-skill show
@@ -96,7 +91,7 @@ std::vector<Holder> Holders() {
         Hook{"senders", std::string(typeid(net::SenderPort::Instance()).name()).find("NullSenderPort") ==
                             std::string::npos}}},
       {"core", sizeof(c),
-       {HOOK(c, CreateMessageReceive), HOOK(c, GetHeroFashionID),
+       {HOOK(c, CreateMessageReceive),
         HOOK(c, SetFightStateEnd), HOOK(c, SetFightStatePause),
         HOOK(c, SetFightShowState), HOOK(c, SetCardCameraPos), HOOK(c, PlayCardCameraAnim),
         HOOK(c, CreateLuaBridge), HOOK(c, InitPath), HOOK(c, AddUpdatedFile), HOOK(c, ReleaseFightPrefab),
@@ -109,11 +104,7 @@ std::vector<Holder> Holders() {
         HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName), Hook{"loadCreatePlayerFight", true},
         HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, isMob),
         HOOK(h, sendBuyProduct), HOOK(h, loginUrl), HOOK(h, startEnum), HOOK(h, versionResponse),
-        HOOK(h, setCheckGuid), HOOK(h, checkGuidStart), HOOK(h, currentState), HOOK(h, chatGetAtlas),
-        HOOK(h, refreshRedStateDic), HOOK(h, receiveEventsHomeRequest), HOOK(h, checkJeweladdstar),
-        HOOK(h, checkteamEquipsPutGem), HOOK(h, checkShortcutEquip), HOOK(h, checkConstellationUp),
-        HOOK(h, checkVipScoreGet), HOOK(h, getAchieveRedPoint), HOOK(h, activitylookRed),
-        HOOK(h, checkOpenServerRed)}},
+        HOOK(h, setCheckGuid), HOOK(h, checkGuidStart), HOOK(h, currentState), HOOK(h, chatGetAtlas)}},
       {"store", sizeof(st),
        {HOOK(st, currentGuideStep), HOOK(st, platformType), HOOK(st, isIphonePlatform), HOOK(st, isChangeGame),
         HOOK(st, showErrorData), HOOK(st, setChangeStateNext), HOOK(st, changeState), HOOK(st, talkTaskList),
