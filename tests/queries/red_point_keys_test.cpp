@@ -163,6 +163,25 @@ const KeyCase kKeys[] = {
        t.game().dungeonInfo->DungeonInfoDic[101] = dungeon;
        t.game().dungeonInfo->starRewardList->Add("2-0");
      }},
+    {"OpenServerDay", 11, "Database.SetRedbool(11, Database.CheckOpenServerRed())",
+     [](RedPointTest& t) {
+       t.Load<ConfigServerStart>({Make<ConfigServerStart>([](auto& r) { r.id = 1; r.pages = {StrIntTerm(config::Text("a"), 7)}; })});
+       t.Load<ConfigServerStartTask>({Make<ConfigServerStartTask>([](auto& r) { r.id = 101; r.group = 7; })});
+       auto task = std::make_shared<data::TaskInfo>();
+       task->state = 1;
+       t.game().ServerStartHomeinfo->infosdic[101] = task;
+     },
+     [](RedPointTest& t) {  // a claimable task on page 3, which never marks
+       t.Load<ConfigServerStart>({Make<ConfigServerStart>([](auto& r) {
+         r.id = 1;
+         for (const char* page : {"a", "b", "c"}) r.pages.push_back(StrIntTerm(config::Text(page), 0));
+         r.pages.push_back(StrIntTerm(config::Text("d"), 7));
+       })});
+       t.Load<ConfigServerStartTask>({Make<ConfigServerStartTask>([](auto& r) { r.id = 101; r.group = 7; })});
+       auto task = std::make_shared<data::TaskInfo>();
+       task->state = 1;
+       t.game().ServerStartHomeinfo->infosdic[101] = task;
+     }},
     {"VipRaisedByTheServer", 13, "Database.CheckVipScoreGet()", [](RedPointTest& t) { t.game().IsJudgeVipRed = true; },
      Nothing},
     {"NewTitle", 15, "", [](RedPointTest& t) { t.game().ShowTitleRed->Add(3); }, Nothing},
