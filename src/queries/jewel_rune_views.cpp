@@ -116,11 +116,6 @@ RuneList BaseRunesOf(int32_t id, int32_t uid) {
   return Select(Runes(), [&](const Runeinfo& r) { return r.bid == id && r.uid != uid && BaseRune(r); });
 }
 
-bool RuneFeatureOpen() {
-  data::GameData* game = Game();
-  return game && data::OpenUIbyID(*game, kRuneFeature);
-}
-
 }  // namespace
 
 int SortJewes(const Jewelinfo& x, const Jewelinfo& y) {
@@ -297,7 +292,7 @@ bool GetSetshowRune(bool set, bool type) {
 }
 
 bool CheckRuneIsLevel(int32_t runeId) {
-  if (!RuneFeatureOpen()) return false;
+  if (!GateOpen(kRuneFeature)) return false;
   const auto& rune = Require(&Runes(), runeId, "rune");
   if (rune->use == 0) return false;
   const data::PlayerInfo& player = *Game()->player;
@@ -311,7 +306,7 @@ bool CheckRuneIsLevel(int32_t runeId) {
 }
 
 bool CheckRuneIsAwake(int32_t runeId) {
-  if (!RuneFeatureOpen()) return false;
+  if (!GateOpen(kRuneFeature)) return false;
   const auto& rune = Require(&Runes(), runeId, "rune");
   const int32_t level = RuneLevel(*rune);
   const int32_t awake = RuneAwake(*rune);

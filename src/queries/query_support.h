@@ -13,6 +13,7 @@
 
 #include "data/database.h"
 #include "data/game_data.h"
+#include "data/hero_queries.h"
 #include "data/player_records.h"
 #include "data/rows.h"
 
@@ -35,6 +36,12 @@ inline data::GameData& RequireGame() {
 inline data::BagInfo* Bag() {
   data::GameData* game = Game();
   return game ? game->bagInfo.get() : nullptr;
+}
+
+// Whether a feature gate is open to the player, asked without its tip; closed before a login.
+inline bool GateOpen(int32_t id) {
+  data::GameData* game = Game();
+  return game && data::OpenUIbyID(*game, id);
 }
 
 // The current team (`teamListInfo[player.team]`), or nothing when the index is outside the list.

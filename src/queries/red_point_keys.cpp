@@ -62,11 +62,6 @@ bool IsRed(const data::GameData& game, int32_t key) {
   return it != game.RedStateDic.end() && it->second;
 }
 
-bool GateOpen(int32_t id) {
-  data::GameData* game = Game();
-  return game && data::OpenUIbyID(*game, id);
-}
-
 void RefreshRedStateDic() {
   data::GameData* game = Game();
   if (!game || !game->player) return;

@@ -40,8 +40,6 @@ constexpr int32_t kEquipLevel = 38;
 // Writes a key of the session's table (nothing before the first login).
 void SetRed(int32_t key, bool value);
 bool IsRed(const data::GameData& game, int32_t key);
-// Whether a feature gate is open to the player, asked without its tip.
-bool GateOpen(int32_t id);
 
 void RefreshRedStateDic();
 bool FaZhenRedPoint();

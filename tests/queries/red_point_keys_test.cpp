@@ -61,6 +61,21 @@ class RedPointTest : public testing::QueryTest {
     bag().allEquipInfo[uid] = piece;
   }
 
+  // A pet that can level up, assigned to a hero or free.
+  void Pet(bool assigned) {
+    Global({{52003, 10}});
+    Load<ConfigPet>({Make<ConfigPet>([](auto& r) { r.id = 30001; r.quality = 3; })});
+    Load<ConfigPetLevelUp>({Make<ConfigPetLevelUp>([](auto& r) { r.level = 2; r.exp = {100}; })},
+                           [](const ConfigPetLevelUp& r) { return r.level; });
+    auto pet = std::make_shared<data::PetInfo>();
+    pet->id = 30001;
+    pet->attrs->Add(1);
+    if (assigned) pet->use->Add()->set_value(20001);
+    game().petPackInfo->pets[30001] = pet;
+    player().money->Resize(19, 0);
+    player().money->Set(18, 10);
+  }
+
   bool Key(int32_t key) { return Eval("r = Database.game.RedStateDic[" + std::to_string(key) + "]") == "true"; }
 };
 
@@ -220,32 +235,8 @@ const KeyCase kKeys[] = {
      Nothing},
     {"SummaryOfFormation", 21, "", [](RedPointTest& t) { t.game().SpellListInfo[5] = std::make_shared<data::SpellInfo>(); },
      Nothing},
-    {"PetLevelUp", 22, "",
-     [](RedPointTest& t) {
-       t.Global({{52003, 10}});
-       t.Load<ConfigPet>({Make<ConfigPet>([](auto& r) { r.id = 30001; r.quality = 3; })});
-       t.Load<ConfigPetLevelUp>({Make<ConfigPetLevelUp>([](auto& r) { r.level = 2; r.exp = {100}; })},
-                                [](const ConfigPetLevelUp& r) { return r.level; });
-       auto pet = std::make_shared<data::PetInfo>();
-       pet->id = 30001;
-       pet->attrs->Add(1);
-       pet->use->Add()->set_value(20001);
-       t.game().petPackInfo->pets[30001] = pet;
-       t.player().money->Resize(19, 0);
-       t.player().money->Set(18, 10);
-     },
-     [](RedPointTest& t) {  // the same pet, free: levelling does not count
-       t.Global({{52003, 10}});
-       t.Load<ConfigPet>({Make<ConfigPet>([](auto& r) { r.id = 30001; r.quality = 3; })});
-       t.Load<ConfigPetLevelUp>({Make<ConfigPetLevelUp>([](auto& r) { r.level = 2; r.exp = {100}; })},
-                                [](const ConfigPetLevelUp& r) { return r.level; });
-       auto pet = std::make_shared<data::PetInfo>();
-       pet->id = 30001;
-       pet->attrs->Add(1);
-       t.game().petPackInfo->pets[30001] = pet;
-       t.player().money->Resize(19, 0);
-       t.player().money->Set(18, 10);
-     }},
+    {"PetLevelUp", 22, "", [](RedPointTest& t) { t.Pet(true); },
+     [](RedPointTest& t) { t.Pet(false); }},  // the same pet, free: levelling does not count
     {"JewelLevelUp", 30, "Database.CheckJeweladdstar(4)",
      [](RedPointTest& t) {
        t.Load<ConfigJewel>({Make<ConfigJewel>([](auto& r) { r.id = 60001; r.quality = 1; })});
