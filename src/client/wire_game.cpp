@@ -24,6 +24,7 @@ void WireGame() {
   WireScripts();
   WireResources();
   WireEffects();
+  WireSceneServices();
 }
 
 void StartDungeonFight(int32_t chapter, int32_t dungeon) {

@@ -16,6 +16,7 @@ void WireFight();
 void WireScripts();
 void WireResources();
 void WireEffects();
+void WireSceneServices();
 
 inline core::GameManager* Manager() { return core::GameManager::Instance(); }
 

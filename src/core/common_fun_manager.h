@@ -236,6 +236,8 @@ class CommonFunManager {
   bool IsHomeState() const;
   bool PlayerDetailUICanJump() const;
   bool CheckGameState(int32_t state) const;
+  // Whether the guide `group` teaches what is already done (the tutorial then skips it).
+  bool CheckGuidState(int32_t group) const;
   void OpenWindowToJump(const std::string& uiname);
   void OpenSpecialUI(const std::string& uiName);
 

@@ -175,7 +175,7 @@ void GameManager::StartAwake() {
       [ear](bool on) {
         if (engine::AudioListener* l = ear.Get()) l->SetEnabled(on);
       },
-      [](bool) { Music().PlayMusic(0); });
+      [](bool) { Music().ChangeMusic(); });
   hub.LoadGlobalData("SettingInfo");
   StartCoroutine(StartGame());
 }

@@ -29,6 +29,8 @@ class GuidePort : public PortDefault {
  public:
   // Forgets the running tutorial.
   virtual void ClearGuide() { Skipped("tutorial", "ClearGuide"); }
+  // Loads the player's pending guide.
+  virtual void SetCheckGuid() { Skipped("tutorial", "SetCheckGuid"); }
   // Starts the pending step when its gates are met.
   virtual void CheckGuidStart(int32_t /*check*/) { Skipped("tutorial", "CheckGuidStart"); }
   // Reports a finished action (its finishing type, value and extra) to the running step.
@@ -73,6 +75,11 @@ class MusicPort : public PortDefault {
   virtual void MusicUpdate() {}
   virtual void PlayMusic(int32_t /*type*/) { Skipped("music", "PlayMusic"); }
   virtual void PlaySound(const std::string& /*clip*/) { Skipped("music", "PlaySound"); }
+  // After the device settings changed.
+  virtual void ChangeMusic() { Skipped("music", "ChangeMusic"); }
+  // A fade to silence, and the wanted track faded in again.
+  virtual void StopAudio() { Skipped("music", "StopAudio"); }
+  virtual void StartAudio() { Skipped("music", "StartAudio"); }
 
   static MusicPort& Instance();
   static void Install(std::shared_ptr<MusicPort> port);

@@ -14,7 +14,12 @@ void RegisterInstanceReset(std::function<void()> reset) { Resets().push_back(std
 
 void ResetAllInstancesForTests() {
   auto& resets = Resets();
-  for (auto it = resets.rbegin(); it != resets.rend(); ++it) (*it)();
+  // A reset may fill a slot for the first time, which registers one more reset and can move the
+  // list: walk by index and call a copy.
+  for (size_t i = resets.size(); i-- > 0;) {
+    const std::function<void()> reset = resets[i];
+    reset();
+  }
 }
 
 }  // namespace engine

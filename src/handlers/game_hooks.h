@@ -49,9 +49,6 @@ struct GameHooks {
   std::function<void(const std::shared_ptr<protobuf::PBVersionResponse>&)> versionResponse;
 
   // ---- tutorial and chat ----
-  std::function<void()> setCheckGuid;
-  // GuidManager.CheckGuidStart(ex): starts the pending tutorial step when its gates are met.
-  std::function<void(int32_t ex)> checkGuidStart;
   // The type of the current game state.
   std::function<core::GameStatus()> currentState;
   std::function<void()> chatGetAtlas;

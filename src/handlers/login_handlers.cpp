@@ -5,6 +5,7 @@
 #include "core/common_fun_manager.h"
 #include "core/global.h"
 #include "core/look.h"
+#include "core/subsystem_ports.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "engine/engine.h"
@@ -164,7 +165,7 @@ void ReceivePBPlayerResponse(const std::shared_ptr<pb::PBPlayerResponse>& reply)
   auto& hooks = GameHooks::Instance();
   if (hooks.chatGetAtlas) hooks.chatGetAtlas();
   SendEnterGame(game->newRole == 1 ? "CreateRole" : "EnterServer");
-  if (hooks.setCheckGuid) hooks.setCheckGuid();
+  core::Guide().SetCheckGuid();
   core::CommonFunManager::Instance().LoadData(std::to_string(game->player->pid));
   SendPlayerBurst(*game);
 }

@@ -7,6 +7,7 @@
 #include "config/rows/task_tables.h"
 #include "config/rows/text_tables.h"
 #include "core/look.h"
+#include "core/subsystem_ports.h"
 #include "data/game_data.h"
 #include "data/store.h"
 #include "handlers/game_hooks.h"
@@ -152,7 +153,7 @@ void ReceivePBTaskRefreshResponse(const std::shared_ptr<pb::PBTaskRefreshRespons
   if (reply->type() == kStoryTasks && StoreStoryTasks(game, reply->tasks())) {
     auto& hooks = GameHooks::Instance();
     if (hooks.currentState && hooks.currentState() == core::GameStatus::HOME)
-      RunHook(hooks.checkGuidStart, "CheckGuidStart", 0);
+      core::Guide().CheckGuidStart(0);
   }
   CallOpen("MainBtnUI", "ReceivePBTaskRefreshResponse");
   CallOpen("Task_StroyUI", "ReceivePBTaskRefreshResponse");

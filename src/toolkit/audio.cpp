@@ -1,5 +1,9 @@
 #include "toolkit/audio.h"
 
+#include <cmath>
+
+#include "engine/time.h"
+
 
 namespace toolkit {
 
@@ -8,8 +12,24 @@ std::function<bool()>& SoundSwitch::IsOn() {
   return hook;
 }
 
+void AudioSource::Awake() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::Update() {
+  if (!playing) return;
+  time += engine::Time::Current().deltaTime();
+  if (clipLength <= 0) return;
+  if (loop) {
+    time = std::fmod(time, clipLength);
+  } else if (time >= clipLength) {
+    playing = false;
+  }
+}
+
 void AudioSource::Play() {
   playing = false;
+  time = 0;
   if (clip.empty() || !SoundSwitch::On()) return;
   playing = true;
   ++plays;

@@ -16,16 +16,33 @@ struct SoundSwitch {
   static bool On() { return !IsOn() || IsOn()(); }
 };
 
-// A clip is named by its resource path ("Sound/buttonClick"); empty is no clip.
+// A clip is named by its resource path ("Sound/buttonClick"); empty is no clip. Nothing is
+// heard: a played clip counts as playing until it is stopped or, when it has a length and does
+// not loop, until that much scaled time has passed.
 class AudioSource : public engine::Cloneable<AudioSource> {
  public:
-  void Describe(engine::Fields& f) { f.Name("AudioSource"); }
+  void Describe(engine::Fields& f) {
+    f.Name("AudioSource")
+        .Field("clip", clip)
+        .Field("clipLength", clipLength)
+        .Field("volume", volume)
+        .Field("loop", loop)
+        .Field("playOnAwake", playOnAwake);
+  }
+  void Awake() override;
+  void Update() override;
   // Starts the clip from its beginning; nothing while sound is off or without a clip.
   void Play();
   void Stop() { playing = false; }
+  bool isPlaying() const { return playing; }
   std::string clip;
+  float clipLength = 0;  // seconds; 0 plays until stopped
+  float volume = 1;
+  bool loop = false;
+  bool playOnAwake = false;
   bool playing = false;
-  int plays = 0;  // how often a clip was started
+  float time = 0;  // seconds into the clip
+  int plays = 0;   // how often a clip was started
 };
 
 // Plays its clip when its object is clicked.

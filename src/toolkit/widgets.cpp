@@ -370,20 +370,62 @@ void SpriteAnimation::RebuildSpriteList() {
   Sprite* s = GetComponent<Sprite>();
   const engine::SpriteAtlas* sheet = s ? engine::AtlasOf(s->atlas) : nullptr;
   if (!sheet) return;
-  for (const auto& [name, rect] : sheet->sprites) frames.push_back(name);
+  for (const auto& [name, rect] : sheet->sprites)
+    if (name.starts_with(namePrefix)) frames.push_back(name);
   if (!frames.empty()) s->spriteName = frames.front();
 }
 
-void SpriteAnimation::Update() {
+void SpriteAnimation::SetNamePrefix(const std::string& prefix) {
+  namePrefix = prefix;
+  RebuildSpriteList();
+}
+
+void SpriteAnimation::Show() {
   Sprite* s = GetComponent<Sprite>();
-  if (frames.empty() || framesPerSecond <= 0 || !s) return;
+  if (s == nullptr || frame < 0 || size_t(frame) >= frames.size()) return;
+  s->spriteName = frames[size_t(frame)];
+  if (snap) s->MakePixelPerfect();
+}
+
+void SpriteAnimation::ResetToBeginning() {
+  playing = true;
+  frame = 0;
+  elapsed_ = 0;
+  Show();
+}
+
+void SpriteAnimation::ResetToBeginning1() {
+  playing = true;
+  frame = frames.empty() ? 0 : int(frames.size()) - 1;
+  elapsed_ = 0;
+  Show();
+}
+
+void SpriteAnimation::Update() {
+  if (!playing || frames.empty() || framesPerSecond <= 0 || !GetComponent<Sprite>()) return;
   elapsed_ += engine::Time::Current().deltaTime();
-  float step = 1.0f / static_cast<float>(framesPerSecond);
-  while (elapsed_ >= step) {
+  const float step = 1.0f / static_cast<float>(framesPerSecond);
+  const int last = int(frames.size()) - 1;
+  const int before = frame;
+  while (elapsed_ >= step && playing) {
     elapsed_ -= step;
-    frame = (frame + 1) % static_cast<int>(frames.size());
+    if (Upend) {
+      if (frame > 1) {
+        --frame;
+      } else {
+        frame = last;
+        if (!loop) playing = false;
+      }
+    } else if (frame < last) {
+      ++frame;
+    } else if (loop) {
+      frame = 0;
+    } else {
+      playing = false;
+    }
   }
-  s->spriteName = frames[frame];
+  // Only a new frame is shown, so that a sprite set by hand stays until the next one.
+  if (frame != before) Show();
 }
 
 void Anchor::Apply(float w, float h) {

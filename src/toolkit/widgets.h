@@ -306,16 +306,38 @@ class Input : public engine::Cloneable<Input> {
 };
 
 // Cycles the sprite on its object through the sprites of its atlas (name order), while enabled.
+// Plays the atlas's sprites whose names start with `namePrefix`, in name order. Played backwards
+// (`Upend`) each step lowers the frame and wraps from the first to the last (frame 0 not shown).
 class SpriteAnimation : public engine::Cloneable<SpriteAnimation>, public engine::ISpriteAnimationSlot {
  public:
-  void Describe(engine::Fields& f) { f.Name("UISpriteAnimation"); }
+  void Describe(engine::Fields& f) {
+    f.Name("UISpriteAnimation")
+        .Field("framesPerSecond", framesPerSecond)
+        .Field("namePrefix", namePrefix)
+        .Field("loop", loop)
+        .Field("snap", snap);
+  }
   void RebuildSpriteList() override;
   void Update() override;
+  void SetNamePrefix(const std::string& prefix);
+  void Play() { playing = true; }
+  void Pause() { playing = false; }
+  // Restarts at the first frame, shown at once.
+  void ResetToBeginning();
+  // Restarts at the last frame, shown at once.
+  void ResetToBeginning1();
+  bool isPlaying() const { return playing; }
   std::vector<std::string> frames;
   int framesPerSecond = 30;
   int frame = 0;
+  std::string namePrefix;
+  bool loop = true;
+  bool snap = false;  // each frame sizes the sprite to its pixels
+  bool Upend = false;
+  bool playing = true;
 
  private:
+  void Show();
   float elapsed_ = 0;
 };
 

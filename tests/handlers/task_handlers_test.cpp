@@ -5,6 +5,7 @@
 
 #include "config/rows/task_tables.h"
 #include "config/rows/text_tables.h"
+#include "core/subsystem_ports.h"
 #include "handler_rows.h"
 #include "proto/Mail.pb.h"
 
@@ -20,6 +21,16 @@ void AddTask(google::protobuf::RepeatedPtrField<pb::PBTaskInfo>* list, int32_t t
   t->set_stat(stat);
   t->set_max_num(10);
 }
+
+// The tutorial as the task refresh sees it: only its start check.
+class GuideEvents : public core::GuidePort {
+ public:
+  explicit GuideEvents(std::vector<std::string>& events) : events_(events) {}
+  void CheckGuidStart(int32_t ex) override { events_.push_back("CheckGuidStart(" + std::to_string(ex) + ")"); }
+
+ private:
+  std::vector<std::string>& events_;
+};
 
 class TaskTest : public HandlerTest {
  protected:
@@ -39,7 +50,7 @@ class TaskTest : public HandlerTest {
     game().player->level = 15;
     game().player->CurDungeonID = 110;
     auto& hooks = GameHooks::Instance();
-    hooks.checkGuidStart = [this](int32_t ex) { Event("CheckGuidStart", ex); };
+    core::GuidePort::Install(std::make_shared<GuideEvents>(events));
     hooks.currentState = [this] { return state; };
   }
   core::GameStatus state = core::GameStatus::HOME;

@@ -52,6 +52,7 @@ class MusicRecorder : public core::MusicPort {
   explicit MusicRecorder(std::vector<std::string>& log) : log_(log) {}
   void PlayMusic(int32_t type) override { log_.push_back("music " + std::to_string(type)); }
   void PlaySound(const std::string& clip) override { log_.push_back("sound " + clip); }
+  void ChangeMusic() override { log_.push_back("music settings"); }
 
  private:
   std::vector<std::string>& log_;

@@ -52,15 +52,11 @@ struct Holder {
 // What the coming subsystems fill: the tutorial, the main city, cutscenes, music, the red-point
 // rules, chat, the feature scenes and the data queries.
 const std::set<std::string> kFilledLater{
-    // tutorial
-    "ports.tutorial", "handlers.setCheckGuid", "handlers.checkGuidStart", "store.currentGuideStep",
     // main city
     "ports.main city", "handlers.mainCityExists", "handlers.mainCityCreateHero",
     "handlers.mainCityChangePlayerTitle", "assets.rebuildCityHeroes",
-    // cutscenes and the card-draw scene
-    "ports.cutscenes", "core.SetCardCameraPos", "core.PlayCardCameraAnim",
-    // music
-    "ports.music",
+    // the card-draw scene
+    "core.SetCardCameraPos", "core.PlayCardCameraAnim",
     // chat
     "handlers.chatGetAtlas", "assets.setBubbleAtlas",
     // the arena fight window and the formation-skill show
@@ -104,7 +100,7 @@ std::vector<Holder> Holders() {
         HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName), Hook{"loadCreatePlayerFight", true},
         HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, isMob),
         HOOK(h, sendBuyProduct), HOOK(h, loginUrl), HOOK(h, startEnum), HOOK(h, versionResponse),
-        HOOK(h, setCheckGuid), HOOK(h, checkGuidStart), HOOK(h, currentState), HOOK(h, chatGetAtlas)}},
+        HOOK(h, currentState), HOOK(h, chatGetAtlas)}},
       {"store", sizeof(st),
        {HOOK(st, currentGuideStep), HOOK(st, platformType), HOOK(st, isIphonePlatform), HOOK(st, isChangeGame),
         HOOK(st, showErrorData), HOOK(st, setChangeStateNext), HOOK(st, changeState), HOOK(st, talkTaskList),

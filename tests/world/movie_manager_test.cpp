@@ -1,0 +1,201 @@
+// Story movies: placeholders filled with the right models, cameras and layers switched and put
+// back, the end reported once however the movie ends, and the movie components.
+#include "world/movie_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "../core/game_fixture.h"
+#include "../core/table_rows.h"
+#include "config/rows/hero_tables.h"
+#include "config/rows/skill_tables.h"
+#include "engine/camera.h"
+#include "engine/renderers.h"
+#include "engine/animation.h"
+#include "platform/full_screen_video.h"
+#include "resources/prefabs_factory.h"
+#include "resources/texture_factory.h"
+#include "testing/port_recorders.h"
+
+namespace world {
+namespace {
+
+using resources::PrefabsFactory;
+
+void Put(PrefabsFactory::CacheType type, const std::string& key, std::unique_ptr<engine::GameObject> root) {
+  auto entry = std::make_shared<PrefabsFactory::CachedPre>();
+  entry->obj = std::make_shared<engine::TemplateAsset>(key, engine::AssetType::Template, std::move(root));
+  entry->state = resources::kLoaded;
+  PrefabsFactory::Instance().prefabs[type][key] = entry;
+}
+
+class MovieTest : public core::testing::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    core::GuidePort::Install(std::make_shared<testing_support::GuideRecorder>(calls));
+    InstallCutscenes();
+    gm = &Start();
+    engine::GameObject* ui = engine::GameObject::Create("UICamera");
+    gm->guiCamera = engine::Handle<engine::Camera>(ui->AddComponent<engine::Camera>());
+    gm->guiCamera->orthographicSize = 3.5f;
+    engine::GameObject* mask = engine::GameObject::Create("Mask");
+    engine::GameObject* ground = engine::GameObject::Create("ground");
+    ground->SetLayer(17);
+    ground->transform().SetParent(&mask->transform());
+    mask->SetLayer(8);
+    gm->MaskObj = engine::Handle<engine::GameObject>(mask);
+    Database::OnEnterGame();
+    Database::game->player->role = 1;
+    for (const char* role : {"player_m1", "player_f0", "hero_a"}) {
+      auto r = engine::GameObject::CreateTemplate(role);
+      r->AddComponent<engine::LODGroup>();
+      r->AddComponent<engine::Animation>()->clip = "stand1";
+      Put(PrefabsFactory::ROLE, role, std::move(r));
+    }
+    Take();
+  }
+
+  // A movie: a sequence of `length` seconds, a movie camera, placeholders for the given names.
+  void PutMovie(const std::string& name, float length, const std::vector<std::string>& models) {
+    auto root = engine::GameObject::CreateTemplate(name);
+    auto* seq = root->AddComponent<engine::Cutscene>();
+    seq->Duration = length;
+    auto* group = root->AddComponent<engine::ActorTrackGroup>();
+    engine::GameObject* cam = root->CreateChild("cam");
+    cam->AddComponent<engine::Camera>()->cullingMask = 1 << 19;
+    for (size_t i = 0; i < models.size(); ++i) {
+      engine::GameObject* p = root->CreateChild("slot" + std::to_string(i));
+      p->transform().SetLocalScale({2, 2, 2});
+      auto* holder = p->AddComponent<AddMovieModel>();
+      holder->modelName = models[i];
+      if (i == 0) holder->trackGroup = engine::Handle<engine::ActorTrackGroup>(group);
+    }
+    Put(PrefabsFactory::MOVIE, name, std::move(root));
+  }
+
+  void Frames(int n, float dt = 0.1f) {
+    for (int i = 0; i < n; ++i) engine_.StepFrame(dt);
+  }
+  engine::GameObject* Movie() { return MoiveManager::Instance().movieObj.Get(); }
+  core::GameManager* gm = nullptr;
+};
+
+TEST_F(MovieTest, PlaysWithItsModelsAndRestoresEverythingAtItsEnd) {
+  PutMovie("CG_00_01", 1.0f, {"player_x", "hero_a", "nobody_row"});
+  Database::game->newRole = 1;
+  MoiveManager& mm = MoiveManager::Instance();
+  mm.LoadMovie("CG_00_01", 1);
+  Frames(3);
+  engine::GameObject* movie = Movie();
+  ASSERT_NE(movie, nullptr);
+  EXPECT_EQ(movie->name(), "CG_00_01");
+  EXPECT_TRUE(mm.isPlayCG);
+  EXPECT_TRUE(core::Cutscenes().IsPlayCG());
+  EXPECT_FALSE(gm->guiCamera->gameObject().activeSelf());
+  EXPECT_EQ(gm->MaskObj->layer(), 21);
+  EXPECT_EQ(gm->MaskObj->transform().GetChild(0)->gameObject().layer(), 17);
+  EXPECT_EQ(movie->GetComponentInChildren<engine::Camera>(true)->cullingMask, (1 << 19) | (1 << 17));
+
+  engine::Transform& slot0 = (*movie->transform().Find("slot0"));
+  ASSERT_EQ(slot0.childCount(), 1);
+  engine::GameObject& model = slot0.GetChild(0)->gameObject();
+  EXPECT_EQ(model.name().rfind("player_m1", 0), 0u);  // this movie shows the role's own look
+  EXPECT_EQ(model.layer(), 19);
+  EXPECT_FALSE(model.activeSelf());
+  EXPECT_FALSE(model.GetComponent<engine::LODGroup>()->enabled());
+  EXPECT_EQ(model.GetComponent<engine::Animation>()->clip, "");
+  EXPECT_EQ(model.transform().localScale(), glm::vec3(2));
+  EXPECT_EQ(slot0.localScale(), glm::vec3(1));
+  EXPECT_EQ(movie->GetComponent<engine::ActorTrackGroup>()->Actor.Get(), &model);
+  EXPECT_EQ((*movie->transform().Find("slot1")).childCount(), 1);
+  EXPECT_EQ((*movie->transform().Find("slot2")).childCount(), 0);  // not a loadable role
+  EXPECT_TRUE(Called("open CGOverUI"));
+  EXPECT_TRUE(Called("call CGOverUI.SetLayer"));
+  Take();
+
+  Frames(10);
+  EXPECT_EQ(Movie(), nullptr);
+  EXPECT_FALSE(mm.isPlayCG);
+  EXPECT_TRUE(gm->guiCamera->gameObject().activeSelf());
+  EXPECT_EQ(gm->MaskObj->layer(), 8);
+  EXPECT_EQ(gm->MaskObj->transform().GetChild(0)->gameObject().layer(), 17);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"record ", "close CGOverUI", "guide 3 CGOver 0"}));
+  EXPECT_EQ(PrefabsFactory::Instance().GetMoviePrefab("CG_00_01"), nullptr);  // released
+}
+
+TEST_F(MovieTest, PlayerPlaceholdersFollowTheMovieRoleAndFashion) {
+  MoiveManager& mm = MoiveManager::Instance();
+  EXPECT_EQ(mm.getPlayerModel("hero_a"), "hero_a");
+  EXPECT_EQ(mm.getPlayerModel("player_x"), "player_m0");  // no fashion row
+  Database::game->player->role = 2;
+  EXPECT_EQ(mm.getPlayerModel("player_x"), "player_f0");
+  PutMovie("CG_00_01", 0.1f, {"player_x"});
+  mm.LoadMovie("CG_00_01", 0);
+  Frames(1);
+  EXPECT_EQ(mm.getPlayerModel("player_x"), "player_f1");
+  PutMovie("CG_01_02", 0.1f, {});
+  mm.LoadMovie("CG_01_02", 0);
+  Frames(1);
+  core::testing::LoadRows<DataTables::ConfigFashion>({{{"id", {"5"}}, {"model", {"77"}}}});
+  core::testing::LoadRows<DataTables::ConfigRoleResourceTable>({{{"id", {"77"}}, {"resourceName", {"fancy"}}}});
+  for (int i = 0; i < 10; ++i) Database::game->player->attrs->Add(i == 9 ? 5 : 0);
+  EXPECT_EQ(mm.getPlayerModel("player_x"), "fancy");  // other movies show the fashion
+  Database::game.reset();
+  EXPECT_EQ(mm.getPlayerModel("player_x"), "player_x");
+}
+
+TEST_F(MovieTest, SkippedStoppedAndUnshowableMoviesStillReportTheirEnd) {
+  PutMovie("long", 100.0f, {});
+  MoiveManager& mm = MoiveManager::Instance();
+  mm.LoadMovie("long", 0);
+  Frames(2);
+  ASSERT_NE(Movie(), nullptr);
+  core::Cutscenes().PauseCG();
+  EXPECT_TRUE(mm.scene->IsPaused());
+  core::Cutscenes().PlayCG();
+  Take();
+  core::Cutscenes().StopCG();  // the skip
+  EXPECT_EQ(Take(), (std::vector<std::string>{"close CGOverUI", "guide 3 CGOver 0"}));
+  EXPECT_FALSE(mm.isPlayCG);
+
+  mm.LoadMovie("missing", 1);  // no such template: ends at once with the records reopened
+  Frames(3);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"record ", "close CGOverUI", "guide 3 CGOver 0"}));
+
+  core::ChangeGameFlag() = true;  // the alternate look shows no movie
+  mm.LoadMovie("long", 1);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"record ", "close CGOverUI", "guide 3 CGOver 0"}));
+  Frames(2);
+  EXPECT_EQ(Movie(), nullptr);
+}
+
+TEST_F(MovieTest, MovieComponents) {
+  engine::GameObject* camObj = engine::GameObject::Create("main");
+  camObj->SetTag("MainCamera");
+  camObj->AddComponent<engine::Camera>();
+  engine::GameObject* shown = engine::GameObject::Create("shown");
+  auto* cs = engine::GameObject::Create("cs")->AddComponent<CamSetActive>();
+  cs->CamOverPos = 5;
+  cs->Object = engine::Handle<engine::GameObject>(shown);
+  auto* ui = engine::GameObject::Create("movieui")->AddComponent<SetMovieUICam>();
+  ui->camera = engine::Handle<engine::Camera>(ui->gameObject().AddComponent<engine::Camera>());
+  auto* video = engine::GameObject::Create("video")->AddComponent<PlayCG>();
+  video->playName = "intro.mp4";
+  Frames(1);
+  EXPECT_FALSE(shown->activeSelf());
+  EXPECT_EQ(ui->camera->orthographicSize, 3.5f);
+  ASSERT_EQ(platform::FullScreenVideo::Played().size(), 1u);
+  EXPECT_EQ(platform::FullScreenVideo::Played()[0].file, "intro.mp4");
+  camObj->transform().SetPosition({5, 0, 0});  // equal is not past
+  Frames(1);
+  EXPECT_FALSE(shown->activeSelf());
+  camObj->transform().SetPosition({5.5f, 0, 0});
+  Frames(1);
+  EXPECT_TRUE(shown->activeSelf());
+  shown->SetActive(false);
+  Frames(1);
+  EXPECT_FALSE(shown->activeSelf());  // once only
+}
+
+}  // namespace
+}  // namespace world
