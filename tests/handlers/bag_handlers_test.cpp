@@ -147,6 +147,50 @@ INSTANTIATE_TEST_SUITE_P(Rows, EveryBagHandler, ::testing::ValuesIn(kHandlerCase
 
 // ---- focused ----
 
+// The typical road: a bag reply's rules raise the jewel key and write the gem key, and the next
+// red-point notice's pass folds the gem key into the summary before the main screen redraws.
+TEST_F(BagTest, ABagReplyRaisesJewelAndGemKeysAndTheNextPassTheSummary) {
+  LoadRows<DataTables::ConfigSystemOpen>({{{"id", {"7"}}, {"open", {"1"}}}});
+  LoadRows<DataTables::ConfigGlobal>({{{"id", {"2008"}}, {"param", {"5"}}},
+                                      {{"id", {"2009"}}, {"param", {"30"}}},
+                                      {{"id", {"9001"}}, {"param", {"1"}}}});
+  LoadRows<DataTables::ConfigJewel>({{{"id", {"60001"}}, {"quality", {"1"}}}});
+  using DataTables::ConfigJewelLevelUp;
+  config::testing::LoadTableText<ConfigJewelLevelUp, int>(
+      config::testing::TableFileText(config::ColumnInfosOf<ConfigJewelLevelUp>(), {{{"level", {"1"}}, {"exp", {"5"}}}},
+                                     [](const config::ColumnInfo&) { return 1; }),
+      [](const ConfigJewelLevelUp& r) { return r.level; });
+  LoadRows<DataTables::ConfigEquipment>({{{"id", {"40001"}}, {"index", {"0"}}}});
+  LoadRows<DataTables::ConfigGem>({{{"id", {"50001"}}, {"inEquip", {"0"}}}});
+  game().OnEnter();
+  auto* pos = game().teamListInfo[0]->list->Add();
+  pos->set_hid(20001);
+  pos->add_equips(5);
+  game().player->money->Resize(21, 0);
+  game().player->money->Set(20, 5);
+  auto reply = With<pb::PBBagResponse>([](auto& m) {
+    auto* jewel = m.add_jewels();
+    jewel->set_uid(4);
+    jewel->set_bid(60001);
+    jewel->add_attrs(1);
+    jewel->add_use()->set_value(20001);
+    auto* piece = m.add_equips();
+    piece->set_uid(5);
+    piece->set_bid(40001);
+    piece->add_attrs(10);
+    m.add_gems()->set_bid(50001);
+  });
+  Receive(reply);
+  EXPECT_TRUE(game().RedStateDic[30]);
+  EXPECT_TRUE(game().RedStateDic[9]);
+  EXPECT_FALSE(game().RedStateDic[21]);
+  windows->Set("MainBtnUI", State::Open);
+  Receive(pb::PBRedPointNotice());
+  EXPECT_TRUE(game().RedStateDic[21]);
+  EXPECT_TRUE(game().RedStateDic[30]);
+  EXPECT_EQ(windows->calls, Strings{"MainBtnUI.ShowRedPoint()"});
+}
+
 TEST_F(BagTest, ASecondSnapshotReplacesWhatItListsAndKeepsTheRest) {
   auto first = With<pb::PBBagResponse>([](auto& m) {
     for (int bid : {10001, 10002}) {
