@@ -13,24 +13,7 @@
 #include "core/common_fun_manager.h"
 #include "fight/fight_manager.h"
 #include "fight_teams.h"
-
-// Counting replacements of the global allocation functions. GCC cannot see that these pair
-// with each other and warns about free() on memory from operator new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<uint64_t> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "count_allocations.h"
 
 namespace {
 
@@ -72,9 +55,9 @@ void BM_DungeonFight(benchmark::State& state) {
   uint64_t seed = 0, draws = 0, allocations = 0, fights = 0, events = 0;
   const Clock::time_point t0 = Clock::now();
   for (auto _ : state) {
-    const uint64_t before = g_allocations.load();
+    const uint64_t before = alloc_count::g_allocations.load();
     benchmark::DoNotOptimize(RunDungeonFight(++seed, &events));
-    allocations += g_allocations.load() - before;
+    allocations += alloc_count::g_allocations.load() - before;
     draws += FightManager::Instance().random.Draws();
     ++fights;
   }

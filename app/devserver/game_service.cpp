@@ -142,6 +142,27 @@ void DevServer::AddGameAnswers() {
 
   game_.On<pb::PBDungeonsRequest>([](Link& link, const pb::PBDungeonsRequest&) { link.Send(pb::PBDungeonsResponse()); });
 
+  // The city's other players: three who wander (one with a follower hero) and two in the showcase.
+  game_.On<pb::PBMainCityRequest>([](Link& link, const pb::PBMainCityRequest&) {
+    pb::PBMainCityResponse reply;
+    struct Shown {
+      int32_t pid;
+      const char* name;
+      int32_t role, follow;
+      bool showcase;
+    };
+    for (const Shown& p : {Shown{9101, "Wanderer", 700, 900, false}, Shown{9102, "Walker", 900, 0, false},
+                           Shown{9103, "Stroller", 700, 0, false}, Shown{9201, "Champion$S1", 900, 0, true},
+                           Shown{9202, "Runner-up", 700, 0, true}}) {
+      pb::PBScenePlayer* e = p.showcase ? reply.add_shows() : reply.add_actives();
+      e->set_pid(p.pid);
+      e->set_name(p.name);
+      e->set_role(p.role);
+      e->set_follow(p.follow);
+    }
+    link.Send(reply);
+  });
+
   game_.On<pb::PBReLoginRequest>([this](Link& link, const pb::PBReLoginRequest& request) {
     pb::PBReLoginResponse reply;
     auto it = sessions_.find(request.token());

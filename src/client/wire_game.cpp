@@ -25,6 +25,8 @@ void WireGame() {
   WireResources();
   WireEffects();
   WireSceneServices();
+  WireCity();
+  WireScenes();
 }
 
 void StartDungeonFight(int32_t chapter, int32_t dungeon) {

@@ -17,6 +17,8 @@ void WireScripts();
 void WireResources();
 void WireEffects();
 void WireSceneServices();
+void WireCity();
+void WireScenes();
 
 inline core::GameManager* Manager() { return core::GameManager::Instance(); }
 

@@ -34,6 +34,8 @@ struct GameHooks {
   // `MainCityObj` exists, and its CreateHero.
   std::function<bool()> mainCityExists;
   std::function<void()> mainCityCreateHero;
+  // The main-city reply's players are in the player data: the walkable city may show them.
+  std::function<void()> mainCityPlayers;
   // FTMainCity.ChangePlayerTitle: the worn title over the player's model.
   std::function<void()> mainCityChangePlayerTitle;
   // GameManager.isMob: a mobile build, where purchases go through the channel SDK.

@@ -206,7 +206,10 @@ std::vector<HandlerEntry> PlayerStateHandlers() {
             std::stable_sort(g.ScenePlayershows.begin(), g.ScenePlayershows.end(),
                              [](const auto& a, const auto& b) { return a->pid < b->pid; });
           },
-          .then = [](const MainCity&) { RebuildCityHeroes(); }}),
+          .then = [](const MainCity&) {
+            RebuildCityHeroes();
+            if (auto& show = GameHooks::Instance().mainCityPlayers) show();
+          }}),
       Row<pb::PBAddPointResponse>       ("ReceivePBAddPointResponse",       {
           .write = [](data::GameData& g, const AddPoint& m) {
             auto& info = g.pointinfos[m->type()];

@@ -196,6 +196,9 @@ TEST_F(MainRoad, PatchesRegistersThenLogsInToTheSameCharacter) {
   EXPECT_TRUE(first.Logged("note: Welcome to the city (main screen of patch 2)"));
   EXPECT_TRUE(first.Logged("window MainBtnUI opened"));
   EXPECT_TRUE(first.Logged("summary: time to HOME:"));
+  // The city shows the devserver's other players and the player walks to task point 1 first.
+  EXPECT_TRUE(first.Logged("city: shown with 2 NPCs and 3 other players"));
+  EXPECT_TRUE(first.Logged("city: the player arrived at task point 1"));
   // The main screen's script started the dungeon; each round shown has its line, the result
   // window's script led back to the city.
   EXPECT_TRUE(first.Logged("sent PBStartFightRequest"));

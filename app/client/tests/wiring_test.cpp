@@ -49,14 +49,9 @@ struct Holder {
   std::vector<Hook> hooks;
 };
 
-// What the coming subsystems fill: the tutorial, the main city, cutscenes, music, the red-point
-// rules, chat, the feature scenes and the data queries.
+// What the coming subsystems fill: the tutorial, cutscenes, music, the red-point
+// rules, chat and the data queries.
 const std::set<std::string> kFilledLater{
-    // main city
-    "ports.main city", "handlers.mainCityExists", "handlers.mainCityCreateHero",
-    "handlers.mainCityChangePlayerTitle", "assets.rebuildCityHeroes",
-    // the card-draw scene
-    "core.SetCardCameraPos", "core.PlayCardCameraAnim",
     // chat
     "handlers.chatGetAtlas", "assets.setBubbleAtlas",
     // the arena fight window and the formation-skill show
@@ -98,7 +93,8 @@ std::vector<Holder> Holders() {
       {"handlers", sizeof(h),
        {HOOK(h, disconnectServer), HOOK(h, backToLogin), HOOK(h, setChangeStateNext), HOOK(h, changeState),
         HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName), Hook{"loadCreatePlayerFight", true},
-        HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, isMob),
+        HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, mainCityPlayers),
+        HOOK(h, isMob),
         HOOK(h, sendBuyProduct), HOOK(h, loginUrl), HOOK(h, startEnum), HOOK(h, versionResponse),
         HOOK(h, currentState), HOOK(h, chatGetAtlas)}},
       {"store", sizeof(st),
@@ -115,7 +111,7 @@ std::vector<Holder> Holders() {
        {HOOK(k, atlasHeld), HOOK(k, checkAtlas), HOOK(k, loadAtlas), HOOK(k, textureHeld), HOOK(k, packedHeld),
         HOOK(k, audioClipHeld), HOOK(k, checkImage), HOOK(k, loadTexture), HOOK(k, checkPackedTex),
         HOOK(k, loadPackedTex), Hook{"shaderExists", true}, HOOK(k, iconToChange), HOOK(k, guiCamera),
-        HOOK(k, playUiSound), Hook{"builtinClip", true}}},
+        HOOK(k, playUiSound), Hook{"builtinClip", true}, HOOK(k, cardFxAnchor)}},
       {"host", 0,
        {HOOK(g, newVersion), HOOK(g, isChangeGame), HOOK(g, iconToChange), HOOK(g, uiText), HOOK(g, citySceneLoaded),
         HOOK(g, loadScene), HOOK(w, initUI), HOOK(w, catchPreCount), HOOK(w, addGridObj)}},

@@ -38,6 +38,8 @@ struct ControlServices {
   std::function<void(const std::string&)> playUiSound;
   // Built-in sound clips ("Sound/" + name); unset: every clip exists.
   std::function<bool(const std::string& path)> builtinClip;
+  // The card-draw scene's effect anchor; unset or without the scene: none.
+  std::function<engine::GameObject*()> cardFxAnchor;
 };
 
 // Calls a hook, or gives the fallback when it is unset.

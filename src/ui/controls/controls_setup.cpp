@@ -607,7 +607,8 @@ void ModelClasses() {
       .method("AddShowModelUserName", &GUIModel::AddShowModelUserName)
       .method("AddShowModelUseResourceID", &GUIModel::AddShowModelUseResourceID)
       .method("AddHeroSound", &GUIModel::AddHeroSound)
-      .method("GetGetCardFXPos", [](GUIModel&) { return H<engine::GameObject>(); })
+      .method("GetGetCardFXPos",
+              [](GUIModel&) { return H<engine::GameObject>(Ask(ControlServices::Instance().cardFxAnchor, {})); })
       .method("DestroyRoleObj", &GUIModel::DestroyRoleObj)
       .method("OnAwake", &GUIModel::OnAwake)
       .method("OnDrag", &GUIModel::OnDrag)

@@ -12,6 +12,7 @@
 #include "resources/prefabs_factory.h"
 #include "resources/texture_factory.h"
 #include "table_rows.h"
+#include "testing/template_cache.h"
 #include "toolkit/widgets.h"
 #include "view_fixture.h"
 
@@ -19,16 +20,7 @@ namespace fightview::testing {
 
 using resources::PrefabsFactory;
 
-// Puts a template into the template cache as if it had been loaded.
-inline engine::GameObject* PutTemplate(PrefabsFactory::CacheType type, const std::string& key,
-                                       std::unique_ptr<engine::GameObject> root) {
-  engine::GameObject* raw = root.get();
-  auto entry = std::make_shared<PrefabsFactory::CachedPre>();
-  entry->obj = std::make_shared<engine::TemplateAsset>(key, engine::AssetType::Template, std::move(root));
-  entry->state = resources::kLoaded;
-  PrefabsFactory::Instance().prefabs[type][key] = entry;
-  return raw;
-}
+using testing_support::PutTemplate;
 
 inline engine::GameObject* PutEffect(const std::string& name) {
   return PutTemplate(PrefabsFactory::EFFECT, PrefabsFactory::EffectKey(name), engine::GameObject::CreateTemplate(name));

@@ -1,0 +1,53 @@
+#include "world/city_bindings.h"
+
+#include "core/game_manager.h"
+#include "core/subsystem_ports.h"
+#include "engine/log.h"
+#include "script/class.h"
+#include "script/ref.h"
+#include "world/city_player_control.h"
+
+namespace world {
+
+void DescribeCityScript() {
+  static const bool done = [] {
+    using C = CityPlayerControl;
+    script::Class<C> c("CityPlayerControl");
+    c.base<engine::Component>();
+    c.field("isStartMove", &C::isStartMove).field("moveTarget", &C::moveTarget)
+        .field("heroResourceID", &C::heroResourceID);
+    c.method("CheckTaskPos",
+             [](C& city, int32_t pos, script::Function f) {
+               std::function<void()> call;
+               if (f.IsFunction())
+                 call = [f = std::move(f)] {
+                   try {
+                     f.Call();
+                   } catch (const std::exception& e) {
+                     engine::log::Error("city: task walk callback failed: {}", e.what());
+                   }
+                 };
+               return city.CheckTaskPos(pos, std::move(call));
+             })
+        .method("PlayerStop", [](C& city) { city.PlayerStop(); })
+        .method("HideHandler", [](C& city, bool state) { city.HideHandler(state); })
+        .method("CreateMine", [](C& city) { city.CreateMine(); })
+        .method("CrateRide", [](C& city, int32_t ride) { city.CrateRide(ride); })
+        .method("AddFollow", [](C& city, int32_t follow) { city.AddFollow(follow); })
+        .method("CreateCityNpc", [](C& city) { city.CreateCityNpc(); })
+        .method("CreateTaskNpc", [](C& city, int32_t id) { city.StartCoroutine(city.CreateTaskNpc(id)); })
+        .method("CreatPlayer", [](C& city) { city.CreatPlayer(); })
+        .method("CreatShowPlayer", [](C& city) { city.CreatShowPlayer(); });
+
+    using M = core::GameManager;
+    script::Class<M> gm("GameManager");
+    gm.property(
+        "CityObj", [](const M& m) { return dynamic_cast<C*>(m.CityObj.Get()); },
+        [](M& m, C* city) { m.CityObj = engine::Handle<engine::Component>(city); });
+    gm.method("UnloadCity", [](M&) { core::City().UnloadCity(); });
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace world

@@ -1,0 +1,110 @@
+#include "world/special_ui_state_bindings.h"
+
+#include "core/script_bindings.h"
+#include "data/manor_info.h"
+#include "data/script_bindings.h"
+#include "script/error.h"
+#include "script/state.h"
+#include "special_ui_state_fixture.h"
+#include "ui/lua/lua_bindings.h"
+#include "world/army_tower_scene.h"
+#include "world/escort_scene.h"
+#include "world/formation_scene.h"
+#include "world/home_lineup.h"
+#include "world/manor_scene.h"
+#include "world/penglai.h"
+
+namespace world::testing {
+namespace {
+
+class SceneScriptsTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    ui::RegisterScriptClasses();
+    core::RegisterScriptClasses();
+    data::RegisterScriptClasses();
+    DescribeSceneScripts();
+    DescribeSceneScripts();  // a second declaration adds nothing
+    state.BindClasses();
+  }
+  void Run(const std::string& code) {
+    try {
+      state.DoString(code);
+    } catch (const script::ScriptError& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+  script::State state;
+};
+
+TEST_F(SceneScriptsTest, ScriptsReachTheTowerTheEscortTheManorAndTheForts) {
+  Run("local t = ArmyGroupTowerMag.Instance; t.zoomValue = 4; t:Clearallhps()");
+  EXPECT_EQ(ArmyGroupTowerMag::Instance()->zoomValue, 4);
+
+  engine::GameObject* surface = engine::GameObject::Create("surface");
+  auto* ctr = surface->AddComponent<DartCameraCtr>();
+  state.SetGlobal("ctr", ctr);
+  Run("ctr.zMin = -90; ctr:OnDragEnd()");
+  EXPECT_EQ(ctr->zMin, -90);
+
+  engine::GameObject* manor = engine::GameObject::Create("manor");
+  auto* mgr = manor->AddComponent<ManorManager>();
+  mgr->cameraobj = manor->CreateChild("cam");
+  mgr->camerapos2 = {1, 2, 3};
+  auto info = std::make_shared<data::ManorInfo>();
+  state.SetGlobal("manor", info);
+  Run("manor:SetManorState(1)");
+  EXPECT_EQ(mgr->State(), 1);
+  EXPECT_EQ(mgr->cameraobj->transform().localPosition(), glm::vec3(1, 2, 3));
+  Run("ManorManager.Instance.State = 0");
+  EXPECT_EQ(mgr->State(), 0);
+
+  Database::game->pengLaiInfo->myguild = std::make_shared<data::GBattleInfo>();
+  auto* d = Database::game->pengLaiInfo->myguild->defends->Add();
+  d->set_position(2);
+  d->set_blood(12);
+  Run("Database.SetFortState(true)");
+  EXPECT_EQ(Database::game->fortPos[1], 12);
+}
+
+}  // namespace
+}  // namespace world::testing
+
+namespace world::testing {
+namespace {
+
+TEST_F(SceneTest, WindowsShowTheFormationSceneAndASlowCartFromUITemplates) {
+  auto buzheng = engine::GameObject::CreateTemplate("buzhengPrefab");
+  buzheng->AddComponent<BuzhengMapManager>();
+  PutTemplate(PrefabsFactory::UIPREFAB, "buzhengPrefab", std::move(buzheng));
+  auto cart = engine::GameObject::CreateTemplate("cart");
+  auto* clips = cart->AddComponent<engine::Animation>();
+  clips->playAutomatically = false;
+  clips->AddClip(Clip("run", 1));
+  clips->AddClip(Clip("idle", 1));
+  cart->CreateChild("wheel");
+  PutTemplate(PrefabsFactory::UIPREFAB, "cart", std::move(cart));
+  engine::GameObject* window = engine::GameObject::Create("window");
+  window->transform().SetPosition({5, 0, 0});
+
+  Buzhen(window);
+  Yabiao(window, "cart", "run");
+  Frames(1);
+  ASSERT_TRUE(Database::game->buzhengMapInfo);
+  engine::GameObject& formation = Database::game->buzhengMapInfo->gameObject();
+  EXPECT_EQ(formation.transform().parent(), &window->transform());
+  EXPECT_EQ(formation.transform().position(), glm::vec3(0.0f));  // placed at the origin, kept there
+
+  engine::GameObject* shown = &window->transform().GetChild(1)->gameObject();
+  EXPECT_EQ(shown->name(), "cart");
+  EXPECT_EQ(shown->transform().localPosition(), glm::vec3(0, -80, -100));
+  EXPECT_EQ(shown->transform().localScale(), glm::vec3(2));
+  EXPECT_EQ(shown->transform().Find("wheel")->gameObject().layer(), int(engine::Layer::GUI));
+  auto* anim = shown->GetComponent<engine::Animation>();
+  EXPECT_TRUE(anim->IsPlaying("run"));
+  for (const auto& s : anim->states()) EXPECT_FLOAT_EQ(s->speed, 0.1f);
+}
+
+}  // namespace
+}  // namespace world::testing
