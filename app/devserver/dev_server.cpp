@@ -36,6 +36,7 @@ DevServer::DevServer(Options options)
   AddFeatureAnswers();
   AddActivityAnswers();
   AddFightAnswers();
+  AddPveAnswers();
   game_.SetGate([this](Link& link, const net::Envelope& request) { return AdmitGameRequest(link, request); });
   game_.onClosed = [this](uint64_t id) {
     const auto it = linked_.find(id);

@@ -128,6 +128,9 @@ class DevServer {
   void AddActivityAnswers();
   // Starting and ending dungeon fights (fight_answers.cpp).
   void AddFightAnswers();
+  // Dungeons, the arena and recorded fights, the world boss, training, mines, the fairyland, pet
+  // idle output, the mole activity and team rooms (pve_answers.cpp).
+  void AddPveAnswers();
   // The session bound to the connection; with a token, that token's session only when it is
   // the connection's own.
   Session* SessionOf(const Link& link, const std::string& token = "");

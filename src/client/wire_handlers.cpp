@@ -56,6 +56,9 @@ void WireHandlers() {
   h.setChangeStateNext = [](core::GameStatus next) {
     WithManager([next](core::GameManager& gm) { gm.SetChangeStateNext(next); });
   };
+  h.setChangeStateNextSub = [](core::GameStatus next, int32_t sub) {
+    WithManager([next, sub](core::GameManager& gm) { gm.SetChangeStateNextByIndex(static_cast<int32_t>(next), sub); });
+  };
   h.changeState = [](core::GameStatus state) {
     core::GameManager* gm = Manager();
     return gm && gm->ChangeState(state);

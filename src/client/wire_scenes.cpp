@@ -10,6 +10,7 @@
 #include "resources/game_asset_services.h"
 #include "ui/controls/control_keys.h"
 #include "world/card_draw.h"
+#include "world/fairyland.h"
 #include "world/home_lineup.h"
 #include "world/manor_state.h"
 #include "world/special_ui_state.h"
@@ -30,6 +31,9 @@ void WireScenes() {
   h.mainCityExists = [] { return world::MainCity() != nullptr; };
   h.mainCityCreateHero = [] {
     if (world::FTMainCity* city = world::MainCity()) city->CreateHero();
+  };
+  h.fairylandInitialModel = [] {
+    if (world::FairylandMap* map = world::FairylandMap::Instance()) map->InitialModel();
   };
   h.mainCityChangePlayerTitle = [] {
     if (world::FTMainCity* city = world::MainCity()) city->ChangePlayerTitle();

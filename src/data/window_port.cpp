@@ -37,6 +37,8 @@ void WindowPort::CloseAllUI() {}
 std::string WindowPort::NowOpenUI() { return {}; }
 void WindowPort::RecordClear() {}
 void WindowPort::OpenRecord(const std::string&) {}
+void WindowPort::DropNewestRecord(const std::string&) {}
+void WindowPort::DeleteRecord(const std::string&) {}
 void WindowPort::ClosePickerOver(const std::string&, const std::string&, bool) {}
 bool WindowPort::CallFound(const std::string& window, const std::string& function, const ScriptArgs&) {
   Skipped("call", window + "." + function);

@@ -103,6 +103,10 @@ class WindowPort {
   // Back navigation: forgets every record, or goes back from that window.
   virtual void RecordClear();
   virtual void OpenRecord(const std::string& name);
+  // Drops the newest record of that window wherever it stands in the list (none: nothing).
+  virtual void DropNewestRecord(const std::string& name);
+  // Drops the newest record when it is that window's (an empty list shows the main screen).
+  virtual void DeleteRecord(const std::string& name);
   // Closes a picker opened over an information window: when the back-navigation list holds more
   // than one record and the one before the newest is `info`, that record is dropped (and, with
   // `showAll`, every open window is shown again); then back navigation runs from `picker`, and

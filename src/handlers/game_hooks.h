@@ -25,6 +25,9 @@ struct GameHooks {
   std::function<void()> backToLogin;
   std::function<void(core::GameStatus next)> setChangeStateNext;
   std::function<bool(core::GameStatus state)> changeState;
+  // SetChangeStateNextByIndex(next, sub): the state after CHANGE and, for SPECIALUI, the feature
+  // scene it shows.
+  std::function<void(core::GameStatus next, int32_t sub)> setChangeStateNextSub;
   std::function<void(const std::string& name)> sendSDKEvent;
   std::function<void(const std::string& type)> sendEnterGame;
   std::function<void(const std::string& name)> changePlayerName;
@@ -34,6 +37,8 @@ struct GameHooks {
   // `MainCityObj` exists, and its CreateHero.
   std::function<bool()> mainCityExists;
   std::function<void()> mainCityCreateHero;
+  // FairylandMap.Instance.InitialModel: rebuilds the models of the fairyland scene.
+  std::function<void()> fairylandInitialModel;
   // The main-city reply's players are in the player data: the walkable city may show them.
   std::function<void()> mainCityPlayers;
   // FTMainCity.ChangePlayerTitle: the worn title over the player's model.

@@ -207,6 +207,14 @@ void GuiWindowCalls::OpenRecord(const std::string& name) {
   if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->OpenRecord(name);
 }
 
+void GuiWindowCalls::DropNewestRecord(const std::string& name) {
+  WithGui([&name](ui::GUIManager& gui) { gui.DropNewestRecord(name); });
+}
+
+void GuiWindowCalls::DeleteRecord(const std::string& name) {
+  WithGui([&name](ui::GUIManager& gui) { gui.DeleteRecord(name); });
+}
+
 void GuiWindowCalls::ClosePickerOver(const std::string& picker, const std::string& info, bool showAll) {
   ui::GUIManager* gui = ui::GUIManager::Instance();
   if (!gui) return;

@@ -44,6 +44,8 @@ class GuiWindowCalls : public WindowCalls {
   std::string NowOpenUI() override;
   void RecordClear() override;
   void OpenRecord(const std::string& name) override;
+  void DropNewestRecord(const std::string& name) override;
+  void DeleteRecord(const std::string& name) override;
   void ClosePickerOver(const std::string& picker, const std::string& info, bool showAll) override;
   bool CallFound(const std::string& window, const std::string& function, const ScriptArgs& args) override;
   void ShowNote(const std::string& text) override;

@@ -300,6 +300,11 @@ void GUIManager::DeleteSingleRecord(const std::string& name) {
   if (it != openQueue.end()) openQueue.erase(it);
 }
 
+void GUIManager::DropNewestRecord(const std::string& name) {
+  auto it = std::find_if(openQueue.rbegin(), openQueue.rend(), [&](const GuiRecord& r) { return r.uiName == name; });
+  if (it != openQueue.rend()) openQueue.erase(std::next(it).base());
+}
+
 void GUIManager::DeleteRecord(const std::string& name) {
   if (openQueue.empty()) {
     MainScreenFallback();

@@ -76,6 +76,8 @@ class GUIManager : public engine::Described<GUIManager> {
   void AddRecord(const std::string& name);
   void DeleteRecord(const std::string& name);
   void DeleteSingleRecord(const std::string& name);
+  // Drops the newest record of that window, wherever it stands; nothing when there is none.
+  void DropNewestRecord(const std::string& name);
   void RecordClear() { openQueue.clear(); }
   void OpenRecord(const std::string& self);
 

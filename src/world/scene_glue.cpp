@@ -22,7 +22,9 @@
 #include "toolkit/tween.h"
 #include "toolkit/widgets.h"
 #include "ui/lua/lua_plus_manager.h"
+#include "world/card_draw.h"
 #include "world/hit_mice.h"
+#include "world/manor_scene.h"
 
 namespace world {
 namespace {
@@ -126,6 +128,22 @@ void RegisterGlue() {
       .static_method("ResetOnClickEnable",
                      [] {
                        if (HitMice* m = CurrentMice()) m->CancelOnclickEnable();
+                     })
+      .static_method("SetWindCar",
+                     [](int32_t num) {
+                       if (ManorFindWindCar* car = ManorFindWindCar::Instance()) car->SetWindCar(num);
+                     })
+      .static_method("GetTexture",
+                     [](engine::GameObject* obj) {
+                       if (auto* card = obj ? obj->GetComponent<GetCardAniScripts>() : nullptr) card->CardChangeTexture();
+                     })
+      .static_method("GetCardMoves",
+                     [](engine::GameObject* obj, glm::vec3 targetPos, glm::vec3 startPos, float speed, glm::vec3 pos) {
+                       auto* move = obj ? obj->GetComponent<GetCardMove>() : nullptr;
+                       if (move == nullptr) return;
+                       move->targetPos = targetPos;
+                       move->starPos = {startPos.x, pos.y, startPos.z};  // the height comes from `pos`
+                       move->speed = speed;
                      })
       .static_method("CreatRedPacket", &CreatRedPacket)
       .static_method("CheckRedPacket", &CheckRedPacket)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,10 @@ struct RowCase {
   Strings notes = {};
   Strings requests = {};
   Strings events = {};
+  // When given: the windows opened, and the back-navigation calls ("drop X", "delete X" or the
+  // window gone back from), in order.
+  std::optional<Strings> opened = std::nullopt;
+  std::optional<Strings> records = std::nullopt;
   // State before the reply, and checks (EXPECT_*) of the state after it.
   std::function<void(data::GameData&)> before = nullptr;
   std::function<void(data::GameData&)> check = nullptr;
@@ -68,6 +73,8 @@ class HandlerRows : public Fixture, public ::testing::WithParamInterface<RowCase
     EXPECT_EQ(this->windows->notes, c.notes);
     EXPECT_EQ(this->requests->sent, c.requests);
     EXPECT_EQ(this->events, c.events);
+    if (c.opened) EXPECT_EQ(this->windows->opened, *c.opened);
+    if (c.records) EXPECT_EQ(this->windows->records, *c.records);
     if (c.check) c.check(this->game());
   }
 };

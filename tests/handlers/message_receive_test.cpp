@@ -23,7 +23,7 @@ TEST_F(HandlerTest, EveryHandlerIsRegisteredUnderItsMessagesOwnId) {
     EXPECT_EQ(net::MessageRegistry::Instance().IdOfType(entry.type), entry.Cmd) << entry.name;
     EXPECT_TRUE(net::MessageDispatcher::Instance().GetCallback(entry.Cmd, false)) << entry.name;
   }
-  EXPECT_EQ(entries.size(), 137u);
+  EXPECT_EQ(entries.size(), 182u);
 }
 
 TEST_F(HandlerTest, ASecondHandlerForAnIdIsAStartUpErrorThatRegistersNothing) {

@@ -67,6 +67,13 @@ class RecordingWindows : public WindowCalls {
   // A window's open state is set once it exists, unless the test holds it back.
   bool GetOpenState(const std::string& name) override { return windows.count(name) && !openStateUnset.count(name); }
   void OpenRecord(const std::string& name) override { records.push_back(name); }
+  void CloseAllUI() override {
+    closed.push_back("all");
+    windows.clear();
+    pending.clear();
+  }
+  void DropNewestRecord(const std::string& name) override { records.push_back("drop " + name); }
+  void DeleteRecord(const std::string& name) override { records.push_back("delete " + name); }
   void ClosePickerOver(const std::string& picker, const std::string& info, bool showAll) override {
     CloseWindow(picker);
     closed.back() += " over " + info + (showAll ? " showing all" : "");

@@ -92,6 +92,27 @@ TEST_F(BackStackTest, RecordEditing) {
   EXPECT_EQ(Records(), "");
 }
 
+TEST_F(BackStackTest, DropNewestRecordTakesTheLatestOfThatWindowWhereverItStands) {
+  struct Case {
+    const char* what;
+    std::vector<GuiRecord> stack;
+    const char* name;
+    std::string records;
+  } cases[] = {
+      {"the later of two", {R("B", SUB), R("A", MAIN), R("B", SUB), R("C", SUB)}, "B", "B:2 A:1 C:2"},
+      {"on top", {R("A", MAIN), R("B", SUB)}, "B", "A:1"},
+      {"none of it", {R("A", MAIN), R("C", SUB)}, "B", "A:1 C:2"},
+      {"an empty stack", {}, "B", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetStack(c.stack);
+    manager_->DropNewestRecord(c.name);
+    EXPECT_EQ(Records(), c.records);
+  }
+  EXPECT_EQ(changes, 0);  // never the main-screen fallback
+}
+
 TEST_F(BackStackTest, LuaGlobalsReachWindowsAndTheStack) {
   AddLayout("M", 0, MAIN);
   Run("OpenWindow('M')");

@@ -13,6 +13,7 @@
 #include "toolkit/widgets.h"
 #include "ui/controls/touch_buttons.h"
 #include "ui/lua/lua_plus_manager.h"
+#include "world/card_draw.h"
 #include "world/scene_glue.h"
 
 namespace world {
@@ -161,6 +162,13 @@ TEST_F(MiceTest, TheScriptsReachTheGameThroughTheDatabase) {
   lua.DoString("Database.StartMiceGame(obj, false)");
   Seconds(31);
   EXPECT_TRUE(sent.empty());  // stopped: no end from the timer
+  engine::GameObject* strip = engine::GameObject::Create("strip");
+  auto* move = strip->AddComponent<GetCardMove>();
+  lua.SetGlobal("strip", strip);
+  lua.DoString("Database.GetCardMoves(strip, Vector3(10, 0, 0), Vector3(-10, 5, 0), 2, Vector3(0, 1, 0))");
+  EXPECT_EQ(move->starPos, glm::vec3(-10, 1, 0));  // the height from the last vector
+  EXPECT_EQ(move->targetPos, glm::vec3(10, 0, 0));
+  EXPECT_EQ(move->speed, 2);
   EXPECT_TRUE(world::CheckRedPacket("[hb]rich", "[hb]"));
   EXPECT_FALSE(world::CheckRedPacket("x[hb]", "[hb]"));
 }

@@ -17,6 +17,7 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "dev_server.h"
+#include "recorded_fight.h"
 #include "engine/bones.h"
 #include "engine/engine.h"
 #include "engine/single_instance.h"
@@ -421,6 +422,43 @@ TEST_F(DungeonFight, AFightThatCannotBeSetUpReturnsHomeWithANote) {
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }));
   EXPECT_FALSE(watch->notes.empty());
   EXPECT_TRUE(endRequests.empty());
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+// An arena fight decided by the server: the reply's record, computed there with the fight
+// engine, enters ARENA through CHANGE and is replayed round by round to the PvP result window.
+TEST_F(DungeonFight, AnArenaFightFromTheServerIsReplayedToItsResultWindow) {
+  // The sample package's own tables and team; the main screen's dungeon fight comes first.
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }));
+  watch = std::make_shared<Watch>();
+  handlers::WindowCalls::Install(watch);
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
+  engine_->time().SetTimeScale(2);
+  ASSERT_TRUE(StepUntil([this] { return ResultShown(); }, 20000));
+  watch->opened.clear();
+  net::MessageSend::Instance().SendPBPVPFightRequest(4, 90001);
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::ARENA); }));
+  const auto& held = *Database::game->arenaFightResult;
+  EXPECT_EQ(Database::game->CurrentFightTypeEnum, data::FightType::PVP);
+  ASSERT_EQ(held.recordTurnList.size(), 1u);
+  const size_t rounds = held.recordTurnList[0]->rounds.size();
+  EXPECT_GT(rounds, 0u);
+  // The same fight as the server ran it: its seed, its teams.
+  bool won = false;
+  const pb::PBRecordInfo expected = devserver::RecordedFight(devserver::DemoAttacker(Database::game->player->pid, ""),
+                                                             devserver::DemoDefender(90001, ""), uint32_t(kSeed), &won);
+  ASSERT_EQ(expected.turnlist_size(), 1);
+  EXPECT_EQ(int(rounds), expected.turnlist(0).rounds_size());
+  EXPECT_EQ(held.win, won ? 1 : 0);
+  ASSERT_TRUE(StepUntil([this] { return ResultShown(); }, 40000));
+  EXPECT_EQ(watch->opened.back(), "FightResultUI_pvp.ReveivePvpEndFight");
+  EXPECT_TRUE(In(core::GameStatus::ARENA));
+  EXPECT_TRUE(held.recordTurnList.empty()) << "every recorded round was handed to the show";
 }
 
 }  // namespace

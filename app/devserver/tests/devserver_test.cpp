@@ -19,7 +19,13 @@
 #include "dev_server.h"
 #include "patch_service.h"
 #include "port.h"
+#include "recorded_fight.h"
+#include "proto/Box.pb.h"
+#include "proto/Dungeon.pb.h"
 #include "proto/Game.pb.h"
+#include "proto/Pet.pb.h"
+#include "proto/Pve.pb.h"
+#include "proto/Pvp.pb.h"
 #include "proto/Item.pb.h"
 #include "proto/Login.pb.h"
 
@@ -309,6 +315,89 @@ TEST_F(Devserver, AForgedFightRecordIsRefused) {
   EXPECT_EQ(reply->result(), kRecordRefused);
   EXPECT_EQ(reply->rewards_size(), 0);
   EXPECT_EQ(server->FightsRefused(), 1);
+}
+
+// The play modes' requests get well-formed answers; an arena fight's record is the fight engine's
+// own run of the two teams with the fight's seed.
+TEST_F(Devserver, PlayModeRequestsAreAnsweredAndArenaFightsAreTheEnginesOwn) {
+  options.fightSeed = 7;
+  Start();
+  const std::string token = Login("ann");
+  Client game(server->GamePort());
+  const auto session = OpenSession(game, "ann", token);
+  ASSERT_TRUE(session);
+  ASSERT_EQ(session->result(), "");
+
+  pb::PBPVPFightRequest fight;
+  fight.set_type(4);
+  fight.set_target(90001);
+  auto fought = Ask<pb::PBPVPFightResponse>(game, fight);
+  ASSERT_TRUE(fought);
+  EXPECT_EQ(fought->result(), "");
+  EXPECT_EQ(fought->type(), 4);
+  bool won = false;
+  const auto expected = RecordedFight(DemoAttacker(0, ""), DemoDefender(90001, ""), 7, &won);
+  ASSERT_EQ(fought->recordinfo().turnlist_size(), 1);
+  EXPECT_GT(fought->recordinfo().turnlist(0).rounds_size(), 0);
+  const auto& sent = fought->recordinfo().turnlist(0);
+  const auto& ran = expected.turnlist(0);
+  ASSERT_EQ(sent.rounds_size(), ran.rounds_size());
+  int differing = 0;
+  for (int r = 0; r < ran.rounds_size(); ++r) {
+    if (sent.rounds(r).attacks_size() != ran.rounds(r).attacks_size()) {
+      ++differing;
+      continue;
+    }
+    for (int i = 0; i < ran.rounds(r).attacks_size(); ++i) {
+      const auto& a = sent.rounds(r).attacks(i);
+      const auto& b = ran.rounds(r).attacks(i);
+      if (a.position() != b.position() || a.type() != b.type() || a.delta() != b.delta() || a.last() != b.last())
+        ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(fought->win(), won ? 1 : 0);
+
+  pb::PBFightRecordRequest replay;
+  replay.set_type(4);
+  replay.set_record(12);
+  auto stored = Ask<pb::PBFightRecordResponse>(game, replay);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->data().turnlist_size(), 1);
+  auto again = Ask<pb::PBFightRecordResponse>(game, replay);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->data().turnlist(0).rounds_size(), stored->data().turnlist(0).rounds_size());
+
+  auto hub = Ask<pb::PBPlayHomeResponse>(game, pb::PBPlayHomeRequest());
+  ASSERT_TRUE(hub);
+  EXPECT_EQ(hub->result(), "");
+  pb::PBMineIntoRequest into;
+  into.set_mid(1);
+  auto mine = Ask<pb::PBMineIntoResponse>(game, into);
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->info().mid(), 1);
+  auto training = Ask<pb::PBSpellHitPlayResponse>(game, pb::PBSpellHitPlayRequest());
+  ASSERT_TRUE(training);
+  EXPECT_TRUE(training->has_info());
+  pb::PBRemoveCdTimeRequest cd;
+  cd.set_play(5);
+  auto cleared = Ask<pb::PBRemoveCdTimeResponse>(game, cd);
+  ASSERT_TRUE(cleared);
+  EXPECT_EQ(cleared->play(), 5);
+  auto boss = Ask<pb::PBWBossHomeResponse>(game, pb::PBWBossHomeRequest());
+  ASSERT_TRUE(boss);
+  EXPECT_EQ(boss->ranks_size(), 1);
+  auto land = Ask<pb::PBVisionalHomeResponse>(game, pb::PBVisionalHomeRequest());
+  ASSERT_TRUE(land);
+  EXPECT_EQ(land->fight_size(), 1);
+  auto pets = Ask<pb::PBPetOutputHomeResponse>(game, pb::PBPetOutputHomeRequest());
+  ASSERT_TRUE(pets);
+  pb::PBPVPTeamRequest rooms;
+  rooms.set_teamtype(2);
+  auto listed = Ask<pb::PBPVPTeamResponse>(game, rooms);
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(listed->teamtype(), 2);
+  EXPECT_EQ(listed->team_size(), 1);
 }
 
 // Sums and products of request values stay within 32 bits.
