@@ -10,9 +10,6 @@
 #include "core/game_state.h"
 #include "engine/log.h"
 #include "handlers/game_hooks.h"
-#include "queries/equipment_views.h"
-#include "queries/event_book.h"
-#include "queries/hero_views.h"
 #include "handlers/message_receive.h"
 #include "net/message_dispatcher.h"
 #include "net/tcp_connect.h"
@@ -101,11 +98,6 @@ void WireHandlers() {
     else
       engine::log::Warn("version reply without an update screen");
   };
-  // The data queries the handlers run after their replies.
-  h.receiveEventsHomeRequest = [] { queries::ReceiveEventsHomeRequest(); };
-  h.checkShortcutEquip = [](const std::shared_ptr<protobuf::PBEquipInfo>& piece) { queries::CheckShortcutEquip(piece); };
-  // The preloads take the player's look; without a team there is none to load.
-  core::GameHooks::Instance().GetHeroFashionID = [] { return queries::HeroFashionModel().value_or(0); };
 }
 
 }  // namespace client

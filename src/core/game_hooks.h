@@ -29,9 +29,6 @@ struct GameHooks {
   // Makes the response-handler object, which registers every handler; the game manager keeps it.
   std::function<std::shared_ptr<void>()> CreateMessageReceive;
 
-  // The model of the player's worn fashion (the data queries).
-  std::function<int32_t()> GetHeroFashionID;
-
   // ---- the fight presentation ----
   std::function<void()> SetFightStateEnd;
   std::function<void(bool on)> SetFightStatePause;

@@ -1,6 +1,7 @@
 #include "data/game_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/rows.h"
 #include "engine/log.h"
@@ -274,6 +275,23 @@ int32_t GameData::CheckPVEGuide(const GuideStep* step) const {
     if (row->group >= current) return stepId;
   }
   return 0;
+}
+
+void GameData::SetFortState(bool ownGuild) {
+  fortPos.fill(0);
+  const auto side = pengLaiInfo ? (ownGuild ? pengLaiInfo->myguild : pengLaiInfo->opguild) : nullptr;
+  if (!side || !side->defends) return;
+  std::array<int64_t, 6> sums{};
+  for (const auto& d : *side->defends) {
+    const int32_t at = d.position() - 1;
+    if (at < 0 || size_t(at) >= sums.size()) {
+      engine::log::Warn("SetFortState: defender {} holds no fort position {}", d.pid(), d.position());
+      continue;
+    }
+    sums[size_t(at)] += d.blood();
+  }
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+  for (size_t i = 0; i < sums.size(); ++i) fortPos[i] = int32_t(std::clamp(sums[i], kMin, kMax));
 }
 
 }  // namespace data

@@ -199,6 +199,9 @@ class GameData {
   // The Penglai island's scene object, set by the scripts.
   engine::Handle<engine::GameObject> fort;
   std::array<int32_t, 6> fortPos{};
+  // The summed defender blood per fort position of the own (or the opposing) guild shown, each
+  // sum held to the 32-bit range; defenders outside the six forts are logged and left out.
+  void SetFortState(bool ownGuild);
   bool FortGuildType = true;
   // Made by the SPECIALUI state and the formation scene loader.
   engine::Handle<FormationMap> buzhengMapInfo;

@@ -34,6 +34,7 @@ void WindowPort::CloseWindow(const std::string&, bool) {}
 void WindowPort::HideWindow(const std::string&) {}
 void WindowPort::ShowWindow(const std::string&) {}
 void WindowPort::CloseAllUI() {}
+std::string WindowPort::NowOpenUI() { return {}; }
 void WindowPort::RecordClear() {}
 void WindowPort::OpenRecord(const std::string&) {}
 void WindowPort::DropNewestRecord(const std::string&) {}
@@ -45,6 +46,7 @@ bool WindowPort::CallFound(const std::string& window, const std::string& functio
 }
 void WindowPort::ShowNote(const std::string& text) { Skipped("note", text); }
 void WindowPort::ShowAward(const std::vector<std::pair<int32_t, int32_t>>&) { Skipped("award lines", ""); }
+void WindowPort::ShowCost(const std::vector<std::pair<int32_t, int32_t>>&) { Skipped("cost lines", ""); }
 void WindowPort::MessageBox(MsgBoxStyle, const std::string& content, const std::string&,
                             std::function<void(int32_t)>) {
   Skipped("message box", content);

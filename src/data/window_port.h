@@ -55,7 +55,7 @@ using ScriptArg =
 using ScriptArgs = std::vector<ScriptArg>;
 
 // The message box's styles (which buttons it shows).
-enum class MsgBoxStyle : int32_t { EMPTY = 0, OK = 1, CANCEL = 2, SELECT = 3 };
+enum class MsgBoxStyle : int32_t { EMPTY = 0, OK = 1, CANCEL = 2, SELECT = 3, CHECK = 7 };
 
 // The window manager's size facts.
 struct GuiSize {
@@ -101,6 +101,8 @@ class WindowPort {
   virtual void HideWindow(const std::string& name);
   virtual void ShowWindow(const std::string& name);
   virtual void CloseAllUI();
+  // The name of the window last opened on top (`nowOpenUI`); empty when none is.
+  virtual std::string NowOpenUI();
   // Back navigation: forgets every record, or goes back from that window.
   virtual void RecordClear();
   virtual void OpenRecord(const std::string& name);
@@ -123,6 +125,8 @@ class WindowPort {
   virtual void ShowNote(const std::string& text);
   // One floating line per (item id, count) pair; an empty list shows nothing.
   virtual void ShowAward(const std::vector<std::pair<int32_t, int32_t>>& awards);
+  // The same as cost lines.
+  virtual void ShowCost(const std::vector<std::pair<int32_t, int32_t>>& costs);
   // The callback gets the pressed button type when the box closes; it may be empty.
   virtual void MessageBox(MsgBoxStyle style, const std::string& content, const std::string& title,
                           std::function<void(int32_t button)> callback);

@@ -15,6 +15,7 @@
 #include "net/senders/message_send.h"
 #include "proto/Activity.pb.h"
 #include "proto/Item.pb.h"
+#include "queries/activity_red_points.h"
 
 namespace handlers {
 namespace {
@@ -82,12 +83,7 @@ void ReceivePBActivityHomeResponse(const std::shared_ptr<pb::PBActivityHomeRespo
       defaultKey = key;
       bound = it->second->priority;
     }
-    auto& lookRed = GameHooks::Instance().activitylookRed;
-    bool counted = false;
-    if (lookRed)
-      counted = lookRed();
-    else
-      engine::log::Debug("ActivitylookRed: no hook installed");
+    const bool counted = queries::ActivitylookRed();
     game.RedStateDic[kActivityRed] = counted || claimable;
   }
   if (!home.allActivityInfodic.count(game.activityopenid)) game.activityopenid = defaultKey;

@@ -12,6 +12,7 @@
 #include "net/senders/message_send.h"
 #include "proto/Guild.pb.h"
 #include "queries/event_book.h"
+#include "queries/shortage_prompts.h"
 
 namespace handlers {
 namespace {
@@ -24,21 +25,10 @@ constexpr int64_t kOpenSpan = 30 * 60 * 1000;
 // The feature scene of SPECIALUI that shows the tower.
 constexpr int32_t kTowerScene = 0;
 
-// The player may open the tower: an office that opens activities, the play open today and now,
-// and the tower not open yet.
-bool CheckGuildTowerCanOpen(const data::GameData& game) {
-  const int32_t office = queries::GetPlayerGuildOffice(game.player->pid);
-  if (office == -1) return false;
-  auto row = config::RowById<DataTables::ConfigGuildOffice>(office);
-  return row && row->openActivity == 1 && GetPlayisOpen(game, kTowerPlay) &&
-         core::CommonFunManager::Instance().CheckPlayOpen(kTowerPlay, 1) &&
-         game.armygrouptowerinfo->homeinfo->state() == 0;
-}
-
 void ReceivePBGTowerHomeResponse(const std::shared_ptr<pb::PBGTowerHomeResponse>& reply, data::GameData& game) {
   auto& tower = *game.armygrouptowerinfo;
   tower.homeinfo = reply;
-  SetEventBook(game, kEventSlot, CheckGuildTowerCanOpen(game) ? 1 : 0, true);
+  SetEventBook(game, kEventSlot, queries::CheckGuildTowerCanOpen() ? 1 : 0, true);
   if (reply->state() == 0) {
     CallOpen("ArmygroupTowerOpenUI", "Receivehomeinfo", {1});
   } else if (reply->state() == 1) {

@@ -12,6 +12,8 @@
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "proto/Item.pb.h"
+#include "queries/equipment_views.h"
+#include "queries/lineup_red_points.h"
 
 namespace handlers {
 namespace {
@@ -49,10 +51,9 @@ void ReceivePBBagResponse(const std::shared_ptr<pb::PBBagResponse>& reply, data:
   };
   StoreEach(reply, reply->mutable_items(), bag.allPropInfo, ByBid);
   capacity(0, bag.propmax);
-  auto& hooks = GameHooks::Instance();
   for (auto& e : *reply->mutable_jewels()) {
     StoreJewel(reply, e, bag);
-    RunHook(hooks.checkJeweladdstar, "CheckJeweladdstar", e.uid());
+    queries::CheckJeweladdstar(e.uid());
   }
   capacity(1, bag.jewelmax);
   StoreEach(reply, reply->mutable_equips(), bag.allEquipInfo, ByUid);
@@ -60,7 +61,7 @@ void ReceivePBBagResponse(const std::shared_ptr<pb::PBBagResponse>& reply, data:
   for (auto& e : *reply->mutable_runes()) StoreRune(reply, e, bag);
   capacity(3, bag.runemax);
   StoreEach(reply, reply->mutable_gems(), bag.allGemInfo, ByBid);
-  RunHook(hooks.checkteamEquipsPutGem, "CheckteamEquipsPutGem");
+  queries::CheckteamEquipsPutGem();
 }
 
 void ReceivePBRefreshBag(const std::shared_ptr<pb::PBRefreshBag>& push, data::GameData& game) {
@@ -69,11 +70,10 @@ void ReceivePBRefreshBag(const std::shared_ptr<pb::PBRefreshBag>& push, data::Ga
   if (push->equips_size() > 0) {
     const int32_t level = game.player->level;
     const bool inBand = level >= GlobalParam(2008) && level < GlobalParam(2009);
-    auto& hooks = GameHooks::Instance();
     for (auto& e : *push->mutable_equips()) {
       auto piece = Share(push, &e);
       if (!bag.allEquipInfo.count(e.uid()) && inBand && WindowCalls::Instance().IsWindowOpen("MainBtnUI"))
-        RunHook(hooks.checkShortcutEquip, "CheckShortcutEquip", piece);
+        queries::CheckShortcutEquip(piece);
       bag.allEquipInfo[e.uid()] = piece;
     }
     CallOpen("PackUI", "RefreshEquip", {push->equips_size() == 1 ? push->equips(0).uid() : -1});

@@ -1,5 +1,5 @@
 // What the handlers ask of the layers that own the game flow, the tutorial, the main city, the
-// chat atlases, the update screen and the red-point queries. Each owner installs its hook at
+// chat atlases and the update screen. Each owner installs its hook at
 // start-up; an absent hook is skipped with a debug line, except where a fallback of this folder
 // is named below.
 #pragma once
@@ -14,7 +14,6 @@
 #include "core/game_status.h"
 
 namespace protobuf {
-class PBEquipInfo;
 class PBVersionResponse;
 class PBVIPOrderResponse;
 }
@@ -63,36 +62,9 @@ struct GameHooks {
   std::function<core::GameStatus()> currentState;
   std::function<void()> chatGetAtlas;
 
-  // ---- red-point queries: Database.RefreshRedStateDic, Database.ReceiveEventsHomeRequest ----
-  std::function<void()> refreshRedStateDic;
-  std::function<void()> receiveEventsHomeRequest;
-  // Database.CheckJeweladdstar(uid): sets red point 30 for a worn jewel that can level up.
-  std::function<bool(int32_t jewelUid)> checkJeweladdstar;
-  // Database.CheckteamEquipsPutGem: red point 9, a gem fits a piece worn by the first team.
-  std::function<bool()> checkteamEquipsPutGem;
-  // Database.CheckShortcutEquip: offers the main screen's shortcut to wear a new piece.
-  std::function<void(const std::shared_ptr<protobuf::PBEquipInfo>&)> checkShortcutEquip;
-  // Database.CheckConstellationUp: the next constellation step is allowed and affordable.
-  std::function<bool()> checkConstellationUp;
-  // Database.CheckVipScoreGet: red point 13, a VIP task or score reward can be taken.
-  std::function<bool()> checkVipScoreGet;
-  // Database.GetAchieveRedPoint: IsJudgeAchieveRed and red point 16 from the achievement pages
-  // and the point rewards.
-  std::function<void()> getAchieveRedPoint;
-  // Database.ActivitylookRed: recomputes the stored activities' `state` by their type; true when
-  // a type it counts can be claimed.
-  std::function<bool()> activitylookRed;
-  // Database.CheckOpenServerRed: refills the server-start event's day flags (`tabReds`); true
-  // when a day's first flag is set.
-  std::function<bool()> checkOpenServerRed;
-
   // ---- social queries and scenes ----
   // Database.CreatRedPacket: starts the red-packet effect.
   std::function<void()> creatRedPacket;
-  // Database.CheckGuildfoodCanOpen: the guild food can be opened today.
-  std::function<bool()> checkGuildfoodCanOpen;
-  // Database.SetGuildSalaryRed: the salary red point of "GuildUI".
-  std::function<void()> setGuildSalaryRed;
   // Database.GetManorOffLineTip: opens "ManorOffLineTipUI" with the offline yield when it is not empty.
   std::function<void(const std::vector<std::pair<int32_t, int32_t>>& reward)> getManorOffLineTip;
   // ManorInfo.SetFieldState: the manor scene shows the field's state and crop.

@@ -14,6 +14,7 @@
 #include "net/senders/message_send.h"
 #include "proto/Guild.pb.h"
 #include "queries/event_book.h"
+#include "queries/shortage_prompts.h"
 
 namespace handlers {
 namespace {
@@ -96,12 +97,7 @@ void ReceivePBGuildHomeResponse(const std::shared_ptr<pb::PBGuildHomeResponse>& 
       SetEventBook(game, kBattleSlot, 0, true);
   }
   SetEventBook(game, kSignSlot, mine.sign < 1 ? 1 : 0, true);
-  bool food = false;
-  if (const auto& check = GameHooks::Instance().checkGuildfoodCanOpen)
-    food = check();
-  else
-    engine::log::Debug("CheckGuildfoodCanOpen: no hook installed");
-  SetEventBook(game, kFoodSlot, food ? 1 : 0, true);
+  SetEventBook(game, kFoodSlot, queries::CheckGuildfoodCanOpen() ? 1 : 0, true);
   CallOpen("Guild_SupplyUI", "ShowInfo");
   if (IsOpen("GuildUI")) {
     CallFound("GuildUI", "Showpeoplecount");
@@ -123,7 +119,7 @@ void ReceivePBGuildHomeResponse(const std::shared_ptr<pb::PBGuildHomeResponse>& 
     }
   }
   CallOpen("PlayerInfoUI", "ReceiveChangeGuildName", {reply->info().name()});
-  RunHook(GameHooks::Instance().setGuildSalaryRed, "SetGuildSalaryRed");
+  queries::SetGuildSalaryRed();
 }
 
 void ReceivePBGuildCreateResponse(const std::shared_ptr<pb::PBGuildCreateResponse>& reply, data::GameData& game) {

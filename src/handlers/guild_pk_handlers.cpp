@@ -57,24 +57,9 @@ void ReceivePBGuildPkPointResponse(const net::NetMessage& msg) {
   }
 }
 
-// Database.SetFortState: the summed defender blood per fort position of the guild shown.
-void SetFortState(data::GameData& game, bool ownGuild) {
-  game.fortPos.fill(0);
-  const auto& guild = ownGuild ? game.pengLaiInfo->myguild : game.pengLaiInfo->opguild;
-  if (!guild || !guild->defends) return;
-  for (const auto& d : *guild->defends) {
-    const int32_t slot = d.position() - 1;
-    if (slot < 0 || size_t(slot) >= game.fortPos.size()) {
-      engine::log::Warn("SetFortState: defender {} holds no fort position {}", d.pid(), d.position());
-      continue;
-    }
-    game.fortPos[size_t(slot)] += d.blood();
-  }
-}
-
 void ReceivePBGBattleHomeResponse(const std::shared_ptr<pb::PBGBattleHomeResponse>& reply, data::GameData& game) {
   game.pengLaiInfo->SetPengLaiInfo(reply);
-  SetFortState(game, game.FortGuildType);
+  game.SetFortState(game.FortGuildType);
   auto& book = *game.EventBookinfo;
   int32_t count = book.alleventnum[kEventSlot];
   if (reply->state() != 0)

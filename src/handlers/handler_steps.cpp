@@ -10,6 +10,8 @@
 #include "data/game_data.h"
 #include "handlers/game_hooks.h"
 #include "net/tcp_connect.h"
+#include "queries/event_book.h"
+#include "queries/red_point_keys.h"
 
 namespace handlers {
 data::GameData* Session(std::string_view handler) {
@@ -98,7 +100,7 @@ void ShowAwardUseIntIntEntry(google::protobuf::RepeatedPtrField<protobuf::IntInt
 }
 
 void RefreshRedPoints() {
-  RunHook(GameHooks::Instance().refreshRedStateDic, "RefreshRedStateDic");
+  queries::RefreshRedStateDic();
   CallOpen("MainBtnUI", "ShowRedPoint");
 }
 
@@ -107,7 +109,7 @@ void SetEventBook(data::GameData& game, int slot, int32_t count, bool flag) {
     engine::log::Warn("event book has no slot {}", slot);
     return;
   }
-  RunHook(GameHooks::Instance().receiveEventsHomeRequest, "ReceiveEventsHomeRequest");
+  queries::ReceiveEventsHomeRequest();
 }
 
 void SendSDKEvent(const std::string& name) { RunHook(GameHooks::Instance().sendSDKEvent, "SendSDKEvent", name); }

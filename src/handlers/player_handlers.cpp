@@ -13,6 +13,7 @@
 #include "proto/Game.pb.h"
 #include "proto/Hero.pb.h"
 #include "proto/Vip.pb.h"
+#include "queries/red_point_keys.h"
 
 namespace handlers {
 namespace {
@@ -116,6 +117,10 @@ void ReceivePBRedPointNotice(const std::shared_ptr<pb::PBRedPointNotice>& push, 
     if (!data::Contains(game.ServerRedList, key)) game.ServerRedList->Add(key);
     if (auto it = game.RedStateDic.find(key); it != game.RedStateDic.end()) it->second = true;
   }
+  namespace red = queries::red;
+  game.RedStateDic[red::kSummary] = queries::IsRed(game, red::kAchievements) || queries::IsRed(game, red::kTitles) ||
+                                    queries::IsRed(game, red::kFormation) || queries::IsRed(game, red::kConstellation) ||
+                                    queries::IsRed(game, red::kGemInlay);
   const auto& index = push->index();
   if (std::find(index.begin(), index.end(), 13) != index.end()) game.IsJudgeVipRed = true;
   if (std::find(index.begin(), index.end(), 5) != index.end()) game.IsJudgeFriendRed = true;

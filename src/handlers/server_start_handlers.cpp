@@ -7,6 +7,7 @@
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "proto/Activity.pb.h"
+#include "queries/shortage_prompts.h"
 
 namespace handlers {
 namespace {
@@ -23,13 +24,7 @@ constexpr int32_t kChipItem = 21107;
 void ReceivePBServerStartResponse(const std::shared_ptr<pb::PBServerStartResponse>& reply, data::GameData& game) {
   SendSDKEvent("gc_get1");
   game.ServerStartHomeinfo->SetServerStart(reply);
-  auto& check = GameHooks::Instance().checkOpenServerRed;
-  bool red = false;
-  if (check)
-    red = check();
-  else
-    engine::log::Debug("CheckOpenServerRed: no hook installed");
-  game.RedStateDic[kServerStartRed] = red;
+  game.RedStateDic[kServerStartRed] = queries::CheckOpenServerRed();
   CallOpen("OpenServerActivityUI", "ReceiveHomeinfo");
   if (WindowCalls::Instance().IsWindowOpen("MainBtnUI")) {
     const bool running = reply->endtime() >= core::CommonFunManager::Instance().GetSynNowTime();

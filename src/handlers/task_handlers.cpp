@@ -12,9 +12,9 @@
 #include "data/store.h"
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
-#include "handlers/red_points.h"
 #include "net/senders/message_send.h"
 #include "proto/Mail.pb.h"
+#include "queries/feature_red_points.h"
 
 namespace handlers {
 namespace {
@@ -90,7 +90,7 @@ void ReceivePBTaskListResponse(const std::shared_ptr<pb::PBTaskListResponse>& re
   switch (reply->type()) {
     case kDailyTasks:
       game.dailyTaskInfo->SetDailyTaskInfo(reply);
-      DailyTaskRedPoint(game);
+      queries::DailyTaskRedPoint();
       // The daily window's first refresh only, until the scripts ask for another.
       if (windows.IsWindowOpen("DaidlyTaskUI") && game.dailytaskfresh) {
         CallFound("DaidlyTaskUI", "HomeInfo");
@@ -205,7 +205,7 @@ std::vector<HandlerEntry> TaskHandlers() {
               g.achieve.push_back(std::make_shared<data::AchieveTask>(Share(m, m->mutable_achieve(i))));
             g.reward = Share(m, m->mutable_reward());
             g.point = m->point();
-            RunHook(GameHooks::Instance().getAchieveRedPoint, "GetAchieveRedPoint");
+            queries::GetAchieveRedPoint();
           },
           .windows = {{Reach::Open, "AchievementUI", "HomeResponse"},
                       {Reach::Open, "AchieveAwardUI", "AwardGoing"},

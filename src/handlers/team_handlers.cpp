@@ -8,6 +8,8 @@
 #include "handlers/handler_table.h"
 #include "proto/Box.pb.h"
 #include "proto/Hero.pb.h"
+#include "queries/feature_red_points.h"
+#include "queries/red_point_keys.h"
 
 namespace handlers {
 namespace {
@@ -71,15 +73,7 @@ std::vector<HandlerEntry> TeamHandlers() {
       Row<pb::PBConstellationHomeResponse>("ReceivePBConstellationHomeResponse", {
           .write = [](data::GameData& g, const ConsHome& m) { SetConstellation(g, m->info()); },
           .windows = {{Reach::Open, "ConstellationUI", "Receivehomeinfo", {}}},
-          .then = [](const ConsHome&) {
-            const auto& check = GameHooks::Instance().checkConstellationUp;
-            if (!check) {
-              engine::log::Debug("CheckConstellationUp: no hook installed");
-              return;
-            }
-            const bool up = check();
-            if (Database::game) Database::game->RedStateDic[3] = up;
-          }}),
+          .then = [](const ConsHome&) { queries::SetRed(queries::red::kConstellation, queries::CheckConstellationUp()); }}),
       Row<pb::PBConstellationUpResponse>  ("ReceivePBConstellationUpResponse",   {
           .write = [](data::GameData& g, const ConsUp& m) { SetConstellation(g, m->info()); },
           .windows = {{Reach::Found, "ConstellationUI", "Refreshinfo",

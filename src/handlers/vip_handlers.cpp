@@ -13,6 +13,7 @@
 #include "net/senders/message_send.h"
 #include "proto/Activity.pb.h"
 #include "proto/Vip.pb.h"
+#include "queries/feature_red_points.h"
 
 namespace handlers {
 namespace {
@@ -134,7 +135,7 @@ std::vector<HandlerEntry> VipHandlers() {
           .write = [](data::GameData& g, const VipHome& m) {
             g.VipInfo->pbvip = m;
             g.VipInfo->addparameter();
-            RunHook(GameHooks::Instance().checkVipScoreGet, "CheckVipScoreGet");
+            queries::CheckVipScoreGet();
           },
           .windows = {{Reach::Open, "VIPUI", "Loadinfo"},
                       {Reach::Open, "ShopUI", "SetVipFlag"},

@@ -256,13 +256,30 @@ void GuiWindowCalls::InitMessageBox() {
   box->SetInit();
 }
 
+namespace {
+
+std::vector<ui::IntIntTerm> TermsOf(const std::vector<std::pair<int32_t, int32_t>>& pairs) {
+  std::vector<ui::IntIntTerm> terms;
+  terms.reserve(pairs.size());
+  for (const auto& [id, count] : pairs) terms.push_back({id, count});
+  return terms;
+}
+
+}  // namespace
+
 void GuiWindowCalls::ShowAward(const std::vector<std::pair<int32_t, int32_t>>& awards) {
   ui::GUIManager* gui = ui::GUIManager::Instance();
-  if (!gui || awards.empty()) return;
-  std::vector<ui::IntIntTerm> terms;
-  terms.reserve(awards.size());
-  for (const auto& [id, count] : awards) terms.push_back({id, count});
-  gui->ShowAward(terms, false, true, nullptr);
+  if (gui && !awards.empty()) gui->ShowAward(TermsOf(awards), false, true, nullptr);
+}
+
+void GuiWindowCalls::ShowCost(const std::vector<std::pair<int32_t, int32_t>>& costs) {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  if (gui && !costs.empty()) gui->ShowCost(TermsOf(costs), false, true, nullptr);
+}
+
+std::string GuiWindowCalls::NowOpenUI() {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  return gui && gui->nowOpenUI ? gui->nowOpenUI->name() : std::string();
 }
 
 void GuiWindowCalls::PlaySound(const std::string& key) { core::CommonFunManager::Instance().AudioMusicSoud(key); }

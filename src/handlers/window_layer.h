@@ -41,6 +41,7 @@ class GuiWindowCalls : public WindowCalls {
   void HideWindow(const std::string& name) override;
   void ShowWindow(const std::string& name) override;
   void CloseAllUI() override;
+  std::string NowOpenUI() override;
   void RecordClear() override;
   void OpenRecord(const std::string& name) override;
   void DropNewestRecord(const std::string& name) override;
@@ -49,6 +50,7 @@ class GuiWindowCalls : public WindowCalls {
   bool CallFound(const std::string& window, const std::string& function, const ScriptArgs& args) override;
   void ShowNote(const std::string& text) override;
   void ShowAward(const std::vector<std::pair<int32_t, int32_t>>& awards) override;
+  void ShowCost(const std::vector<std::pair<int32_t, int32_t>>& costs) override;
   void MessageBox(MsgBoxStyle style, const std::string& content, const std::string& title,
                   std::function<void(int32_t button)> callback) override;
   void HideMessageBox() override;

@@ -27,11 +27,6 @@ bool EquipWorn(const PBEquipInfo& e) { return e.use_size() > 0; }
 
 const auto& Equips() { return BagMap(&data::BagInfo::allEquipInfo); }
 
-bool FeatureOpen(int32_t id) {
-  data::GameData* game = Game();
-  return game && data::OpenUIbyID(*game, id);
-}
-
 // Walks every team's positions; `slot` below 0 takes every slot, else only that one (a position
 // without it is skipped). Uids of 0 or more, each once, in the order first met.
 std::vector<int32_t> TeamEquips(int32_t slot) {
@@ -128,7 +123,7 @@ void CheckShortcutEquip(const std::shared_ptr<PBEquipInfo>& info) {
 }
 
 bool CheckEquipaddlevel(int32_t equipid) {
-  if (!FeatureOpen(kEquipFeature)) return false;
+  if (!GateOpen(kEquipFeature)) return false;
   const auto& piece = Require(&Equips(), equipid, "equipment");
   if (!EquipWorn(*piece)) return false;
   data::GameData& game = *Game();
@@ -144,7 +139,7 @@ bool CheckEquipaddlevel(int32_t equipid) {
 }
 
 bool CheckEquipBreak(int32_t equipid) {
-  if (!FeatureOpen(kAdvanceFeature)) return false;
+  if (!GateOpen(kAdvanceFeature)) return false;
   const auto& piece = Require(&Equips(), equipid, "equipment");
   if (!EquipWorn(*piece)) return false;
   auto row = data::FindRow<ConfigEquipment>(piece->bid());

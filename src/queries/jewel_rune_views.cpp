@@ -8,6 +8,7 @@
 #include "data/store.h"
 #include "queries/merge_sort.h"
 #include "queries/query_support.h"
+#include "queries/record_attrs.h"
 
 namespace queries {
 
@@ -21,18 +22,6 @@ using data::Runeinfo;
 namespace {
 
 constexpr int32_t kRuneFeature = 42;
-
-// Jewel slots: [0] level, [2] star, [3] lock flag. Rune slots: [0] star, [3] material flag,
-// [4] level, [5] awakening step.
-int32_t JewelLevel(const Jewelinfo& j) { return AttrOf(j, 0); }
-int32_t JewelStar(const Jewelinfo& j) { return AttrOf(j, 2); }
-bool JewelWorn(const Jewelinfo& j) { return j.use && !j.use->empty(); }
-bool JewelFree(const Jewelinfo& j) { return !JewelWorn(j) && AttrOf(j, 3) == 0; }
-int32_t RuneStar(const Runeinfo& r) { return AttrOf(r, 0); }
-int32_t RuneLevel(const Runeinfo& r) { return AttrOf(r, 4); }
-int32_t RuneAwake(const Runeinfo& r) { return AttrOf(r, 5); }
-bool RuneWorn(const Runeinfo& r) { return r.use > 0; }
-bool BaseRune(const Runeinfo& r) { return RuneStar(r) == 0 && RuneLevel(r) == 1 && RuneAwake(r) == 0; }
 
 // A base id without a row sorts as a row of zeros, so a view still lists every record.
 struct JewelKeys {
@@ -79,8 +68,6 @@ std::vector<std::shared_ptr<T>> Select(const std::map<int32_t, std::shared_ptr<T
   return out;
 }
 
-const auto& Jewels() { return BagMap(&data::BagInfo::allJewelinfodic); }
-const auto& Runes() { return BagMap(&data::BagInfo::allRuneinfoodic); }
 
 using SlotList = google::protobuf::RepeatedField<int32_t>;
 using SlotsOf = const SlotList& (data::pb::PBPositionInfo::*)() const;
@@ -127,11 +114,6 @@ Pack SplitByCurrentTeam(const std::map<int32_t, std::shared_ptr<T>>& map, Cmp cm
 // Base runes of base id `id` other than `uid`, worn or not.
 RuneList BaseRunesOf(int32_t id, int32_t uid) {
   return Select(Runes(), [&](const Runeinfo& r) { return r.bid == id && r.uid != uid && BaseRune(r); });
-}
-
-bool RuneFeatureOpen() {
-  data::GameData* game = Game();
-  return game && data::OpenUIbyID(*game, kRuneFeature);
 }
 
 }  // namespace
@@ -310,7 +292,7 @@ bool GetSetshowRune(bool set, bool type) {
 }
 
 bool CheckRuneIsLevel(int32_t runeId) {
-  if (!RuneFeatureOpen()) return false;
+  if (!GateOpen(kRuneFeature)) return false;
   const auto& rune = Require(&Runes(), runeId, "rune");
   if (rune->use == 0) return false;
   const data::PlayerInfo& player = *Game()->player;
@@ -324,7 +306,7 @@ bool CheckRuneIsLevel(int32_t runeId) {
 }
 
 bool CheckRuneIsAwake(int32_t runeId) {
-  if (!RuneFeatureOpen()) return false;
+  if (!GateOpen(kRuneFeature)) return false;
   const auto& rune = Require(&Runes(), runeId, "rune");
   const int32_t level = RuneLevel(*rune);
   const int32_t awake = RuneAwake(*rune);

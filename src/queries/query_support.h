@@ -13,6 +13,7 @@
 
 #include "data/database.h"
 #include "data/game_data.h"
+#include "data/hero_queries.h"
 #include "data/player_records.h"
 #include "data/rows.h"
 
@@ -35,6 +36,12 @@ inline data::GameData& RequireGame() {
 inline data::BagInfo* Bag() {
   data::GameData* game = Game();
   return game ? game->bagInfo.get() : nullptr;
+}
+
+// Whether a feature gate is open to the player, asked without its tip; closed before a login.
+inline bool GateOpen(int32_t id) {
+  data::GameData* game = Game();
+  return game && data::OpenUIbyID(*game, id);
 }
 
 // The current team (`teamListInfo[player.team]`), or nothing when the index is outside the list.
@@ -77,6 +84,17 @@ data::RowPtr<Row> RequireRow(int32_t id, const char* table) {
   auto row = data::FindRow<Row>(id);
   if (!row) throw QueryError(fmt::format("{} has no row {}", table, id));
   return row;
+}
+
+// A red-point check's answer, false where it cannot answer (a record or row it needs is missing):
+// the rules and the handlers that run them take every answer as a plain boolean.
+template <class Check>
+bool Holds(Check&& check) {
+  try {
+    return check();
+  } catch (const QueryError&) {
+    return false;
+  }
 }
 
 // Comparator steps: -1 when the first comes first, 1 when the second does, 0 to go on.

@@ -21,8 +21,15 @@
 #include "queries/prices.h"
 #include "queries/query_support.h"
 #include "queries/rewards_ranking.h"
+#include "queries/activity_red_points.h"
+#include "queries/feature_red_points.h"
+#include "queries/lineup_red_points.h"
+#include "queries/red_point_keys.h"
+#include "queries/shortage_prompts.h"
 #include "script/class.h"
 #include "script/to_table.h"
+
+#include <deque>
 
 namespace queries {
 
@@ -399,6 +406,103 @@ void RegisterRewardsAndRanking() {
       .static_method("GetDamRank", [](lua_State* L) { return script::ToTable(L, GetDamRank()); });
 }
 
+// A list of flags as a script array of booleans.
+script::Table Flags(lua_State* L, const std::vector<bool>& flags) {
+  return script::ToTable(L, std::deque<bool>(flags.begin(), flags.end()));
+}
+
+void RegisterRedPoints() {
+  auto flags = [](std::vector<bool> (*fn)()) { return [fn](lua_State* L) { return Flags(L, fn()); }; };
+  auto dayFlags = [](std::vector<bool> (*fn)(int32_t)) {
+    return [fn](lua_State* L, int32_t day) { return Flags(L, fn(day)); };
+  };
+  script::Class<Database>("Database")
+      .static_method("RefreshRedStateDic", &RefreshRedStateDic)
+      .static_method("FaZhenRedPoint", &FaZhenRedPoint)
+      .static_method("ShowTitleRed", &ShowTitleRed)
+      .static_method("CheckPetPackRed", &CheckPetPackRed)
+      .static_method("GetRankRewardid", &GetRankRewardid)
+      // line-up
+      .static_method("TeamRedPoint", flags(&TeamRedPoint))
+      .static_method("TeamRedPointTable", flags(&TeamRedPoint))
+      .static_method("GetTeaminfoHero", [](lua_State* L, int32_t index) { return script::ToTable(L, GetTeaminfoHero(index)); })
+      .static_method("Starup", &Starup)
+      .static_method("CheckteamEquips", &CheckteamEquips)
+      .static_method("CheckteamJewels", &CheckteamJewels)
+      .static_method("CheckteamJewelsPosition", &CheckteamJewelsPosition)
+      .static_method("CheckteamRunesPosition", &CheckteamRunesPosition)
+      .static_method("CheckIsPet", &CheckIsPet)
+      .static_method("CheckIsRuneStart", &CheckIsRuneStart)
+      .static_method("CheckJeweladdstar", &CheckJeweladdstar)
+      .static_method("CheckJeweladdAwake", &CheckJeweladdAwake)
+      .static_method("Getequipgemhold", &Getequipgemhold)
+      .static_method("CheckEquipPutGem", &CheckEquipPutGem)
+      .static_method("CheckteamEquipsPutGem", &CheckteamEquipsPutGem)
+      // features
+      .static_method("CheckBoxOpenNew", &CheckBoxOpenNew)
+      .static_method("CheckDungeonUIRedState", &CheckDungeonUIRedState)
+      .static_method("CheckRoleBookUIRedState", &CheckRoleBookUIRedState)
+      .static_method("CheckRoleBookUIHaveAward", &CheckRoleBookUIHaveAward)
+      .static_method("CheckFriendUIRedState", &CheckFriendUIRedState)
+      .static_method("CheckFriendAddRedState", &CheckFriendAddRedState)
+      .static_method("CheckLocalFriendAddRedState", &CheckLocalFriendAddRedState)
+      .static_method("CheckOtherFriendAddRedState", &CheckOtherFriendAddRedState)
+      .static_method("CheckConstellationUp", &CheckConstellationUp)
+      .static_method("CheckOpenServerRed", dayFlags(&CheckOpenServerRed))
+      .static_method("CheckOpenServerRed", static_cast<bool (*)()>(&CheckOpenServerRed))
+      .static_method("GetOpenServerDatared", dayFlags(&GetOpenServerDatared))
+      .static_method("SetOpenServerDatared", dayFlags(&SetOpenServerDatared))
+      .static_method("GetAchieveRedPoint", flags(&GetAchieveRedPoint))
+      .static_method("GetPointLevel", &GetPointLevel)
+      .static_method("GetAchieveLevel", &GetAchieveLevel)
+      .static_method("GetCardRedPoint", flags(&GetCardRedPoint))
+      .static_method("GetCardRedPointTable", flags(&GetCardRedPoint))
+      .static_method("CheckVipScoreGet", &CheckVipScoreGet)
+      .static_method("SetVipScore", &SetVipScore)
+      .static_method("GuildApplysRedPoint", &GuildApplysRedPoint)
+      .static_method("GuildXianBaoRedPoint", &GuildXianBaoRedPoint)
+      .static_method("GuildWelfareRedPoint", &GuildWelfareRedPoint)
+      .static_method("GuildSkillRedPoint", &GuildSkillRedPoint)
+      .static_method("DailyTaskRedPoint", &DailyTaskRedPoint)
+      // activities
+      .static_method("ActivitylookRed", &ActivitylookRed)
+      .static_method("GetEverydaySinglePay", &GetEverydaySinglePay)
+      .static_method("GetTotalPay", &GetTotalPay)
+      .static_method("GetTotalCost", &GetTotalCost)
+      .static_method("CheckChallengeUIRed", &CheckChallengeUIRed)
+      .static_method("GetSevenDaysPay", &GetSevenDaysPay)
+      .static_method("GetEverydayPay", &GetEverydayPay)
+      .static_method("GetEverydayCost", &GetEverydayCost)
+      .static_method("IsCanActivityGOD", &IsCanActivityGOD)
+      .static_method("IsCanExchange", &IsCanExchange)
+      .static_method("CheckSuSuRed", &CheckSuSuRed)
+      .static_method("CheckBuyMonthCard", &CheckBuyMonthCard)
+      .static_method("CheckJewBox", &CheckJewBox)
+      .static_method("GetPayDouble", &GetPayDouble)
+      .static_method("GetArenaDouble", &GetArenaDouble)
+      .static_method("GetWBossDouble", &GetWBossDouble)
+      .static_method("GetRoseDouble", &GetRoseDouble)
+      .static_method("GetGoldDunDouble", &GetGoldDunDouble)
+      .static_method("GetGuildHalf", &GetGuildHalf)
+      .static_method("GetEverydayPurchasing", &GetEverydayPurchasing)
+      .static_method("CheckMoheRed", &CheckMoheRed)
+      .static_method("CheckDialRed", &CheckDialRed)
+      .static_method("CheckHongjunBoxRed", &CheckHongjunBoxRed)
+      .static_method("SetActivityRed", &SetActivityRed)
+      .static_method("SetActivityLook", &SetActivityLook)
+      .static_method("SetActivityMainRed", &SetActivityMainRed)
+      .static_method("SetDailyBoonred", &SetDailyBoonred)
+      // prompts and open checks
+      .static_method("DiamondCanBuy", &DiamondCanBuy)
+      .static_method("CoinCanBuy", &CoinCanBuy)
+      .static_method("SendGuwuTry", &SendGuwuTry)
+      .static_method("CheckGuildfoodCanOpen", &CheckGuildfoodCanOpen)
+      .static_method("CheckGuildTowerCanOpen", &CheckGuildTowerCanOpen)
+      .static_method("SetGuildSalaryRed", &SetGuildSalaryRed)
+      .static_method("ShowGetRewards", [](std::vector<int32_t> flat) { ShowGetRewards(flat); })
+      .static_method("ShowCostItems", [](std::vector<int32_t> flat) { ShowCostItems(flat); });
+}
+
 }  // namespace
 
 void RegisterScriptClasses() {
@@ -415,6 +519,7 @@ void RegisterScriptClasses() {
     RegisterChoiceAndGemViews();
     RegisterPetRuneViews();
     RegisterRewardsAndRanking();
+    RegisterRedPoints();
     return true;
   }();
   (void)done;

@@ -20,6 +20,7 @@
 #include "data/competitive_info.h"
 #include "data/fight_state.h"
 #include "data/game_data.h"
+#include "queries/hero_views.h"
 #include "data/manor_info.h"
 #include "data/player_info.h"
 #include "data/player_records.h"
@@ -301,8 +302,8 @@ void ChangeState::AddHomeStateResource(core::StateLoader& mgr) {
       if (npc) AddLoadHeroResourceID(npc->resourceID);
   core::GameManager* gm = Manager();
   AddLoadHeroID(gm ? gm->defaultHeroID : 20221);
-  core::GameHooks& hooks = core::GameHooks::Instance();
-  if (hooks.GetHeroFashionID) AddLoadHeroResourceID(hooks.GetHeroFashionID());
+  // Without a team there is no look to load.
+  if (auto model = queries::HeroFashionModel()) AddLoadHeroResourceID(*model);
   const auto& game = Database::game;
   if (game && game->player) AddLoadHeroResourceID(game->player->follow);
   AddAllEffectResource(mgr, false);

@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "engine/log.h"
+#include "queries/hero_views.h"
 #include "resources/game_asset_services.h"
 #include "resources/prefabs_factory.h"
 #include "world/city_player_control.h"
@@ -38,8 +39,8 @@ void WithTemplate(engine::Component& host, PrefabsFactory::CacheType type, const
 }  // namespace
 
 void CityPlayerControl::CreateMine() {
-  core::GameHooks& hooks = core::GameHooks::Instance();
-  const int id = hooks.GetHeroFashionID ? hooks.GetHeroFashionID() : 0;
+  // Without a team there is no look to show.
+  const int id = queries::HeroFashionModel().value_or(0);
   if (id == heroResourceID) return;
   heroResourceID = id;
   if (CityPlayerState* p = Player.Get()) p->DropTitle();

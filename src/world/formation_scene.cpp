@@ -8,6 +8,7 @@
 #include "data/game_data.h"
 #include "engine/camera.h"
 #include "engine/log.h"
+#include "queries/hero_views.h"
 #include "world/special_ui_state_models.h"
 
 namespace world {
@@ -35,7 +36,7 @@ void BuzhengMapManager::ShowTeamInfo() {
       continue;
     }
     if (core::CommonFunManager::Instance().CheckIsPlayer(hid)) {
-      AddShowModelUseResourceID(core::CallHook(core::GameHooks::Instance().GetHeroFashionID), parent);
+      AddShowModelUseResourceID(queries::HeroFashionModel().value_or(0), parent);
     } else {
       AddShowModel(hid, parent);
     }

@@ -68,23 +68,7 @@ void PengLaiManager::OnDrag(const glm::vec2& delta) {
 }
 
 void SetFortState(bool flag) {
-  const auto& game = Database::game;
-  if (!game) return;
-  game->fortPos.fill(0);
-  const auto& info = game->pengLaiInfo;
-  const auto side = info ? (flag ? info->myguild : info->opguild) : nullptr;
-  if (!side || !side->defends) return;
-  std::array<int64_t, PengLaiManager::kForts> sums{};
-  for (const auto& d : *side->defends) {
-    const int32_t at = d.position() - 1;
-    if (at < 0 || at >= PengLaiManager::kForts) {
-      engine::log::Warn("Penglai defender at position {} outside the six forts", d.position());
-      continue;
-    }
-    sums[size_t(at)] += d.blood();
-  }
-  constexpr int64_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
-  for (size_t i = 0; i < sums.size(); ++i) game->fortPos[i] = int32_t(std::clamp(sums[i], kMin, kMax));
+  if (const auto& game = Database::game) game->SetFortState(flag);
 }
 
 void SetFort(bool flag) {

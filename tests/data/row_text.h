@@ -67,6 +67,12 @@ std::string TableText(const std::vector<Row>& rows) {
                               : "0\t0\t";
                 } else if constexpr (std::is_same_v<E, DataTables::IntStrTerm>) {
                   line += has ? std::to_string((*v)[k].key) + "\t" + (*v)[k].value + "\t" : "0\t\t";
+                } else if constexpr (std::is_same_v<E, DataTables::TripleIntTerm>) {
+                  line += has ? std::to_string((*v)[k].x) + "\t" + std::to_string((*v)[k].y) + "\t" +
+                                    std::to_string((*v)[k].z) + "\t"
+                              : "0\t0\t0\t";
+                } else if constexpr (std::is_same_v<E, DataTables::StrIntTerm>) {
+                  line += has ? (*v)[k].key + "\t" + std::to_string((*v)[k].value) + "\t" : "\t0\t";
                 } else {
                   line += std::string(size_t(config::CellsPerElement(columns[c].kind())), '\t');
                 }

@@ -45,14 +45,6 @@ std::function<void()> Buy(int32_t grid = 2, bool withReward = true) {
 
 class ActivityTest : public HandlerTest {
  protected:
-  void SetUp() override {
-    HandlerTest::SetUp();
-    GameHooks::Instance().activitylookRed = [this] {
-      events.push_back("ActivitylookRed");
-      return lookRed;
-    };
-  }
-  bool lookRed = false;
 };
 
 class ActivityRows : public HandlerRows<ActivityTest> {};
@@ -88,7 +80,7 @@ const RowCase kRows[] = {
      }),
      .open = {"ActivitiesShowUI", "MainBtnUI"},
      .calls = {"ActivitiesShowUI.ReceiveActivitiesHome()"},
-     .events = {"ActivitylookRed"},
+     
      .check =
          [](data::GameData& g) {
            EXPECT_EQ(g.activityinfo->startDay, 3);
@@ -101,13 +93,12 @@ const RowCase kRows[] = {
     {.name = "HomeAsksForTheFirstPayOffer",
      .receive = Send<pb::PBActivityHomeResponse>([](auto& m) { AddActivity(m, 16, 2, 16); }),
      .open = {"MainBtnUI"},
-     .requests = {"PBFirstPayRequest type=0 aid=16 plan=2"},
-     .events = {"ActivitylookRed"}},
+     .requests = {"PBFirstPayRequest type=0 aid=16 plan=2"}},
     {.name = "HomeWithoutFirstPay",
      .receive = Send<pb::PBActivityHomeResponse>([](auto& m) { AddActivity(m, 7, 1, 0); }),
      .open = {"MainBtnUI"},
      .calls = {"MainBtnUI.SetPayBtnFalse()"},
-     .events = {"ActivitylookRed"},
+     
      .check = [](data::GameData& g) { EXPECT_FALSE(g.RedStateDic[20]); }},
     {.name = "HomeResult",
      .receive = Send<pb::PBActivityHomeResponse>([](auto& m) {
@@ -393,9 +384,8 @@ TEST_F(ActivityTest, EmptyListKeepsTheStoredOnesAndTheRedPoint) {
 }
 
 TEST_F(ActivityTest, CountedTypesRaiseTheRedPointWithoutAClaimableEntry) {
-  lookRed = true;
   pb::PBActivityHomeResponse home;
-  AddActivity(home, 1, 1, 3);
+  AddActivity(home, 1, 1, 3);  // a spending activity not yet looked at
   Receive(home);
   EXPECT_TRUE(game().RedStateDic[20]);
 }

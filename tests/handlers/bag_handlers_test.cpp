@@ -26,16 +26,6 @@ class BagTest : public HandlerTest {
     LoadRows<DataTables::ConfigHeroChip>({{{"id", {"21005"}}, {"heroId", {"20005"}}}});
     LoadRows<DataTables::ConfigItem>({{{"id", {"10001"}}, {"useType", {"2"}}}});
     game().player->level = 10;
-    auto& hooks = GameHooks::Instance();
-    hooks.checkJeweladdstar = [this](int32_t uid) {
-      Event("CheckJeweladdstar", uid);
-      return false;
-    };
-    hooks.checkteamEquipsPutGem = [this] {
-      events.push_back("CheckteamEquipsPutGem");
-      return false;
-    };
-    hooks.checkShortcutEquip = [this](const auto& piece) { Event("CheckShortcutEquip", piece->uid()); };
   }
   data::BagInfo& bag() { return *game().bagInfo; }
 };
@@ -157,6 +147,50 @@ INSTANTIATE_TEST_SUITE_P(Rows, EveryBagHandler, ::testing::ValuesIn(kHandlerCase
 
 // ---- focused ----
 
+// The typical road: a bag reply's rules raise the jewel key and write the gem key, and the next
+// red-point notice's pass folds the gem key into the summary before the main screen redraws.
+TEST_F(BagTest, ABagReplyRaisesJewelAndGemKeysAndTheNextPassTheSummary) {
+  LoadRows<DataTables::ConfigSystemOpen>({{{"id", {"7"}}, {"open", {"1"}}}});
+  LoadRows<DataTables::ConfigGlobal>({{{"id", {"2008"}}, {"param", {"5"}}},
+                                      {{"id", {"2009"}}, {"param", {"30"}}},
+                                      {{"id", {"9001"}}, {"param", {"1"}}}});
+  LoadRows<DataTables::ConfigJewel>({{{"id", {"60001"}}, {"quality", {"1"}}}});
+  using DataTables::ConfigJewelLevelUp;
+  config::testing::LoadTableText<ConfigJewelLevelUp, int>(
+      config::testing::TableFileText(config::ColumnInfosOf<ConfigJewelLevelUp>(), {{{"level", {"1"}}, {"exp", {"5"}}}},
+                                     [](const config::ColumnInfo&) { return 1; }),
+      [](const ConfigJewelLevelUp& r) { return r.level; });
+  LoadRows<DataTables::ConfigEquipment>({{{"id", {"40001"}}, {"index", {"0"}}}});
+  LoadRows<DataTables::ConfigGem>({{{"id", {"50001"}}, {"inEquip", {"0"}}}});
+  game().OnEnter();
+  auto* pos = game().teamListInfo[0]->list->Add();
+  pos->set_hid(20001);
+  pos->add_equips(5);
+  game().player->money->Resize(21, 0);
+  game().player->money->Set(20, 5);
+  auto reply = With<pb::PBBagResponse>([](auto& m) {
+    auto* jewel = m.add_jewels();
+    jewel->set_uid(4);
+    jewel->set_bid(60001);
+    jewel->add_attrs(1);
+    jewel->add_use()->set_value(20001);
+    auto* piece = m.add_equips();
+    piece->set_uid(5);
+    piece->set_bid(40001);
+    piece->add_attrs(10);
+    m.add_gems()->set_bid(50001);
+  });
+  Receive(reply);
+  EXPECT_TRUE(game().RedStateDic[30]);
+  EXPECT_TRUE(game().RedStateDic[9]);
+  EXPECT_FALSE(game().RedStateDic[21]);
+  windows->Set("MainBtnUI", State::Open);
+  Receive(pb::PBRedPointNotice());
+  EXPECT_TRUE(game().RedStateDic[21]);
+  EXPECT_TRUE(game().RedStateDic[30]);
+  EXPECT_EQ(windows->calls, Strings{"MainBtnUI.ShowRedPoint()"});
+}
+
 TEST_F(BagTest, ASecondSnapshotReplacesWhatItListsAndKeepsTheRest) {
   auto first = With<pb::PBBagResponse>([](auto& m) {
     for (int bid : {10001, 10002}) {
@@ -169,8 +203,10 @@ TEST_F(BagTest, ASecondSnapshotReplacesWhatItListsAndKeepsTheRest) {
     m.add_runes()->set_uid(6);
     for (int c : {60, 40, 50, 30}) m.add_capacity(c);
   });
+  game().RedStateDic[9] = true;
   Receive(first);
-  EXPECT_EQ(events, (Strings{"CheckJeweladdstar(4)", "CheckteamEquipsPutGem"}));
+  EXPECT_FALSE(game().RedStateDic[9]);  // the gem-inlay rule ran at the end
+  EXPECT_FALSE(game().RedStateDic[30]);  // a jewel not worn does not raise the jewel key
   auto second = With<pb::PBBagResponse>([](auto& m) {
     auto* item = m.add_items();
     item->set_bid(10002);
@@ -199,14 +235,26 @@ class EquipPush : public BagTest, public ::testing::WithParamInterface<EquipCase
 TEST_P(EquipPush, RefreshAndWearShortcut) {
   const EquipCase& c = GetParam();
   bag().allEquipInfo[8] = std::make_shared<pb::PBEquipInfo>();  // already in the bag
+  // A hero of team 0 with an empty first slot, where a slot-0 piece is offered.
+  LoadRows<DataTables::ConfigEquipment>({{{"id", {"30001"}}, {"index", {"0"}}}});
+  auto* pos = game().teamListInfo[0]->list->Add();
+  pos->set_hid(20001);
+  for (int k = 0; k < 4; ++k) pos->add_equips(-1);
   game().player->level = c.level;
   windows->Set("PackUI", State::Open);
   if (c.mainOpen) windows->Set("MainBtnUI", State::Open);
   pb::PBRefreshBag push;
-  for (int32_t uid : c.uids) push.add_equips()->set_uid(uid);
+  for (int32_t uid : c.uids) {
+    auto* e = push.add_equips();
+    e->set_uid(uid);
+    e->set_bid(30001);
+  }
   Receive(push);
-  EXPECT_EQ(windows->calls, c.calls);
-  EXPECT_EQ(events, c.events);
+  Strings pack, offers;
+  for (const auto& call : windows->calls)
+    (call.rfind("MainBtnUI.OpenShortcutEquips", 0) == 0 ? offers : pack).push_back(call);
+  EXPECT_EQ(pack, c.calls);
+  EXPECT_EQ(offers.size(), c.events.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

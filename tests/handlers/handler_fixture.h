@@ -68,7 +68,6 @@ class HandlerTest : public ::testing::Test {
     hooks.sendSDKEvent = [this](const std::string& n) { events.push_back("SendSDKEvent(" + n + ")"); };
     hooks.sendEnterGame = [this](const std::string& t) { events.push_back("SendEnterGame(" + t + ")"); };
     hooks.changePlayerName = [this](const std::string& n) { events.push_back("ChangePlayerName(" + n + ")"); };
-    hooks.refreshRedStateDic = [this] { events.push_back("RefreshRedStateDic"); };
     hooks.mainCityExists = [] { return true; };
     hooks.mainCityCreateHero = [this] { events.push_back("CreateHero"); };
     MessageReceive::Instance();

@@ -154,12 +154,13 @@ TEST_F(HandlerTest, WindowCallArgumentsBecomeScriptValues) {
 }
 
 TEST_F(HandlerTest, EventBookCountersRebuildTheMainScreensListOnlyForABookSlot) {
-  GameHooks::Instance().receiveEventsHomeRequest = [this] { events.push_back("ReceiveEventsHomeRequest"); };
   SetEventBook(game(), 10, 3, true);
+  EXPECT_EQ(game().EventIdArray, std::vector<int32_t>{11});
   EXPECT_EQ(game().EventBookinfo->alleventnum[10], 3);
   EXPECT_TRUE(game().EventBookinfo->alleventtype[10]);
-  SetEventBook(game(), 18, 1, true);  // past the book
-  EXPECT_EQ(events, Strings{"ReceiveEventsHomeRequest"});
+  game().EventIdArray.clear();
+  SetEventBook(game(), 18, 1, true);  // past the book: the list is not rebuilt
+  EXPECT_TRUE(game().EventIdArray.empty());
 }
 
 TEST_F(HandlerTest, RepliesThatDoNotDecodeOrComeWithoutASessionChangeNothing) {

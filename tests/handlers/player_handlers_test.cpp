@@ -157,8 +157,12 @@ TEST_F(PlayerTest, RedPointPushMarksKeysAndAlwaysRefreshes) {
   EXPECT_EQ(std::vector<int>(game().ServerRedList->begin(), game().ServerRedList->end()), (std::vector<int>{5, 120}));
   EXPECT_TRUE(game().IsJudgeFriendRed);
   EXPECT_FALSE(game().IsJudgeVipRed);
+  // The pass runs after every notice: it writes the chapter-chest key, always.
+  game().RedStateDic[10] = true;
+  game().RedStateDic[9] = true;
   Receive(pb::PBRedPointNotice());
-  EXPECT_EQ(events, (Strings{"RefreshRedStateDic", "RefreshRedStateDic"}));
+  EXPECT_FALSE(game().RedStateDic[10]);
+  EXPECT_TRUE(game().RedStateDic[21]);  // the summary follows the gem-inlay key
   EXPECT_EQ(Count("MainBtnUI.ShowRedPoint()"), 2u);
 }
 

@@ -21,10 +21,6 @@ class ServerStartTest : public HandlerTest {
   core::ScopedDeviceClock clock{core::DeviceClock::Pinned(&gNowMs, 8 * 3600)};
   void SetUp() override {
     HandlerTest::SetUp();
-    GameHooks::Instance().checkOpenServerRed = [this] {
-      events.push_back("CheckOpenServerRed");
-      return true;
-    };
   }
 };
 
@@ -71,7 +67,7 @@ const RowCase kRows[] = {
      }),
      .open = {"OpenServerActivityUI", "MainBtnUI"},
      .calls = {"OpenServerActivityUI.ReceiveHomeinfo()", "MainBtnUI.ShowOpenServerBtn(true)", "MainBtnUI.ShowRedPoint()"},
-     .events = {"SendSDKEvent(gc_get1)", "CheckOpenServerRed"},
+     .events = {"SendSDKEvent(gc_get1)"},
      .before = StoreEvent,
      .check =
          [](data::GameData& g) {
@@ -81,7 +77,7 @@ const RowCase kRows[] = {
            EXPECT_EQ(event.chips, 4);
            EXPECT_EQ(event.shop->size(), 1);
            EXPECT_EQ(event.startday, 2);
-           EXPECT_TRUE(g.RedStateDic[11]);
+           EXPECT_FALSE(g.RedStateDic[11]);  // no day rows: no day has its badge
          }},
     {.name = "EmptyHomeKeepsTasksAndShop",
      .receive = Send<pb::PBServerStartResponse>([](auto& m) {
@@ -90,7 +86,7 @@ const RowCase kRows[] = {
      }),
      .open = {"MainBtnUI"},
      .calls = {"MainBtnUI.ShowOpenServerBtn(false)", "MainBtnUI.ShowRedPoint()"},
-     .events = {"SendSDKEvent(gc_get1)", "CheckOpenServerRed"},
+     .events = {"SendSDKEvent(gc_get1)"},
      .before = StoreEvent,
      .check =
          [](data::GameData& g) {

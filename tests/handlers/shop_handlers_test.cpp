@@ -21,7 +21,6 @@ class ShopTest : public HandlerTest {
       rows.push_back({{"id", {std::to_string(id)}}, {"param", {std::to_string(id + 60000)}}});
     LoadRows<DataTables::ConfigGlobal>(rows);
     LoadRows<DataTables::ConfigText>({{{"id", {"31006"}}, {"text", {"购买成功"}}}});
-    GameHooks::Instance().receiveEventsHomeRequest = [this] { events.push_back("ReceiveEventsHomeRequest"); };
   }
   void Home(int32_t shop, int64_t next = 0) {
     pb::PBShopHomeResponse reply;
@@ -91,7 +90,7 @@ TEST_F(ShopTest, JewelShopReportsANewRefreshTimeToTheEventBook) {
   Home(9, 2000);
   EXPECT_EQ(game().EventBookinfo->alleventnum[10], 1);
   EXPECT_EQ(game().eventjewelshoptime, 1000);  // the scripts store the new time
-  EXPECT_EQ(events, (Strings{"ReceiveEventsHomeRequest", "ReceiveEventsHomeRequest"}));
+  EXPECT_EQ(game().EventIdArray, std::vector<int32_t>{11});  // the main screen's list was rebuilt
 
   Open({"ShopUI"});
   game().EventBookinfo->alleventnum[10] = 5;

@@ -50,7 +50,6 @@ class TaskTest : public HandlerTest {
     game().player->level = 15;
     game().player->CurDungeonID = 110;
     auto& hooks = GameHooks::Instance();
-    hooks.getAchieveRedPoint = [this] { events.push_back("GetAchieveRedPoint"); };
     core::GuidePort::Install(std::make_shared<GuideEvents>(events));
     hooks.currentState = [this] { return state; };
   }
@@ -246,7 +245,7 @@ const RowCase kRows[] = {
      }),
      .open = {"AchievementUI", "AchieveAwardUI", "MainBtnUI"},
      .calls = {"AchievementUI.HomeResponse()", "AchieveAwardUI.AwardGoing()", "MainBtnUI.CheckRedAchievePoint()"},
-     .events = {"GetAchieveRedPoint"},
+     
      .before = [](data::GameData& g) { g.achieve.push_back(std::make_shared<data::AchieveTask>()); },
      .check =
          [](data::GameData& g) {

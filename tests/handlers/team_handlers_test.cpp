@@ -97,16 +97,15 @@ TEST_F(TeamTest, RepliesToTheTeamWindowsAndTheCity) {
 }
 
 TEST_F(TeamTest, ConstellationHomeSetsTheRedPointAndTheStepLeavesIt) {
-  bool up = true;
-  GameHooks::Instance().checkConstellationUp = [&up] { return up; };
+  game().RedStateDic[3] = true;
   pb::PBConstellationHomeResponse home;
   home.mutable_info()->set_level(3);
-  Receive(home);  // the window is closed: the red point is still set
-  EXPECT_TRUE(game().RedStateDic[3]);
+  Receive(home);  // the window is closed: the red point is still written (no stage row: nothing to do)
+  EXPECT_FALSE(game().RedStateDic[3]);
   EXPECT_EQ(game().constellation->info().level(), 3);
   EXPECT_TRUE(windows->calls.empty());
 
-  up = false;
+  game().RedStateDic[3] = true;
   windows->Set("ConstellationUI", State::Hidden);
   pb::PBConstellationUpResponse step;
   step.mutable_info()->set_level(4);

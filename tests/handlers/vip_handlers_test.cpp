@@ -19,11 +19,6 @@ class VipTest : public HandlerTest {
   void SetUp() override {
     HandlerTest::SetUp();
     auto& hooks = GameHooks::Instance();
-    hooks.checkVipScoreGet = [this] {
-      events.push_back("CheckVipScoreGet");
-      return true;
-    };
-    hooks.receiveEventsHomeRequest = [this] { events.push_back("ReceiveEventsHomeRequest"); };
     hooks.sendBuyProduct = [this](const auto& order) { events.push_back("SendBuyProduct(" + order->order() + ")"); };
     hooks.loginUrl = [] { return std::string("10.0.0.5:8080"); };
     hooks.startEnum = [this](const std::string& url, std::function<void(const std::string&)> done) {
@@ -44,6 +39,7 @@ TEST_F(VipTest, PaymentClosesTheCardWindowsAndAsksForTheVipState) {
 
 TEST_F(VipTest, HomeSetsTheCardFlagsAndNeverClearsThem) {
   game().IsJudgeVipRed = true;
+  game().RedStateDic[13] = true;
   windows->Set("VIPUI", State::Open);
   pb::PBVIPHomeResponse home;
   for (int card : {104, 208}) home.add_cards()->set_card(card);
@@ -55,7 +51,7 @@ TEST_F(VipTest, HomeSetsTheCardFlagsAndNeverClearsThem) {
   EXPECT_FALSE(vip.hundredflag);
   EXPECT_EQ(vip.score, 70);
   EXPECT_FALSE(game().IsJudgeVipRed);
-  EXPECT_EQ(events, Strings{"CheckVipScoreGet"});
+  EXPECT_FALSE(game().RedStateDic[13]);  // the VIP rule ran: nothing to take
   EXPECT_EQ(windows->calls, Strings{"VIPUI.Loadinfo()"});
   Receive(pb::PBVIPHomeResponse());
   EXPECT_TRUE(vip.supervipflag && vip.thirtyflag);

@@ -69,10 +69,14 @@ class WindowRecorder : public data::WindowPort {
     Write("box", content);
     boxes.push_back({style, content, std::move(callback)});
   }
-  // Every award line shown, in order.
+  // Every award line shown, in order; the same for cost lines.
   void ShowAward(const std::vector<std::pair<int32_t, int32_t>>& list) override {
     awards.insert(awards.end(), list.begin(), list.end());
   }
+  void ShowCost(const std::vector<std::pair<int32_t, int32_t>>& list) override {
+    costs.insert(costs.end(), list.begin(), list.end());
+  }
+  std::string NowOpenUI() override { return topWindow; }
   bool IsWindowOpen(const std::string& name) override { return isOpen && isOpen(name); }
   data::GuiSize Size() override { return size; }
 
@@ -81,6 +85,8 @@ class WindowRecorder : public data::WindowPort {
   data::GuiSize size;
   std::vector<Box> boxes;
   std::vector<std::pair<int32_t, int32_t>> awards;
+  std::vector<std::pair<int32_t, int32_t>> costs;
+  std::string topWindow;
 
  private:
   void Write(const char* kind, const std::string& what) {

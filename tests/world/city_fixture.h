@@ -69,8 +69,9 @@ class CityTest : public ::testing::Test {
     me.pid = 88;
     me.name = "Me";
     me.level = 10;
-    for (int i = 0; i < 6; ++i) me.attrs->Add(0);
-    core::GameHooks::Instance().GetHeroFashionID = [] { return 1; };
+    // The player wears fashion 7, whose look is resource 1.
+    ASSERT_TRUE(LoadRows<DataTables::ConfigFashion>({"id=7 model=1"}));
+    for (int i = 0; i < 10; ++i) me.attrs->Add(i == 9 ? 7 : 0);
     // The template cache as a scene component, so that queued hero loads run.
     engine::GameObject::Create("Factories")->AddComponent(std::make_unique<PrefabsFactory>());
     CacheRole("hero_a");

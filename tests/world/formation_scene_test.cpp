@@ -20,7 +20,11 @@ class FormationTest : public SceneTest {
     }
     map->CreateChild("cam")->AddComponent<engine::Camera>()->aspect = 4.0f / 3.0f;
     PutTemplate(PrefabsFactory::MAPPREFAB, "buzhengMap", std::move(map));
-    core::GameHooks::Instance().GetHeroFashionID = [] { return 2; };
+    // The player wears fashion 8, whose look is resource 2.
+    core::testing::LoadRows<DataTables::ConfigFashion>({{{"id", {"8"}}, {"model", {"2"}}}});
+    ASSERT_TRUE(Database::game && Database::game->player);
+    Database::game->player->attrs->Resize(10, 0);
+    Database::game->player->attrs->Set(9, 8);
   }
   BuzhengMapManager& Enter() {
     EnterSpecial(core::SpecialUIs::BUZHENG);

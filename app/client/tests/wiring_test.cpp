@@ -52,15 +52,10 @@ struct Holder {
 // What the coming subsystems fill: the tutorial, cutscenes, music, the red-point
 // rules, chat and the data queries.
 const std::set<std::string> kFilledLater{
-    // red-point rules
-    "handlers.refreshRedStateDic", "handlers.checkJeweladdstar",
-    "handlers.checkteamEquipsPutGem", "handlers.checkConstellationUp",
-    "handlers.checkVipScoreGet", "handlers.getAchieveRedPoint", "handlers.activitylookRed",
-    "handlers.checkOpenServerRed",
     // chat
     "handlers.chatGetAtlas", "assets.setBubbleAtlas",
-    // the guild food and salary red points, the manor's offline yield
-    "handlers.checkGuildfoodCanOpen", "handlers.setGuildSalaryRed", "handlers.getManorOffLineTip",
+    // the manor's offline yield
+    "handlers.getManorOffLineTip",
     // the arena fight window and the formation-skill show
     "fight view.arenaInitRage", "fight view.arenaUpdateNewTurnInfo", "fight view.arenaJumpFight",
 };
@@ -89,7 +84,7 @@ std::vector<Holder> Holders() {
         Hook{"senders", std::string(typeid(net::SenderPort::Instance()).name()).find("NullSenderPort") ==
                             std::string::npos}}},
       {"core", sizeof(c),
-       {HOOK(c, CreateMessageReceive), HOOK(c, GetHeroFashionID),
+       {HOOK(c, CreateMessageReceive),
         HOOK(c, SetFightStateEnd), HOOK(c, SetFightStatePause),
         HOOK(c, SetFightShowState), HOOK(c, SetCardCameraPos), HOOK(c, PlayCardCameraAnim),
         HOOK(c, CreateLuaBridge), HOOK(c, InitPath), HOOK(c, AddUpdatedFile), HOOK(c, ReleaseFightPrefab),
@@ -104,12 +99,8 @@ std::vector<Holder> Holders() {
         HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, mainCityPlayers),
         HOOK(h, isMob),
         HOOK(h, sendBuyProduct), HOOK(h, loginUrl), HOOK(h, startEnum), HOOK(h, versionResponse),
-        HOOK(h, currentState), HOOK(h, chatGetAtlas),
-        HOOK(h, refreshRedStateDic), HOOK(h, receiveEventsHomeRequest), HOOK(h, checkJeweladdstar),
-        HOOK(h, checkteamEquipsPutGem), HOOK(h, checkShortcutEquip), HOOK(h, checkConstellationUp),
-        HOOK(h, checkVipScoreGet), HOOK(h, getAchieveRedPoint), HOOK(h, activitylookRed),
-        HOOK(h, checkOpenServerRed), HOOK(h, creatRedPacket), HOOK(h, checkGuildfoodCanOpen),
-        HOOK(h, setGuildSalaryRed), HOOK(h, getManorOffLineTip), HOOK(h, setFieldState)}},
+        HOOK(h, currentState), HOOK(h, chatGetAtlas), HOOK(h, creatRedPacket),
+        HOOK(h, getManorOffLineTip), HOOK(h, setFieldState)}},
       {"store", sizeof(st),
        {HOOK(st, currentGuideStep), HOOK(st, platformType), HOOK(st, isIphonePlatform), HOOK(st, isChangeGame),
         HOOK(st, showErrorData), HOOK(st, setChangeStateNext), HOOK(st, changeState), HOOK(st, talkTaskList),

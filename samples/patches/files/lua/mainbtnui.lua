@@ -2,6 +2,17 @@
 plus.class("MainBtnUI")
 function MainBtnUI:OnOpen()
   GUIManager.Instance:ShowNote("Welcome to the city (main screen of patch 2)")
+  Database.RefreshRedStateDic()
+  self:ShowRedPoint()
+end
+-- The badges: every raised key of the red-point table, named in the log.
+function MainBtnUI:ShowRedPoint()
+  local shown = {}
+  for key, on in pairs(Database.game.RedStateDic) do
+    if on then shown[#shown + 1] = key end
+  end
+  table.sort(shown)
+  print("red points shown: " .. (#shown > 0 and table.concat(shown, " ") or "none"))
 end
 function MainBtnUI:OnShop(obj) OpenWindow("ShopUI") end
 function MainBtnUI:SetPlayerName(name) self.playerName = name end
