@@ -17,6 +17,7 @@
 #include "proto/Activity.pb.h"
 #include "proto/Chat.pb.h"
 #include "proto/Item.pb.h"
+#include "queries/red_point_keys.h"
 
 namespace handlers {
 namespace {
@@ -137,7 +138,7 @@ std::vector<HandlerEntry> FriendHandlers() {
       Row<pb::PBFriendPresentResponse>   ("ReceivePBFriendPresentResponse",   {
           .windows = {{Reach::Open, "FriendUI", "ReceivePBFriendPresentResponse", {Reply<pb::PBFriendPresentResponse>()}}},
           .then = [](const std::shared_ptr<pb::PBFriendPresentResponse>&) {
-            RunHook(GameHooks::Instance().refreshRedStateDic, "RefreshRedStateDic");
+            queries::RefreshRedStateDic();
           }}),
       Entry<pb::PBGetPresentVimResponse> ("ReceivePBGetPresentVimResponse",   ReceivePBGetPresentVimResponse),
       Row<pb::PBGetPresentRewardResponse>("ReceivePBGetPresentRewardResponse", {

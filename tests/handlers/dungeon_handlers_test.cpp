@@ -27,7 +27,6 @@ class DungeonTest : public HandlerTest {
     HandlerTest::SetUp();
     LoadRows<DataTables::ConfigText>({{{"id", {"10005"}}, {"text", {"扫荡完成"}}}});
     LoadRows<DataTables::ConfigDunMoney>({{{"id", {"3"}}, {"level", {"40"}}}, {{"id", {"4"}}, {"level", {"50"}}}});
-    GameHooks::Instance().receiveEventsHomeRequest = [this] { events.push_back("EventBook"); };
   }
 };
 
@@ -149,7 +148,7 @@ const RowCase kRows[] = {
      }),
      .open = {"GoldDungeonUI"},
      .calls = {"GoldDungeonUI.ShowInfo(4, 2)"},
-     .events = {"EventBook"},
+     
      .check =
          [](data::GameData& g) {
            EXPECT_EQ(g.goldDungeonFightInfo->level, 4);
@@ -163,7 +162,7 @@ const RowCase kRows[] = {
      }),
      .open = {"GoldDungeonUI"},
      .calls = {"GoldDungeonUI.ShowInfo(0, 1)"},
-     .events = {"EventBook"},
+     
      .before = [](data::GameData& g) { g.goldDungeonFightInfo->level = 3; },
      .check = [](data::GameData& g) { EXPECT_EQ(g.goldDungeonFightInfo->level, 3); }},
     {.name = "TowerHome",

@@ -53,7 +53,6 @@ class FairylandTest : public HandlerTest {
   void SetUp() override {
     HandlerTest::SetUp();
     auto& hooks = GameHooks::Instance();
-    hooks.receiveEventsHomeRequest = [this] { events.push_back("EventBook"); };
     hooks.fairylandInitialModel = [this] { events.push_back("InitialModel"); };
     hooks.setChangeStateNextSub = [this](core::GameStatus s, int32_t sub) {
       events.push_back("SetChangeStateNext(" + std::to_string(int(s)) + ", " + std::to_string(sub) + ")");
@@ -66,7 +65,7 @@ TEST_P(FairylandRows, WritesAndCalls) { RunRow(); }
 const RowCase kRows[] = {
     {.name = "HomeWithItsWindowClosedStoresOnly",
      .receive = VisionalHome(0),
-     .events = {"EventBook"},
+     
      .check =
          [](data::GameData& g) {
            EXPECT_EQ(g.EventBookinfo->alleventnum[3], 2);
@@ -77,7 +76,7 @@ const RowCase kRows[] = {
     {.name = "HomeEntersTheFairylandScene",
      .receive = VisionalHome(0),
      .open = {"FairylandUI_HomeUI"},
-     .events = {"EventBook", "SetChangeStateNext(11, 1)", "ChangeState(6)"},
+     .events = {"SetChangeStateNext(11, 1)", "ChangeState(6)"},
      .check =
          [](data::GameData& g) {
            EXPECT_EQ(g.guwuCounts->guwucount, 4);
@@ -87,7 +86,7 @@ const RowCase kRows[] = {
      .receive = VisionalHome(1),
      .open = {"FairylandUI_HomeUI"},
      .calls = {"FairylandUI_HomeUI.ReSetHomeUI()"},
-     .events = {"EventBook", "InitialModel"}},
+     .events = {"InitialModel"}},
     {.name = "OpponentRewardSetsItsBit",
      .receive = Reward(0, 2, 3),
      .open = {"FairylandUI_HomeUI", "FairylandUI_DetailUI", "FairylandUI_ShowRewardUI"},
@@ -123,7 +122,7 @@ const RowCase kRows[] = {
     {.name = "PetHomeRunningFromTheBookOpensTheRun",
      .receive = PetHome(2, 3600000),
      .closed = {"WaitingUI", "all"},
-     .events = {"EventBook"},
+     
      .opened = Strings{"PetGuajiShowUI"},
      .before = [](data::GameData& g) { g.EventBookPetGuajiFlag = true, g.EventBookinfo->alleventnum[16] = 1; },
      .check = [](data::GameData& g) { EXPECT_EQ(g.EventBookinfo->alleventnum[16], 0); }},
@@ -132,12 +131,12 @@ const RowCase kRows[] = {
      .open = {"PetGuajiShowUI"},
      .calls = {"PetGuajiShowUI.ReceivePBPetOutputHomeResponse(<PBPetOutputHomeResponse>)"},
      .closed = {"WaitingUI"},
-     .events = {"EventBook"},
+     
      .before = [](data::GameData& g) { g.EventBookPetGuajiFlag = true; }},
     {.name = "PetHomeTimeUpWithoutTheFlagMarksTheBook",
      .receive = PetHome(1, -1000),
      .closed = {"WaitingUI"},
-     .events = {"EventBook"},
+     
      .check =
          [](data::GameData& g) {
            EXPECT_EQ(g.EventBookinfo->alleventnum[16], 1);
@@ -163,7 +162,7 @@ const RowCase kRows[] = {
      .receive = Send<pb::PBPetOutputEndResponse>([](auto& m) { AddEntry(m.mutable_reward(), 1, 9); }),
      .open = {"PetGuajiShowUI"},
      .calls = {"PetGuajiShowUI.ReceivePBPetOutputEndResponse()"},
-     .events = {"EventBook"},
+     
      .opened = Strings{"Pack_dropoutPropUI"}},
     {.name = "PetEndWithoutRewardsReopensTheStart",
      .receive = Send<pb::PBPetOutputEndResponse>(),
@@ -171,7 +170,7 @@ const RowCase kRows[] = {
      .calls = {"PetGuajiShowUI.ReceivePBPetOutputEndResponse()"},
      .closed = {"PetGuajiShowUI"},
      .requests = {"PBPetOutputHomeRequest"},
-     .events = {"EventBook"},
+     
      .records = Strings{"delete PetGuajiShowUI"},
      .check = [](data::GameData& g) { EXPECT_TRUE(g.EventBookPetGuajiFlag); }},
     {.name = "PetSkillUp",

@@ -108,7 +108,8 @@ const RowCase kRows[] = {
        m.set_sign(0);
      }),
      .open = {"GuildUI", "PlayerInfoUI"},
-     .calls = {"GuildUI.Showpeoplecount()", "GuildUI.ShowInfo()", "PlayerInfoUI.ReceiveChangeGuildName(\"G\")"},
+     .calls = {"GuildUI.Showpeoplecount()", "GuildUI.ShowInfo()", "PlayerInfoUI.ReceiveChangeGuildName(\"G\")",
+               "GuildUI.SetGuildSalaryRed(false)"},
      .requests = {"PBGuildAppliesRequest"},
      .check =
          [](data::GameData& g) {

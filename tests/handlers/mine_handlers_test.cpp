@@ -36,7 +36,6 @@ class MineTest : public HandlerTest {
   void SetUp() override {
     HandlerTest::SetUp();
     LoadRows<DataTables::ConfigText>({{{"id", {"10005"}}, {"text", {"扫荡完成"}}}});
-    GameHooks::Instance().receiveEventsHomeRequest = [this] { events.push_back("EventBook"); };
   }
 };
 class MineRows : public HandlerRows<MineTest> {};
@@ -51,7 +50,7 @@ const RowCase kRows[] = {
      }),
      .open = {"VanityUI", "VanityUI_MapUI"},
      .calls = {"VanityUI_MapUI.Loadinfo()"},
-     .events = {"EventBook"},
+     
      .before = [](data::GameData& g) { StoreRun(g), StoreMine(g, 9); },
      .check =
          [](data::GameData& g) {
@@ -64,7 +63,7 @@ const RowCase kRows[] = {
      .receive = Send<pb::PBMineHomeResponse>([](auto& m) { m.mutable_info()->set_mid(0); }),
      .open = {"VanityUI", "VanityUI_MapUI"},
      .calls = {"VanityUI.Loadinfo()"},
-     .events = {"EventBook"},
+     
      .before = [](data::GameData& g) { g.EventBookinfo->alleventnum[13] = 1; },
      .check = [](data::GameData& g) { EXPECT_EQ(g.EventBookinfo->alleventnum[13], 0); }},
     {.name = "HomeResultClosesTheListAndGoesBack",

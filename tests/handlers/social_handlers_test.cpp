@@ -34,7 +34,6 @@ class SocialTest : public HandlerTest {
         [](const DataTables::ConfigLevelUp& r) { return r.level; });
     game().player->level = 1;
     data::SynNowTimeHook() = [] { return int64_t{1000000}; };
-    hooks().refreshRedStateDic = [this] { events.push_back("RefreshRedStateDic"); };
     hooks().creatRedPacket = [this] { events.push_back("CreatRedPacket"); };
   }
   static GameHooks& hooks() { return GameHooks::Instance(); }
@@ -404,8 +403,7 @@ const RowCase kRows[] = {
     {.name = "PresentSent",
      .receive = Send<pb::PBFriendPresentResponse>(),
      .open = {"FriendUI"},
-     .calls = {"FriendUI.ReceivePBFriendPresentResponse(<PBFriendPresentResponse>)"},
-     .events = {"RefreshRedStateDic"}},
+     .calls = {"FriendUI.ReceivePBFriendPresentResponse(<PBFriendPresentResponse>)"}},
     {.name = "PresentsTakenCount",
      .receive = Send<pb::PBGetPresentVimResponse>([](auto& m) {
        m.add_pid(4);

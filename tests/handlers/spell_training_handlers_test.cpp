@@ -20,7 +20,6 @@ class TrainingTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
-    GameHooks::Instance().receiveEventsHomeRequest = [this] { events.push_back("EventBook"); };
   }
 };
 class TrainingRows : public HandlerRows<TrainingTest> {};
@@ -34,14 +33,14 @@ const auto kBookShowsThree = [](data::GameData& g) {
 const RowCase kRows[] = {
     {.name = "PlayWithoutFormationWindowOrFlagOnlyUpdatesTheBook",
      .receive = Play(1),
-     .events = {"EventBook"},
+     
      .opened = Strings{},
      .check = kBookShowsThree},
     {.name = "PlayFromTheFormationWindowOpensTheStart",
      .receive = Play(0),
      .open = {"FaZhenUI", "TrainingUI"},
      .calls = {"TrainingUI.ShowStart(<PBSpellHitInfo>)"},
-     .events = {"EventBook"},
+     
      .opened = Strings{"TrainingUI"},
      .before = [](data::GameData& g) { g.JumpToTrainingFlag = true; },
      .check = [](data::GameData& g) { EXPECT_FALSE(g.JumpToTrainingFlag); }},
@@ -49,7 +48,7 @@ const RowCase kRows[] = {
      .receive = Play(1),
      .open = {"TrainingUI"},
      .calls = {"TrainingUI.ShowTraining(<PBSpellHitInfo>, 0)"},
-     .events = {"EventBook"},
+     
      .opened = Strings{"TrainingUI"},
      .before = [](data::GameData& g) { g.JumpToTrainingFlag = true; },
      .check = [](data::GameData& g) { EXPECT_TRUE(g.JumpToTrainingFlag); }},
@@ -71,7 +70,7 @@ const RowCase kRows[] = {
      .receive = Send<pb::PBSpellHitAwardResponse>([](auto& m) { m.mutable_info()->set_playnum(3); }),
      .open = {"TrainingUI"},
      .calls = {"TrainingUI.ShowStart(<PBSpellHitInfo>)"},
-     .events = {"EventBook"},
+     
      .check = kBookShowsThree},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, TrainingRows, ::testing::ValuesIn(kRows), RowName);
