@@ -320,7 +320,6 @@ void GameManager::FixedUpdate() {
   if (cur == nullptr) return;
   const auto type = static_cast<int32_t>(cur->type());
   net::TcpConnect& tcp = net::TcpConnect::Instance();
-  GameHooks& hooks = GameHooks::Instance();
   if (tcp.CurNetState() == net::NetState::WORKING && type > 5) {
     if (++mSendPingTime > kPingTicks) {
       mSendPingTime = 0;

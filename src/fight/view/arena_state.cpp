@@ -59,7 +59,6 @@ void OpenResult(const std::string& window, const std::string& function, bool hol
 
 bool ArenaState::Enter(core::GameState*) {
   ended_ = false;
-  core::GameHooks& hooks = core::GameHooks::Instance();
   core::Music().PlayMusic(1);
   data::Windows().CloseAllUI();
   curFightType = Database::game ? Database::game->CurrentFightTypeEnum : FightType::NONE;
