@@ -1,12 +1,13 @@
 #include "world/guid_manager.h"
 
-#include <charconv>
+#include <optional>
 
 #include "config/csv_table.h"
 #include "core/common_fun_manager.h"
 #include "core/current_game.h"
 #include "core/game_manager.h"
 #include "core/look.h"
+#include "core/record_text.h"
 #include "core/subsystem_ports.h"
 #include "data/data_manager.h"
 #include "data/game_data.h"
@@ -51,25 +52,17 @@ engine::GameObject* WindowRoot() {
 
 // "x,y" as a local position; missing or malformed parts read 0.
 glm::vec3 PositionOf(std::string_view text) {
-  glm::vec3 p{0.0f};
   const size_t comma = text.find(',');
-  const auto read = [](std::string_view s) {
+  const auto read = [](std::string_view part) {
     float v = 0;
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return v;
+    return core::ParseFloat(part, v) ? v : 0.0f;
   };
-  p.x = read(text.substr(0, comma));
-  if (comma != std::string_view::npos) p.y = read(text.substr(comma + 1));
-  return p;
+  return {read(text.substr(0, comma)), comma == std::string_view::npos ? 0.0f : read(text.substr(comma + 1)), 0.0f};
 }
 
 std::optional<int32_t> IntOf(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   int32_t v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+  if (!core::ParseInt32(s, v)) return std::nullopt;
   return v;
 }
 
@@ -131,10 +124,7 @@ void GuidManager::CheckGuidStartFrom(int32_t ex, int depth) {
   } else if (row->nextid > 0) {
     Send().SendPlayerGuide(row->nextid);
   }
-  bStart = true;
-  step = 0;
-  CheckStart();
-  RunGuide();
+  StartGuide();
 }
 
 void GuidManager::StartGuide() {
