@@ -19,6 +19,11 @@
 #include "port.h"
 #include "social_store.h"
 
+namespace protobuf {
+class PBRecordInfo;
+class PBWBossFightResponse;
+}  // namespace protobuf
+
 namespace devserver {
 
 struct Area {
@@ -157,6 +162,11 @@ class DevServer {
   // Team fights, fair PvP, army-group tower, ore, guild PK and battle, escort, single PK and god
   // fight, each fight recorded by the engine (pvp_answers.cpp).
   void AddPvpAnswers();
+  // The player's fight against the demo opponent, with its outcome (1 won, 0 lost); the seed is
+  // the configured one, else one per fight kind, so a fight repeats exactly.
+  protobuf::PBRecordInfo ServerFight(const Link& link, int32_t kind, int32_t* win);
+  // The world boss's fight, pushed after its start reply: the record, the damage and the ranking.
+  protobuf::PBWBossFightResponse WorldBossFight(const Link& link);
   // The session bound to the connection; with a token, that token's session only when it is
   // the connection's own.
   Session* SessionOf(const Link& link, const std::string& token = "");

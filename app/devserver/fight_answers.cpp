@@ -1,7 +1,7 @@
 // The game port's dungeon fights: the team replies hand out the player's team, the start reply
 // the seed of the fight, and the end reply settles the fight the session started: its record
 // must be the server's own computation of that fight, or it is refused; a win earns the
-// dungeon's coin drop.
+// dungeon's coin drop. A world-boss start is answered with the fight itself, pushed after it.
 #include <random>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "config/rows/play_tables.h"
 #include "proto/Game.pb.h"
 #include "proto/Hero.pb.h"
+#include "proto/Pve.pb.h"
 
 namespace devserver {
 namespace {
@@ -19,6 +20,7 @@ namespace {
 namespace pb = ::protobuf;
 
 constexpr int32_t kNormalFight = 1;
+constexpr int32_t kWorldBossFight = 5;
 constexpr int32_t kGold = 1;
 
 int32_t FreshSeed() {
@@ -42,6 +44,14 @@ void DevServer::AddFightAnswers() {
     if (!session) {
       reply.set_result(kUnknownSession);
       link.Send(reply);
+      return;
+    }
+    // The world boss is fought here: the start reply carries no seed, the fight follows it.
+    if (request.type() == kWorldBossFight) {
+      reply.add_other(kWorldBossFight);
+      reply.add_other(0);
+      link.Send(reply);
+      link.Send(WorldBossFight(link));
       return;
     }
     const auto& dungeons = config::CSVTable<int32_t, DataTables::ConfigDungeon>::Instance();

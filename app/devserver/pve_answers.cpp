@@ -34,6 +34,25 @@ uint32_t Seed(const std::optional<int32_t>& fixed) {
 
 }  // namespace
 
+pb::PBWBossFightResponse DevServer::WorldBossFight(const Link& link) {
+  pb::PBWBossFightResponse reply;
+  *reply.mutable_recordinfo() = ServerFight(link, reply.cmd(), nullptr);
+  // The damage is the player's side's, as the fight dealt it.
+  int64_t dealt = 0;
+  if (reply.recordinfo().dam_size() > 0)
+    for (const auto& e : reply.recordinfo().dam(0).dam()) dealt += e.value();
+  const Session* session = SessionOf(link);
+  reply.set_rank(1);
+  reply.set_cur(dealt);
+  reply.set_hurt(dealt);
+  auto* rank = reply.add_ranks();
+  rank->set_pid(session ? session->pid : 0);
+  rank->set_hurt(dealt);
+  reply.set_cdtime(WallMs() + 60 * 1000);
+  AddEntry(reply.mutable_rewards(), kGold, 20);
+  return reply;
+}
+
 void DevServer::AddPveAnswers() {
   // ---- dungeons, towers, the play hub ----
   game_.On<pb::PBPlayHomeRequest>([](Link& link, const pb::PBPlayHomeRequest&) {

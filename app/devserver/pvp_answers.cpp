@@ -23,19 +23,19 @@ constexpr int32_t kXianLu = 1;
 
 }  // namespace
 
+pb::PBRecordInfo DevServer::ServerFight(const Link& link, int32_t kind, int32_t* win) {
+  const Session* session = SessionOf(link);
+  const int32_t pid = session ? session->pid : 0;
+  LoadFightTables(options_.packageFolder);
+  bool won = false;
+  const uint32_t seed = uint32_t(options_.fightSeed.value_or(kind * 7919 + pid));
+  pb::PBRecordInfo record = RecordedFight(DemoAttacker(pid, "player"), DemoDefender(kOpponent, "opponent"), seed, &won);
+  if (win) *win = won ? 1 : 0;
+  return record;
+}
+
 void DevServer::AddPvpAnswers() {
-  // The player's fight against the demo opponent, with its outcome (1 won, 0 lost); the seed is
-  // the configured one, else one per fight kind, so a fight repeats exactly.
-  auto fight = [this](Link& link, int32_t kind, int32_t* win) {
-    Session* session = SessionOf(link);
-    const int32_t pid = session ? session->pid : 0;
-    LoadFightTables(options_.packageFolder);
-    bool won = false;
-    const uint32_t seed = uint32_t(options_.fightSeed.value_or(kind * 7919 + pid));
-    pb::PBRecordInfo record = RecordedFight(DemoAttacker(pid, "player"), DemoDefender(kOpponent, "opponent"), seed, &won);
-    if (win) *win = won ? 1 : 0;
-    return record;
-  };
+  auto fight = [this](Link& link, int32_t kind, int32_t* win) { return ServerFight(link, kind, win); };
 
   // ---- team rooms' fights: a XianLu room is first only queued ----
   game_.On<pb::PBTeamStartFightRequest>([fight](Link& link, const pb::PBTeamStartFightRequest& request) {

@@ -329,6 +329,8 @@ TEST_F(Devserver, EveryRecordedFightIsAnEngineFight) {
   pb::PBGroupMatchRequest match;
   match.set_type(0);
   match.set_group(2);
+  pb::PBStartFightRequest boss;
+  boss.set_type(5);
   const Case cases[] = {
       {"team tower", [&] { return record(Ask<pb::PBTeamStartFightResponse>(game, tower), &pb::PBTeamStartFightResponse::recordinfo); }},
       {"army-group tower", [&] { return record(Ask<pb::PBGTowerFightResponse>(game, pb::PBGTowerFightRequest()), &pb::PBGTowerFightResponse::record); }},
@@ -339,6 +341,16 @@ TEST_F(Devserver, EveryRecordedFightIsAnEngineFight) {
       {"single PK", [&] {
          EXPECT_TRUE(Ask<pb::PBSinglePkFightResponse>(game, single));
          return record(Await<pb::PBSinglePkFightResult>(game), &pb::PBSinglePkFightResult::record);
+       }},
+      {"world boss", [&] {
+         const auto started = Ask<pb::PBStartFightResponse>(game, boss);
+         EXPECT_TRUE(started && started->other_size() > 0 && started->other(0) == 5);
+         const auto fought = Await<pb::PBWBossFightResponse>(game);
+         if (fought) {
+           EXPECT_GT(fought->cur(), 0);
+           EXPECT_EQ(fought->ranks_size(), 1);
+         }
+         return record(fought, &pb::PBWBossFightResponse::recordinfo);
        }},
       {"fair PvP match", [&] {
          EXPECT_TRUE(Ask<pb::PBGroupMatchResponse>(game, match));
