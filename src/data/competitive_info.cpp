@@ -1,5 +1,7 @@
 #include "data/competitive_info.h"
 
+#include "script/to_table.h"
+
 namespace data {
 
 FairylandOppoInfo::FairylandOppoInfo(const std::shared_ptr<pb::PBTeamFightProfile>& msg)
@@ -81,15 +83,17 @@ void GodFightInfo::ScreenTofinals() {
     if (p && p->wins > 1) finalplayers.push_back(p);
 }
 
-void GodFightInfo::ScreenTogroup() {
+void GodFightInfo::ScreenTogroup(lua_State* L) {
   groupPlayersDic.clear();
+  groupPlayerstables.clear();
   for (int32_t g = 1; g <= 8; ++g) groupPlayersDic[g];
-  if (!homeInfo) return;
-  for (const auto& p : homeInfo->Finalfightplayers) {
-    if (!p) continue;
-    auto it = groupPlayersDic.find(p->group);
-    if (it != groupPlayersDic.end()) it->second.push_back(p);
-  }
+  if (homeInfo)
+    for (const auto& p : homeInfo->Finalfightplayers) {
+      if (!p) continue;
+      auto it = groupPlayersDic.find(p->group);
+      if (it != groupPlayersDic.end()) it->second.push_back(p);
+    }
+  for (const auto& [group, players] : groupPlayersDic) groupPlayerstables.push_back(script::ToTable(L, players));
 }
 
 void GodFightInfo::OnMatchFight(int32_t win, int32_t star, int32_t rank) {

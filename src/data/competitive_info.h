@@ -10,6 +10,7 @@
 
 #include "data/lists.h"
 #include "data/messages.h"
+#include "script/ref.h"
 
 namespace data {
 
@@ -107,10 +108,12 @@ struct GodFightInfo {
   int64_t paiweiRefreshCD = 0;
   std::vector<std::shared_ptr<GodFinalPlayerInfo>> finalplayers;
   std::map<int32_t, std::vector<std::shared_ptr<GodFinalPlayerInfo>>> groupPlayersDic;
+  // The eight group lists as script tables of L, group 1 first.
+  std::vector<script::Table> groupPlayerstables;
 
   void ScreenTofinals();
   // Groups 1 to 8; a player of another group is left out of the group lists.
-  void ScreenTogroup();
+  void ScreenTogroup(lua_State* L);
   // A won or lost ranked match: the day's wins (at most 10), star and rank.
   void OnMatchFight(int32_t win, int32_t star, int32_t rank);
 };

@@ -291,7 +291,8 @@ void RegisterModeRecords() {
       .field("paiweOppos", &GodFightInfo::paiweOppos)
       .field("paiweiRefreshCD", &GodFightInfo::paiweiRefreshCD)
       .field("finalplayers", &GodFightInfo::finalplayers)
-      .property("groupPlayersDic", [](const GodFightInfo& r) -> const auto& { return r.groupPlayersDic; });
+      .property("groupPlayersDic", [](const GodFightInfo& r) -> const auto& { return r.groupPlayersDic; })
+      .field("groupPlayerstables", &GodFightInfo::groupPlayerstables);
   script::Class<GBattleInfo>("GBattleInfo", false)
       .field("gid", &GBattleInfo::gid)
       .field("areaname", &GBattleInfo::areaname)

@@ -10,6 +10,7 @@
 #include "handlers/play_steps.h"
 #include "net/senders/message_send.h"
 #include "proto/Pvp.pb.h"
+#include "ui/lua/lua_plus_manager.h"
 
 namespace handlers {
 namespace {
@@ -71,7 +72,7 @@ void ReceivePBGodFightHomeResponse(const std::shared_ptr<pb::PBGodFightHomeRespo
   if (reply->players_size() > 0) {
     SetEventBook(game, kGodEventSlot, 0, true);
     god.ScreenTofinals();
-    god.ScreenTogroup();
+    god.ScreenTogroup(ui::LuaPlusManager::Instance().GetState().L());
     if (IsOpen("GodskingportsMasselectionUI")) {
       Close("GodskingportsMasselectionUI");
       OpenWindow("GodskingsportTaotaiUI");

@@ -6,7 +6,9 @@
 #include "data/game_data.h"
 #include "data/hero_queries.h"
 #include "data/rows.h"
+#include "data/script_bindings.h"
 #include "data_fixture.h"
+#include "script/state.h"
 
 namespace {
 
@@ -257,11 +259,18 @@ TEST_F(SessionTest, CompetitiveModes) {
   auto& god = *game->godfightinfo;
   god.homeInfo = std::make_shared<data::GodFighthomeInfo>(OnWire(godHome));
   god.ScreenTofinals();
-  god.ScreenTogroup();
+  data::RegisterScriptClasses();
+  script::State lua;
+  lua.BindClasses();
+  god.ScreenTogroup(lua.L());
   EXPECT_TRUE(god.finalplayers.empty());
   EXPECT_EQ(god.groupPlayersDic.size(), 8u);
   EXPECT_EQ(god.groupPlayersDic[1].size(), 1u);
   EXPECT_EQ(god.groupPlayersDic[3].size(), 1u);
+  // One script table per group, group 1 first; the finalist of group 12 is in none.
+  ASSERT_EQ(god.groupPlayerstables.size(), 8u);
+  for (size_t g = 0; g < 8; ++g)
+    EXPECT_EQ(god.groupPlayerstables[g].Length(), g == 0 || g == 2 ? 1 : 0) << "group " << g + 1;
   god.homeInfo->daywins = 10;
   god.OnMatchFight(1, 5, 6);
   EXPECT_EQ(god.homeInfo->daywins, 10);

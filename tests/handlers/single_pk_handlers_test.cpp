@@ -177,6 +177,8 @@ const RowCase kRows[] = {
            EXPECT_EQ(g.EventBookinfo->alleventnum[4], 0);
            EXPECT_EQ(g.godfightinfo->finalplayers.size(), 1u);
            EXPECT_EQ(g.godfightinfo->groupPlayersDic[2].size(), 1u);
+           ASSERT_EQ(g.godfightinfo->groupPlayerstables.size(), 8u);
+           EXPECT_EQ(g.godfightinfo->groupPlayerstables[1].Length(), 1);
            EXPECT_EQ(g.GodFightLevel, 0);
          }},
     {.name = "GodHomeKnockOutRefreshes",
