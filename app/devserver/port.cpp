@@ -177,16 +177,7 @@ void Port::Answer(Link& link, const Bytes& body) {
   const auto it = handlers_.find(request.cmd);
   if (it == handlers_.end()) return;
   if (gate_ && !gate_(link, request)) return;
-  link.shape_ = misbehaviour_;
-  const auto armed = armed_.find(request.cmd);
-  if (armed != armed_.end()) {
-    if (armed->second.skip > 0) {
-      --armed->second.skip;
-    } else if (armed->second.times > 0) {
-      --armed->second.times;
-      link.shape_ = armed->second.mode;
-    }
-  }
+  link.shape_ = faults_.For(request.cmd);
   it->second(link, request);
   link.shape_ = Misbehaviour::None;
 }

@@ -118,12 +118,11 @@ class Port {
   // Told when a connection is gone.
   std::function<void(uint64_t id)> onClosed;
 
-  void SetMisbehaviour(Misbehaviour m) { misbehaviour_ = m; }
+  void SetMisbehaviour(Misbehaviour m) { faults_.SetStanding(m); }
   void SetAcceptDelayMs(int ms) { acceptDelayMs_ = ms; }
-  // After `skip` requests of `requestCmd`, the replies to the next `times` of them are shaped by
-  // `m` instead of the standing misbehaviour.
+  // A fault at one chosen request (net::testing::FaultPlan).
   void MisbehaveAt(int32_t requestCmd, Misbehaviour m, int times = 1, int skip = 0) {
-    armed_[requestCmd] = {m, times, skip};
+    faults_.Arm(requestCmd, m, times, skip);
   }
 
   // The poll entries of this port (the listener, then each connection), appended to `fds`;
@@ -164,13 +163,7 @@ class Port {
   uint64_t accepted_ = 0;
   std::map<int32_t, Handler> handlers_;
   Gate gate_;
-  Misbehaviour misbehaviour_ = Misbehaviour::None;
-  struct Armed {
-    Misbehaviour mode;
-    int times;
-    int skip;
-  };
-  std::map<int32_t, Armed> armed_;
+  net::testing::FaultPlan faults_;
   int acceptDelayMs_ = 0;
 };
 

@@ -213,8 +213,20 @@ ShapedReply Shape(Misbehaviour m, int32_t cmd, const Bytes& content) {
   return {};
 }
 
+Misbehaviour FaultPlan::For(int32_t requestCmd) {
+  const auto armed = armed_.find(requestCmd);
+  if (armed == armed_.end()) return standing_;
+  if (armed->second.skip > 0) {
+    --armed->second.skip;
+    return standing_;
+  }
+  if (armed->second.times <= 0) return standing_;
+  --armed->second.times;
+  return armed->second.mode;
+}
+
 void TestPeer::Reply(int32_t cmd, const Bytes& content) {
-  const ShapedReply shaped = Shape(misbehaviour_, cmd, content);
+  const ShapedReply shaped = Shape(serving_.value_or(faults_.Standing()), cmd, content);
   for (size_t i = 0; i < shaped.writes.size(); ++i) {
     if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(shaped.gapMs));
     Write(shaped.writes[i]);
@@ -236,23 +248,9 @@ int TestPeer::Serve(int timeout_ms) {
     const auto it = handlers_.find(request->cmd);
     if (it == handlers_.end()) continue;
     if (gate_ && !gate_(*this, *request)) continue;
-    const auto armed = armed_.find(request->cmd);
-    bool shaped = false;
-    if (armed != armed_.end()) {
-      if (armed->second.skip > 0)
-        --armed->second.skip;
-      else
-        shaped = armed->second.times > 0;
-    }
-    if (!shaped) {
-      it->second(*this, *request);
-      continue;
-    }
-    --armed->second.times;
-    const Misbehaviour standing = misbehaviour_;
-    misbehaviour_ = armed->second.mode;
+    serving_ = faults_.For(request->cmd);
     it->second(*this, *request);
-    misbehaviour_ = standing;
+    serving_.reset();
   }
   return frames;
 }

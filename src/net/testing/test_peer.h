@@ -40,6 +40,27 @@ struct ShapedReply {
 };
 ShapedReply Shape(Misbehaviour m, int32_t cmd, const Bytes& content);
 
+// The misbehaviour of a server: a standing one, and faults armed at chosen requests. After `skip`
+// requests of `requestCmd`, the replies to the next `times` of them are shaped by `m` instead of
+// the standing misbehaviour: a fault switched on at one chosen step of a road.
+class FaultPlan {
+ public:
+  void SetStanding(Misbehaviour m) { standing_ = m; }
+  Misbehaviour Standing() const { return standing_; }
+  void Arm(int32_t requestCmd, Misbehaviour m, int times, int skip) { armed_[requestCmd] = {m, times, skip}; }
+  // The shape of the replies to this request, using up its armed fault's turn.
+  Misbehaviour For(int32_t requestCmd);
+
+ private:
+  struct Armed {
+    Misbehaviour mode;
+    int times;
+    int skip;
+  };
+  Misbehaviour standing_ = Misbehaviour::None;
+  std::map<int32_t, Armed> armed_;
+};
+
 // A listening TCP socket on `host` (an IPv4 or IPv6 address), port 0 picking a free one, which
 // `bound` receives. Throws when it cannot listen.
 int Listen(const std::string& host, uint16_t port, bool nonBlocking, uint16_t& bound);
@@ -80,12 +101,11 @@ class TestPeer {
   // answer it itself).
   using Gate = std::function<bool(TestPeer&, const Envelope& request)>;
   void SetGate(Gate gate) { gate_ = std::move(gate); }
-  void SetMisbehaviour(Misbehaviour m) { misbehaviour_ = m; }
+  void SetMisbehaviour(Misbehaviour m) { faults_.SetStanding(m); }
   void SetAcceptDelayMs(int ms) { acceptDelayMs_ = ms; }
-  // After `skip` requests of `requestCmd`, the replies to the next `times` of them are shaped by
-  // `m` instead of the standing misbehaviour: a fault switched on at one chosen step of a road.
+  // A fault at one chosen request (FaultPlan).
   void MisbehaveAt(int32_t requestCmd, Misbehaviour m, int times = 1, int skip = 0) {
-    armed_[requestCmd] = {m, times, skip};
+    faults_.Arm(requestCmd, m, times, skip);
   }
   // Sends one reply frame, shaped by the misbehaviour.
   void Reply(int32_t cmd, const Bytes& content);
@@ -106,13 +126,9 @@ class TestPeer {
   std::map<int32_t, Handler> handlers_;
   Gate gate_;
   uint64_t accepted_ = 0;
-  Misbehaviour misbehaviour_ = Misbehaviour::None;
-  struct Armed {
-    Misbehaviour mode;
-    int times;
-    int skip;
-  };
-  std::map<int32_t, Armed> armed_;
+  FaultPlan faults_;
+  // The shape of the request being answered; the standing one outside Serve.
+  std::optional<Misbehaviour> serving_;
   int acceptDelayMs_ = 0;
 };
 
