@@ -4,7 +4,6 @@
 
 #include "client/wire_parts.h"
 #include "core/subsystem_ports.h"
-#include "handlers/game_hooks.h"
 #include "ui/lua/lua_plus_manager.h"
 #include "world/city_bindings.h"
 #include "world/city_service.h"
@@ -24,7 +23,6 @@ void WireCity() {
   // the main-city reply that shows the city.
   auto city = std::make_shared<world::CityService>(std::make_shared<world::HomeLineupPort>());
   core::CityPort::Install(city);
-  handlers::GameHooks::Instance().mainCityPlayers = [city] { city->OnMainCityReply(); };
 }
 
 }  // namespace client

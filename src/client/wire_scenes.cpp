@@ -6,17 +6,52 @@
 #include "client/wire_parts.h"
 #include "core/game_hooks.h"
 #include "core/subsystem_ports.h"
-#include "handlers/game_hooks.h"
+#include "engine/log.h"
+#include "handlers/scene_port.h"
 #include "resources/game_asset_services.h"
 #include "ui/controls/control_keys.h"
 #include "world/card_draw.h"
+#include "world/city_service.h"
 #include "world/fairyland.h"
 #include "world/home_lineup.h"
+#include "world/manor_scene.h"
 #include "world/manor_state.h"
+#include "world/penglai.h"
+#include "world/scene_glue.h"
 #include "world/special_ui_state.h"
 #include "world/special_ui_state_bindings.h"
 
 namespace client {
+namespace {
+
+// The scenes as the replies reach them: each call finds its scene, or skips with a line.
+class HandlerScenes final : public handlers::ScenePort {
+ public:
+  bool MainCityExists() override { return world::MainCity() != nullptr; }
+  void MainCityCreateHero() override {
+    if (world::FTMainCity* city = world::MainCity()) city->CreateHero();
+  }
+  void MainCityChangePlayerTitle() override {
+    if (world::FTMainCity* city = world::MainCity()) city->ChangePlayerTitle();
+  }
+  // The walkable city behind the core's city port shows the reply's players.
+  void MainCityPlayers() override {
+    if (auto* city = dynamic_cast<world::CityService*>(&core::City())) city->OnMainCityReply();
+  }
+  void FairylandInitialModel() override {
+    if (world::FairylandMap* map = world::FairylandMap::Instance()) map->InitialModel();
+  }
+  void CreatRedPacket() override { world::CreatRedPacket(); }
+  void SetFieldState(int32_t field, int32_t state, int32_t crop) override {
+    if (world::ManorManager* manor = world::ManorManager::Instance())
+      manor->SetFieldState(field, state, crop);
+    else
+      engine::log::Warn("SetFieldState: no manor scene");
+  }
+  void SetFort(bool flag) override { world::SetFort(flag); }
+};
+
+}  // namespace
 
 void WireScenes() {
   core::GameManager::SetStateMaker(core::GameStatus::SPECIALUI, [] { return std::make_shared<world::SpecialUIState>(); });
@@ -27,17 +62,7 @@ void WireScenes() {
   resources::GameAssetServices::hooks().rebuildCityHeroes = [] {
     if (world::FTMainCity* city = world::MainCity()) city->CreateHero();
   };
-  handlers::GameHooks& h = handlers::GameHooks::Instance();
-  h.mainCityExists = [] { return world::MainCity() != nullptr; };
-  h.mainCityCreateHero = [] {
-    if (world::FTMainCity* city = world::MainCity()) city->CreateHero();
-  };
-  h.fairylandInitialModel = [] {
-    if (world::FairylandMap* map = world::FairylandMap::Instance()) map->InitialModel();
-  };
-  h.mainCityChangePlayerTitle = [] {
-    if (world::FTMainCity* city = world::MainCity()) city->ChangePlayerTitle();
-  };
+  handlers::ScenePort::Install(std::make_shared<HandlerScenes>());
 
   core::GameHooks& core = core::GameHooks::Instance();
   core.SetCardCameraPos = [](int32_t state) {

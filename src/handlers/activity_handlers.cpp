@@ -10,7 +10,6 @@
 
 #include "data/game_data.h"
 #include "engine/fixed_math.h"
-#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "net/senders/message_send.h"
 #include "proto/Activity.pb.h"

@@ -9,7 +9,6 @@
 #include "data/game_data.h"
 #include "engine/fixed_math.h"
 #include "data/hero_info.h"
-#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "proto/Item.pb.h"
 #include "queries/equipment_views.h"

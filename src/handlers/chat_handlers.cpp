@@ -6,8 +6,8 @@
 
 #include "core/look.h"
 #include "data/game_data.h"
-#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
+#include "handlers/scene_port.h"
 #include "proto/Chat.pb.h"
 
 namespace handlers {
@@ -40,7 +40,7 @@ void ReceiveBroadcastResponse(const std::shared_ptr<pb::PBBroadcastResponse>& re
       shown = packet && !packet->text.empty() ? std::optional(packet->text) : std::nullopt;
       if (packet) StoreRedPacket(game, *packet);
       if (game.IsredpacketFx) {
-        RunHook(GameHooks::Instance().creatRedPacket, "CreatRedPacket");
+        Scenes().CreatRedPacket();
         game.IsredpacketFx = false;
       }
     }

@@ -6,6 +6,7 @@
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "handlers/play_steps.h"
+#include "handlers/scene_port.h"
 #include "net/senders/message_send.h"
 #include "proto/Activity.pb.h"
 #include "proto/Pet.pb.h"
@@ -30,7 +31,7 @@ void ReceivePBVisionalHomeResponse(const std::shared_ptr<pb::PBVisionalHomeRespo
   game.guwuCounts->guwucount = reply->addnum();
   game.guwuCounts->playtypenum = kFairylandPlay;
   if (reply->reset() == 1) {
-    RunHook(GameHooks::Instance().fairylandInitialModel, "FairylandMap.InitialModel");
+    Scenes().FairylandInitialModel();
     CallFound("FairylandUI_HomeUI", "ReSetHomeUI");
     return;
   }

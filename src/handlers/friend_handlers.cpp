@@ -11,7 +11,6 @@
 #include "data/rows.h"
 #include "data/store.h"
 #include "engine/fixed_math.h"
-#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "net/senders/message_send.h"
 #include "proto/Activity.pb.h"

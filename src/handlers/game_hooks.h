@@ -36,15 +36,6 @@ struct GameHooks {
   // GetCreatePlayerFightRecordTurn: the prologue record loaded into the replay holder; false when
   // there is none. Without a hook the package's record file is read here.
   std::function<bool()> loadCreatePlayerFight;
-  // `MainCityObj` exists, and its CreateHero.
-  std::function<bool()> mainCityExists;
-  std::function<void()> mainCityCreateHero;
-  // FairylandMap.Instance.InitialModel: rebuilds the models of the fairyland scene.
-  std::function<void()> fairylandInitialModel;
-  // The main-city reply's players are in the player data: the walkable city may show them.
-  std::function<void()> mainCityPlayers;
-  // FTMainCity.ChangePlayerTitle: the worn title over the player's model.
-  std::function<void()> mainCityChangePlayerTitle;
   // GameManager.isMob: a mobile build, where purchases go through the channel SDK.
   std::function<bool()> isMob;
   // GameManager.SendBuyProduct: the channel SDK purchase of an order.
@@ -63,12 +54,8 @@ struct GameHooks {
   std::function<void()> chatGetAtlas;
 
   // ---- social queries and scenes ----
-  // Database.CreatRedPacket: starts the red-packet effect.
-  std::function<void()> creatRedPacket;
   // Database.GetManorOffLineTip: opens "ManorOffLineTipUI" with the offline yield when it is not empty.
   std::function<void(const std::vector<std::pair<int32_t, int32_t>>& reward)> getManorOffLineTip;
-  // ManorInfo.SetFieldState: the manor scene shows the field's state and crop.
-  std::function<void(int32_t field, int32_t state, int32_t crop)> setFieldState;
 
   static GameHooks& Instance();
 };

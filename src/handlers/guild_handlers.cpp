@@ -9,7 +9,6 @@
 #include "core/common_fun_manager.h"
 #include "data/game_data.h"
 #include "data/rows.h"
-#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "net/senders/message_send.h"
 #include "proto/Guild.pb.h"

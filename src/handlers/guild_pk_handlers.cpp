@@ -5,6 +5,7 @@
 #include "data/game_data.h"
 #include "handlers/handler_table.h"
 #include "handlers/play_steps.h"
+#include "handlers/scene_port.h"
 #include "proto/Guild.pb.h"
 
 namespace handlers {
@@ -60,6 +61,7 @@ void ReceivePBGuildPkPointResponse(const net::NetMessage& msg) {
 void ReceivePBGBattleHomeResponse(const std::shared_ptr<pb::PBGBattleHomeResponse>& reply, data::GameData& game) {
   game.pengLaiInfo->SetPengLaiInfo(reply);
   game.SetFortState(game.FortGuildType);
+  Scenes().SetFort(true);
   auto& book = *game.EventBookinfo;
   int32_t count = book.alleventnum[kEventSlot];
   if (reply->state() != 0)

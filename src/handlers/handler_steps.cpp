@@ -1,4 +1,5 @@
 #include "handlers/handler_steps.h"
+#include "handlers/scene_port.h"
 
 #include <utility>
 #include <vector>
@@ -136,8 +137,7 @@ void DisconnectServer() {
 }
 
 void RebuildCityHeroes() {
-  auto& hooks = GameHooks::Instance();
-  if (hooks.mainCityExists && hooks.mainCityExists() && hooks.mainCityCreateHero) hooks.mainCityCreateHero();
+  if (Scenes().MainCityExists()) Scenes().MainCityCreateHero();
 }
 
 }  // namespace handlers

@@ -12,6 +12,7 @@
 #include "data/rows.h"
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
+#include "handlers/scene_port.h"
 #include "proto/Manor.pb.h"
 
 namespace handlers {
@@ -106,7 +107,7 @@ void ReceivePBManorFieldResponse(const std::shared_ptr<pb::PBManorFieldResponse>
     CallOpen("Manor_FarmUI", "SetLevel", {reply->fid()});
     CallOpen("Manor_PlantUI", "ShowInfo", {reply->fid()});
   } else if (reply->type() == 1) {
-    RunHook(GameHooks::Instance().setFieldState, "SetFieldState", reply->fid(), 1, reply->crop());
+    Scenes().SetFieldState(reply->fid(), 1, reply->crop());
     if (WindowCalls::Instance().IsWindowOpen("Manor_PlantUI")) Close("Manor_PlantUI");
     ShowTextNote(kPlanted);
   }

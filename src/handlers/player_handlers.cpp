@@ -9,6 +9,7 @@
 #include "data/game_data.h"
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
+#include "handlers/scene_port.h"
 #include "net/senders/message_send.h"
 #include "proto/Game.pb.h"
 #include "proto/Hero.pb.h"
@@ -208,7 +209,7 @@ std::vector<HandlerEntry> PlayerStateHandlers() {
           },
           .then = [](const MainCity&) {
             RebuildCityHeroes();
-            if (auto& show = GameHooks::Instance().mainCityPlayers) show();
+            Scenes().MainCityPlayers();
           }}),
       Row<pb::PBAddPointResponse>       ("ReceivePBAddPointResponse",       {
           .write = [](data::GameData& g, const AddPoint& m) {

@@ -4,7 +4,6 @@
 #include "core/common_fun_manager.h"
 #include "data/game_data.h"
 #include "engine/fixed_math.h"
-#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "proto/Activity.pb.h"
 #include "queries/shortage_prompts.h"

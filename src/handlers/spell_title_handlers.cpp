@@ -7,8 +7,8 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "engine/fixed_math.h"
-#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
+#include "handlers/scene_port.h"
 #include "proto/Box.pb.h"
 #include "proto/Hero.pb.h"
 #include "proto/Mail.pb.h"
@@ -120,9 +120,7 @@ std::vector<HandlerEntry> SpellTitleHandlers() {
               return;
             }
             game->player->attrs->Set(5, m->tid());
-            auto& hooks = GameHooks::Instance();
-            if (hooks.mainCityExists && hooks.mainCityExists() && hooks.mainCityChangePlayerTitle)
-              hooks.mainCityChangePlayerTitle();
+            if (Scenes().MainCityExists()) Scenes().MainCityChangePlayerTitle();
           }}),
       Entry<pb::PBTitleRefresh>         ("ReceivePBTitleRefresh",            ReceivePBTitleRefresh, OnResult::Push),
       Row<PBScoreAwardResponse>         ("ReceivePBScoreAwardResponse",      {

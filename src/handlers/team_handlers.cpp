@@ -4,7 +4,6 @@
 
 #include "data/database.h"
 #include "data/game_data.h"
-#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "proto/Box.pb.h"
 #include "proto/Hero.pb.h"

@@ -53,7 +53,6 @@ class FairylandTest : public HandlerTest {
   void SetUp() override {
     HandlerTest::SetUp();
     auto& hooks = GameHooks::Instance();
-    hooks.fairylandInitialModel = [this] { events.push_back("InitialModel"); };
     hooks.setChangeStateNextSub = [this](core::GameStatus s, int32_t sub) {
       events.push_back("SetChangeStateNext(" + std::to_string(int(s)) + ", " + std::to_string(sub) + ")");
     };

@@ -126,6 +126,7 @@ const RowCase kRows[] = {
      .open = {"MainBtnUI", "PenglaiUI_EnterUI", "PenglaiUI_HomeUI"},
      .calls = {"MainBtnUI.ReceivePenglaiHome(1, true)", "PenglaiUI_EnterUI.ShowInfo()", "PenglaiUI_HomeUI.ShowInfo()"},
      .notes = {"已报名"},
+     .events = {"SetFort(1)"},
      .before = [](data::GameData& g) { g.EventBookinfo->alleventnum[12] = 1; },
      .check =
          [](data::GameData& g) {
@@ -139,6 +140,7 @@ const RowCase kRows[] = {
          }},
     {.name = "BattleHomeShowsTheOpponentsForts",
      .receive = BattleHome(0),
+     .events = {"SetFort(1)"},
      .before =
          [](data::GameData& g) {
            g.FortGuildType = false;
@@ -151,6 +153,7 @@ const RowCase kRows[] = {
          }},
     {.name = "BattleHomeOnADayWithoutApplicationsKeepsTheSlot",
      .receive = BattleHome(0),
+     .events = {"SetFort(1)"},
      .before =
          [](data::GameData& g) {
            Applications(false);

@@ -29,6 +29,7 @@
 #include "net/testing/test_peer.h"
 #include "package_tables.h"
 #include "recording_windows.h"
+#include "scene_recorder.h"
 #include "testing/message_text.h"
 #include "ui/lua/lua_plus_manager.h"
 
@@ -68,8 +69,8 @@ class HandlerTest : public ::testing::Test {
     hooks.sendSDKEvent = [this](const std::string& n) { events.push_back("SendSDKEvent(" + n + ")"); };
     hooks.sendEnterGame = [this](const std::string& t) { events.push_back("SendEnterGame(" + t + ")"); };
     hooks.changePlayerName = [this](const std::string& n) { events.push_back("ChangePlayerName(" + n + ")"); };
-    hooks.mainCityExists = [] { return true; };
-    hooks.mainCityCreateHero = [this] { events.push_back("CreateHero"); };
+    scenes = std::make_shared<SceneRecorder>(events);
+    ScenePort::Install(scenes);
     MessageReceive::Instance();
   }
 
@@ -115,6 +116,7 @@ class HandlerTest : public ::testing::Test {
   std::shared_ptr<SentRequests> requests = std::make_shared<SentRequests>();
   std::unique_ptr<net::testing::TestPeer> loginPeer;
   std::vector<std::string> events;
+  std::shared_ptr<SceneRecorder> scenes;
 
  private:
   std::unique_ptr<engine::Engine> engine_;

@@ -23,9 +23,6 @@ class ManorTest : public HandlerTest {
     hookEvents = &events;
     LoadRows<DataTables::ConfigText>({{{"id", {"34020"}}, {"text", {"种植成功"}}}});
     LoadRows<DataTables::ConfigManorWish>({{{"id", {"2"}}, {"harvestNum", {"100"}}}});
-    GameHooks::Instance().setFieldState = [this](int32_t f, int32_t s, int32_t c) {
-      events.push_back("SetFieldState(" + std::to_string(f) + "," + std::to_string(s) + "," + std::to_string(c) + ")");
-    };
     GameHooks::Instance().getManorOffLineTip = [this](const std::vector<std::pair<int32_t, int32_t>>& r) {
       events.push_back("GetManorOffLineTip(" + std::to_string(r.size()) + ")");
     };

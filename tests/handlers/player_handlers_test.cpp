@@ -213,6 +213,7 @@ TEST_F(PlayerTest, MainCityKeepsActivesInOrderAndSortsShowsByPid) {
   EXPECT_EQ(game().ScenePlayershows[0]->pid, 10);
   EXPECT_EQ(game().ScenePlayershows[2]->pid, 30);
   EXPECT_EQ(events, (Strings{"CreateHero", "CreateHero"}));
+  EXPECT_EQ(scenes->playerShows, 2);
 }
 
 TEST_F(PlayerTest, PointReplyAddsOrUpdatesItsTimer) {

@@ -34,9 +34,7 @@ class SocialTest : public HandlerTest {
         [](const DataTables::ConfigLevelUp& r) { return r.level; });
     game().player->level = 1;
     data::SynNowTimeHook() = [] { return int64_t{1000000}; };
-    hooks().creatRedPacket = [this] { events.push_back("CreatRedPacket"); };
   }
-  static GameHooks& hooks() { return GameHooks::Instance(); }
 };
 
 class SocialRows : public HandlerRows<SocialTest> {};

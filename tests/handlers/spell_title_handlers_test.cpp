@@ -108,7 +108,6 @@ TEST_F(SpellTitleTest, TitlePushStoresOnlyWithARemovalOrMorePermanentTitles) {
 
 TEST_F(SpellTitleTest, WearingATitleWritesItAndShowsItInTheCity) {
   for (int i = 0; i < 6; ++i) game().player->attrs->Add(0);
-  GameHooks::Instance().mainCityChangePlayerTitle = [this] { events.push_back("ChangePlayerTitle"); };
   windows->Set("chenghaoUI", State::Open);
   pb::PBTitleEquipResponse reply;
   reply.set_tid(12);

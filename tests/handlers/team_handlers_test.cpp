@@ -87,7 +87,7 @@ TEST_F(TeamTest, RepliesToTheTeamWindowsAndTheCity) {
   EXPECT_EQ(windows->calls,
             (Strings{"SelectTeamheroUI.ReceiveHeroTeamingResponse(20003)", "TeamInfoUI.ReceivePBTeamIntensify()"}));
   EXPECT_EQ(events, Strings{"CreateHero"});
-  GameHooks::Instance().mainCityExists = [] { return false; };
+  scenes->cityExists = false;
   Receive(teaming);
   EXPECT_EQ(events, Strings{"CreateHero"});
   teaming.set_result("英雄已上阵");

@@ -25,6 +25,7 @@
 #include "fight/view/fight_renderer.h"
 #include "fight/view/fight_states.h"
 #include "handlers/game_hooks.h"
+#include "handlers/scene_port.h"
 #include "net/senders/message_send.h"
 #include "net/senders/sender_port.h"
 #include "resources/game_asset_services.h"
@@ -80,6 +81,7 @@ std::vector<Holder> Holders() {
         Hook{"main city", filled(core::City(), core::CityPort())},
         Hook{"cutscenes", filled(core::Cutscenes(), core::CutscenePort())},
         Hook{"music", filled(core::Music(), core::MusicPort())},
+        Hook{"scenes", filled(handlers::Scenes(), handlers::ScenePort())},
         // The senders' default answers the build values; a port of the client's own replaces it.
         Hook{"senders", std::string(typeid(net::SenderPort::Instance()).name()).find("NullSenderPort") ==
                             std::string::npos}}},
@@ -94,13 +96,11 @@ std::vector<Holder> Holders() {
       // The prologue record, the fight models, maps and scenes have working fallbacks when empty.
       {"handlers", sizeof(h),
        {HOOK(h, disconnectServer), HOOK(h, backToLogin), HOOK(h, setChangeStateNext), HOOK(h, changeState),
-        HOOK(h, setChangeStateNextSub), HOOK(h, fairylandInitialModel),
+        HOOK(h, setChangeStateNextSub),
         HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName), Hook{"loadCreatePlayerFight", true},
-        HOOK(h, mainCityExists), HOOK(h, mainCityCreateHero), HOOK(h, mainCityChangePlayerTitle), HOOK(h, mainCityPlayers),
         HOOK(h, isMob),
         HOOK(h, sendBuyProduct), HOOK(h, loginUrl), HOOK(h, startEnum), HOOK(h, versionResponse),
-        HOOK(h, currentState), HOOK(h, chatGetAtlas), HOOK(h, creatRedPacket),
-        HOOK(h, getManorOffLineTip), HOOK(h, setFieldState)}},
+        HOOK(h, currentState), HOOK(h, chatGetAtlas), HOOK(h, getManorOffLineTip)}},
       {"store", sizeof(st),
        {HOOK(st, currentGuideStep), HOOK(st, platformType), HOOK(st, isIphonePlatform), HOOK(st, isChangeGame),
         HOOK(st, showErrorData), HOOK(st, setChangeStateNext), HOOK(st, changeState), HOOK(st, talkTaskList),
