@@ -2,6 +2,7 @@
 #include "world/guid_manager.h"
 #include "world/movie_manager.h"
 #include "world/music_manager.h"
+#include "world/scene_glue.h"
 
 namespace client {
 
