@@ -1,6 +1,6 @@
 // What the loaders need of the game manager and the window manager, until those exist: a settable
 // set of hooks. The game manager fills `GameHost` when it is created; the window manager fills
-// `WindowHost`. Unset hooks answer as a fresh client would (version 0, the alternate look off).
+// `WindowHost`. Unset hooks answer as a fresh client would (version 0, icon names unchanged).
 #pragma once
 
 #include <cstdint>
@@ -25,20 +25,13 @@ struct GameHost {
   engine::Handle<engine::Component> routineHost;
   // GameManager.NewVersion: the version every bundle is fetched with.
   std::function<uint32_t()> newVersion;
-  // GameManager.isChangeGame: the alternate look.
-  std::function<bool()> isChangeGame;
   // CommonFunManager.IsIconToChange: the alternate look's icon renaming.
   std::function<std::string(const std::string&)> iconToChange;
-  // The `text` of a ConfigUIText row; nothing when the row is missing.
-  std::function<std::optional<std::string>(int id)> uiText;
-  // GameManager.CitySceneObj is present.
-  std::function<bool()> citySceneLoaded;
   // The engine's scene loader: loads the scene `name` (added to the loaded scenes when `additive`).
   std::function<std::shared_ptr<engine::AsyncOperation>(const std::string& name, bool additive)>
       loadScene;
 
   uint32_t NewVersion() const { return newVersion ? newVersion() : 0; }
-  bool IsChangeGame() const { return isChangeGame && isChangeGame(); }
   // Starts `routine` on the routine host.
   engine::RoutineHandle Start(engine::Routine routine);
 

@@ -1,11 +1,8 @@
 #include "resources/game_services.h"
 
-#include "config/csv_table.h"
-#include "config/rows/text_tables.h"
 #include "core/common_fun_manager.h"
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
-#include "core/look.h"
 #include "engine/bundle_cache.h"
 #include "engine/single_instance.h"
 #include "resources/async_loader.h"
@@ -68,17 +65,7 @@ void InstallGameServices() {
 
   GameHost& host = GameHost::Instance();
   host.newVersion = [] { return uint32_t(core::GameManager::NewVersion); };
-  host.isChangeGame = [] { return core::ChangeGameFlag(); };
   host.iconToChange = [](const std::string& icon) { return core::CommonFunManager::Instance().IsIconToChange(icon); };
-  host.uiText = [](int id) -> std::optional<std::string> {
-    auto row = config::CSVTable<int, DataTables::ConfigUIText>::Instance().getDataById(id);
-    if (!row) return std::nullopt;
-    return row->text;
-  };
-  host.citySceneLoaded = [] {
-    core::GameManager* gm = core::GameManager::Instance();
-    return gm && gm->CitySceneObj() != nullptr;
-  };
 }
 
 }  // namespace resources

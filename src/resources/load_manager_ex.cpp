@@ -1,5 +1,6 @@
 #include "resources/load_manager_ex.h"
 
+#include "core/game_manager.h"
 #include "data/database.h"
 #include "engine/log.h"
 #include "resources/async_loader.h"
@@ -54,7 +55,9 @@ engine::Routine ImageRoutine(std::string name, Count count) {
 
 engine::Routine MainCityRoutine(std::string name, Count count) {
   GameHost& host = GameHost::Instance();
-  if (!(host.citySceneLoaded && host.citySceneLoaded())) {
+  const core::GameManager* gm = core::GameManager::Instance();
+  const bool cityLoaded = gm && gm->CitySceneObj();
+  if (!cityLoaded) {
     co_await engine::NextFrame{};
     if (host.loadScene) {
       if (auto op = host.loadScene(name, true)) co_await op;

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <set>
 
+#include "config/csv_table.h"
+#include "config/rows/text_tables.h"
+#include "core/look.h"
 #include "engine/log.h"
 #include "engine/single_instance.h"
 #include "engine/widget_slots.h"
@@ -55,7 +58,7 @@ bool ValidType(int type) { return type >= 0 && type < PrefabsFactory::MAX; }
 
 engine::Routine PrefabsFactory::LoadPrefab(CacheType type, std::string name) {
   if (name.empty() || !ValidType(type)) co_return;
-  if (type == ROLE && GameHost::Instance().IsChangeGame()) name = ChangeRoleName(name);
+  if (type == ROLE && core::ChangeGameFlag()) name = ChangeRoleName(name);
   PrefabMap& map = prefabs[type];
   if (auto it = map.find(name); it != map.end()) {
     std::shared_ptr<CachedPre> entry = it->second;
@@ -118,7 +121,7 @@ engine::GameObject* PrefabsFactory::GetPrefab(CacheType type, std::string_view n
 }
 
 engine::GameObject* PrefabsFactory::GetRolePrefab(std::string_view name) const {
-  if (GameHost::Instance().IsChangeGame()) return GetPrefab(ROLE, ChangeRoleName(name));
+  if (core::ChangeGameFlag()) return GetPrefab(ROLE, ChangeRoleName(name));
   return GetPrefab(ROLE, name);
 }
 
@@ -231,7 +234,6 @@ void PrefabsFactory::InitNormalPrefab(engine::GameObject* go, GoCallback callbac
 
 void PrefabsFactory::CheckLabel(engine::GameObject* obj) {
   if (!obj) return;
-  const auto& uiText = GameHost::Instance().uiText;
   for (auto [component, label] : Slots<engine::ILabelSlot>(*obj)) {
     std::string name = ToLower(component->gameObject().name());
     if (!name.starts_with("fontlab_")) continue;
@@ -243,8 +245,8 @@ void PrefabsFactory::CheckLabel(engine::GameObject* obj) {
     int id = 0;
     auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), id);
     // A name without a readable id, or an id without a row, keeps the label's text.
-    if (rest.empty() || ec != std::errc() || end != rest.data() + rest.size() || !uiText) continue;
-    if (auto text = uiText(id)) label->SetText(*text);
+    if (rest.empty() || ec != std::errc() || end != rest.data() + rest.size()) continue;
+    if (auto row = config::RowById<DataTables::ConfigUIText>(id)) label->SetText(row->text);
   }
 }
 

@@ -2,6 +2,9 @@
 // look, the hero queue and the preparation of UI objects.
 #include "resources/prefabs_factory.h"
 
+#include "../core/table_rows.h"
+#include "config/rows/text_tables.h"
+#include "core/look.h"
 #include "resource_fixture.h"
 #include "resources/change_texture.h"
 #include "resources/texture_factory.h"
@@ -79,8 +82,7 @@ TEST_F(PrefabsFactoryTest, FailedLoadsLeaveNoEntry) {
 }
 
 TEST_F(PrefabsFactoryTest, AlternateLookRenamesRoleModels) {
-  bool changeGame = true;
-  GameHost::Instance().isChangeGame = [&] { return changeGame; };
+  core::ChangeGameFlag() = true;
   PutUpdated("Role/star_hector.vessek", {TemplateSource("star_hector", Named("Star_hector"))});
   PutUpdated("Role/star_h01.vessek", {TemplateSource("star_h01", Named("Star_h01"))});
   for (const char* name : {"c0000_default_1", "x_Ferrosa", "h01"})
@@ -145,10 +147,7 @@ TEST_F(PrefabsFactoryTest, HeroQueueLoadsOneAtATimeInOrder) {
 }
 
 TEST_F(PrefabsFactoryTest, PreparingAUIObjectLoadsEachAtlasOnceAndFillsItsLabels) {
-  GameHost::Instance().uiText = [](int id) -> std::optional<std::string> {
-    if (id == 12) return "Start";
-    return std::nullopt;
-  };
+  core::testing::LoadRows<DataTables::ConfigUIText>({{{"id", {"12"}}, {"text", {"Start"}}}});
   std::string sprites;
   for (int i = 0; i < 5; ++i)
     sprites += std::string(i ? "," : "") + R"({"name": "s)" + std::to_string(i) +

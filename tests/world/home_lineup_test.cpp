@@ -147,6 +147,8 @@ TEST_F(HomeLineupTest, TheTitleShowsOnlyForATitledFrontRowOfAShownLineup) {
 
 TEST_F(HomeLineupTest, TheAlternateLookShowsThePlayerHeroesAsOneModelStandingLower) {
   core::ChangeGameFlag() = true;
+  // The alternate look loads its role models under their "Star_" names.
+  for (const char* r : {"hero_a", "hero_b"}) PutRole(r, std::string("Star_") + r);
   SetTeam({20099, 20000, 20100});
   core::testing::LoadRows<DataTables::ConfigHero>({{{"id", {"20001"}}, {"resourceID", {"1"}}},
                                                    {{"id", {"20100"}}, {"resourceID", {"2"}}}});

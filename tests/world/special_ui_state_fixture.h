@@ -36,8 +36,9 @@ inline std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, floa
 
 using testing_support::PutTemplate;
 
-// A role model: its clips, a toon-lit skinned body and a particle effect.
-inline engine::GameObject* PutRole(const std::string& name) {
+// A role model: its clips, a toon-lit skinned body and a particle effect; cached under `key`
+// when given (the alternate look's "Star_" names), else under its name.
+inline engine::GameObject* PutRole(const std::string& name, const std::string& key = "") {
   auto root = engine::GameObject::CreateTemplate(name);
   auto* ani = root->AddComponent<engine::Animation>();
   ani->AddClip(Clip("appear", 0.5f, engine::WrapMode::Once));
@@ -48,7 +49,7 @@ inline engine::GameObject* PutRole(const std::string& name) {
   mat->shader = "Orbquest/ForceToonSkin";
   mesh->sharedMaterial = mat;
   root->CreateChild("fx")->AddComponent<engine::ParticleSystem>();
-  return PutTemplate(PrefabsFactory::ROLE, name, std::move(root));
+  return PutTemplate(PrefabsFactory::ROLE, key.empty() ? name : key, std::move(root));
 }
 
 // A role template whose load is still running: its load finishes when the test says.

@@ -117,7 +117,7 @@ std::vector<Holder> Holders() {
         HOOK(k, loadPackedTex), Hook{"shaderExists", true}, HOOK(k, iconToChange), HOOK(k, guiCamera),
         HOOK(k, playUiSound), Hook{"builtinClip", true}, HOOK(k, cardFxAnchor)}},
       {"host", 0,
-       {HOOK(g, newVersion), HOOK(g, isChangeGame), HOOK(g, iconToChange), HOOK(g, uiText), HOOK(g, citySceneLoaded),
+       {HOOK(g, newVersion), HOOK(g, iconToChange),
         HOOK(g, loadScene), HOOK(w, initUI), HOOK(w, catchPreCount), HOOK(w, addGridObj)}},
       {"assets", sizeof(a),
        {HOOK(a, guiCamera), HOOK(a, mainCamera), HOOK(a, findCamera), HOOK(a, rebuildCityHeroes),
