@@ -564,6 +564,8 @@ void RegisterStore() {
       .static_method("CheckisFriend", &s::CheckisFriend)
       .static_method("GetTeamTowerFriends", &s::GetTeamTowerFriends)
       .static_method("RemoveFriendGiftatindex", &s::RemoveFriendGiftatindex)
+      .static_method("AddFriendtoPrivatChat", &s::AddFriendtoPrivatChat)
+      .static_method("AddPrivatplayerChat", &s::AddPrivatplayerChat)
       .static_method("GetGuildMemberSortlist", &s::GetGuildMemberSortlist)
       .static_method("SetTishenInfo", &s::SetTishenInfo)
       .static_method("SetGodfightyazhunum", &s::SetGodfightyazhunum)
