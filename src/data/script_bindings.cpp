@@ -11,6 +11,7 @@
 #include "data/script_binding_parts.h"
 #include "data/script_convert.h"
 #include "data/store.h"
+#include "data/store_services.h"
 
 namespace data {
 
@@ -184,6 +185,13 @@ void RegisterRecords() {
       .field("isFight", &VanityInfo::isFight)
       .field("openUIShowAward", &VanityInfo::openUIShowAward)
       .method("ClearAward", [](VanityInfo& v) { v.ClearAward(); });
+}
+
+// Calls a tutorial check of the player data with the running tutorial step (or none).
+template <class F, class... A>
+auto WithGuideStep(F check, const GameData& g, A... args) {
+  const std::optional<GuideStep> step = CurrentGuideStep();
+  return (g.*check)(step ? &*step : nullptr, args...);
 }
 
 void RegisterGameData() {
@@ -420,7 +428,13 @@ void RegisterGameData() {
       .method("SetArea", &GameData::SetArea)
       .method("CheckOpenSpeedThree", &GameData::CheckOpenSpeedThree)
       .method("CheckDunOver", &GameData::CheckDunOver)
-      .method("CheckTask", &GameData::CheckTask);
+      .method("CheckTask", &GameData::CheckTask)
+      // The tutorial checks ask the tutorial runner for its running step.
+      .method("GetCurrentGuideID", [](const GameData& g) { return WithGuideStep(&GameData::GetCurrentGuideID, g); })
+      .method("GetCurrenGuideInfoID", [](const GameData& g) { return WithGuideStep(&GameData::GetCurrenGuideInfoID, g); })
+      .method("checkGuidIsRun", [](const GameData& g, int32_t point) { return WithGuideStep(&GameData::checkGuidIsRun, g, point); })
+      .method("CheckDungeonUIGuide", &GameData::CheckDungeonUIGuide)
+      .method("CheckPVEGuide", [](const GameData& g) { return WithGuideStep(&GameData::CheckPVEGuide, g); });
   // Capitalised properties over fields of the same name in lower case.
   script::Class<GameData> cls("GameData");
   const auto property = [&cls]<class V>(const char* name, V GameData::*member) {

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 #include "data/database.h"
 #include "data/game_data.h"
+#include "data/rows.h"
+#include "data/store_services.h"
 #include "data_fixture.h"
 #include "engine/object.h"
 #include "script/error.h"
@@ -84,6 +89,42 @@ TEST_F(ScriptBindingsTest, StoreListsAndMapsArriveAsTables) {
     local heroes = Database.GetFairpvphero()
     assert(#heroes == 2 and heroes[2] == 20002)
   )");
+}
+
+TEST_F(ScriptBindingsTest, TutorialChecksAskTheRunningStep) {
+  data::testing::Rows<DataTables::ConfigGlobal> globals;
+  data::testing::Rows<DataTables::ConfigGuidInfo> steps;
+  // The five PVE steps 11..15 of groups 3, 6, 8, 9, 10; 51006 names step 12.
+  for (auto [global, step, group] : {std::tuple{51001, 11, 3}, {51002, 12, 6}, {51003, 13, 8}, {51004, 14, 9}, {51005, 15, 10}}) {
+    globals.Add({{"id", {std::to_string(global)}}, {"param", {std::to_string(step)}}});
+    steps.Add({{"id", {std::to_string(step)}}, {"group", {std::to_string(group)}}});
+  }
+  globals.Add({{"id", {"51006"}}, {"param", {"12"}}});
+  std::optional<data::GuideStep> running;
+  data::Services().currentGuideStep = [&running] { return running; };
+
+  struct Case {
+    int32_t guide;
+    std::optional<data::GuideStep> step;
+    int32_t group, stepId, pve;
+    bool runsGroup7, dungeonUi;
+  };
+  for (const Case& c : {Case{5, std::nullopt, 5, 0, 12, false, false},
+                        Case{6, data::GuideStep{31, 7}, 7, 31, 13, true, true},
+                        Case{6, data::GuideStep{32, 11}, 11, 32, 0, false, true},
+                        Case{0, data::GuideStep{33, 7}, 7, 33, 0, true, false}}) {
+    game->player->guide = c.guide;
+    running = c.step;
+    state.SetGlobal("want", std::vector<int64_t>{c.group, c.stepId, c.pve, c.runsGroup7, c.dungeonUi});
+    Run(R"(
+      local g = Database.game
+      assert(g:GetCurrentGuideID() == want[1], "group")
+      assert(g:GetCurrenGuideInfoID() == want[2], "step")
+      assert(g:CheckPVEGuide() == want[3], "pve step")
+      assert(g:checkGuidIsRun(7) == (want[4] == 1), "runs group 7")
+      assert(g:CheckDungeonUIGuide() == (want[5] == 1), "dungeon ui")
+    )");
+  }
 }
 
 }  // namespace
