@@ -429,6 +429,21 @@ void RegisterGameData() {
       .method("CheckOpenSpeedThree", &GameData::CheckOpenSpeedThree)
       .method("CheckDunOver", &GameData::CheckDunOver)
       .method("CheckTask", &GameData::CheckTask)
+      // The recorded-fight result holder, told apart by the number of arguments; a missing
+      // parameter list is none.
+      .method("SaveAreanFightResult", [](GameData& g, int32_t type, int32_t win) { g.SaveAreanFightResult(type, win); })
+      .method("SaveAreanFightResult",
+              [](GameData& g, int32_t type, int32_t win, int32_t pid) { g.SaveAreanFightResult(type, win, pid); })
+      .method("SaveAreanFightResult",
+              [](GameData& g, int32_t type, int32_t win, int32_t record, int32_t rank,
+                 std::optional<std::vector<int32_t>> params) {
+                g.SaveAreanFightResult(type, win, record, rank, params ? &*params : nullptr);
+              })
+      .method("SaveAreanFightResult",
+              [](GameData& g, int32_t type, int32_t win, int32_t record, int32_t rank, int32_t pid,
+                 std::optional<std::vector<int32_t>> params) {
+                g.SaveAreanFightResult(type, win, record, rank, pid, params ? &*params : nullptr);
+              })
       // The tutorial checks ask the tutorial runner for its running step.
       .method("GetCurrentGuideID", [](const GameData& g) { return WithGuideStep(&GameData::GetCurrentGuideID, g); })
       .method("GetCurrenGuideInfoID", [](const GameData& g) { return WithGuideStep(&GameData::GetCurrenGuideInfoID, g); })

@@ -91,6 +91,25 @@ TEST_F(ScriptBindingsTest, StoreListsAndMapsArriveAsTables) {
   )");
 }
 
+TEST_F(ScriptBindingsTest, ScriptsSaveRecordedFightResultsByArgumentCount) {
+  game->arenaFightResult->enemyGroupID = 8;
+  Run(R"(
+    local g = Database.game
+    g:SaveAreanFightResult(13, 1, 4, 9, {2, 3})
+    local r = g.arenaFightResult
+    assert(r.record == 4 and r.rank == 9 and r.OreArea == 2 and r.OreID == 3 and r.enemyGroupID == 0)
+    assert(g.CurrentFightType == 13 and g.fightInfo.fightTypeIndex == 13)
+    g:SaveAreanFightResult(13, 0, 5, 6, 77, {4, 5, 6})
+    assert(r.pid == 77 and r.OreArea == 4 and r.enemyGroupID == 6 and r.win == 0)
+    g:SaveAreanFightResult(4, 1, 1, 2, nil)
+    assert(r.record == 1 and r.pid == 0 and r.OreArea == 4)
+    g:SaveAreanFightResult(9, 1, 55)
+    assert(r.pid == 55 and r.record == 0 and g.CurrentFightType == 9 and g.fightInfo.fightTypeIndex == 4)
+    g:SaveAreanFightResult(5, 1)
+    assert(r.pid == 0 and r.win == 1 and g.fightInfo.fightTypeIndex == 5)
+  )");
+}
+
 TEST_F(ScriptBindingsTest, TutorialChecksAskTheRunningStep) {
   data::testing::Rows<DataTables::ConfigGlobal> globals;
   data::testing::Rows<DataTables::ConfigGuidInfo> steps;
