@@ -159,6 +159,8 @@ void RegisterRecords() {
       .field("state", &ActivityInfo::state)
       .field("icon", &ActivityInfo::icon)
       .field("value", &ActivityInfo::value)
+      .property("achieve", [](const ActivityInfo& a) { return Elements(a.achieve); })
+      .property("exchange", [](const ActivityInfo& a) { return Elements(a.exchange); })
       .field("islook", &ActivityInfo::islook)
       .field("mainicon", &ActivityInfo::mainicon);
   script::Class<FairylandInfo>("FairylandInfo")

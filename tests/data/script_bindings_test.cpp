@@ -110,6 +110,20 @@ TEST_F(ScriptBindingsTest, ScriptsSaveRecordedFightResultsByArgumentCount) {
   )");
 }
 
+TEST_F(ScriptBindingsTest, AnActivityShowsItsAchievementAndExchangeItems) {
+  auto activity = std::make_shared<data::ActivityInfo>();
+  activity->achieve->Add()->set_grid(3);
+  auto* ware = activity->exchange->Add();
+  ware->set_grid(4);
+  ware->set_cutoff("x");
+  game->activityinfo->allActivityInfodic["7_1"] = activity;
+  Run(R"(
+    local a = Database.game.activityinfo.allActivityInfodic["7_1"]
+    assert(#a.achieve == 1 and a.achieve[1].grid == 3)
+    assert(#a.exchange == 1 and a.exchange[1].grid == 4 and a.exchange[1].cutoff == "x")
+  )");
+}
+
 TEST_F(ScriptBindingsTest, TutorialChecksAskTheRunningStep) {
   data::testing::Rows<DataTables::ConfigGlobal> globals;
   data::testing::Rows<DataTables::ConfigGuidInfo> steps;
