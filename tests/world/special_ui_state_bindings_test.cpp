@@ -79,6 +79,15 @@ TEST_F(SceneScriptsTest, ScriptsReachTheGameManagersCamerasAndSceneObjects) {
     gm.skillCameraObj = nil
   )");
   EXPECT_EQ(gm->skillCameraObj.Get(), nullptr);
+
+  // The escort window keeps its cart object in the escort record.
+  state.SetGlobal("cart", engine::GameObject::Create("cart"));
+  Run(R"(
+    local d = Database.game.dartHomeInfo
+    d:SetGameobj(cart)
+    assert(d.gameobj.name == "cart")
+  )");
+  EXPECT_EQ(Database::game->dartHomeInfo->gameobj.Get()->name(), "cart");
 }
 
 }  // namespace
