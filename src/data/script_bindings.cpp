@@ -49,6 +49,7 @@ void RegisterRecords() {
       .field("CurChapterID", &PlayerInfo::CurChapterID)
       .field("MaxDungeonID", &PlayerInfo::MaxDungeonID)
       .field("MaxChapterID", &PlayerInfo::MaxChapterID)
+      .field("curTaskID", &PlayerInfo::curTaskID)
       .property("CurTaskID", [](const PlayerInfo& p) { return p.curTaskID; },
                 [](PlayerInfo& p, int32_t v) { p.curTaskID = v; })
       .property("mails", [](const PlayerInfo& p) -> const auto& { return p.mails; })

@@ -124,6 +124,17 @@ TEST_F(ScriptBindingsTest, AnActivityShowsItsAchievementAndExchangeItems) {
   )");
 }
 
+TEST_F(ScriptBindingsTest, TheCurrentTaskReadsByFieldAndProperty) {
+  game->player->curTaskID = 12;
+  Run(R"(
+    local p = Database.game.player
+    assert(p.curTaskID == 12 and p.CurTaskID == 12)
+    p.CurTaskID = 13
+    assert(p.curTaskID == 13)
+  )");
+  EXPECT_EQ(game->player->curTaskID, 13);
+}
+
 TEST_F(ScriptBindingsTest, TutorialChecksAskTheRunningStep) {
   data::testing::Rows<DataTables::ConfigGlobal> globals;
   data::testing::Rows<DataTables::ConfigGuidInfo> steps;
