@@ -1,5 +1,5 @@
-// What the handlers ask of the layers that own the game flow, the tutorial, the main city, the
-// chat atlases and the update screen. Each owner installs its hook at
+// What the handlers ask of the layers that own the game flow, the tutorial, the chat atlases,
+// the manor's offline yield and the update screen. Each owner installs its hook at
 // start-up; an absent hook is skipped with a debug line, except where a fallback of this folder
 // is named below.
 #pragma once
@@ -53,7 +53,7 @@ struct GameHooks {
   std::function<core::GameStatus()> currentState;
   std::function<void()> chatGetAtlas;
 
-  // ---- social queries and scenes ----
+  // ---- social queries ----
   // Database.GetManorOffLineTip: opens "ManorOffLineTipUI" with the offline yield when it is not empty.
   std::function<void(const std::vector<std::pair<int32_t, int32_t>>& reward)> getManorOffLineTip;
 
