@@ -124,7 +124,7 @@ class MainRoad : public ::testing::Test {
       gm->ShowErrorData = true;  // as the client runs: what a show skips is logged
       auto* manager = static_cast<core::GameManager*>(root->AddComponent(std::move(gm)));
       int after = 0;
-      for (int frame = 0; frame < kFrames && after <= framesAfterHome; ++frame) {
+      for (int frame = 0; frame < kFrames && after <= framesAfterHome && !(stopWhen_ && stopWhen_()); ++frame) {
         server_->ServeUntilIdle();
         e.StepFrame(1.0f / 30);
         if (eachFrame_) eachFrame_();
@@ -181,6 +181,7 @@ class MainRoad : public ::testing::Test {
   // on until the script's road is over.
   std::function<void()> eachFrame_;
   bool awaitSteps_ = false;
+  std::function<bool()> stopWhen_;  // asked before each frame: the boot ends when it says so
 };
 
 // The first run patches (a table that opens the titles, a main-screen script that greets),
@@ -430,6 +431,56 @@ TEST_F(MainRoad, SocialStepsWithThePeerAndAgainOnTheSameData) {
   ASSERT_EQ(mails.size(), 1u);
   EXPECT_TRUE(mails[0].taken);
   EXPECT_EQ(social.Members(member->guild).size(), 2u);
+}
+
+// The peer's road in the client: the guild it creates on its first run opens the guild's home,
+// whose back button leads to the main screen, where the road goes on to host; the second run
+// finds the guild it leads.
+TEST_F(MainRoad, ThePeerRoadCreatesItsGuildOnceAndComesBackToTheMainScreen) {
+  StartServer(false);
+  Options() = RoadOptions{"peer", "peer"};
+  stopWhen_ = [] { return Summary().stepAt == "host"; };
+  const RunResult first = Boot();
+  const RunResult second = Boot();
+  Options() = RoadOptions{};
+  stopWhen_ = nullptr;
+  const auto order = [](const RunResult& run, std::vector<std::string> parts) {
+    auto at = run.lines.begin();
+    for (const std::string& part : parts) {
+      at = std::find_if(at, run.lines.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
+      if (at == run.lines.end()) return part;
+    }
+    return std::string();
+  };
+  EXPECT_EQ(order(first, {"sent PBGuildCreateRequest", "window GuildUI opened", "road: guild led: created Peer Hall",
+                          "window GuildUI closed", "window MainBtnUI opened", "road: host begins"}),
+            "");
+  EXPECT_EQ(order(second, {"road: guild led: leads Peer Hall", "road: host begins"}), "");
+  EXPECT_FALSE(second.Logged("sent PBGuildCreateRequest"));
+  const auto peer = server_->accounts().CharacterOf("peer", 1);
+  ASSERT_TRUE(peer);
+  EXPECT_EQ(peer->name, "Peer");
+  EXPECT_EQ(server_->social().GuildCount(), 1);
+  EXPECT_EQ(server_->social().MemberOf(peer->pid)->job, devserver::kMasterJob);
+}
+
+// Started with an account, the client signs in that account (registering it, with the password
+// the environment gives) and makes a character of the account's name.
+TEST_F(MainRoad, SignsInTheAccountItWasStartedWithAndTheEnvironmentsPassword) {
+  StartServer(false);
+  ASSERT_EQ(::setenv("RPG_ACCOUNT_PASSWORD", "ann-secret-7", 1), 0);
+  Options() = RoadOptions{"main", "ann"};
+  const RunResult run = Boot();
+  Options() = RoadOptions{};
+  ::unsetenv("RPG_ACCOUNT_PASSWORD");
+  EXPECT_EQ(run.states, kRoad);
+  EXPECT_EQ(run.lastLogin, "ann");
+  EXPECT_EQ(server_->accounts().Verify("ann", "ann-secret-7"), devserver::Check::Ok);
+  EXPECT_FALSE(server_->accounts().Exists("demo"));
+  const auto ann = server_->accounts().CharacterOf("ann", 1);
+  ASSERT_TRUE(ann);
+  EXPECT_EQ(ann->name, "Ann");
+  EXPECT_FALSE(run.Logged("ann-secret-7"));
 }
 
 }  // namespace
