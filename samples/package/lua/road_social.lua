@@ -5,14 +5,15 @@
 local R = require("road_replies")
 local steps = {}
 
--- Every `every` frames of a step, `send` again; past `bound` frames the step fails with `why`.
+-- Every `every` frames of a step, `send` (when given) again; past `bound` frames the step fails
+-- with `why`.
 local function Poll(step, every, bound, why, send)
   step.frames = (step.frames or 0) + 1
   if step.frames >= bound then
     step:Fail(why)
-    return
+  elseif send and step.frames % every == 0 then
+    send()
   end
-  if step.frames % every == 0 then send() end
 end
 
 local function Mine()
@@ -52,7 +53,7 @@ steps[#steps + 1] = {
     MessageSend.Instance:SendPBMailListRequest()
   end,
   update = function(step)
-    Poll(step, 1e9, 300, "no mail reply", function() end)
+    Poll(step, 0, 300, "no mail reply")
   end,
 }
 
