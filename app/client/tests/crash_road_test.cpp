@@ -4,7 +4,9 @@
 // must complete the road. After every kill the files the client keeps are whole: the preferences
 // database passes its integrity check with a sound "Version" and remembered login, the update
 // list and the patch files are either absent or complete, and "Version" 2 is stored only with
-// both patch files in place.
+// both patch files in place. The peer client runs beside every run, as the main road's social
+// steps need; after each restart the main player's reward is taken and paid once, and it holds
+// one seat in the peer's guild and one friendship with the peer.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>

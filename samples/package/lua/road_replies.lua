@@ -29,9 +29,8 @@ end
 -- The message ids the social steps wait for.
 RoadReplies.MailList, RoadReplies.MailReceive = 204001, 204004
 RoadReplies.Chat, RoadReplies.FriendList, RoadReplies.FriendAdd = 209001, 209003, 209005
-RoadReplies.GuildHome, RoadReplies.GuildList, RoadReplies.GuildJoin = 211001, 211002, 211003
-RoadReplies.GuildCreate, RoadReplies.MemberManage, RoadReplies.GuildApplies = 211004, 211007, 211008
-RoadReplies.GuildRefresh = 211010
+RoadReplies.GuildHome, RoadReplies.GuildList, RoadReplies.GuildCreate = 211001, 211002, 211004
+RoadReplies.GuildApplies, RoadReplies.GuildRefresh = 211008, 211010
 -- Chat channels, and the peer client's character (the account "peer", capitalised).
 RoadReplies.PrivateChannel = 2
 RoadReplies.PeerName = "Peer"
