@@ -30,7 +30,8 @@ void DescribeGameManager() {
       .field("GetManorhome", &M::GetManorhome).field("isWebBuy", &M::isWebBuy)
       .field("LoginUrl", &M::LoginUrl).field("cdnLoginUrl", &M::cdnLoginUrl)
       .field("CastDynamicShadow", &M::CastDynamicShadow).field("LikePostBloom", &M::LikePostBloom)
-      .field("MaskObj", &M::MaskObj)
+      .field("MaskObj", &M::MaskObj).field("mainCamera", &M::mainCamera).field("guiCamera", &M::guiCamera)
+      .field("skillCameraObj", &M::skillCameraObj).field("MainCityObj", &M::MainCityObj)
       .property(
           "isChangeGame", [](const M& m) { return m.isChangeGame; }, [](M& m, bool on) { m.isChangeGame = on; })
       .property(

@@ -68,6 +68,28 @@ TEST_F(SceneScriptsTest, ScriptsReachTheTowerTheEscortTheManorAndTheForts) {
   EXPECT_EQ(Database::game->fortPos[1], 12);
 }
 
+TEST_F(SceneScriptsTest, ScriptsReachTheGameManagersCamerasAndSceneObjects) {
+  engine::GameObject* skill = engine::GameObject::Create("skillCam");
+  gm->skillCameraObj = engine::Handle<engine::GameObject>(skill);
+  Run(R"(
+    local gm = GameManager.Instance
+    assert(gm.mainCamera ~= nil and gm.guiCamera ~= nil, "cameras")
+    assert(gm.skillCameraObj.name == "skillCam", "skill camera")
+    assert(gm.MainCityObj == nil, "no line-up yet")
+    gm.skillCameraObj = nil
+  )");
+  EXPECT_EQ(gm->skillCameraObj.Get(), nullptr);
+
+  // The escort window keeps its cart object in the escort record.
+  state.SetGlobal("cart", engine::GameObject::Create("cart"));
+  Run(R"(
+    local d = Database.game.dartHomeInfo
+    d:SetGameobj(cart)
+    assert(d.gameobj.name == "cart")
+  )");
+  EXPECT_EQ(Database::game->dartHomeInfo->gameobj.Get()->name(), "cart");
+}
+
 }  // namespace
 }  // namespace world::testing
 
