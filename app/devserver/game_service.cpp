@@ -1,5 +1,5 @@
-// The game port: session, character creation, the player snapshot, the lists the client asks
-// for after it, dungeons, ping, the point timers and relogin.
+// The game port: session, character creation, the player snapshot and its tutorial progress, the
+// lists the client asks for after it, dungeons, ping, the point timers and relogin.
 #include <chrono>
 
 #include "answers.h"
@@ -121,8 +121,21 @@ void DevServer::AddGameAnswers() {
     }
     session->pid = c->pid;
     FillPlayer(*c, *reply.mutable_player());
+    reply.mutable_player()->set_guide(guides_.GuideOf(c->pid));
     reply.set_session(session->sessionId);
     reply.set_ssid(session->ssid);
+    link.Send(reply);
+  });
+
+  // The tutorial's progress, for the acting character only.
+  game_.On<pb::PBNewPlayerGuideRequest>([this](Link& link, const pb::PBNewPlayerGuideRequest& request) {
+    pb::PBNewPlayerGuideResponse reply;
+    const int32_t pid = Acting(link);
+    if (pid == 0) {
+      reply.set_result(kNotLoggedIn);
+    } else {
+      guides_.Save(pid, request.guide_point());
+    }
     link.Send(reply);
   });
 

@@ -11,6 +11,7 @@
 #include "data/script_binding_parts.h"
 #include "data/script_convert.h"
 #include "data/store.h"
+#include "data/store_services.h"
 
 namespace data {
 
@@ -19,6 +20,13 @@ namespace {
 using bind::Assign;
 using bind::Copy;
 using bind::Elements;
+
+// Calls `check` with the tutorial step running now, or null.
+template <class F>
+auto WithGuideStep(F&& check) {
+  const std::optional<GuideStep> step = CurrentGuideStep();
+  return check(step ? &*step : nullptr);
+}
 
 void RegisterRecords() {
   script::Class<PlayerInfo>("PlayerInfo")
@@ -420,7 +428,17 @@ void RegisterGameData() {
       .method("SetArea", &GameData::SetArea)
       .method("CheckOpenSpeedThree", &GameData::CheckOpenSpeedThree)
       .method("CheckDunOver", &GameData::CheckDunOver)
-      .method("CheckTask", &GameData::CheckTask);
+      .method("CheckTask", &GameData::CheckTask)
+      // The tutorial checks, on the step running now.
+      .method("GetCurrentGuideID",
+              [](const GameData& g) { return g.player ? WithGuideStep([&](auto s) { return g.GetCurrentGuideID(s); }) : 0; })
+      .method("GetCurrenGuideInfoID",
+              [](const GameData& g) { return WithGuideStep([&](auto s) { return g.GetCurrenGuideInfoID(s); }); })
+      .method("checkGuidIsRun",
+              [](const GameData& g, int32_t point) { return WithGuideStep([&](auto s) { return g.checkGuidIsRun(s, point); }); })
+      .method("CheckPVEGuide",
+              [](const GameData& g) { return g.player ? WithGuideStep([&](auto s) { return g.CheckPVEGuide(s); }) : 0; })
+      .method("CheckDungeonUIGuide", [](const GameData& g) { return g.player && g.CheckDungeonUIGuide(); });
   // Capitalised properties over fields of the same name in lower case.
   script::Class<GameData> cls("GameData");
   const auto property = [&cls]<class V>(const char* name, V GameData::*member) {
