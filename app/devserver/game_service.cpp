@@ -32,8 +32,9 @@ std::shared_ptr<const DataTables::ConfigLevelUp> LevelRow(int32_t level) {
   return config::CSVTable<int32_t, DataTables::ConfigLevelUp>::Instance().getDataById(level);
 }
 
-// The snapshot of a character: level and points from the package's level table.
-void FillPlayer(const Character& c, pb::PBPlayerInfo& p) {
+// The snapshot of a character: level and points from the package's level table, and the group of
+// its next guide.
+void FillPlayer(const Character& c, int32_t guide, pb::PBPlayerInfo& p) {
   p.set_pid(c.pid);
   p.set_account(c.account);
   p.set_name(c.name);
@@ -49,6 +50,7 @@ void FillPlayer(const Character& c, pb::PBPlayerInfo& p) {
   }
   for (int i = 0; i < kExAttrEntries; ++i) p.add_exattrs(i == 0 ? kStartPower : 0);
   p.set_role(c.role);
+  p.set_guide(guide);
 }
 
 // The list requests that the client sends after the player reply and on entering the city,
@@ -120,8 +122,7 @@ void DevServer::AddGameAnswers() {
       return;
     }
     session->pid = c->pid;
-    FillPlayer(*c, *reply.mutable_player());
-    reply.mutable_player()->set_guide(guides_.GuideOf(c->pid));
+    FillPlayer(*c, guides_.GuideOf(c->pid), *reply.mutable_player());
     reply.set_session(session->sessionId);
     reply.set_ssid(session->ssid);
     link.Send(reply);

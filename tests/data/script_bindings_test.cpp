@@ -5,6 +5,7 @@
 
 #include "data/database.h"
 #include "data/game_data.h"
+#include "data/store_services.h"
 #include "data_fixture.h"
 #include "engine/object.h"
 #include "script/error.h"
@@ -169,6 +170,22 @@ TEST_F(ScriptBindingsTest, ChatStoreThroughTheScriptSurface) {
   EXPECT_TRUE(chat.GetChannel(3)->isscreen);
   EXPECT_TRUE(chat.GetChannel(3)->chatList.empty());
   EXPECT_EQ(chat.GetChannel(2)->GetPrivatechats(7), nullptr);
+}
+
+// The tutorial checks read the step the runner has on screen: its group while it runs, else the
+// saved progress.
+TEST_F(ScriptBindingsTest, TutorialChecksReadTheRunningStep) {
+  game->player->guide = 4;
+  Run(R"(
+    local g = Database.game
+    assert(g:GetCurrentGuideID() == 4 and g:GetCurrenGuideInfoID() == 0 and not g:checkGuidIsRun(4))
+  )");
+  data::Services().currentGuideStep = [] { return std::optional<data::GuideStep>(data::GuideStep{302, 3}); };
+  Run(R"(
+    local g = Database.game
+    assert(g:GetCurrentGuideID() == 3 and g:GetCurrenGuideInfoID() == 302)
+    assert(g:checkGuidIsRun(3) and not g:checkGuidIsRun(4))
+  )");
 }
 
 }  // namespace

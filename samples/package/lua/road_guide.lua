@@ -15,6 +15,7 @@ steps[#steps + 1] = {
     step.frames = 0
     step.seen = {}
     step.count = 0
+    step.taps = 0
     local game = Database.game
     if game:checkGuidIsRun(kFirstGuide) then return end
     if game.player.guide > kFirstGuide then
@@ -32,9 +33,10 @@ steps[#steps + 1] = {
         step.seen[id] = true
         step.count = step.count + 1
       end
-      if step.tapped ~= id and RoadShown(kHand) then
-        print("guide step " .. id .. ": tapped " .. RoadTap(kHand))
+      -- One tap per step; a tap that lands on nothing is tried again the next frame.
+      if step.tapped ~= id and RoadShown(kHand) and RoadTap(kHand) ~= "" then
         step.tapped = id
+        step.taps = step.taps + 1
       end
       if step.frames >= kBound then step:Fail("stuck at guide step " .. id) end
       return
@@ -42,7 +44,7 @@ steps[#steps + 1] = {
     if RoadShown(kOverlay) then
       step:Fail("the guide's mask stayed over the screen")
     elseif game.player.guide > kFirstGuide then
-      step:Done("followed " .. step.count .. " steps, saved")
+      step:Done("followed " .. step.count .. " steps with " .. step.taps .. " taps, saved")
     else
       step:Fail("guide over but not saved")
     end
