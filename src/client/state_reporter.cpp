@@ -72,7 +72,8 @@ void InstallRoadScript() {
       lua.RegisterGlobal("RoadTap", [](std::string path) -> std::string {
         engine::GameObject* at = ShownWindowObject(path);
         if (at == nullptr) return "";
-        engine::GameObject* hit = toolkit::Touches::Tap(ui::GUIManager::Instance()->gameObject(), at->transform().position());
+        engine::GameObject* hit =
+            toolkit::Touches::Tap(ui::GUIManager::Instance()->gameObject(), at->transform().position());
         return hit ? hit->name() : "";
       });
       lua.RegisterGlobal("RoadShown", [](std::string path) { return ShownWindowObject(path) != nullptr; });

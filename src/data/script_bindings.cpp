@@ -431,11 +431,15 @@ void RegisterGameData() {
       .method("CheckTask", &GameData::CheckTask)
       // The tutorial checks, on the step running now.
       .method("GetCurrentGuideID",
-              [](const GameData& g) { return g.player ? WithGuideStep([&](auto s) { return g.GetCurrentGuideID(s); }) : 0; })
+              [](const GameData& g) {
+                return g.player ? WithGuideStep([&](auto s) { return g.GetCurrentGuideID(s); }) : 0;
+              })
       .method("GetCurrenGuideInfoID",
               [](const GameData& g) { return WithGuideStep([&](auto s) { return g.GetCurrenGuideInfoID(s); }); })
       .method("checkGuidIsRun",
-              [](const GameData& g, int32_t point) { return WithGuideStep([&](auto s) { return g.checkGuidIsRun(s, point); }); })
+              [](const GameData& g, int32_t point) {
+                return WithGuideStep([&](auto s) { return g.checkGuidIsRun(s, point); });
+              })
       .method("CheckPVEGuide",
               [](const GameData& g) { return g.player ? WithGuideStep([&](auto s) { return g.CheckPVEGuide(s); }) : 0; })
       .method("CheckDungeonUIGuide", [](const GameData& g) { return g.player && g.CheckDungeonUIGuide(); });

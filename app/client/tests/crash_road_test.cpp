@@ -298,7 +298,8 @@ int StoredGuide(const fs::path& accounts) {
   if (sqlite3_open_v2(accounts.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_busy_timeout(db, 1000);
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT guide FROM guides", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db, "SELECT guide FROM guides", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
       guide = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
   }
@@ -306,16 +307,21 @@ int StoredGuide(const fs::path& accounts) {
   return guide;
 }
 
-// A new character's client killed around the save of its first guide, then started again: a
-// guide saved before the kill is not played again, one not saved is followed again from its
-// start, and either way the road is done and the guide saved.
+// A new character's client killed while its first guide runs or just after its save, then
+// started again: a guide saved before the kill is not played again, one not saved is followed
+// again from its start, and either way the road is done and the guide saved.
 TEST_F(CrashRoad, KilledAroundTheGuideSaveTheGuideIsNeitherLostNorRepeated) {
-  const int kDelaysMs[] = {0, 30, 250};
+  struct GuideKill {
+    const char* line;
+    int delayMs;
+  };
+  const GuideKill kKills[] = {
+      {"road: guide begins", 300}, {"sent PBNewPlayerGuideRequest", 0}, {"sent PBNewPlayerGuideRequest", 150}};
   std::vector<std::thread> folders;
-  for (const int delayMs : kDelaysMs) {
-    folders.emplace_back([this, delayMs] {
-      const std::string where = "guide save +" + std::to_string(delayMs) + " ms";
-      const fs::path home = dir_ / ("guide" + std::to_string(delayMs));
+  for (size_t i = 0; i < std::size(kKills); ++i) {
+    folders.emplace_back([this, i, kill = kKills[i]] {
+      const std::string where = std::string(kill.line) + " +" + std::to_string(kill.delayMs) + " ms";
+      const fs::path home = dir_ / ("guide" + std::to_string(i));
       fs::create_directories(home);
       Server server(home);
       if (server.port.empty()) return;
@@ -324,8 +330,8 @@ TEST_F(CrashRoad, KilledAroundTheGuideSaveTheGuideIsNeitherLostNorRepeated) {
       {
         auto client = server.Client(data);
         while (auto line = client->Line(20000)) {
-          if (line->find("sent PBNewPlayerGuideRequest") == std::string::npos) continue;
-          std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+          if (line->find(kill.line) == std::string::npos) continue;
+          std::this_thread::sleep_for(std::chrono::milliseconds(kill.delayMs));
           client->Kill();
           killed = true;
           break;
