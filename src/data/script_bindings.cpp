@@ -21,13 +21,6 @@ using bind::Assign;
 using bind::Copy;
 using bind::Elements;
 
-// Calls `check` with the tutorial step running now, or null.
-template <class F>
-auto WithGuideStep(F&& check) {
-  const std::optional<GuideStep> step = CurrentGuideStep();
-  return check(step ? &*step : nullptr);
-}
-
 void RegisterRecords() {
   script::Class<PlayerInfo>("PlayerInfo")
       .field("pid", &PlayerInfo::pid)
@@ -56,6 +49,7 @@ void RegisterRecords() {
       .field("CurChapterID", &PlayerInfo::CurChapterID)
       .field("MaxDungeonID", &PlayerInfo::MaxDungeonID)
       .field("MaxChapterID", &PlayerInfo::MaxChapterID)
+      .field("curTaskID", &PlayerInfo::curTaskID)
       .property("CurTaskID", [](const PlayerInfo& p) { return p.curTaskID; },
                 [](PlayerInfo& p, int32_t v) { p.curTaskID = v; })
       .property("mails", [](const PlayerInfo& p) -> const auto& { return p.mails; })
@@ -166,6 +160,8 @@ void RegisterRecords() {
       .field("state", &ActivityInfo::state)
       .field("icon", &ActivityInfo::icon)
       .field("value", &ActivityInfo::value)
+      .property("achieve", [](const ActivityInfo& a) { return Elements(a.achieve); })
+      .property("exchange", [](const ActivityInfo& a) { return Elements(a.exchange); })
       .field("islook", &ActivityInfo::islook)
       .field("mainicon", &ActivityInfo::mainicon);
   script::Class<FairylandInfo>("FairylandInfo")
@@ -192,6 +188,13 @@ void RegisterRecords() {
       .field("isFight", &VanityInfo::isFight)
       .field("openUIShowAward", &VanityInfo::openUIShowAward)
       .method("ClearAward", [](VanityInfo& v) { v.ClearAward(); });
+}
+
+// Calls a tutorial check of the player data with the running tutorial step (or none).
+template <class F, class... A>
+auto WithGuideStep(F check, const GameData& g, A... args) {
+  const std::optional<GuideStep> step = CurrentGuideStep();
+  return (g.*check)(step ? &*step : nullptr, args...);
 }
 
 void RegisterGameData() {
@@ -429,20 +432,27 @@ void RegisterGameData() {
       .method("CheckOpenSpeedThree", &GameData::CheckOpenSpeedThree)
       .method("CheckDunOver", &GameData::CheckDunOver)
       .method("CheckTask", &GameData::CheckTask)
-      // The tutorial checks, on the step running now.
-      .method("GetCurrentGuideID",
-              [](const GameData& g) {
-                return g.player ? WithGuideStep([&](auto s) { return g.GetCurrentGuideID(s); }) : 0;
+      // The recorded-fight result holder, told apart by the number of arguments; a missing
+      // parameter list is none.
+      .method("SaveAreanFightResult", [](GameData& g, int32_t type, int32_t win) { g.SaveAreanFightResult(type, win); })
+      .method("SaveAreanFightResult",
+              [](GameData& g, int32_t type, int32_t win, int32_t pid) { g.SaveAreanFightResult(type, win, pid); })
+      .method("SaveAreanFightResult",
+              [](GameData& g, int32_t type, int32_t win, int32_t record, int32_t rank,
+                 std::optional<std::vector<int32_t>> params) {
+                g.SaveAreanFightResult(type, win, record, rank, params ? &*params : nullptr);
               })
-      .method("GetCurrenGuideInfoID",
-              [](const GameData& g) { return WithGuideStep([&](auto s) { return g.GetCurrenGuideInfoID(s); }); })
-      .method("checkGuidIsRun",
-              [](const GameData& g, int32_t point) {
-                return WithGuideStep([&](auto s) { return g.checkGuidIsRun(s, point); });
+      .method("SaveAreanFightResult",
+              [](GameData& g, int32_t type, int32_t win, int32_t record, int32_t rank, int32_t pid,
+                 std::optional<std::vector<int32_t>> params) {
+                g.SaveAreanFightResult(type, win, record, rank, pid, params ? &*params : nullptr);
               })
-      .method("CheckPVEGuide",
-              [](const GameData& g) { return g.player ? WithGuideStep([&](auto s) { return g.CheckPVEGuide(s); }) : 0; })
-      .method("CheckDungeonUIGuide", [](const GameData& g) { return g.player && g.CheckDungeonUIGuide(); });
+      // The tutorial checks ask the tutorial runner for its running step.
+      .method("GetCurrentGuideID", [](const GameData& g) { return WithGuideStep(&GameData::GetCurrentGuideID, g); })
+      .method("GetCurrenGuideInfoID", [](const GameData& g) { return WithGuideStep(&GameData::GetCurrenGuideInfoID, g); })
+      .method("checkGuidIsRun", [](const GameData& g, int32_t point) { return WithGuideStep(&GameData::checkGuidIsRun, g, point); })
+      .method("CheckDungeonUIGuide", &GameData::CheckDungeonUIGuide)
+      .method("CheckPVEGuide", [](const GameData& g) { return WithGuideStep(&GameData::CheckPVEGuide, g); });
   // Capitalised properties over fields of the same name in lower case.
   script::Class<GameData> cls("GameData");
   const auto property = [&cls]<class V>(const char* name, V GameData::*member) {
@@ -586,6 +596,8 @@ void RegisterStore() {
       .static_method("CheckisFriend", &s::CheckisFriend)
       .static_method("GetTeamTowerFriends", &s::GetTeamTowerFriends)
       .static_method("RemoveFriendGiftatindex", &s::RemoveFriendGiftatindex)
+      .static_method("AddFriendtoPrivatChat", &s::AddFriendtoPrivatChat)
+      .static_method("AddPrivatplayerChat", &s::AddPrivatplayerChat)
       .static_method("GetGuildMemberSortlist", &s::GetGuildMemberSortlist)
       .static_method("SetTishenInfo", &s::SetTishenInfo)
       .static_method("SetGodfightyazhunum", &s::SetGodfightyazhunum)
