@@ -246,6 +246,36 @@ TEST_F(MainRoad, PatchesRegistersThenLogsInToTheSameCharacter) {
   EXPECT_EQ(second.fightsSettled, 2);  // the server counts both runs
 }
 
+// ---- the first guide and the story movie ----
+
+// A new character is led through the first guide on its first HOME by taps where the hand points
+// (the step without a hand waits for its own time); the devserver keeps the save, so the second
+// run on the same data is not guided again. After the fight the story movie plays, fills its
+// placeholders and reports its end back in the city.
+TEST_F(MainRoad, TheFirstGuideIsFollowedOnceAndTheStoryMovieEnds) {
+  // Past the story movie's three seconds after the road is back in the city.
+  constexpr int kPastTheStory = 300;
+  StartServer(false);
+  const RunResult first = Boot(kPastTheStory);
+  EXPECT_TRUE(first.Logged("road: guide: followed 3 steps with 2 taps, saved"));
+  EXPECT_TRUE(first.Logged("sent PBNewPlayerGuideRequest"));
+  EXPECT_EQ(server_->guides().GuideOf(first.pid), 2);
+  EXPECT_TRUE(first.Logged("window CGOverUI opened"));
+  EXPECT_TRUE(first.Logged("window CGOverUI closed"));
+  EXPECT_TRUE(first.Logged("road: story movie: played, back in HOME"));
+  EXPECT_FALSE(first.Logged("[MovieManager]"));  // no placeholder without its model
+  EXPECT_TRUE(first.Logged("road: over"));
+
+  const RunResult second = Boot(kPastTheStory);
+  EXPECT_EQ(second.pid, first.pid);
+  EXPECT_TRUE(second.Logged("road: guide: done before"));
+  EXPECT_FALSE(second.Logged("sent PBNewPlayerGuideRequest"));
+  EXPECT_TRUE(second.Logged("road: story movie: played, back in HOME"));
+  EXPECT_EQ(server_->guides().GuideOf(second.pid), 2);
+}
+
+// ---- end of the first guide and the story movie ----
+
 // A patched script that the update list names but the folder lacks (its file lost after the
 // version was stored) is read from the package instead: the road goes on with the old screen.
 TEST_F(MainRoad, AListedPatchScriptMissingFromTheFolderFallsBackToThePackage) {
