@@ -392,6 +392,8 @@ TEST_F(CrashRoad, KilledAroundTheGuideSaveTheGuideIsNeitherLostNorRepeated) {
       if (server.port.empty()) return;
       const fs::path data = home / "data";
       bool killed = false;
+      // The peer the social steps meet stays up across the kill until the restart's goodbye.
+      auto peer = server.Peer(data);
       {
         auto client = server.Client(data);
         while (auto line = client->Line(20000)) {
@@ -420,6 +422,7 @@ TEST_F(CrashRoad, KilledAroundTheGuideSaveTheGuideIsNeitherLostNorRepeated) {
         EXPECT_NE(tail.find("road: guide: followed 3 steps with 2 taps, saved"), std::string::npos) << where;
       }
       EXPECT_EQ(StoredGuide(home / "accounts.db"), 2) << where;
+      EXPECT_EQ(peer->Wait(), 0) << where << ": the peer's road\n" << ReadAll(home / "peer.log");
     });
   }
   for (std::thread& t : folders) t.join();

@@ -156,6 +156,24 @@ class MainRoad : public ::testing::Test {
     engine::ResetAllInstancesForTests();
     return run;
   }
+  // One run with the second client's part played beside it over loopback (the road's social steps
+  // need it), until the script's road is over; `watch` runs after each frame too.
+  RunResult BootWithPeer(const std::function<void()>& watch = nullptr) {
+    awaitSteps_ = true;
+    auto peer = std::make_unique<devserver::SocialPeer>(*server_, "peer", "Peer");
+    eachFrame_ = [&] {
+      peer->Step();
+      if (watch) watch();
+    };
+    RunResult run = Boot();
+    for (int i = 0; i < 100 && !peer->Over(); ++i) {
+      server_->ServeUntilIdle();
+      peer->Step();
+    }
+    EXPECT_TRUE(peer->Over());
+    eachFrame_ = nullptr;
+    return run;
+  }
   static int Index(const core::GameManager& gm) {
     for (size_t i = 0; i < gm.States().size(); ++i)
       if (gm.States()[i].get() == gm.CurState()) return int(i);
@@ -253,10 +271,8 @@ TEST_F(MainRoad, PatchesRegistersThenLogsInToTheSameCharacter) {
 // run on the same data is not guided again. After the fight the story movie plays, fills its
 // placeholders and reports its end back in the city.
 TEST_F(MainRoad, TheFirstGuideIsFollowedOnceAndTheStoryMovieEnds) {
-  // Past the story movie's three seconds after the road is back in the city.
-  constexpr int kPastTheStory = 300;
   StartServer(false);
-  const RunResult first = Boot(kPastTheStory);
+  const RunResult first = BootWithPeer();
   EXPECT_TRUE(first.Logged("road: guide: followed 3 steps with 2 taps, saved"));
   EXPECT_TRUE(first.Logged("sent PBNewPlayerGuideRequest"));
   EXPECT_EQ(server_->guides().GuideOf(first.pid), 2);
@@ -266,7 +282,7 @@ TEST_F(MainRoad, TheFirstGuideIsFollowedOnceAndTheStoryMovieEnds) {
   EXPECT_FALSE(first.Logged("[MovieManager]"));  // no placeholder without its model
   EXPECT_TRUE(first.Logged("road: over"));
 
-  const RunResult second = Boot(kPastTheStory);
+  const RunResult second = BootWithPeer();
   EXPECT_EQ(second.pid, first.pid);
   EXPECT_TRUE(second.Logged("road: guide: done before"));
   EXPECT_FALSE(second.Logged("sent PBNewPlayerGuideRequest"));
@@ -401,28 +417,17 @@ INSTANTIATE_TEST_SUITE_P(
 // done, and nothing is paid or joined twice.
 TEST_F(MainRoad, SocialStepsWithThePeerAndAgainOnTheSameData) {
   StartServer(false);
-  awaitSteps_ = true;
   struct Seen {
     std::string answer;  // the peer's line in the client's private conversations
   };
   auto playWithPeer = [&](Seen& seen) {
-    auto peer = std::make_unique<devserver::SocialPeer>(*server_, "peer", "Peer");
-    eachFrame_ = [&] {
-      peer->Step();
+    return BootWithPeer([&] {
       const auto peerChar = server_->accounts().CharacterByName("Peer");
       const auto& chat = Database::game ? Database::game->chatManager : nullptr;
       const auto channel = chat && peerChar ? chat->GetChannel(data::ChannelType::CHAN_PRIVATE) : nullptr;
       const auto* lines = channel ? channel->GetPrivatechats(peerChar->pid) : nullptr;
       if (lines && !lines->empty()) seen.answer = lines->back()->message;
-    };
-    RunResult run = Boot();
-    for (int i = 0; i < 100 && !peer->Over(); ++i) {
-      server_->ServeUntilIdle();
-      peer->Step();
-    }
-    EXPECT_TRUE(peer->Over());
-    eachFrame_ = nullptr;
-    return run;
+    });
   };
   const auto paid = [](const RunResult& run) {
     return std::count_if(run.lines.begin(), run.lines.end(),
