@@ -115,6 +115,13 @@ void ChatManager::RemoveprivatePlayer(int32_t pid) {
   if (pid == nowprivatpid) nowprivatpid = privateplayerdic.empty() ? 0 : privateplayerdic.begin()->first;
 }
 
+void StoreRedPacket(GameData& game, const RedPacket& packet) {
+  game.readlt.push_back(packet.id);
+  game.redPackCount = packet.count;
+  auto& windows = Windows();
+  if (windows.IsWindowOpen("MiniChatUI")) windows.CallFound("MiniChatUI", "RefreshRedPackInfo", {});
+}
+
 namespace store {
 namespace {
 

@@ -99,6 +99,11 @@ class ChatManager {
   void Setnowchannle(int32_t channlenum) { nowChannel = channlenum; }
 };
 
+struct GameData;
+// A broadcast's red packet kept: its ID among the opened packets, its COUNT as the packet count;
+// the open strip window is told.
+void StoreRedPacket(GameData& game, const RedPacket& packet);
+
 namespace store {
 // Makes the friend the shown private partner, recorded from the local or else the other friend
 // list when it is not a partner yet.
