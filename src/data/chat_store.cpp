@@ -122,47 +122,4 @@ void StoreRedPacket(GameData& game, const RedPacket& packet) {
   if (windows.IsWindowOpen("MiniChatUI")) windows.CallFound("MiniChatUI", "RefreshRedPackInfo", {});
 }
 
-namespace store {
-namespace {
-
-void AddPartner(ChatManager& chat, int32_t pid, int32_t icon, int32_t frame, const std::string& name) {
-  auto partner = std::make_shared<PrivatPlayerinfo>();
-  partner->pid = pid;
-  partner->icon = icon;
-  partner->name = name;
-  partner->frame = frame;
-  chat.privateplayerdic[pid] = partner;
-  chat.AddprivatePlayer(pid);
-}
-
-std::shared_ptr<FriendInfo> FindFriend(const std::shared_ptr<FriendListInfo>& list, int32_t pid) {
-  if (!list) return nullptr;
-  for (const auto& f : list->list)
-    if (f && f->pid == pid) return f;
-  return nullptr;
-}
-
-}  // namespace
-
-void AddFriendtoPrivatChat(int32_t pid) {
-  const auto game = Database::game;
-  if (!game || !game->chatManager) return;
-  ChatManager& chat = *game->chatManager;
-  chat.nowprivatpid = pid;
-  if (chat.privateplayerdic.count(pid)) return;
-  auto f = FindFriend(game->localFriendListInfo, pid);
-  if (!f) f = FindFriend(game->otherFriendListInfo, pid);
-  if (f) AddPartner(chat, pid, f->icon, f->frame, f->name);
-}
-
-void AddPrivatplayerChat(int32_t pid, int32_t icon, int32_t farm, const std::string& name) {
-  const auto game = Database::game;
-  if (!game || !game->chatManager) return;
-  ChatManager& chat = *game->chatManager;
-  chat.nowprivatpid = pid;
-  if (!chat.privateplayerdic.count(pid)) AddPartner(chat, pid, icon, farm, name);
-}
-
-}  // namespace store
-
 }  // namespace data

@@ -104,13 +104,6 @@ struct GameData;
 // the open strip window is told.
 void StoreRedPacket(GameData& game, const RedPacket& packet);
 
-namespace store {
-// Makes the friend the shown private partner, recorded from the local or else the other friend
-// list when it is not a partner yet.
-void AddFriendtoPrivatChat(int32_t pid);
-void AddPrivatplayerChat(int32_t pid, int32_t icon, int32_t farm, const std::string& name);
-}  // namespace store
-
 // The silence (ms) after which a channel stamps the next line: ConfigGlobal 15005 in minutes,
 // computed in 64 bits so that a large setting cannot wrap into "always"; 0 without the row.
 int64_t ChatSilenceMs();

@@ -97,10 +97,6 @@ void RegisterChatScript() {
       .method("GetLinkmessage", [](MiniChatMgr&, const std::string& t) { return MiniChatMgr::GetLinkmessage(t); })
       .method("GetRedpacket", [](MiniChatMgr&, const std::string& t) { return MiniChatMgr::GetRedpacket(t); })
       .method("CheckRedpacket", [](MiniChatMgr&, const std::string& t) { MiniChatMgr::CheckRedpacket(t); });
-  namespace s = data::store;
-  script::Class<Database>("Database")
-      .static_method("AddFriendtoPrivatChat", &s::AddFriendtoPrivatChat)
-      .static_method("AddPrivatplayerChat", &s::AddPrivatplayerChat);
 }
 
 }  // namespace

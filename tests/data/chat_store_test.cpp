@@ -199,41 +199,6 @@ TEST_F(ChatStore, APrivateLineIsKeptAsThePlayersOwnBeforeItIsSent) {
   EXPECT_EQ(port->calls.back(), "LoadAtlases BubbleEmojiAtlas");
 }
 
-TEST_F(ChatStore, PartnersComeFromTheFriendListsOrTheCaller) {
-  Database::OnEnterGame();
-  GameData& game = *Database::game;
-  auto friendOf = [](int32_t pid, const char* name) {
-    auto f = std::make_shared<FriendInfo>();
-    f->pid = pid;
-    f->name = name;
-    f->icon = pid * 10;
-    f->frame = pid * 100;
-    return f;
-  };
-  game.localFriendListInfo->list = {friendOf(3, "local")};
-  game.otherFriendListInfo->list = {friendOf(3, "other"), friendOf(4, "far")};
-  ChatManager& own = *game.chatManager;
-  store::AddFriendtoPrivatChat(3);
-  store::AddFriendtoPrivatChat(4);
-  store::AddFriendtoPrivatChat(8);  // no such friend: shown, not recorded
-  EXPECT_EQ(own.nowprivatpid, 8);
-  ASSERT_EQ(own.privateplayerdic.size(), 2u);
-  EXPECT_EQ(own.privateplayerdic[3]->name, "local");
-  EXPECT_EQ((std::tuple(own.privateplayerdic[4]->icon, own.privateplayerdic[4]->frame)), std::tuple(40, 400));
-  EXPECT_TRUE(own.GetChannel(2)->GetPrivatechats(4));
-  EXPECT_FALSE(own.GetChannel(2)->GetPrivatechats(8));
-
-  own.GetChannel(2)->AddPrivate(3, Line("kept"));
-  store::AddPrivatplayerChat(3, 1, 2, "renamed");  // known: only shown
-  EXPECT_EQ(own.privateplayerdic[3]->name, "local");
-  EXPECT_EQ(own.GetChannel(2)->GetPrivatechats(3)->size(), 1u);
-  store::AddPrivatplayerChat(6, 1, 2, "new");
-  EXPECT_EQ(own.nowprivatpid, 6);
-  EXPECT_EQ((std::tuple(own.privateplayerdic[6]->icon, own.privateplayerdic[6]->frame, own.privateplayerdic[6]->name)),
-            std::tuple(1, 2, "new"));
-  EXPECT_TRUE(own.GetChannel(2)->GetPrivatechats(6)->empty());
-}
-
 TEST_F(ChatStore, RedPacketsAreReadOnlyInTheirExactForm) {
   struct Case {
     std::string text;
