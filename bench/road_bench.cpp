@@ -1,8 +1,8 @@
-// The whole main road from start-up to the first HOME frame against the development server on
-// loopback (in process, stepped in turn with the client as fast as frames go), against loading
-// the sample package's tables alone, both in each iteration of the same run. Counters: the
-// road's and the tables' real time, their ratio, the road's frames, and the peak resident memory
-// after the tables alone and after the road.
+// The main road against the development server on loopback (in process, stepped in turn with the
+// client as fast as frames go), to the first HOME frame and whole, each against loading the
+// sample package's tables alone in each iteration of the same run. Counters: the road's and the
+// tables' real time, their ratio, the road's frames, and the peak resident memory after the
+// tables alone and after the road.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -53,8 +53,9 @@ size_t LoadTablesAlone() {
   return rows;
 }
 
-// One road on a fresh data folder and accounts file; the frames it took to the first HOME frame.
-int64_t RoadToHome(const fs::path& dir) {
+// One road on a fresh data folder and accounts file, to the first HOME frame or (`whole`) until
+// the main screen's script says its road is over; the frames it took, or -1.
+int64_t RunRoad(const fs::path& dir, bool whole) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   engine::ResetAllInstancesForTests();
@@ -73,22 +74,23 @@ int64_t RoadToHome(const fs::path& dir) {
     engine::Engine e(engineOptions);
     client::WireGame();
     engine::GameObject* root = engine::GameObject::Create("GameManager");
-    auto* reporter = root->AddComponent<client::StateReporter>(core::GameStatus::HOME);
+    auto* reporter =
+        root->AddComponent<client::StateReporter>(std::vector{core::GameStatus::HOME}, whole);
     auto gm = std::make_unique<core::GameManager>();
     gm->LoginUrl = "127.0.0.1:" + std::to_string(server.LoginPort());
     root->AddComponent(std::move(gm));
-    for (int frame = 0; frame < 5000 && !reporter->reached; ++frame) {
+    for (int frame = 0; frame < 60000 && !reporter->reached; ++frame) {
       server.ServeUntilIdle();
       e.StepFrame(1.0f / 30);
     }
-    if (reporter->reached) frames = e.time().frameCount();
+    if (reporter->reached && (!whole || client::Summary().StepsOk())) frames = e.time().frameCount();
     engine::DestroyImmediate(root);
   }
   engine::ResetAllInstancesForTests();
   return frames;
 }
 
-void BM_RoadToFirstHomeFrame(benchmark::State& state) {
+void TimeRoad(benchmark::State& state, bool whole) {
   // The sample package lacks most files a full client asks for; their lines are not timed.
   engine::log::SetLevel(engine::log::Level::Off);
   const fs::path dir = fs::temp_directory_path() / ("road-bench-" + std::to_string(::getpid()));
@@ -101,9 +103,9 @@ void BM_RoadToFirstHomeFrame(benchmark::State& state) {
     const auto t1 = Clock::now();
     // The peak only grows: read it before the first road ever ran.
     if (tablesPeak == 0) tablesPeak = PeakResidentMB();
-    frames = RoadToHome(dir);
+    frames = RunRoad(dir, whole);
     const auto t2 = Clock::now();
-    if (frames < 0) state.SkipWithError("the road did not reach HOME");
+    if (frames < 0) state.SkipWithError(whole ? "the road was not done" : "the road did not reach HOME");
     tableSeconds += std::chrono::duration<double>(t1 - t0).count();
     roadSeconds += std::chrono::duration<double>(t2 - t1).count();
     state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
@@ -118,7 +120,10 @@ void BM_RoadToFirstHomeFrame(benchmark::State& state) {
   state.counters["peak_rss_tables_MB"] = tablesPeak;
   state.counters["peak_rss_road_MB"] = PeakResidentMB();
 }
+void BM_RoadToFirstHomeFrame(benchmark::State& state) { TimeRoad(state, false); }
+void BM_WholeRoad(benchmark::State& state) { TimeRoad(state, true); }
 BENCHMARK(BM_RoadToFirstHomeFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WholeRoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

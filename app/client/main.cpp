@@ -1,7 +1,8 @@
 // The headless client: boots the game manager on the real clock against a login server and
 // reports the game states, windows, notes, patch steps, requests and replies it passes through,
-// then a summary. It ends when the road is done (status 0: the main city, a dungeon fight and the
-// city again) or when a bound is reached first (status 1, with where it stood).
+// then a summary. It ends when the road is done (status 0: the main city, then every step the
+// main screen's script plays from there) or when a step fails or a bound comes first (status 1,
+// with where it stood).
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
   int64_t frames = 0;
   double seconds = 0;
   std::string level = "info";
+  std::string road = "main";
+  std::string account;
   app.add_option("--package", package, "package folder (the shipped assets)");
   app.add_option("--data", data, "persistent data folder (preferences, patches)");
   app.add_option("--login-server", loginServer, "login server as host:port or [IPv6 address]:port");
@@ -64,6 +67,9 @@ int main(int argc, char** argv) {
   app.add_option("--seconds", seconds, "stop after this many seconds (0: no time bound)")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--log-level", level, "debug, info, warn, error or off");
+  app.add_option("--road", road, "the road the scripts play: main, or peer (the second client beside it)")
+      ->check(CLI::IsMember({"main", "peer"}));
+  app.add_option("--account", account, "the account to sign in with (default: the login script's own)");
   CLI11_PARSE(app, argc, argv);
 
   engine::log::Level parsed{};
@@ -81,7 +87,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   // Without any bound the client would run until told to quit; a bound keeps a stuck boot short.
-  if (frames == 0 && seconds == 0) seconds = 30;
+  if (frames == 0 && seconds == 0) seconds = 120;
 
   engine::EngineOptions options;
   options.packageFolder = package;
@@ -89,15 +95,14 @@ int main(int argc, char** argv) {
   engine::Engine engine(options);
   engine::log::Info("client started: package {}, data {}, login server {}", package, data,
                     loginServer);
+  client::Options() = client::RoadOptions{road, account};
   client::WireGame();
 
   // The first scene: the game manager's object and the state reporter.
   engine::GameObject* root = engine::GameObject::Create("GameManager");
-  // The road: the states the run passes, in order; it is done at the last. The main screen's
-  // script takes the player into a dungeon fight, whose result window leads back to the city.
-  using core::GameStatus;
-  auto* reporter = root->AddComponent<client::StateReporter>(
-      std::vector<GameStatus>{GameStatus::HOME, GameStatus::BATTLE, GameStatus::HOME});
+  // The road: the main city, then the steps the main screen's script plays from there; it is done
+  // when the script says its road is over.
+  auto* reporter = root->AddComponent<client::StateReporter>(std::vector{core::GameStatus::HOME}, true);
   auto gm = std::make_unique<core::GameManager>();
   gm->LoginUrl = loginServer;
   // What a fight show skips for want of a clip, bone, effect or anchor goes into the log.
@@ -105,7 +110,7 @@ int main(int argc, char** argv) {
   root->AddComponent(std::move(gm));
 
   const int64_t ran = engine.RunRealtime(frames, seconds);
-  const bool ok = reporter->reached;
+  const bool ok = reporter->reached && client::Summary().StepsOk();
   engine::log::Info("client stopped: {}", ok ? "the road is done" : "the road was not finished");
   for (const std::string& line : client::SummaryLines(client::Summary(), ran, engine.time().realtimeSinceStartup(), ok))
     engine::log::Info("summary: {}", line);

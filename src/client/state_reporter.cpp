@@ -17,6 +17,7 @@
 #include "toolkit/widgets.h"
 #include "ui/floating.h"
 #include "ui/gui_manager.h"
+#include "ui/lua/lua_plus_manager.h"
 
 namespace client {
 namespace {
@@ -33,6 +34,40 @@ RoadSummary& Summary() {
   return summary;
 }
 
+bool RoadSummary::StepsOk() const {
+  return stepsFinished && std::all_of(steps.begin(), steps.end(), [](const RoadStep& s) { return s.ok; });
+}
+
+RoadOptions& Options() {
+  static RoadOptions options;
+  return options;
+}
+
+void InstallRoadScript() {
+  static const bool installed = [] {
+    ui::LuaPlusManager::AddExtension([](ui::LuaPlusManager& lua) {
+      lua.RegisterGlobal("RoadName", [] { return Options().road; });
+      lua.RegisterGlobal("RoadAccount", [] { return Options().account; });
+      lua.RegisterGlobal("RoadBegin", [](std::string name) {
+        engine::log::Info("road: {} begins", name);
+        Summary().stepAt = std::move(name);
+      });
+      lua.RegisterGlobal("RoadStep", [](std::string name, std::string result, bool ok) {
+        engine::log::Info("road: {}: {}{}", name, result, ok ? "" : " (not done)");
+        RoadSummary& s = Summary();
+        if (s.stepAt == name) s.stepAt.clear();
+        s.steps.push_back(RoadStep{std::move(name), std::move(result), ok});
+      });
+      lua.RegisterGlobal("RoadFinished", [] {
+        engine::log::Info("road: over");
+        Summary().stepsFinished = true;
+      });
+    });
+    return true;
+  }();
+  (void)installed;
+}
+
 std::string AttackTypeName(int type) {
   static constexpr std::array<const char*, 7> kNames{"NearAtk",     "FarAtk",  "FazhenAtk",  "NearJumpAtk",
                                                      "BackAtk",     "JewelAtk", "SkillZhenfa"};
@@ -44,6 +79,7 @@ void StateReporter::Update() {
   // The frame after the road's last state came: what its first frame opened and showed is in.
   if (reached) engine::Engine::Current().Quit();
   WatchState();
+  if (passed_ == road_.size() && (!awaitSteps_ || Summary().stepsFinished)) reached = true;
   WatchUpdateScreen();
   WatchWindows();
   WatchNotes();
@@ -130,7 +166,6 @@ void StateReporter::WatchState() {
     summary.secondsToHome = time.realtimeSinceStartup();
   }
   if (passed_ < road_.size() && index == static_cast<int>(road_[passed_])) ++passed_;
-  if (passed_ == road_.size()) reached = true;
 }
 
 void StateReporter::WatchWindows() {
@@ -216,8 +251,16 @@ std::vector<std::string> SummaryLines(const RoadSummary& s, int64_t frames, doub
     lines.push_back(fmt::format("fight: {}, {} rounds, attack types shown: {}", s.fightResult, s.fightRounds,
                                 types.empty() ? "none" : types));
   }
+  if (!s.steps.empty() || !s.stepAt.empty()) {
+    std::string steps;
+    for (const RoadStep& step : s.steps)
+      steps += fmt::format("{}{}: {}{}", steps.empty() ? "" : "; ", step.name, step.result, step.ok ? "" : " (not done)");
+    if (!s.stepAt.empty()) steps += fmt::format("{}{}: under way", steps.empty() ? "" : "; ", s.stepAt);
+    lines.push_back("steps: " + steps);
+  }
   lines.push_back(fmt::format("frames: {} in {:.2f} s", frames, seconds));
   if (!completed) {
+    if (!s.stepAt.empty()) lines.push_back("stopped at step " + s.stepAt);
     lines.push_back(fmt::format("stopped in {} before the road was done; last request {}, last reply {}",
                                 s.lastState.empty() ? "start-up" : s.lastState,
                                 s.lastSent.empty() ? "none" : s.lastSent,

@@ -20,6 +20,13 @@ namespace client {
 // The name of an attack show's movement pattern ("NearAtk"), or "type N" outside the seven.
 std::string AttackTypeName(int type);
 
+// One step of the road the main screen's script plays, with its result ("reward taken").
+struct RoadStep {
+  std::string name;
+  std::string result;
+  bool ok = false;
+};
+
 // What one run went through, for the closing summary.
 struct RoadSummary {
   double secondsToHome = -1;  // clock time at the first HOME frame; -1 when never reached
@@ -36,20 +43,39 @@ struct RoadSummary {
   std::string fightResult = "none";
   int fightRounds = 0;
   std::set<int> attackTypesShown;  // the movement patterns (RoleAtkType values) of the attacks shown
+  // The script's road: its steps in order, the one under way, and whether it said it was over.
+  std::vector<RoadStep> steps;
+  std::string stepAt;
+  bool stepsFinished = false;
+  bool StepsOk() const;  // over, and every step done
 };
 RoadSummary& Summary();
+
+// Which road the scripts play and as whom: the road's name ("main", or "peer" for the second
+// client) and the account to sign in with (empty: the login script's own).
+struct RoadOptions {
+  std::string road = "main";
+  std::string account;
+};
+RoadOptions& Options();
+// The scripts' side of the road: "RoadName()" and "RoadAccount()" read the options, and
+// "RoadBegin(name)", "RoadStep(name, result, ok)" and "RoadFinished()" report into the summary
+// and the log.
+void InstallRoadScript();
 // The summary's lines: time to HOME, requests, patch, fight, frames, and where the run stood.
 std::vector<std::string> SummaryLines(const RoadSummary& s, int64_t frames, double seconds, bool completed);
 
 // Watches the run once a frame: logs every change of the current state, of the open windows,
 // of the notes and of the update screen; `reached` once the road's last state is current after
-// the ones before it, in order, and the engine is told to quit on the frame after. The road to
+// the ones before it, in order (and, with `awaitSteps`, the script has said its road is over),
+// and the engine is told to quit on the frame after. The road to
 // the main city is {HOME}; through a dungeon fight and back, {HOME, BATTLE, HOME}. Each fight
 // round shown gets a line, each attack show one with its movement pattern, and the result
 // window's outcome and the patterns shown go into the summary.
 class StateReporter : public engine::Described<StateReporter> {
  public:
-  explicit StateReporter(std::vector<core::GameStatus> road) : road_(std::move(road)) {}
+  explicit StateReporter(std::vector<core::GameStatus> road, bool awaitSteps = false)
+      : road_(std::move(road)), awaitSteps_(awaitSteps) {}
   explicit StateReporter(core::GameStatus target) : road_{target} {}
   void Describe(engine::Fields& f) { f.Name("StateReporter"); }
   void Update() override;
@@ -64,6 +90,7 @@ class StateReporter : public engine::Described<StateReporter> {
   void WatchShows();
 
   std::vector<core::GameStatus> road_;
+  bool awaitSteps_ = false;
   size_t passed_ = 0;
   const void* last_ = nullptr;
   std::set<std::string> open_;

@@ -14,6 +14,7 @@ namespace client {
 
 void WireGame() {
   Summary() = RoadSummary{};
+  InstallRoadScript();
   resources::RegisterStartScreens(engine::Engine::Current().resources());
   resources::InstallGameServices();
   WireSenders();
