@@ -28,6 +28,7 @@ void WireGame() {
   WireSceneServices();
   WireCity();
   WireScenes();
+  WireChat();
 }
 
 void StartDungeonFight(int32_t chapter, int32_t dungeon) {

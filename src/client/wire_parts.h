@@ -19,6 +19,7 @@ void WireEffects();
 void WireSceneServices();
 void WireCity();
 void WireScenes();
+void WireChat();
 
 inline core::GameManager* Manager() { return core::GameManager::Instance(); }
 

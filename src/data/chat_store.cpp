@@ -1,8 +1,8 @@
 #include "data/chat_store.h"
 
-#include <charconv>
-#include <string_view>
-
+#include "data/chat_port.h"
+#include "data/database.h"
+#include "data/game_data.h"
 #include "data/rows.h"
 #include "data/syn_clock.h"
 #include "data/window_port.h"
@@ -28,23 +28,6 @@ int64_t ChatSilenceMs() {
   int32_t minutes = 0;
   if (!GlobalParam(kSilenceGlobal, minutes)) return 0;
   return int64_t{minutes} * kMinuteMs;
-}
-
-std::optional<RedPacket> ReadRedPacket(const std::string& text) {
-  static constexpr std::string_view kMark = "{%pack";
-  if (text.compare(0, kMark.size(), kMark) != 0) return std::nullopt;
-  const size_t colon = text.find(':'), comma = text.find(','), close = text.find('}');
-  if (colon == std::string::npos || comma == std::string::npos || close == std::string::npos || !(colon < comma) ||
-      !(comma < close))
-    return std::nullopt;
-  RedPacket packet;
-  packet.id = text.substr(colon + 1, comma - colon - 1);
-  const char* first = text.data() + comma + 1;
-  const char* last = text.data() + close;
-  const auto [end, error] = std::from_chars(first, last, packet.count);
-  if (first == last || error != std::errc() || end != last) return std::nullopt;
-  packet.text = text.substr(close + 1);
-  return packet;
 }
 
 ChatChannel::ChatChannel(ChannelType type)
@@ -94,7 +77,33 @@ void ChatManager::Addminichat(const std::shared_ptr<ChatInfo>& ci) {
   if (!ci) return;
   minichatList.push_back(ci);
   if (minichatList.size() > kMaxMiniChats) minichatList.pop_front();
+  if (Windows().IsWindowOpen("MiniChatUI")) Chat().RefreshStrip();
 }
+
+void ChatManager::SendChat(int32_t chan, const std::string& info, int32_t target,
+                           const std::optional<std::string>& sound) {
+  const auto game = Database::game;
+  if (chan == int32_t(ChannelType::CHAN_PRIVATE) && game && game->player) {
+    const PlayerInfo& player = *game->player;
+    auto ci = std::make_shared<ChatInfo>();
+    ci->pid = player.pid;
+    ci->name = player.name;
+    ci->icon = player.icon;
+    ci->frame = player.frame;
+    ci->level = player.level;
+    ci->bubble = At(player.attrs, 14, int32_t{0});
+    ci->message = info;
+    channels[size_t(ChannelType::CHAN_PRIVATE)]->AddPrivate(target, ci);
+  }
+  Chat().SendChat(chan, info, target, sound);
+}
+
+void ChatManager::SendLinlinkChat(int32_t chan, const std::string& info, int32_t target,
+                                  const std::optional<std::string>& sound) {
+  Chat().SendChat(chan, info, target, sound);
+}
+
+void ChatManager::GetAtlas() { Chat().LoadAtlases(atlasName); }
 
 void ChatManager::AddprivatePlayer(int32_t pid) {
   channels[size_t(ChannelType::CHAN_PRIVATE)]->Privatechatdic[pid] = ChatQueue{};
@@ -104,6 +113,13 @@ void ChatManager::RemoveprivatePlayer(int32_t pid) {
   channels[size_t(ChannelType::CHAN_PRIVATE)]->Privatechatdic.erase(pid);
   privateplayerdic.erase(pid);
   if (pid == nowprivatpid) nowprivatpid = privateplayerdic.empty() ? 0 : privateplayerdic.begin()->first;
+}
+
+void StoreRedPacket(GameData& game, const RedPacket& packet) {
+  game.readlt.push_back(packet.id);
+  game.redPackCount = packet.count;
+  auto& windows = Windows();
+  if (windows.IsWindowOpen("MiniChatUI")) windows.CallFound("MiniChatUI", "RefreshRedPackInfo", {});
 }
 
 }  // namespace data

@@ -9,10 +9,13 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "data/chat_markup.h"
+#include "engine/assets.h"
 #include "data/player_records.h"
 #include "data/ranking_info.h"
 
@@ -64,6 +67,7 @@ class ChatManager {
 
   int32_t nowChannel = 0;
   std::string atlasName = "BubbleEmojiAtlas";
+  std::shared_ptr<engine::TemplateAsset> bubbleAtlas;
   std::array<std::shared_ptr<ChatChannel>, kChannelCount> channels;
   ChatQueue minichatList;
   std::map<int32_t, std::shared_ptr<PrivatPlayerinfo>> privateplayerdic;
@@ -72,7 +76,22 @@ class ChatManager {
   // The channel of that index; nothing (logged) outside 0 to 5.
   std::shared_ptr<ChatChannel> GetChannel(int64_t idx) const;
   std::shared_ptr<ChatChannel> GetChannel(ChannelType type) const { return GetChannel(static_cast<int64_t>(type)); }
+  // Appends to the strip; the open strip window redraws.
   void Addminichat(const std::shared_ptr<ChatInfo>& ci);
+  // Sends a line; a private one (chan 2) is first added to the partner's queue as the player's own.
+  void SendChat(int32_t chan, const std::string& info, int32_t target, const std::optional<std::string>& sound);
+  // Sends without the local private line.
+  void SendLinlinkChat(int32_t chan, const std::string& info, int32_t target,
+                       const std::optional<std::string>& sound);
+  // Voice messages have no behaviour.
+  void BeginRecordSound() {}
+  void EndRecordSound() {}
+  void SendSound() {}
+  // Loads the bubble atlas and every emoji atlas.
+  void GetAtlas();
+  int32_t CheckEmoji(const std::string& text) const { return data::CheckEmoji(text); }
+  std::optional<std::vector<std::string>> Checklink(const std::string& text) const { return data::Checklink(text); }
+  std::optional<std::string> CheckRedpacket(const std::string& text) const { return data::CheckRedpacket(text); }
   // A new empty queue for the partner (replacing one it had).
   void AddprivatePlayer(int32_t pid);
   void RemoveprivatePlayer(int32_t pid);
@@ -80,15 +99,10 @@ class ChatManager {
   void Setnowchannle(int32_t channlenum) { nowChannel = channlenum; }
 };
 
-// A red packet at the very start of a text: "{%pack:" ID "," COUNT "}" TEXT.
-struct RedPacket {
-  std::string id;
-  int32_t count = 0;
-  std::string text;
-};
-// The packet, or nothing when the text is not one: the marks missing or out of order, or a
-// COUNT that is not an integer of 32 bits.
-std::optional<RedPacket> ReadRedPacket(const std::string& text);
+struct GameData;
+// A broadcast's red packet kept: its ID among the opened packets, its COUNT as the packet count;
+// the open strip window is told.
+void StoreRedPacket(GameData& game, const RedPacket& packet);
 
 // The silence (ms) after which a channel stamps the next line: ConfigGlobal 15005 in minutes,
 // computed in 64 bits so that a large setting cannot wrap into "always"; 0 without the row.

@@ -81,31 +81,38 @@ void FindHeroRoleMeta::Start() {
   CheckObj(hero != nullptr ? hero : &gameObject());
 }
 
-void FindHeroRoleMeta::CheckObj(engine::GameObject* obj) {
+void AddRoleMetaPlayers(engine::GameObject* obj, std::vector<engine::Handle<engine::Animation>>& players) {
   if (obj == nullptr) return;
   if (obj->GetComponent<fightview::RoleMeta>() != nullptr) {
     obj->AddComponent<roleMetaAni>();
     auto* player = obj->AddComponent<engine::Animation>();
     player->playAutomatically = false;
-    roleMeshAnimList.emplace_back(player);
+    players.emplace_back(player);
   }
   engine::Transform& t = obj->transform();
-  for (int k = 0; k < t.childCount(); ++k) CheckObj(&t.GetChild(k)->gameObject());
+  for (int k = 0; k < t.childCount(); ++k) AddRoleMetaPlayers(&t.GetChild(k)->gameObject(), players);
 }
+
+void PlayOnRoleMetaPlayers(const std::vector<engine::Handle<engine::Animation>>& players,
+                           const std::shared_ptr<const engine::AnimationClip>& clip, const std::string& name) {
+  if (!clip) return;
+  for (const auto& h : players) {
+    engine::Animation* a = h.Get();
+    if (a == nullptr) continue;
+    a->Stop();
+    a->AddClip(clip, name);
+    a->clip = name;
+    a->Play(name);
+  }
+}
+
+void FindHeroRoleMeta::CheckObj(engine::GameObject* obj) { AddRoleMetaPlayers(obj, roleMeshAnimList); }
 
 void FindHeroRoleMeta::DoAnim(engine::Animation* doanim) {
   if (doanim == nullptr) return;
   const engine::AnimationState* source = doanim->GetState(doanim->current());
-  if (source == nullptr || !source->clip()) return;
-  const std::string& name = doanim->gameObject().name();
-  for (const auto& h : roleMeshAnimList) {
-    engine::Animation* a = h.Get();
-    if (a == nullptr) continue;
-    a->Stop();
-    a->AddClip(source->clip(), name);
-    a->clip = name;
-    a->Play(name);
-  }
+  if (source == nullptr) return;
+  PlayOnRoleMetaPlayers(roleMeshAnimList, source->clip(), doanim->gameObject().name());
 }
 
 void RegisterColourFlashEffects(engine::ComponentTypes& types) {

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/animation.h"
@@ -86,6 +87,13 @@ class roleMetaAni : public engine::Cloneable<roleMetaAni> {
   std::shared_ptr<engine::Material> Mater;
   engine::Handle<engine::SkinnedMeshRenderer> mesh;
 };
+
+// Gives `obj` and every part below it marked RoleMeta a roleMetaAni and a clip player that does
+// not play by itself; the players are appended to `players`.
+void AddRoleMetaPlayers(engine::GameObject* obj, std::vector<engine::Handle<engine::Animation>>& players);
+// Every player stops, takes `clip` under `name` as its default clip and plays it.
+void PlayOnRoleMetaPlayers(const std::vector<engine::Handle<engine::Animation>>& players,
+                           const std::shared_ptr<const engine::AnimationClip>& clip, const std::string& name);
 
 // Gives every part of heroObj marked RoleMeta a roleMetaAni and a clip player of its own, and
 // plays a source player's current clip on all of them (DoAnim).

@@ -20,13 +20,6 @@ using data::ChannelType;
 constexpr int32_t kChannelRed[] = {33, 34, 35, 36, 37, 31};
 constexpr int32_t kPrivateClosedRed = 32;
 
-// MiniChatMgr.CheckRedpacket: the packet's id and count, told to the strip.
-void StoreRedPacket(data::GameData& game, const data::RedPacket& packet) {
-  game.readlt.push_back(packet.id);
-  game.redPackCount = packet.count;
-  CallOpen("MiniChatUI", "RefreshRedPackInfo");
-}
-
 void ReceiveBroadcastResponse(const std::shared_ptr<pb::PBBroadcastResponse>& reply, data::GameData& game) {
   if (core::ChangeGameFlag()) return;
   auto& windows = WindowCalls::Instance();
@@ -38,7 +31,7 @@ void ReceiveBroadcastResponse(const std::shared_ptr<pb::PBBroadcastResponse>& re
       const auto packet = data::ReadRedPacket(content);
       // A packet without a text of its own has nothing to roll.
       shown = packet && !packet->text.empty() ? std::optional(packet->text) : std::nullopt;
-      if (packet) StoreRedPacket(game, *packet);
+      if (packet) data::StoreRedPacket(game, *packet);
       if (game.IsredpacketFx) {
         Scenes().CreatRedPacket();
         game.IsredpacketFx = false;

@@ -8,9 +8,11 @@
 #include "core/game_manager.h"
 #include "core/look.h"
 #include "core/subsystem_ports.h"
+#include "effects/colour_flash_scripts.h"
 #include "data/game_data.h"
 #include "data/window_port.h"
 #include "engine/animation.h"
+#include "engine/bones.h"
 #include "engine/builtin_resources.h"
 #include "engine/camera.h"
 #include "engine/log.h"
@@ -251,6 +253,91 @@ void PlayCG::Start() {
                                   platform::FullScreenVideo::Scaling::AspectFill);
 }
 
+// ---- FXplay ----
+
+void FXplay::Awake() {
+  engine::GameObject* fx = FXObj.Get();
+  engine::GameObject* effect = effectObj.Get();
+  // The replayed effects stay: their timed destruction is switched off.
+  FXObjC = engine::Handle<fightview::FXResDestroy>(fx ? fx->GetComponent<fightview::FXResDestroy>() : nullptr);
+  effectObjC =
+      engine::Handle<fightview::FXResDestroy>(effect ? effect->GetComponent<fightview::FXResDestroy>() : nullptr);
+  if (auto* c = FXObjC.Get()) c->SetEnabled(false);
+  if (auto* c = effectObjC.Get()) c->SetEnabled(false);
+  RoleMetaAnim = engine::Handle<engine::Animation>(effect ? effect->GetComponent<engine::Animation>() : nullptr);
+  engine::GameObject* role = roleObj.Get();
+  effects::AddRoleMetaPlayers(role, roleMeshAnimList);
+  if (fx) {
+    for (auto* p : fx->GetComponentsInChildren<engine::ParticleSystem>(false)) AllParticleSys.emplace_back(p);
+    for (auto* a : fx->GetComponentsInChildren<engine::Animation>(false)) Allanimation.emplace_back(a);
+    for (auto* s : fx->GetComponentsInChildren<effects::SetActive>(false)) AllSetActive.emplace_back(s);
+  }
+  Roleanimation = engine::Handle<engine::Animation>(role ? role->GetComponent<engine::Animation>() : nullptr);
+}
+
+void FXplay::PlayRoleClip(const std::string& name) {
+  engine::Animation* a = Roleanimation.Get();
+  if (a == nullptr) return;
+  a->Stop();
+  a->CrossFadeQueued(name, 0.0f, engine::QueueMode::CompleteOthers, 0.5f);
+}
+
+void FXplay::Update() {
+  if (selAniStr < 0 || size_t(selAniStr) >= strAniNames.size()) return;
+  const std::string& wanted = strAniNames[size_t(selAniStr)];
+  if (wanted == playAni) return;
+  playAni = wanted;
+  PlayRoleClip(playAni);
+}
+
+void FXplay::PlayRoleAnimations() { PlayRoleClip(AniClipName); }
+
+void FXplay::PlayAnimations() {
+  for (const auto& h : Allanimation)
+    if (engine::Animation* a = h.Get()) {
+      a->Stop();
+      for (const auto& state : a->states()) state->speed = 1.0f;
+      a->Play();
+    }
+}
+
+void FXplay::PlayParticlesys() {
+  for (const auto& h : AllParticleSys)
+    if (engine::ParticleSystem* p = h.Get()) {
+      p->Stop();
+      p->Play();
+    }
+}
+
+void FXplay::PlayAllSetActive() {
+  for (const auto& h : AllSetActive)
+    if (effects::SetActive* s = h.Get()) s->Awake();
+}
+
+void FXplay::DoAnim(engine::Animation* doanim) {
+  const engine::GameObject* effect = effectObj.Get();
+  if (effect == nullptr) return;
+  engine::GameObject* copy = engine::Instantiate(*effect);
+  if (doanim != nullptr)
+    if (const engine::AnimationState* source = doanim->GetState(doanim->clip))
+      effects::PlayOnRoleMetaPlayers(roleMeshAnimList, source->clip(), doanim->gameObject().name());
+  engine::GameObject* role = roleObj.Get();
+  if (role == nullptr) return;
+  if (createEffectPos == 0) {
+    copy->transform().SetParent(role->transform().parent());
+    copy->transform().SetLocalPosition(glm::vec3(0.0f));
+    return;
+  }
+  // Anchors in the role anchors' order; a value past them names no anchor.
+  const auto* bones = role->GetComponent<engine::RoleBonePos>();
+  if (bones == nullptr || createEffectPos < 0 || size_t(createEffectPos) >= engine::RoleBonePos::kNames.size() - 1)
+    return;
+  engine::Transform* anchor = bones->FindBone(engine::RoleBonePos::kNames[size_t(createEffectPos)]);
+  if (anchor == nullptr) return;
+  copy->transform().SetParent(anchor);
+  copy->transform().SetLocalPosition(createPosOffset);
+}
+
 // ---- the core's cutscene port ----
 
 namespace {
@@ -280,6 +367,7 @@ void InstallCutscenes() {
   types.Register<CamSetActive>();
   types.Register<SetMovieUICam>();
   types.Register<PlayCG>();
+  types.Register<FXplay>();
 }
 
 }  // namespace world

@@ -3,8 +3,16 @@
 // and everything restored when it ends. At most one movie exists at a time.
 #pragma once
 
+#include <array>
+#include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "effects/activation_scripts.h"
+#include "engine/animation.h"
+#include "engine/renderers.h"
+#include "fight/view/effect_scripts.h"
 
 #include "engine/handle.h"
 #include "engine/object.h"
@@ -84,6 +92,54 @@ class PlayCG : public engine::Cloneable<PlayCG> {
   std::string playName;
   void Describe(engine::Fields& f) { f.Name("PlayCG").Field("playName", playName); }
   void Start() override;
+};
+
+// Replays a role model's clip and an effect on cue from the template's events: the clips by
+// name, the effect's particle systems, clip players and delayed showings, and a copy of an effect
+// placed at one of the role's anchors with the role's marked parts playing the effect's clip.
+class FXplay : public engine::Cloneable<FXplay> {
+ public:
+  // The clip each AniNames member selects, by value.
+  static constexpr std::array<std::string_view, 12> kAniClips = {
+      "stand00", "stand01", "run00", "attack1", "attack2", "skill1", "bruise01",
+      "bruise02", "stun", "cheer01", "die00", "CG_fight"};
+
+  void Describe(engine::Fields& f) {
+    f.Name("FXplay").Handles(roleObj, FXObj, effectObj);
+    f.Field("createEffectPos", createEffectPos).Field("createPosOffset", createPosOffset).Field("t", t);
+    f.Field("playAni", playAni).Field("AniClipName", AniClipName).Field("selAniStr", selAniStr);
+    f.Handles(FXObjC, effectObjC, RoleMetaAnim, AllParticleSys, Allanimation, AllSetActive, Roleanimation,
+              roleMeshAnimList);
+  }
+  void Awake() override;
+  void Update() override;
+
+  void PlayRoleAnimations();
+  void PlayAnimations();
+  void PlayParticlesys();
+  void PlayAllSetActive();
+  void DoAnim(engine::Animation* doanim);
+
+  engine::Handle<engine::GameObject> roleObj, FXObj, effectObj;
+  engine::Handle<fightview::FXResDestroy> FXObjC, effectObjC;
+  // An effectPos value: self 0, head 1, ... weapon3 16 (the role anchors' order).
+  int32_t createEffectPos = 0;
+  glm::vec3 createPosOffset{0.0f};
+  int32_t t = 0;
+  std::string playAni;
+  std::vector<std::string> strAniNames{kAniClips.begin(), kAniClips.end()};
+  std::string AniClipName;
+  // An AniNames value, 0 to 11.
+  int32_t selAniStr = 0;
+  engine::Handle<engine::Animation> RoleMetaAnim;
+  std::vector<engine::Handle<engine::ParticleSystem>> AllParticleSys;
+  std::vector<engine::Handle<engine::Animation>> Allanimation;
+  std::vector<engine::Handle<effects::SetActive>> AllSetActive;
+  engine::Handle<engine::Animation> Roleanimation;
+  std::vector<engine::Handle<engine::Animation>> roleMeshAnimList;
+
+ private:
+  void PlayRoleClip(const std::string& name);
 };
 
 // The core's cutscene port served by the manager, and the movie components' types.

@@ -4,6 +4,9 @@
 
 #include "config/csv_table.h"
 #include "config/rows/hero_growth_tables.h"
+#include "config/rows/manor_tables.h"
+#include "data/chat_markup.h"
+#include "data/window_port.h"
 #include "core/current_game.h"
 #include "core/game_manager.h"
 #include "data/database.h"
@@ -120,6 +123,15 @@ void SetTeamInfo(engine::GameObject* obj) {
 
 void RegisterGlue() {
   script::Class<Database>("Database")
+      .static_method("GetManorOffLineTip",
+                     [](const std::vector<std::shared_ptr<const protobuf::IntIntEntry>>& sr) {
+                       std::vector<std::pair<int32_t, int32_t>> pairs;
+                       for (const auto& e : sr)
+                         if (e) pairs.emplace_back(e->key(), e->value());
+                       GetManorOffLineTip(pairs);
+                     })
+      .static_method("GetMiceRank", &GetMiceRank)
+      .static_method("HongBaoStr", [](const std::string& text) { return data::GetRedpacket(text); })
       .static_method("StartMiceGame", &StartMiceGame)
       .static_method("HitMice",
                      [](int32_t pos, int64_t roundID) {
@@ -206,6 +218,37 @@ void DOAnimCross(engine::Animation* ani, const std::string& ani1, float speed, c
   ani->Play(ani1);
   if (!ani2.empty()) ani->CrossFadeQueued(ani2);
   SetSpeeds(*ani, speed * anispeed);
+}
+
+void GetManorOffLineTip(const std::vector<std::pair<int32_t, int32_t>>& sr) {
+  if (sr.empty()) return;
+  data::Messages entries;
+  for (const auto& [key, value] : sr) {
+    auto e = std::make_shared<protobuf::IntIntEntry>();
+    e->set_key(key);
+    e->set_value(value);
+    entries.push_back(std::move(e));
+  }
+  data::Windows().OpenWithCall("ManorOffLineTipUI", "ShowDetailInfo",
+                               [entries] { return std::optional<data::ScriptArgs>(data::ScriptArgs{entries}); });
+}
+
+std::vector<std::shared_ptr<data::HitMiceRankInfo>> GetMiceRank(
+    const std::vector<std::shared_ptr<const protobuf::PBMoleRankItemInfo>>& info) {
+  const auto& ranks = config::CSVTable<int, DataTables::ConfigActMoleRank>::Instance().Data();
+  std::vector<std::shared_ptr<data::HitMiceRankInfo>> list;
+  for (const auto& item : info) {
+    if (!item) continue;
+    int32_t awardID = 0, awardNum = 0;
+    for (const auto& [id, row] : ranks)
+      if (row && row->randUp <= item->rank() && item->rank() <= row->randDown) {
+        awardID = row->awardID;
+        awardNum = row->awardNum;
+        break;
+      }
+    list.push_back(std::make_shared<data::HitMiceRankInfo>(*item, awardID, awardNum));
+  }
+  return list;
 }
 
 bool CheckRedPacket(const std::string& str, const std::string& str1) { return str.starts_with(str1); }

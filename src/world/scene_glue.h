@@ -2,7 +2,14 @@
 // feature scenes' components, registered as statics of the script class "Database".
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "data/ranking_info.h"
+#include "proto/Activity.pb.h"
 
 namespace engine {
 class Animation;
@@ -18,6 +25,13 @@ void DOAnimCross(engine::Animation* ani, const std::string& ani1, float speed, c
 bool CheckRedPacket(const std::string& str, const std::string& str1);
 // The red-packet effect: shown at the scene root for 3 seconds, hosted by the game manager.
 void CreatRedPacket();
+
+// Opens "ManorOffLineTipUI" with the rewards gathered offline; nothing for an empty list.
+void GetManorOffLineTip(const std::vector<std::pair<int32_t, int32_t>>& sr);
+// Each ranked player with the award of the first ConfigActMoleRank row whose range holds the
+// rank (0 and 0 without one).
+std::vector<std::shared_ptr<data::HitMiceRankInfo>> GetMiceRank(
+    const std::vector<std::shared_ptr<const protobuf::PBMoleRankItemInfo>>& info);
 
 void InstallSceneGlue();
 

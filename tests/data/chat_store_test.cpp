@@ -5,7 +5,10 @@
 #include <set>
 
 #include "config/rows/text_tables.h"
+#include "data/chat_port.h"
 #include "data/chat_store.h"
+#include "data/database.h"
+#include "data/game_data.h"
 #include "data/syn_clock.h"
 #include "data/window_port.h"
 #include "data_fixture.h"
@@ -31,16 +34,33 @@ class ChatWindows : public WindowPort {
   Strings calls;
 };
 
+// The chat port as a list of calls.
+class ChatCalls : public ChatPort {
+ public:
+  void RefreshStrip() override { calls.push_back("RefreshStrip"); }
+  void LoadAtlases(const std::string& bubbleAtlas) override { calls.push_back("LoadAtlases " + bubbleAtlas); }
+  void SendChat(int32_t chan, const std::string& info, int32_t target,
+                const std::optional<std::string>& sound) override {
+    calls.push_back("SendChat " + std::to_string(chan) + " " + info + " " + std::to_string(target) + " " +
+                    sound.value_or("-"));
+  }
+  Strings calls;
+};
+
 class ChatStore : public ::testing::Test {
  protected:
   void SetUp() override {
     windows = std::make_shared<ChatWindows>();
     WindowPort::Install(windows);
     SynNowTimeHook() = [this] { return now; };
+    port = std::make_shared<ChatCalls>();
+    ChatPort::Install(port);
   }
   void TearDown() override {
+    Database::game.reset();
     engine::ResetAllInstancesForTests();
     WindowPort::Reset();
+    ChatPort::Install(nullptr);
   }
   static std::shared_ptr<ChatInfo> Line(const std::string& text) {
     auto ci = std::make_shared<ChatInfo>();
@@ -49,6 +69,7 @@ class ChatStore : public ::testing::Test {
   }
 
   std::shared_ptr<ChatWindows> windows;
+  std::shared_ptr<ChatCalls> port;
   int64_t now = 1'000'000'000'000;
   ChatManager chat;
 };
@@ -141,6 +162,41 @@ TEST_F(ChatStore, TheStripKeepsTheLatestFour) {
   ASSERT_EQ(chat.minichatList.size(), 4u);
   EXPECT_EQ(chat.minichatList.front()->message, "2");
   EXPECT_EQ(chat.minichatList.back()->message, "5");
+}
+
+TEST_F(ChatStore, TheOpenStripRedrawsOnEachLine) {
+  chat.Addminichat(Line("closed"));
+  EXPECT_TRUE(port->calls.empty());
+  windows->open.insert("MiniChatUI");
+  chat.Addminichat(Line("open"));
+  EXPECT_EQ(port->calls, Strings{"RefreshStrip"});
+}
+
+TEST_F(ChatStore, APrivateLineIsKeptAsThePlayersOwnBeforeItIsSent) {
+  Database::OnEnterGame();
+  auto& player = *Database::game->player;
+  player.pid = 5;
+  player.name = "me";
+  player.icon = 6;
+  player.frame = 7;
+  player.level = 30;
+  ChatManager& own = *Database::game->chatManager;
+  own.AddprivatePlayer(9);
+  own.SendChat(2, "hi", 9, std::nullopt);
+  own.SendChat(0, "all", 0, std::string("\x01", 1));
+  own.SendLinlinkChat(2, "link", 9, std::nullopt);
+  const ChatQueue& queue = *own.GetChannel(2)->GetPrivatechats(9);
+  ASSERT_EQ(queue.size(), 1u);
+  const ChatInfo& mine = *queue.front();
+  EXPECT_EQ((std::tuple(mine.pid, mine.name, mine.icon, mine.frame, mine.level, mine.bubble, mine.message)),
+            std::tuple(5, "me", 6, 7, 30, 0, "hi"));  // no bubble attribute: 0
+  EXPECT_EQ(port->calls, (Strings{"SendChat 2 hi 9 -", "SendChat 0 all 0 \x01", "SendChat 2 link 9 -"}));
+  player.attrs->Add(0);
+  for (int i = 1; i <= 14; ++i) player.attrs->Add(i * 100);
+  own.SendChat(2, "again", 9, std::nullopt);
+  EXPECT_EQ(queue.back()->bubble, 1400);
+  own.GetAtlas();
+  EXPECT_EQ(port->calls.back(), "LoadAtlases BubbleEmojiAtlas");
 }
 
 TEST_F(ChatStore, RedPacketsAreReadOnlyInTheirExactForm) {

@@ -11,6 +11,8 @@
 #include "engine/camera.h"
 #include "engine/renderers.h"
 #include "engine/animation.h"
+#include "engine/bones.h"
+#include "effects/colour_flash_scripts.h"
 #include "platform/full_screen_video.h"
 #include "resources/prefabs_factory.h"
 #include "resources/texture_factory.h"
@@ -195,6 +197,96 @@ TEST_F(MovieTest, MovieComponents) {
   shown->SetActive(false);
   Frames(1);
   EXPECT_FALSE(shown->activeSelf());  // once only
+}
+
+std::shared_ptr<engine::AnimationClip> Clip(const std::string& name) {
+  auto c = std::make_shared<engine::AnimationClip>(name);
+  c->length = 1.0f;
+  return c;
+}
+
+// An effect player over a role with a marked part and a head anchor, a replayed effect (one
+// part of it inactive) and an effect template to copy.
+TEST_F(MovieTest, FXplayReplaysItsEffectsAndPlacesItsCopyAtTheAnchor) {
+  auto root = engine::GameObject::CreateTemplate("fxplay");
+  engine::GameObject* stage = root->CreateChild("stage");
+  engine::GameObject* role = stage->CreateChild("role");
+  auto* roleAnim = role->AddComponent<engine::Animation>();
+  for (const char* clip : {"stand00", "attack1", "cheer01"}) roleAnim->AddClip(Clip(clip));
+  role->CreateChild("Bip")->CreateChild("Head");
+  role->AddComponent<engine::RoleBonePos>()->SetBone("head", "Bip/Head");
+  role->CreateChild("body")->AddComponent<fightview::RoleMeta>();
+  engine::GameObject* fx = root->CreateChild("FX");
+  fx->AddComponent<fightview::FXResDestroy>();
+  fx->AddComponent<engine::ParticleSystem>();
+  fx->AddComponent<engine::Animation>()->AddClip(Clip("glow"));
+  fx->CreateChild("spark")->AddComponent<effects::SetActive>();
+  engine::GameObject* off = fx->CreateChild("off");
+  off->AddComponent<engine::ParticleSystem>();
+  off->SetActive(false);
+  engine::GameObject* effect = root->CreateChild("effect");
+  effect->AddComponent<fightview::FXResDestroy>();
+  auto* player = root->AddComponent<FXplay>();
+  player->roleObj = engine::Handle<engine::GameObject>(role);
+  player->FXObj = engine::Handle<engine::GameObject>(fx);
+  player->effectObj = engine::Handle<engine::GameObject>(effect);
+  player->createEffectPos = 1;  // head
+  player->createPosOffset = {0, 1, 0};
+  Put(PrefabsFactory::UIEFFECTPREFAB, "fxplay", std::move(root));
+
+  FXplay& p = *engine::Instantiate(*PrefabsFactory::Instance().GetUIEffectPrefab("fxplay"))->GetComponent<FXplay>();
+  EXPECT_FALSE(p.FXObjC->enabled());
+  EXPECT_FALSE(p.effectObjC->enabled());
+  ASSERT_EQ(p.roleMeshAnimList.size(), 1u);
+  EXPECT_NE(p.roleMeshAnimList[0]->gameObject().GetComponent<effects::roleMetaAni>(), nullptr);
+  EXPECT_EQ(p.AllParticleSys.size(), 1u);  // the inactive part is not replayed
+  EXPECT_EQ(p.Allanimation.size(), 1u);
+  EXPECT_EQ(p.AllSetActive.size(), 1u);
+
+  engine::Animation& a = *p.Roleanimation;
+  Frames(1);
+  EXPECT_EQ(p.playAni, "stand00");
+  EXPECT_EQ(a.GetState("stand00")->speed, 0.5f);
+  p.selAniStr = 3;
+  Frames(1);
+  EXPECT_EQ(p.playAni, "attack1");
+  EXPECT_TRUE(a.IsPlaying("attack1"));
+  p.selAniStr = 12;  // names no clip
+  Frames(1);
+  EXPECT_EQ(p.playAni, "attack1");
+  p.AniClipName = "cheer01";
+  p.PlayRoleAnimations();
+  Frames(1);
+  EXPECT_TRUE(a.IsPlaying("cheer01"));
+  EXPECT_EQ(a.GetState("cheer01")->speed, 0.5f);
+
+  const int played = p.AllParticleSys[0]->playCount;
+  p.PlayParticlesys();
+  EXPECT_EQ(p.AllParticleSys[0]->playCount, played + 1);
+  p.Allanimation[0]->GetState("glow")->speed = 3;
+  p.PlayAnimations();
+  EXPECT_EQ(p.Allanimation[0]->GetState("glow")->speed, 1.0f);
+  p.PlayAllSetActive();
+
+  engine::GameObject* source = engine::GameObject::Create("hit_clip");
+  auto* doanim = source->AddComponent<engine::Animation>();
+  doanim->AddClip(Clip("swing"));
+  doanim->clip = "swing";
+  p.DoAnim(doanim);
+  engine::Transform& head = *p.roleObj->transform().Find("Bip/Head");
+  ASSERT_EQ(head.childCount(), 1);
+  EXPECT_EQ(head.GetChild(0)->localPosition(), glm::vec3(0, 1, 0));
+  EXPECT_EQ(p.roleMeshAnimList[0]->clip, "hit_clip");
+  EXPECT_TRUE(p.roleMeshAnimList[0]->IsPlaying("hit_clip"));
+
+  p.createEffectPos = 0;  // self: beside the role
+  p.DoAnim(nullptr);
+  EXPECT_EQ(p.roleObj->transform().parent()->childCount(), 2);
+  p.createEffectPos = 10;  // an anchor the model lacks: the copy stays where it was made
+  p.DoAnim(nullptr);
+  p.createEffectPos = 40;
+  p.DoAnim(nullptr);
+  EXPECT_EQ(head.childCount(), 1);
 }
 
 }  // namespace

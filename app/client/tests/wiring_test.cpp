@@ -15,6 +15,7 @@
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "core/subsystem_ports.h"
+#include "data/chat_port.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "data/store.h"
@@ -53,10 +54,6 @@ struct Holder {
 // What the coming subsystems fill: the tutorial, cutscenes, music, the red-point
 // rules, chat and the data queries.
 const std::set<std::string> kFilledLater{
-    // chat
-    "handlers.chatGetAtlas", "assets.setBubbleAtlas",
-    // the manor's offline yield
-    "handlers.getManorOffLineTip",
     // the arena fight window and the formation-skill show
     "fight view.arenaInitRage", "fight view.arenaUpdateNewTurnInfo", "fight view.arenaJumpFight",
 };
@@ -82,6 +79,7 @@ std::vector<Holder> Holders() {
         Hook{"cutscenes", filled(core::Cutscenes(), core::CutscenePort())},
         Hook{"music", filled(core::Music(), core::MusicPort())},
         Hook{"scenes", filled(handlers::Scenes(), handlers::ScenePort())},
+        Hook{"chat", filled(data::Chat(), data::ChatPort())},
         // The senders' default answers the build values; a port of the client's own replaces it.
         Hook{"senders", std::string(typeid(net::SenderPort::Instance()).name()).find("NullSenderPort") ==
                             std::string::npos}}},
