@@ -103,7 +103,8 @@ class MainRoad : public ::testing::Test {
 
   // One run of the client on the data folder: boots and steps until HOME and then
   // `framesAfterHome` more, or to the frame bound.
-  RunResult Boot(int framesAfterHome = kHomeFrames, bool dropInFight = false) {
+  // With `awaitSteps` the run goes on until the main screen's script says its road is over.
+  RunResult Boot(int framesAfterHome = kHomeFrames, bool dropInFight = false, bool awaitSteps = false) {
     engine::ResetAllInstancesForTests();
     RunResult run;
     {
@@ -116,13 +117,13 @@ class MainRoad : public ::testing::Test {
       engine::GameObject* root = engine::GameObject::Create("GameManager");
       using core::GameStatus;
       auto* reporter = root->AddComponent<StateReporter>(
-          std::vector<GameStatus>{GameStatus::HOME, GameStatus::BATTLE, GameStatus::HOME});
+          std::vector<GameStatus>{GameStatus::HOME, GameStatus::BATTLE, GameStatus::HOME}, awaitSteps);
       auto gm = std::make_unique<core::GameManager>();
       gm->LoginUrl = "127.0.0.1:" + std::to_string(server_->LoginPort());
       gm->ShowErrorData = true;  // as the client runs: what a show skips is logged
       auto* manager = static_cast<core::GameManager*>(root->AddComponent(std::move(gm)));
       int after = 0;
-      for (int frame = 0; frame < kFrames && after <= framesAfterHome; ++frame) {
+      for (int frame = 0; frame < (awaitSteps ? kRoadFrames : kFrames) && after <= framesAfterHome; ++frame) {
         server_->ServeUntilIdle();
         e.StepFrame(1.0f / 30);
         const std::string name = core::StateName(Index(*manager));
@@ -161,6 +162,8 @@ class MainRoad : public ::testing::Test {
 
   // The boot takes about 60 frames, the fight about 1500.
   static constexpr int kFrames = 6000;
+  // The whole road of the main screen's script.
+  static constexpr int kRoadFrames = 20000;
   // What the first HOME frames open and show.
   static constexpr int kHomeFrames = 3;
   // Past the first keep-alive ping of the city (601 fixed steps of 0.05 s from CHANGE on, about
@@ -354,6 +357,44 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"SlowAccept", {false, 0, Misbehaviour::None, 0, 300}, Outcome::Home},
         FaultCase{"DroppedMidFight", {true, 0, Misbehaviour::None, 0, 0, true}, Outcome::ReloginMidFight}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+// ---- the plays away from the city: the arena replay, the fairyland, the manor harvest ----
+
+// Each play leaves the city and comes back to it; the replay is the server's recorded fight shown
+// round by round to the PvP result window, the fairyland opens its map, the manor's ripe field is
+// harvested. On the second run the same replay plays again and the manor has nothing ripe, and
+// nothing is paid twice.
+TEST_F(MainRoad, TheReplayTheFairylandAndTheManorHarvestEachLeadBackToTheCity) {
+  StartServer(false);
+  const RunResult first = Boot(kHomeFrames, false, true);
+  const std::vector<std::string> kPlays{"SPLASH", "UPDATE", "LOADING",   "LOGIN",  "CHANGE", "HOME",
+                                        "CHANGE", "BATTLE", "CHANGE",    "HOME",   "CHANGE", "ARENA",
+                                        "CHANGE", "HOME",   "CHANGE",    "SPECIALUI", "CHANGE", "HOME",
+                                        "CHANGE", "MANOR",  "CHANGE",    "HOME"};
+  EXPECT_EQ(first.states, kPlays);
+  for (const char* line : {
+           "sent PBFightRecordRequest", "received PBFightRecordResponse", "fight: wave 1 round 1:",
+           "window FightResultUI_pvp opened", "window FightResultUI_pvp closed",
+           "road: arena replay: replay watched, back in the city",
+           "sent PBVisionalHomeRequest", "window FairylandUI_HomeUI opened",
+           "road: fairyland: fairyland shown, back in the city",
+           "sent PBManorHomeRequest", "window Manor_HomeUI opened", "window Manor_FarmUI opened",
+           "sent PBManorHarvestRequest", "received PBManorHarvestResponse",
+           "road: manor harvest: harvested, back in the city", "road: over"})
+    EXPECT_TRUE(first.Logged(line)) << line;
+  EXPECT_TRUE(first.Logged("×10")) << "the harvest's award is shown";
+  for (const char* missing : {"(not done)", "skipped", "= null", "the map has no", "ends at once"})
+    EXPECT_FALSE(first.Logged(missing)) << missing;
+  EXPECT_EQ(server_->social().Stock(first.pid, 1), 10);
+
+  const RunResult second = Boot(kHomeFrames, false, true);
+  EXPECT_EQ(second.states, kPlays);
+  EXPECT_TRUE(second.Logged("road: arena replay: replay watched, back in the city"));
+  EXPECT_TRUE(second.Logged("road: manor harvest: harvested, back in the city"));
+  EXPECT_FALSE(second.Logged("×10")) << "nothing ripe the second time";
+  EXPECT_TRUE(second.Logged("road: over"));
+  EXPECT_EQ(server_->social().Stock(first.pid, 1), 10);
+}
 
 }  // namespace
 }  // namespace client

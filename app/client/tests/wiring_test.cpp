@@ -56,8 +56,6 @@ const std::set<std::string> kFilledLater{
     "handlers.chatGetAtlas", "assets.setBubbleAtlas",
     // the manor's offline yield
     "handlers.getManorOffLineTip",
-    // the arena fight window and the formation-skill show
-    "fight view.arenaInitRage", "fight view.arenaUpdateNewTurnInfo", "fight view.arenaJumpFight",
 };
 
 std::vector<Holder> Holders() {
@@ -124,8 +122,7 @@ std::vector<Holder> Holders() {
         HOOK(a, setBubbleAtlas)}},
       {"fight view", sizeof(v),
        {HOOK(v, setTurnNum), HOOK(v, setRoundNum), HOOK(v, setTeamRange), HOOK(v, updateGoldSkillInfo),
-        HOOK(v, showFumoTeamInfo), HOOK(v, openBanner), HOOK(v, showSkillName), HOOK(v, arenaInitRage),
-        HOOK(v, arenaUpdateNewTurnInfo), HOOK(v, arenaJumpFight), Hook{"modelTemplate", true}, HOOK(v, dungeonStories),
+        HOOK(v, showFumoTeamInfo), HOOK(v, openBanner), HOOK(v, showSkillName), Hook{"modelTemplate", true}, HOOK(v, dungeonStories),
         HOOK(v, bossShowId), HOOK(v, openStory), HOOK(v, showTurnNum), HOOK(v, updateAllGoldSkillInfoSubTime),
         HOOK(v, showFaZhenSkill), HOOK(v, showAwards)}},
       {"fight states", sizeof(fs),

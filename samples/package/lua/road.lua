@@ -22,7 +22,7 @@ end
 
 -- The steps of a road, in order: each module returns a list of steps.
 Road.modules = Road.modules or {
-  main = {"road_home"},
+  main = {"road_home", "road_play"},
   peer = {"road_peer"},
 }
 
