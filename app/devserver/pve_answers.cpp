@@ -26,6 +26,8 @@ constexpr int32_t kGold = 1;
 constexpr int32_t kSampleProp = 10001;
 constexpr int32_t kOpponent = 90001;
 constexpr int32_t kMine = 1;
+constexpr int32_t kFairylandNodes = 9;
+constexpr int32_t kFairylandHero = 20001;  // the sample package's first hero guards every node
 
 uint32_t Seed(const std::optional<int32_t>& fixed) {
   static std::mt19937 gen{std::random_device{}()};
@@ -256,6 +258,11 @@ void DevServer::AddPveAnswers() {
     reply.set_reset(request.reset());
     auto* fight = reply.add_fight();
     fight->set_id(1);
+    for (int32_t node = 1; node <= kFairylandNodes; ++node) {
+      auto* oppo = reply.add_oppo();
+      oppo->set_pid(node);
+      oppo->add_rolelist()->set_hid(kFairylandHero);
+    }
     link.Send(reply);
   });
   game_.On<pb::PBPetOutputHomeRequest>([](Link& link, const pb::PBPetOutputHomeRequest&) {

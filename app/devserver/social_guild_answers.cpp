@@ -238,9 +238,10 @@ void DevServer::AddGuildAnswers() {
     pb::PBManorHarvestResponse reply;
     reply.set_type(request.type());
     for (int32_t crop : social_.Harvest(pid, now, kCropYield)) {
-      auto* e = reply.add_reward();
-      e->set_key(crop);
-      e->set_value(kCropYield);
+      for (auto* e : {reply.add_reward(), reply.add_shows()}) {
+        e->set_key(crop);
+        e->set_value(kCropYield);
+      }
     }
     int64_t next = 0;
     for (const Field& f : social_.FieldsOf(pid))

@@ -334,8 +334,8 @@ TEST_F(CrashRoad, KilledAtTheHarvestOrTheReplayNothingIsLostOrPaidTwice) {
       EXPECT_EQ(ManorStock(home / "accounts.db"), 10) << round.point->line;
       EXPECT_NE(log.find("road: arena replay: replay watched, back in the city"), std::string::npos)
           << round.point->line;
-      EXPECT_NE(log.find("road: manor harvest: harvested, back in the city"), std::string::npos)
-          << round.point->line;
+      EXPECT_NE(log.find("road: manor harvest: "), std::string::npos) << round.point->line;
+      EXPECT_EQ(log.find("(not done)"), std::string::npos) << round.point->line;
     });
     ++index;
   }

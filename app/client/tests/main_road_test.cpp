@@ -50,7 +50,7 @@ struct Fault {
 
 // What one run of the client left.
 struct RunResult {
-  std::vector<std::string> states;  // the states passed, each once in a row
+  std::vector<std::string> states;  // the states passed up to the road's end, each once in a row
   std::vector<std::string> lines;   // the readable trace
   int32_t pid = 0;
   std::string token;
@@ -127,7 +127,8 @@ class MainRoad : public ::testing::Test {
         server_->ServeUntilIdle();
         e.StepFrame(1.0f / 30);
         const std::string name = core::StateName(Index(*manager));
-        if (run.states.empty() || run.states.back() != name) run.states.push_back(name);
+        // The states of the road the reporter watches; the main screen's later steps go on after.
+        if (!reporter->reached && (run.states.empty() || run.states.back() != name)) run.states.push_back(name);
         if (reporter->reached) ++after;
         const auto& waves = fightview::FightRenderer::Instance().sendRecordTurn;
         if (dropInFight && !run.dropped && manager->CurStateIs(GameStatus::BATTLE) && !waves.empty() &&
@@ -380,9 +381,8 @@ TEST_F(MainRoad, TheReplayTheFairylandAndTheManorHarvestEachLeadBackToTheCity) {
            "road: fairyland: fairyland shown, back in the city",
            "sent PBManorHomeRequest", "window Manor_HomeUI opened", "window Manor_FarmUI opened",
            "sent PBManorHarvestRequest", "received PBManorHarvestResponse",
-           "road: manor harvest: harvested, back in the city", "road: over"})
+           "road: manor harvest: harvested 10 of crop 1, back in the city", "road: over"})
     EXPECT_TRUE(first.Logged(line)) << line;
-  EXPECT_TRUE(first.Logged("×10")) << "the harvest's award is shown";
   for (const char* missing : {"(not done)", "skipped", "= null", "the map has no", "ends at once"})
     EXPECT_FALSE(first.Logged(missing)) << missing;
   EXPECT_EQ(server_->social().Stock(first.pid, 1), 10);
@@ -390,8 +390,7 @@ TEST_F(MainRoad, TheReplayTheFairylandAndTheManorHarvestEachLeadBackToTheCity) {
   const RunResult second = Boot(kHomeFrames, false, true);
   EXPECT_EQ(second.states, kPlays);
   EXPECT_TRUE(second.Logged("road: arena replay: replay watched, back in the city"));
-  EXPECT_TRUE(second.Logged("road: manor harvest: harvested, back in the city"));
-  EXPECT_FALSE(second.Logged("×10")) << "nothing ripe the second time";
+  EXPECT_TRUE(second.Logged("road: manor harvest: nothing ripe, back in the city"));
   EXPECT_TRUE(second.Logged("road: over"));
   EXPECT_EQ(server_->social().Stock(first.pid, 1), 10);
 }

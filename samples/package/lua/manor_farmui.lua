@@ -10,8 +10,7 @@ function Manor_FarmUI:update()
   self:OnBack()
 end
 function Manor_FarmUI:OnBack(obj)
-  CloseWindow("Manor_FarmUI")
-  CloseWindow("Manor_HomeUI")
+  CloseAllUI()
   GameManager.Instance:SetChangeStateNext(GameStatus.HOME)
   GameManager.Instance:ChangeState(GameStatus.CHANGE)
 end
