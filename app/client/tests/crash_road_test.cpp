@@ -313,29 +313,41 @@ int64_t ManorStock(const fs::path& accounts) {
 // ripe crop was stored once (before the kill or after the restart, never both), and the replay
 // is watched again to its result window.
 TEST_F(CrashRoad, KilledAtTheHarvestOrTheReplayNothingIsLostOrPaidTwice) {
-  const KillPoint points[] = {
-      {"sent PBManorHarvestRequest", false},   {"received PBManorHarvestResponse", false},
-      {"sent PBFightRecordRequest", false},    {"state ARENA", false},
-      {"window FightResultUI_pvp opened", false},
+  // Each point with what the restart's harvest says: before the harvest the crop is still ripe,
+  // after its reply it was paid already; a kill while the request is on its way may land on
+  // either side ("": either).
+  struct PlayPoint {
+    KillPoint point;
+    const char* restartHarvest;
+  };
+  const PlayPoint points[] = {
+      {{"sent PBFightRecordRequest", false}, "harvested 10 of crop 1"},
+      {{"state ARENA", false}, "harvested 10 of crop 1"},
+      {{"window FightResultUI_pvp opened", false}, "harvested 10 of crop 1"},
+      {{"sent PBManorHarvestRequest", false}, ""},
+      {{"received PBManorHarvestResponse", false}, "nothing ripe"},
   };
   std::mt19937 rng(47);
   std::atomic<int> kills = 0;
   std::vector<std::thread> folders;
   int index = 0;
-  for (const KillPoint& point : points) {
-    const Round round{&point, int(rng() % 120)};
-    folders.emplace_back([this, index, round, &kills] {
+  for (const PlayPoint& p : points) {
+    const Round round{&p.point, int(rng() % 120)};
+    folders.emplace_back([this, index, round, &p, &kills] {
       const fs::path home = dir_ / ("play" + std::to_string(index));
       fs::create_directories(home);
       Server server(home);
       if (server.port.empty()) return;
       std::string log;
-      if (Play(server, home / "data", index, round, &log)) ++kills;
-      EXPECT_EQ(ManorStock(home / "accounts.db"), 10) << round.point->line;
-      EXPECT_NE(log.find("road: arena replay: replay watched, back in the city"), std::string::npos)
-          << round.point->line;
-      EXPECT_NE(log.find("road: manor harvest: "), std::string::npos) << round.point->line;
-      EXPECT_EQ(log.find("(not done)"), std::string::npos) << round.point->line;
+      const bool killed = Play(server, home / "data", index, round, &log);
+      if (killed) ++kills;
+      SCOPED_TRACE(round.point->line);
+      EXPECT_EQ(ManorStock(home / "accounts.db"), 10);
+      EXPECT_NE(log.find("road: arena replay: replay watched, back in the city"), std::string::npos);
+      EXPECT_NE(log.find("road: manor harvest: "), std::string::npos);
+      if (killed && *p.restartHarvest)
+        EXPECT_NE(log.find(std::string("road: manor harvest: ") + p.restartHarvest), std::string::npos);
+      EXPECT_EQ(log.find("(not done)"), std::string::npos);
     });
     ++index;
   }
