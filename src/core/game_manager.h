@@ -23,6 +23,7 @@
 #include "core/global.h"
 #include "engine/camera.h"
 #include "engine/object.h"
+#include "script/ref.h"
 
 namespace protobuf {
 class PBVIPOrderResponse;
@@ -71,6 +72,8 @@ class GameManager : public engine::Described<GameManager> {
   bool isMob = false;
   engine::Handle<platform::NtModule> ntModule;
   int32_t Version = 1;
+  // A slot the scripts may fill; nothing native calls it.
+  script::Function checkNextRecordAttackCallBack;
   bool quitFight = false;
   int32_t defaultHeroID = 20221;
   int32_t defaultHeroAtmID = 11;

@@ -11,12 +11,27 @@
 
 namespace core {
 
+void DescribeTestRoleInfo() {
+  script::Class<TestRoleInfo>("TestRoleInfo")
+      .field("id", &TestRoleInfo::id)
+      .field("pos", &TestRoleInfo::pos)
+      .field("rage", &TestRoleInfo::rage)
+      .field("atkid", &TestRoleInfo::atkid)
+      .field("skillid", &TestRoleInfo::skillid)
+      .field("tianid", &TestRoleInfo::tianid)
+      .field("passiveList", &TestRoleInfo::passiveList);
+}
+
 void DescribeGameManager() {
+  DescribeTestRoleInfo();
   using M = GameManager;
   script::Class<M> c("GameManager");
   c.base<engine::Component>();
   c.static_property("Instance", [] { return M::Instance(); });
   c.field("NewVersion", &M::NewVersion);
+  // The fight-show mode's test teams, read and replaced as whole lists.
+  c.field("Attacks", &M::Attacks).field("Defenders1", &M::Defenders1).field("Defenders2", &M::Defenders2)
+      .field("Defenders3", &M::Defenders3).field("checkNextRecordAttackCallBack", &M::checkNextRecordAttackCallBack);
   c.field("ShowType", &M::ShowType).field("ShowFightData", &M::ShowFightData)
       .field("ShowLoadData", &M::ShowLoadData).field("ShowErrorData", &M::ShowErrorData)
       .field("SaveFightRecord", &M::SaveFightRecord).field("AFormation", &M::AFormation)
@@ -30,7 +45,8 @@ void DescribeGameManager() {
       .field("GetManorhome", &M::GetManorhome).field("isWebBuy", &M::isWebBuy)
       .field("LoginUrl", &M::LoginUrl).field("cdnLoginUrl", &M::cdnLoginUrl)
       .field("CastDynamicShadow", &M::CastDynamicShadow).field("LikePostBloom", &M::LikePostBloom)
-      .field("MaskObj", &M::MaskObj)
+      .field("MaskObj", &M::MaskObj).field("mainCamera", &M::mainCamera).field("guiCamera", &M::guiCamera)
+      .field("skillCameraObj", &M::skillCameraObj).field("MainCityObj", &M::MainCityObj)
       .property(
           "isChangeGame", [](const M& m) { return m.isChangeGame; }, [](M& m, bool on) { m.isChangeGame = on; })
       .property(

@@ -228,8 +228,10 @@ void RegisterModeRecords() {
       .field("bnum", &DartHomeInfo::bnum)
       .field("jipinFlag", &DartHomeInfo::jipinFlag)
       .field("OrFlag", &DartHomeInfo::OrFlag)
+      .field("gameobj", &DartHomeInfo::gameobj)
       .method("SetFlag", &DartHomeInfo::SetFlag)
-      .method("SetOrFlag", &DartHomeInfo::SetOrFlag);
+      .method("SetOrFlag", &DartHomeInfo::SetOrFlag)
+      .method("SetGameobj", &DartHomeInfo::SetGameobj);
   script::Class<OreHomeInfo>("OreHomeInfo", false)
       .field("output", &OreHomeInfo::output)
       .field("cd", &OreHomeInfo::cd)

@@ -11,6 +11,7 @@
 #include "data/script_binding_parts.h"
 #include "data/script_convert.h"
 #include "data/store.h"
+#include "data/store_services.h"
 
 namespace data {
 
@@ -48,6 +49,7 @@ void RegisterRecords() {
       .field("CurChapterID", &PlayerInfo::CurChapterID)
       .field("MaxDungeonID", &PlayerInfo::MaxDungeonID)
       .field("MaxChapterID", &PlayerInfo::MaxChapterID)
+      .field("curTaskID", &PlayerInfo::curTaskID)
       .property("CurTaskID", [](const PlayerInfo& p) { return p.curTaskID; },
                 [](PlayerInfo& p, int32_t v) { p.curTaskID = v; })
       .property("mails", [](const PlayerInfo& p) -> const auto& { return p.mails; })
@@ -158,6 +160,8 @@ void RegisterRecords() {
       .field("state", &ActivityInfo::state)
       .field("icon", &ActivityInfo::icon)
       .field("value", &ActivityInfo::value)
+      .property("achieve", [](const ActivityInfo& a) { return Elements(a.achieve); })
+      .property("exchange", [](const ActivityInfo& a) { return Elements(a.exchange); })
       .field("islook", &ActivityInfo::islook)
       .field("mainicon", &ActivityInfo::mainicon);
   script::Class<FairylandInfo>("FairylandInfo")
@@ -184,6 +188,13 @@ void RegisterRecords() {
       .field("isFight", &VanityInfo::isFight)
       .field("openUIShowAward", &VanityInfo::openUIShowAward)
       .method("ClearAward", [](VanityInfo& v) { v.ClearAward(); });
+}
+
+// Calls a tutorial check of the player data with the running tutorial step (or none).
+template <class F, class... A>
+auto WithGuideStep(F check, const GameData& g, A... args) {
+  const std::optional<GuideStep> step = CurrentGuideStep();
+  return (g.*check)(step ? &*step : nullptr, args...);
 }
 
 void RegisterGameData() {
@@ -420,7 +431,28 @@ void RegisterGameData() {
       .method("SetArea", &GameData::SetArea)
       .method("CheckOpenSpeedThree", &GameData::CheckOpenSpeedThree)
       .method("CheckDunOver", &GameData::CheckDunOver)
-      .method("CheckTask", &GameData::CheckTask);
+      .method("CheckTask", &GameData::CheckTask)
+      // The recorded-fight result holder, told apart by the number of arguments; a missing
+      // parameter list is none.
+      .method("SaveAreanFightResult", [](GameData& g, int32_t type, int32_t win) { g.SaveAreanFightResult(type, win); })
+      .method("SaveAreanFightResult",
+              [](GameData& g, int32_t type, int32_t win, int32_t pid) { g.SaveAreanFightResult(type, win, pid); })
+      .method("SaveAreanFightResult",
+              [](GameData& g, int32_t type, int32_t win, int32_t record, int32_t rank,
+                 std::optional<std::vector<int32_t>> params) {
+                g.SaveAreanFightResult(type, win, record, rank, params ? &*params : nullptr);
+              })
+      .method("SaveAreanFightResult",
+              [](GameData& g, int32_t type, int32_t win, int32_t record, int32_t rank, int32_t pid,
+                 std::optional<std::vector<int32_t>> params) {
+                g.SaveAreanFightResult(type, win, record, rank, pid, params ? &*params : nullptr);
+              })
+      // The tutorial checks ask the tutorial runner for its running step.
+      .method("GetCurrentGuideID", [](const GameData& g) { return WithGuideStep(&GameData::GetCurrentGuideID, g); })
+      .method("GetCurrenGuideInfoID", [](const GameData& g) { return WithGuideStep(&GameData::GetCurrenGuideInfoID, g); })
+      .method("checkGuidIsRun", [](const GameData& g, int32_t point) { return WithGuideStep(&GameData::checkGuidIsRun, g, point); })
+      .method("CheckDungeonUIGuide", &GameData::CheckDungeonUIGuide)
+      .method("CheckPVEGuide", [](const GameData& g) { return WithGuideStep(&GameData::CheckPVEGuide, g); });
   // Capitalised properties over fields of the same name in lower case.
   script::Class<GameData> cls("GameData");
   const auto property = [&cls]<class V>(const char* name, V GameData::*member) {
@@ -564,6 +596,8 @@ void RegisterStore() {
       .static_method("CheckisFriend", &s::CheckisFriend)
       .static_method("GetTeamTowerFriends", &s::GetTeamTowerFriends)
       .static_method("RemoveFriendGiftatindex", &s::RemoveFriendGiftatindex)
+      .static_method("AddFriendtoPrivatChat", &s::AddFriendtoPrivatChat)
+      .static_method("AddPrivatplayerChat", &s::AddPrivatplayerChat)
       .static_method("GetGuildMemberSortlist", &s::GetGuildMemberSortlist)
       .static_method("SetTishenInfo", &s::SetTishenInfo)
       .static_method("SetGodfightyazhunum", &s::SetGodfightyazhunum)

@@ -210,6 +210,10 @@ Shared<FriendInfo> GetFriendInfoByID(int32_t friendPid, int32_t type);
 bool CheckisFriend(int32_t pid);
 std::optional<std::vector<Shared<FriendInfo>>> GetTeamTowerFriends(int32_t type);
 void RemoveFriendGiftatindex(int32_t fid, int32_t index);
+// Makes pid the current private-chat partner, adding it (from the friend lists, or from the
+// given values) when it is not a partner yet.
+void AddFriendtoPrivatChat(int32_t pid);
+void AddPrivatplayerChat(int32_t pid, int32_t icon, int32_t farm, const std::string& name);
 std::vector<Shared<GuildMember>> GetGuildMemberSortlist();
 // Negative when x goes before y.
 int32_t SortGuildMember(const GuildMember& x, const GuildMember& y);

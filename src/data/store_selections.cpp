@@ -222,6 +222,40 @@ std::optional<std::vector<Shared<FriendInfo>>> GetTeamTowerFriends(int32_t type)
   return list->list;
 }
 
+namespace {
+// Opens a private chat with pid: the partner record and its empty queue are made once.
+void AddChatPartner(int32_t pid, int32_t icon, int32_t frame, const std::string& name) {
+  ChatManager& chat = *Game()->chatManager;
+  auto partner = std::make_shared<PrivatPlayerinfo>();
+  partner->pid = pid;
+  partner->icon = icon;
+  partner->name = name;
+  partner->frame = frame;
+  chat.privateplayerdic[pid] = std::move(partner);
+  chat.AddprivatePlayer(pid);
+}
+
+bool HasChat() { return Game() && Game()->chatManager; }
+}  // namespace
+
+void AddFriendtoPrivatChat(int32_t pid) {
+  if (!HasChat()) return;
+  ChatManager& chat = *Game()->chatManager;
+  chat.nowprivatpid = pid;
+  if (chat.privateplayerdic.contains(pid)) return;
+  Shared<FriendInfo> f = FirstWithPid(Game()->localFriendListInfo.get(), pid);
+  if (!f) f = FirstWithPid(Game()->otherFriendListInfo.get(), pid);
+  if (f) AddChatPartner(pid, f->icon, f->frame, f->name);
+}
+
+void AddPrivatplayerChat(int32_t pid, int32_t icon, int32_t farm, const std::string& name) {
+  if (!HasChat()) return;
+  ChatManager& chat = *Game()->chatManager;
+  chat.nowprivatpid = pid;
+  if (chat.privateplayerdic.contains(pid)) return;
+  AddChatPartner(pid, icon, farm, name);
+}
+
 void RemoveFriendGiftatindex(int32_t fid, int32_t index) {
   if (!Game()) return;
   auto& gifts = Game()->firendGifts;

@@ -17,6 +17,7 @@
 #include "proto/Dungeon.pb.h"
 #include "proto/Game.pb.h"
 #include "proto/Login.pb.h"
+#include "resources/async_loader.h"
 #include "script/error.h"
 #include "ui/lua/lua_plus_manager.h"
 
@@ -175,8 +176,11 @@ bool LoadPrologue(data::GameData& game) {
   const auto& hook = GameHooks::Instance().loadCreatePlayerFight;
   if (hook) return hook();
   engine::Engine* engine = engine::Engine::CurrentOrNull();
-  return engine && fight::GetCreatePlayerFightRecordTurn(engine->application(), game.player->role, false,
-                                                         *game.arenaFightResult);
+  if (!engine) return false;
+  // A patched prologue (its file listed as updated) is read from the update folder.
+  const std::string file = fight::PrologueRecordNameForRole(game.player->role) + ".bytes";
+  return fight::GetCreatePlayerFightRecordTurn(engine->application(), game.player->role,
+                                               resources::AsyncLoader::IsFileUpdated(file), *game.arenaFightResult);
 }
 
 void ReceivePBDungeonsResponse(const std::shared_ptr<pb::PBDungeonsResponse>& reply, data::GameData& game) {

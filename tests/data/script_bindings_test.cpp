@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 #include "data/database.h"
 #include "data/game_data.h"
+#include "data/rows.h"
+#include "data/store_services.h"
 #include "data_fixture.h"
 #include "engine/object.h"
 #include "script/error.h"
@@ -84,6 +89,86 @@ TEST_F(ScriptBindingsTest, StoreListsAndMapsArriveAsTables) {
     local heroes = Database.GetFairpvphero()
     assert(#heroes == 2 and heroes[2] == 20002)
   )");
+}
+
+TEST_F(ScriptBindingsTest, ScriptsSaveRecordedFightResultsByArgumentCount) {
+  game->arenaFightResult->enemyGroupID = 8;
+  Run(R"(
+    local g = Database.game
+    g:SaveAreanFightResult(13, 1, 4, 9, {2, 3})
+    local r = g.arenaFightResult
+    assert(r.record == 4 and r.rank == 9 and r.OreArea == 2 and r.OreID == 3 and r.enemyGroupID == 0)
+    assert(g.CurrentFightType == 13 and g.fightInfo.fightTypeIndex == 13)
+    g:SaveAreanFightResult(13, 0, 5, 6, 77, {4, 5, 6})
+    assert(r.pid == 77 and r.OreArea == 4 and r.enemyGroupID == 6 and r.win == 0)
+    g:SaveAreanFightResult(4, 1, 1, 2, nil)
+    assert(r.record == 1 and r.pid == 0 and r.OreArea == 4)
+    g:SaveAreanFightResult(9, 1, 55)
+    assert(r.pid == 55 and r.record == 0 and g.CurrentFightType == 9 and g.fightInfo.fightTypeIndex == 4)
+    g:SaveAreanFightResult(5, 1)
+    assert(r.pid == 0 and r.win == 1 and g.fightInfo.fightTypeIndex == 5)
+  )");
+}
+
+TEST_F(ScriptBindingsTest, AnActivityShowsItsAchievementAndExchangeItems) {
+  auto activity = std::make_shared<data::ActivityInfo>();
+  activity->achieve->Add()->set_grid(3);
+  auto* ware = activity->exchange->Add();
+  ware->set_grid(4);
+  ware->set_cutoff("x");
+  game->activityinfo->allActivityInfodic["7_1"] = activity;
+  Run(R"(
+    local a = Database.game.activityinfo.allActivityInfodic["7_1"]
+    assert(#a.achieve == 1 and a.achieve[1].grid == 3)
+    assert(#a.exchange == 1 and a.exchange[1].grid == 4 and a.exchange[1].cutoff == "x")
+  )");
+}
+
+TEST_F(ScriptBindingsTest, TheCurrentTaskReadsByFieldAndProperty) {
+  game->player->curTaskID = 12;
+  Run(R"(
+    local p = Database.game.player
+    assert(p.curTaskID == 12 and p.CurTaskID == 12)
+    p.CurTaskID = 13
+    assert(p.curTaskID == 13)
+  )");
+  EXPECT_EQ(game->player->curTaskID, 13);
+}
+
+TEST_F(ScriptBindingsTest, TutorialChecksAskTheRunningStep) {
+  data::testing::Rows<DataTables::ConfigGlobal> globals;
+  data::testing::Rows<DataTables::ConfigGuidInfo> steps;
+  // The five PVE steps 11..15 of groups 3, 6, 8, 9, 10; 51006 names step 12.
+  for (auto [global, step, group] : {std::tuple{51001, 11, 3}, {51002, 12, 6}, {51003, 13, 8}, {51004, 14, 9}, {51005, 15, 10}}) {
+    globals.Add({{"id", {std::to_string(global)}}, {"param", {std::to_string(step)}}});
+    steps.Add({{"id", {std::to_string(step)}}, {"group", {std::to_string(group)}}});
+  }
+  globals.Add({{"id", {"51006"}}, {"param", {"12"}}});
+  std::optional<data::GuideStep> running;
+  data::Services().currentGuideStep = [&running] { return running; };
+
+  struct Case {
+    int32_t guide;
+    std::optional<data::GuideStep> step;
+    int32_t group, stepId, pve;
+    bool runsGroup7, dungeonUi;
+  };
+  for (const Case& c : {Case{5, std::nullopt, 5, 0, 12, false, false},
+                        Case{6, data::GuideStep{31, 7}, 7, 31, 13, true, true},
+                        Case{6, data::GuideStep{32, 11}, 11, 32, 0, false, true},
+                        Case{0, data::GuideStep{33, 7}, 7, 33, 0, true, false}}) {
+    game->player->guide = c.guide;
+    running = c.step;
+    state.SetGlobal("want", std::vector<int64_t>{c.group, c.stepId, c.pve, c.runsGroup7, c.dungeonUi});
+    Run(R"(
+      local g = Database.game
+      assert(g:GetCurrentGuideID() == want[1], "group")
+      assert(g:GetCurrenGuideInfoID() == want[2], "step")
+      assert(g:CheckPVEGuide() == want[3], "pve step")
+      assert(g:checkGuidIsRun(7) == (want[4] == 1), "runs group 7")
+      assert(g:CheckDungeonUIGuide() == (want[5] == 1), "dungeon ui")
+    )");
+  }
 }
 
 }  // namespace

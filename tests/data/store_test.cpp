@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "data/rows.h"
 #include "data_fixture.h"
 #include "engine/log.h"
@@ -132,6 +134,38 @@ TEST_F(SessionTest, FriendGiftsAreTakenOneByOne) {
   store::RemoveFriendGiftatindex(7, 0);
   EXPECT_EQ(windows->awards, (std::vector<std::pair<int32_t, int32_t>>{{1003, 6}, {1002, 5}}));
   EXPECT_TRUE(game->firendGifts.empty());
+}
+
+TEST_F(SessionTest, PrivateChatPartnersComeFromTheFriendListsOrTheCaller) {
+  auto local = Friend(3, 1, 0);
+  local->icon = 30;
+  local->frame = 31;
+  local->name = "Lin";
+  auto other = Friend(4, 1, 0);
+  other->name = "Mo";
+  game->localFriendListInfo->list = {local};
+  game->otherFriendListInfo->list = {other};
+  data::ChatManager& chat = *game->chatManager;
+  const auto& queues = chat.GetChannel(data::ChannelType::CHAN_PRIVATE)->Privatechatdic;
+
+  store::AddFriendtoPrivatChat(3);
+  store::AddFriendtoPrivatChat(4);
+  store::AddFriendtoPrivatChat(9);  // no such friend: only the current partner changes
+  EXPECT_EQ(chat.nowprivatpid, 9);
+  ASSERT_EQ(chat.privateplayerdic.size(), 2u);
+  const auto& lin = *chat.privateplayerdic.at(3);
+  EXPECT_EQ(std::tuple(lin.pid, lin.icon, lin.frame, lin.name), std::tuple(3, 30, 31, std::string("Lin")));
+  EXPECT_EQ(chat.privateplayerdic.at(4)->name, "Mo");
+  EXPECT_TRUE(queues.contains(3) && queues.contains(4) && !queues.contains(9));
+
+  store::AddPrivatplayerChat(7, 70, 71, "Qi");
+  store::AddPrivatplayerChat(7, 1, 1, "Other");  // a partner already known keeps its record
+  store::AddFriendtoPrivatChat(3);
+  EXPECT_EQ(chat.nowprivatpid, 3);
+  const auto& qi = *chat.privateplayerdic.at(7);
+  EXPECT_EQ(std::tuple(qi.icon, qi.frame, qi.name), std::tuple(70, 71, std::string("Qi")));
+  EXPECT_EQ(chat.privateplayerdic.at(3)->name, "Lin");
+  EXPECT_TRUE(queues.contains(7));
 }
 
 TEST_F(SessionTest, TasksAndGuildMembersInTheirOrders) {

@@ -25,13 +25,13 @@ namespace fs = std::filesystem;
 namespace pb = ::protobuf;
 using Strings = std::vector<std::string>;
 
-// A prologue record file: its length, then the record.
-inline void WritePrologue(const fs::path& file) {
+// A prologue record file: its length, then the record, whose one attacker is `roleId`.
+inline void WritePrologue(const fs::path& file, int32_t roleId = 20001) {
   pb::PBRecordInfo record;
   auto* turn = record.add_turnlist();
   auto* a = turn->add_attacker();
   a->set_position(0);
-  a->set_roleid(20001);
+  a->set_roleid(roleId);
   a->set_fullhp(100);
   a->set_inithp(100);
   turn->add_defender()->set_position(6);

@@ -7,9 +7,11 @@
 
 #include "engine/application.h"
 #include "handler_fixture.h"
+#include "login_chain_fixture.h"
 #include "proto/Dungeon.pb.h"
 #include "proto/Game.pb.h"
 #include "proto/Login.pb.h"
+#include "resources/async_loader.h"
 
 namespace handlers::testing {
 namespace {
@@ -253,6 +255,37 @@ INSTANTIATE_TEST_SUITE_P(
                      "PBDailyHomeRequest", "PBTitleHomeRequest", "PBActivityHomeRequest",
                      "PBGuildTaskHomeRequest type=0", "PBGuildPkHomeRequest", "PBMineHomeRequest"}, 7}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The prologue is read from the update folder only when its file is listed as updated (the sample
+// package ships none); without a record the new character enters the city.
+TEST_F(HandlerTest, PrologueComesFromTheUpdateFolderWhenListed) {
+  struct Case {
+    const char* name;
+    bool onDisk, listed;
+    int next;
+    size_t waves;
+  };
+  const Case cases[] = {
+      {"no record anywhere", false, false, 7, 0},
+      {"patch on disk, not listed", true, false, 7, 0},
+      {"patch listed", true, true, 9, 1},
+  };
+  const std::filesystem::path patch = engine().application().persistentDataDir() / "CG/moviefightmale.bytes";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.onDisk) WritePrologue(patch, 20002);
+    if (c.listed) resources::AsyncLoader::AddUpdatedFile("moviefightmale.bytes");
+    events.clear();
+    game().newRole = 1;
+    game().player->role = 1;
+    game().arenaFightResult->recordTurnList.clear();
+    Receive(pb::PBDungeonsResponse());
+    EXPECT_EQ(events, (Strings{"SetChangeStateNext(" + std::to_string(c.next) + ")", "ChangeState(6)"}));
+    const auto& waves = game().arenaFightResult->recordTurnList;
+    ASSERT_EQ(waves.size(), c.waves);
+    if (c.waves) EXPECT_EQ(waves[0]->attacker.at(0).roleId, 20002);
+  }
+}
 
 TEST_F(HandlerTest, ReloginReplyChangesOnlyTheTokenOrReturnsToLogin) {
   game().token = "old";

@@ -68,6 +68,41 @@ TEST_F(SceneScriptsTest, ScriptsReachTheTowerTheEscortTheManorAndTheForts) {
   EXPECT_EQ(Database::game->fortPos[1], 12);
 }
 
+TEST_F(SceneScriptsTest, ScriptsReachTheGameManagersCamerasAndSceneObjects) {
+  engine::GameObject* skill = engine::GameObject::Create("skillCam");
+  gm->skillCameraObj = engine::Handle<engine::GameObject>(skill);
+  Run(R"(
+    local gm = GameManager.Instance
+    assert(gm.mainCamera ~= nil and gm.guiCamera ~= nil, "cameras")
+    assert(gm.skillCameraObj.name == "skillCam", "skill camera")
+    assert(gm.MainCityObj == nil, "no line-up yet")
+    gm.skillCameraObj = nil
+  )");
+  EXPECT_EQ(gm->skillCameraObj.Get(), nullptr);
+
+  // The fight-show test teams and the scripts' own callback slot.
+  gm->Defenders2 = {core::TestRoleInfo(2, 20001)};
+  Run(R"(
+    local gm = GameManager.Instance
+    local d = gm.Defenders2
+    assert(#d == 1 and d[1].id == 20001 and d[1].pos == 2 and d[1].atkid == 31 and #gm.Attacks == 0)
+    gm.Attacks = d
+    gm.checkNextRecordAttackCallBack = function() end
+  )");
+  ASSERT_EQ(gm->Attacks.size(), 1u);
+  EXPECT_EQ(gm->Attacks[0].tianid, 36);
+  EXPECT_TRUE(gm->checkNextRecordAttackCallBack);
+
+  // The escort window keeps its cart object in the escort record.
+  state.SetGlobal("cart", engine::GameObject::Create("cart"));
+  Run(R"(
+    local d = Database.game.dartHomeInfo
+    d:SetGameobj(cart)
+    assert(d.gameobj.name == "cart")
+  )");
+  EXPECT_EQ(Database::game->dartHomeInfo->gameobj.Get()->name(), "cart");
+}
+
 }  // namespace
 }  // namespace world::testing
 

@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "fight/fight_tables.h"
 #include "records/fight_types.h"
 #include "fight/view/fight_renderer.h"
@@ -15,6 +17,17 @@ using fight::RecordType;
 
 namespace {
 enum SkillType { AWAKE = 0, NORMAL = 1, RAGESKILL = 2, JEWELTIAN = 3, JEWELDI = 4, JEWELHUANG = 6, FORMATION = 7 };
+
+std::string SkillTypeName(int type) {
+  static constexpr const char* kNames[] = {"AWAKE",   "NORMAL",    "RAGESKILL",  "JEWELTIAN",
+                                           "JEWELDI", "JEWELXUAN", "JEWELHUANG", "FORMATION"};
+  return type >= 0 && type < 8 ? kNames[type] : std::to_string(type);
+}
+
+// "<head><delta>. 最终值为<last>", the shape of the value-change lines.
+std::string ChangeLine(const char* head, const RecordAttack& a) {
+  return fmt::format("{}{}. 最终值为{}", head, a.delta, a.last);
+}
 }
 
 ShowActor* FightRenderer::GetActorById(int id) const {
@@ -54,7 +67,8 @@ void FightRenderer::PlayCurRecordAttack(const RecordAttack& a) {
       auto s = fight::tables::Skill(static_cast<int32_t>(a.delta));
       if (!s) return skip("no such skill");
       if (actor == nullptr) return skip("nobody there");
-      Log("ATK type " + std::to_string(s->type) + " skill " + std::to_string(s->id) + " pos " + std::to_string(a.position));
+      Log(fmt::format("攻击类型:{},技能id:{},攻击角色:{},队伍:{},位置:{}", SkillTypeName(s->type), s->id,
+                      actor->gameObject().name(), actor->isMine, actor->TmpID));
       if (s->type >= JEWELDI && s->type <= JEWELHUANG) {
         auto it = AllHpBarInfoDic.find(a.position);
         if (it != AllHpBarInfoDic.end()) it->second->ShowJewelSkill(s->id);
@@ -62,6 +76,7 @@ void FightRenderer::PlayCurRecordAttack(const RecordAttack& a) {
       }
       if (s->type == AWAKE || s->type > FORMATION || s->type < 0) return CheckNextRecordAttackCallBack();
       const int skillId = s->id;
+      if (s->type == FORMATION) Log(fmt::format("释放上帝技能：{} showAnim.over:{}", a.delta, showAnim.over));
       if (s->type == RAGESKILL && !s->showTex.empty()) {
         ShowCallBack = [this, skillId, actor, targets] { StartAttack(skillId, actor, targets); };
         UseSkill(skillId, actor->isMine);
@@ -75,6 +90,8 @@ void FightRenderer::PlayCurRecordAttack(const RecordAttack& a) {
       if (!b) return skip("no such buff");
       if (actor == nullptr) return skip("nobody there");
       const bool add = type == RecordType::ADD_BUFF;
+      Log(fmt::format("pos: {}{}{}. 最终值为{}{}{}", a.position, add ? " ,增加buff:" : "删除buff:", a.delta, a.last,
+                      add ? " buff名称" : " buff名", b->name));
       if (add && !b->name.empty()) actor->AddRecordAttack(a);
       int frozen = 0;
       if (b->effect > 0)
@@ -94,9 +111,11 @@ void FightRenderer::PlayCurRecordAttack(const RecordAttack& a) {
     case RecordType::HP_CRICHANGE:
     case RecordType::ATKSTATE:
       if (actor == nullptr) return skip("nobody there");
+      if (type == RecordType::HP_CHANGE) Log(ChangeLine("血量变化:", a));
       actor->AddRecordAttack(a);
       return CheckNextRecordAttackCallBack();
     case RecordType::RAGE_CHANGE: {
+      Log(ChangeLine("CastDynamicShadow:", a));
       auto it = AllHpBarInfoDic.find(a.position);
       if (it != AllHpBarInfoDic.end()) {
         it->second->UpdatePower(a.delta, a.last);
@@ -107,6 +126,7 @@ void FightRenderer::PlayCurRecordAttack(const RecordAttack& a) {
       return CheckNextRecordAttackCallBack();
     }
     case RecordType::ROUND_CHANGE:
+      Log(ChangeLine("回合数变化:", a));
       if (hooks.setRoundNum) hooks.setRoundNum(a.delta);
       return CheckNextRecordAttackCallBack();
     case RecordType::CD_CHANGE:

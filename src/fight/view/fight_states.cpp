@@ -18,6 +18,7 @@
 #include "resources/prefabs_factory.h"
 #include "ui/gui_manager.h"
 #include "ui/gui_window.h"
+#include "ui/lua/lua_plus_manager.h"
 
 namespace fightview {
 
@@ -159,6 +160,14 @@ void FightGameManager::FixedUpdate() {
 
 void FightGameManager::OnDestroy() {
   if (FightGameInstance().Get() == this) FightGameInstance() = {};
+}
+
+void FightGameManager::GCCollect() {
+  StartCoroutine([]() -> engine::Routine {
+    // Assets are shared and go with their last holder; the engine's unload takes one frame.
+    co_await engine::NextFrame{};
+    ui::LuaPlusManager::luaState().Collect();
+  }());
 }
 
 bool FightGameManager::ChangeState(core::GameStatus stat) {

@@ -142,6 +142,8 @@ class FightGameManager : public engine::Cloneable<FightGameManager> {
   void FixedUpdate() override;
   void OnDestroy() override;
   bool ChangeState(core::GameStatus stat);
+  // Frees the assets nothing holds any more, then collects the script state's garbage.
+  void GCCollect();
   void Describe(engine::Fields& f) { f.Name("FightGameManager"); }
 };
 

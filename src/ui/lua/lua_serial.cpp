@@ -47,7 +47,7 @@ void LuaSerial::Init(engine::GameObject& root) {
   }
   auto it = ComponentKinds().find(type);
   if (it == ComponentKinds().end()) {
-    // The control class of this kind is not part of the client yet: the object has none of it.
+    // No component class is registered for this kind: the object can have none of it.
     engine::log::Debug("luaval kind {} has no component class", type);
     objVal = script::AnyValue();
     return;

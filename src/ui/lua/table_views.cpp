@@ -8,6 +8,7 @@
 
 #include "config/row_scripts.h"
 #include "data/database.h"
+#include "data/store.h"
 #include "script/class.h"
 #include "script/state.h"
 
@@ -152,6 +153,8 @@ void RegisterTableViews() {
     script::Class<Database>("Database")
         .static_method("GetTable",
                        [](std::string name) { return ScriptView{Database::FindTable(name)}; })
+        // With a number: the table that the item id's range selects.
+        .static_method("GetTable", [](int32_t itemID) { return ScriptView{data::store::GetTable(itemID)}; })
         .static_method("GetTableNew", [](std::string name) { return Database::FindTable(name); })
         .static_method("GetTableByID",
                        [](std::string name, double id) { return RowView(Database::FindTable(name), id); });

@@ -13,6 +13,7 @@
 #include "view_fixture.h"
 #include "testing/window_recorder.h"
 #include "testing/port_recorders.h"
+#include "ui/lua/lua_plus_manager.h"
 
 namespace fightview::testing {
 namespace {
@@ -240,6 +241,25 @@ TEST_F(ViewTest, FightSceneKeypadSetsTheSpeedAfterTheStateStep) {
     engine.StepFrame(1.0f / 30);  // the key is up again: the state's own speed
     EXPECT_FLOAT_EQ(engine.time().timeScale(), 1.5f);
   }
+  engine::DestroyImmediate(scene);
+}
+
+// The test scene's collection frees the script state's garbage one frame after it is asked for.
+TEST_F(ViewTest, FightSceneCollectsScriptGarbageAFrameLater) {
+  engine::GameObject* scene = engine::GameObject::Create("FightGameManager");
+  auto* fgm = scene->AddComponent<FightGameManager>();
+  fgm->states.front() = std::make_shared<SpeedState>();
+  engine.StepFrame(1.0f / 30);
+  script::State& lua = ui::LuaPlusManager::luaState();
+  lua.Collect();
+  const int empty = lua_gc(lua.L(), LUA_GCCOUNT, 0);
+  lua.DoString("local junk = {} for i = 1, 20000 do junk[i] = {i} end");
+  const int full = lua_gc(lua.L(), LUA_GCCOUNT, 0);
+  ASSERT_GT(full, empty + 500) << "the junk is still held";
+  fgm->GCCollect();
+  EXPECT_GT(lua_gc(lua.L(), LUA_GCCOUNT, 0), empty + 500) << "nothing collected before the frame";
+  engine.StepFrame(1.0f / 30);
+  EXPECT_LT(lua_gc(lua.L(), LUA_GCCOUNT, 0), empty + 100);
   engine::DestroyImmediate(scene);
 }
 

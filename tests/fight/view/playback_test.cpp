@@ -2,6 +2,8 @@
 // end-fight request.
 #include "proto/Common.pb.h"
 #include "config/rows/jewel_tables.h"
+#include "core/game_manager.h"
+#include "engine/log.h"
 #include "view_fixture.h"
 
 namespace fightview::testing {
@@ -65,6 +67,43 @@ TEST_F(PlaybackTest, InstantEventsPlayThroughInOneCall) {
   EXPECT_TRUE(A(6).isSwim);
   EXPECT_EQ(A(6).RoleAni->current(), "stun");
   EXPECT_EQ(A(6).buffIDList, std::vector<int>{9});  // the effect of buff 1; buff 2 has none
+}
+
+// With the fight-data switch on, each played event writes its developer line; with it off, none.
+TEST_F(PlaybackTest, PlayedEventsWriteTheirDeveloperLinesOnlyWithTheFightDataSwitch) {
+  LoadTableRows<DataTables::ConfigSkill>({"id=104 type=0", "id=106 type=7"});
+  auto* gm = static_cast<core::GameManager*>(
+      engine::GameObject::Create("GameManager")->AddComponent(std::make_unique<core::GameManager>()));
+  const std::string awakeLine = fmt::format("攻击类型:AWAKE,技能id:104,攻击角色:{},队伍:true,位置:0", A(0).gameObject().name());
+  const std::string formationLine = fmt::format("攻击类型:FORMATION,技能id:106,攻击角色:{},队伍:true,位置:100",
+                                                A(100).gameObject().name());
+  const std::vector<std::string> lines = {
+      "回合数变化:3. 最终值为3",
+      "血量变化:-200. 最终值为800",
+      "CastDynamicShadow:50. 最终值为50",
+      "pos: 6 ,增加buff:1. 最终值为1 buff名称stun",
+      "pos: 6删除buff:3. 最终值为0 buff名mark",
+      awakeLine,
+      formationLine,
+      "释放上帝技能：106 showAnim.over:true",
+  };
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    gm->ShowFightData = on;
+    engine::log::Capture capture;
+    fr().curFightState = S::End;
+    fr().BeginRound(Round({
+        Ev(0, RecordType::ROUND_CHANGE, 3, 3),
+        Ev(6, RecordType::HP_CHANGE, -200, 800),
+        Ev(0, RecordType::RAGE_CHANGE, 50, 50),
+        Ev(6, RecordType::ADD_BUFF, 1, 1),
+        Ev(6, RecordType::DEL_BUFF, 3, 0),
+        Ev(0, RecordType::ATK, 104, 0, {6}),
+        Ev(100, RecordType::ATK, 106, 0, {6}),
+    }));
+    for (const std::string& line : lines) EXPECT_EQ(capture.Count(line), on ? 1u : 0u) << line;
+    fr().showAnim.ExitFight();
+  }
 }
 
 // The preview of a wave's first round shows a grouped jewel skill's pop-up and a buff's mark at

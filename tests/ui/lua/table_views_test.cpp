@@ -168,6 +168,10 @@ TEST_F(TableViewsTest, WholeTableAndSingleRowViews) {
     local v = Database.GetTableByID('ConfigVipScore', 2).reward
     assert(#v == 2 and v[1].x == 1 and v[1].y == 2 and v[1].z == 3 and v[2].z == 6)
     assert(Database.GetTable('NoSuchTable') == nil)
+    -- A number names an item id; its range selects the table.
+    assert(Database.GetTable(-5) == Database.GetTable('ConfigAttrBase') and Database.GetTable(1100) ~= nil)
+    assert(Database.GetTable(20001) == Database.GetTable('ConfigHero'))
+    assert(Database.GetTable(60001) == nil and Database.GetTable(1200) == nil)
     assert(Database.GetTableByID('NoSuchTable', 1) == nil)
   )");
   EXPECT_THROW(Run("Database.GetTable('ConfigOpenGuide')[7].name = 'x'"), script::ScriptError);
