@@ -383,7 +383,8 @@ TEST_F(MainRoad, TheReplayTheFairylandAndTheManorHarvestEachLeadBackToTheCity) {
            "sent PBManorHarvestRequest", "received PBManorHarvestResponse",
            "road: manor harvest: harvested 10 of crop 1, back in the city", "road: over"})
     EXPECT_TRUE(first.Logged(line)) << line;
-  for (const char* missing : {"(not done)", "skipped", "= null", "the map has no", "ends at once"})
+  for (const char* missing : {"(not done)", "skipped", "= null", "the map has no", "ends at once", "scene: missing",
+                              "Manor_FriendUI not loaded"})
     EXPECT_FALSE(first.Logged(missing)) << missing;
   EXPECT_EQ(server_->social().Stock(first.pid, 1), 10);
 
