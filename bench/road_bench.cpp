@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "config/table_registry.h"
 #include "core/game_manager.h"
@@ -21,6 +22,7 @@
 #include "client/state_reporter.h"
 #include "client/wiring.h"
 #include "resources/update_ui.h"
+#include "social_peer.h"
 
 namespace {
 
@@ -66,6 +68,9 @@ int64_t RunRoad(const fs::path& dir, bool whole) {
   options.hashIterations = 1000;
   options.packageFolder = kPackage;
   devserver::DevServer server(options);
+  // The whole road's social steps meet the peer client's part, played beside it.
+  std::unique_ptr<devserver::SocialPeer> peer;
+  if (whole) peer = std::make_unique<devserver::SocialPeer>(server, "peer", "Peer");
   int64_t frames = -1;
   {
     engine::EngineOptions engineOptions;
@@ -82,6 +87,7 @@ int64_t RunRoad(const fs::path& dir, bool whole) {
     for (int frame = 0; frame < 60000 && !reporter->reached; ++frame) {
       server.ServeUntilIdle();
       e.StepFrame(1.0f / 30);
+      if (peer) peer->Step();
     }
     if (reporter->reached && (!whole || client::Summary().StepsOk())) frames = e.time().frameCount();
     engine::DestroyImmediate(root);

@@ -2,7 +2,11 @@
 # Set-up, build, then the main job: the development server on free loopback ports (login, game
 # and patch service) and the headless client against it, both keeping their files in one data
 # folder (RPG_DATA_DIR, a fresh one by default; run again with the same folder to log in to the
-# character made before, with the patch already applied). Extra arguments go to the client.
+# character made before, with the patch already applied). Beside the client runs a second one,
+# the peer (account "peer", its log in peer.log, its data in peer/), that the main road's social
+# steps meet: it ends when the main client says goodbye. Each account's password comes from
+# RPG_ACCOUNT_PASSWORD when set (never the command line), else the login script's default. Extra
+# arguments go to the main client. The status is 0 only when both clients finished their roads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh >/dev/null
@@ -14,7 +18,8 @@ server_log="$DATA_DIR/devserver.log"
 "$BUILD_DIR/app/devserver/devserver" --port "${RPG_DEVSERVER_PORT:-0}" --game-port 0 --patch-port 0 \
   --accounts "$DATA_DIR/accounts.db" --patch-folder samples/patches 2>"$server_log" &
 server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+peer=""
+trap 'for p in $peer $server; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done' EXIT
 # The server names its ports once it listens.
 port=""
 for _ in $(seq 100); do
@@ -29,4 +34,18 @@ if [ -z "$port" ]; then
   exit 1
 fi
 echo "devserver on 127.0.0.1:$port (log: $server_log)"
-"$BUILD_DIR/app/client/client" --login-server "127.0.0.1:$port" --data "$DATA_DIR/client" "$@"
+peer_log="$DATA_DIR/peer.log"
+"$BUILD_DIR/app/client/client" --login-server "127.0.0.1:$port" --data "$DATA_DIR/peer" --road peer \
+  --account peer 2>"$peer_log" &
+peer=$!
+echo "peer client started (log: $peer_log)"
+status=0
+"$BUILD_DIR/app/client/client" --login-server "127.0.0.1:$port" --data "$DATA_DIR/client" "$@" || status=$?
+# Without the main client's goodbye the peer would wait for its own bound.
+[ "$status" -eq 0 ] || kill "$peer" 2>/dev/null || true
+peer_status=0
+wait "$peer" || peer_status=$?
+peer=""
+sed -n 's/.*summary: /peer summary: /p' "$peer_log"
+[ "$peer_status" -eq 0 ] || { echo "the peer client failed (status $peer_status, log: $peer_log)" >&2; status=1; }
+exit "$status"

@@ -115,6 +115,13 @@ std::optional<Character> Accounts::CharacterById(int32_t pid) const {
   return ReadCharacter(s);
 }
 
+std::optional<Character> Accounts::CharacterByName(const std::string& name) const {
+  Statement s(db_, (std::string(kCharacterColumns) + "WHERE name = ?1").c_str());
+  s.Bind(1, name);
+  if (!s.Step()) return std::nullopt;
+  return ReadCharacter(s);
+}
+
 std::vector<Character> Accounts::CharactersOf(const std::string& account) const {
   Statement s(db_, (std::string(kCharacterColumns) + "WHERE account = ?1 ORDER BY area").c_str());
   s.Bind(1, account);

@@ -40,6 +40,7 @@ class Accounts {
   // The account's character in the area, or nothing.
   std::optional<Character> CharacterOf(const std::string& account, int32_t area) const;
   std::optional<Character> CharacterById(int32_t pid) const;
+  std::optional<Character> CharacterByName(const std::string& name) const;
   std::vector<Character> CharactersOf(const std::string& account) const;
   // A new character; nothing when the account already has one in the area or the name is taken.
   std::optional<Character> Create(const std::string& account, int32_t area, const std::string& name, int32_t role);

@@ -93,6 +93,8 @@ class DevServer {
   SocialStore& social() { return social_; }
   // A server notice to every logged-in client, on those chat channels.
   void Broadcast(const std::string& content, const std::vector<int32_t>& channels);
+  // The mail a new character finds, with its starting reward.
+  void SendWelcomeMail(int32_t pid);
   // The team the next team replies hand out and the fight check computes with.
   void SetTeam(Team team) { options_.team = std::move(team); }
   Port& loginPeer() { return login_; }

@@ -97,6 +97,7 @@ void DevServer::AddGameAnswers() {
       return;
     }
     session->pid = c->pid;
+    SendWelcomeMail(c->pid);
     reply.set_pid(c->pid);
     reply.set_account(c->account);
     reply.set_name(c->name);

@@ -41,6 +41,9 @@ void AddRewards(google::protobuf::RepeatedPtrField<pb::IntIntEntry>* list, const
 
 std::vector<int64_t> Ids(const google::protobuf::RepeatedField<int64_t>& ids) { return {ids.begin(), ids.end()}; }
 
+const std::vector<Reward> kWelcomeReward{{9001, 5}};
+
+
 }  // namespace
 
 void DevServer::Broadcast(const std::string& content, const std::vector<int32_t>& channels) {
@@ -50,6 +53,10 @@ void DevServer::Broadcast(const std::string& content, const std::vector<int32_t>
   info->set_content(content);
   for (int32_t c : channels) info->add_channels(c);
   for (const auto& [pid, link] : OnlineLinks()) link->Send(notice);
+}
+
+void DevServer::SendWelcomeMail(int32_t pid) {
+  social_.SendMail(pid, 0, "GM", "Welcome", "Welcome to the city: a starting gift.", WallMs(), kWelcomeReward);
 }
 
 void DevServer::AddSocialAnswers() {
@@ -94,6 +101,7 @@ void DevServer::AddSocialAnswers() {
     if (!pid) return Refuse<pb::PBMailReceiveResponse>(link, kNotLoggedIn);
     const Take take = social_.TakeMails(pid, Ids(request.mid()));
     if (take.taken.empty()) return Refuse<pb::PBMailReceiveResponse>(link, take.alreadyTaken ? kAlreadyTaken : kNoMail);
+    for (int64_t id : take.taken) engine::log::Info("devserver: mail {} of player {} paid", id, pid);
     pb::PBMailReceiveResponse reply;
     for (int64_t id : take.taken) reply.add_mid(id);
     AddRewards(reply.mutable_rewards(), take.paid);
@@ -136,8 +144,12 @@ void DevServer::AddSocialAnswers() {
   game_.On<pb::PBFriendAddRequest>([this](Link& link, const pb::PBFriendAddRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBFriendAddResponse>(link, kNotLoggedIn);
-    const int32_t other = request.pid();
-    if (!accounts_.CharacterById(other) || other == pid) return Refuse<pb::PBFriendAddResponse>(link, kNoPlayer);
+    // An application may name the player instead of giving the pid.
+    const auto named = request.pid() == 0 && request.type() == 0 && !request.name().empty()
+                           ? accounts_.CharacterByName(request.name())
+                           : accounts_.CharacterById(request.pid());
+    const int32_t other = named ? named->pid : 0;
+    if (!named || other == pid) return Refuse<pb::PBFriendAddResponse>(link, kNoPlayer);
     bool done = false;
     const char* refusal = kNoApplication;
     switch (request.type()) {

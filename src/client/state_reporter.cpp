@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "core/game_manager.h"
 #include "data/database.h"
@@ -48,6 +49,11 @@ void InstallRoadScript() {
     ui::LuaPlusManager::AddExtension([](ui::LuaPlusManager& lua) {
       lua.RegisterGlobal("RoadName", [] { return Options().road; });
       lua.RegisterGlobal("RoadAccount", [] { return Options().account; });
+      // From the environment, never the command line, where every process list shows it.
+      lua.RegisterGlobal("RoadPassword", [] {
+        const char* password = std::getenv("RPG_ACCOUNT_PASSWORD");
+        return std::string(password ? password : "");
+      });
       lua.RegisterGlobal("RoadBegin", [](std::string name) {
         engine::log::Info("road: {} begins", name);
         Summary().stepAt = std::move(name);

@@ -58,7 +58,8 @@ struct RoadOptions {
   std::string account;
 };
 RoadOptions& Options();
-// The scripts' side of the road: "RoadName()" and "RoadAccount()" read the options, and
+// The scripts' side of the road: "RoadName()" and "RoadAccount()" read the options,
+// "RoadPassword()" the environment's RPG_ACCOUNT_PASSWORD (empty when unset), and
 // "RoadBegin(name)", "RoadStep(name, result, ok)" and "RoadFinished()" report into the summary
 // and the log.
 void InstallRoadScript();

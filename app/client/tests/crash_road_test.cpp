@@ -4,7 +4,9 @@
 // must complete the road. After every kill the files the client keeps are whole: the preferences
 // database passes its integrity check with a sound "Version" and remembered login, the update
 // list and the patch files are either absent or complete, and "Version" 2 is stored only with
-// both patch files in place.
+// both patch files in place. The peer client runs beside every run, as the main road's social
+// steps need; after each restart the main player's reward is taken and paid once, and it holds
+// one seat in the peer's guild and one friendship with the peer.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -154,6 +156,15 @@ class Server {
     return std::make_unique<Child>(std::vector<std::string>{CLIENT_BIN, "--login-server", "127.0.0.1:" + port,
                                                             "--data", data.string(), "--seconds", "110"});
   }
+  // The second client the main road's social steps meet, its data beside the main client's; it
+  // ends after the main client's goodbye.
+  std::unique_ptr<Child> Peer(const fs::path& data) const {
+    const fs::path folder = data.parent_path() / "peer";
+    return std::make_unique<Child>(
+        std::vector<std::string>{CLIENT_BIN, "--login-server", "127.0.0.1:" + port, "--data", folder.string(),
+                                 "--seconds", "60", "--road", "peer", "--account", "peer"},
+        (data.parent_path() / "peer.log").string());
+  }
 
   std::string port;
 
@@ -219,6 +230,34 @@ class CrashRoad : public ::testing::Test {
     }
   }
 
+  // The main player's social records after a finished road, however many runs were killed on
+  // the way: one welcome mail, taken, paid once in the server's log; one seat in the peer's guild.
+  static void ExpectSocialOnce(const fs::path& home, const std::string& where) {
+    SCOPED_TRACE(where);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((home / "accounts.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(db, 2000);
+    auto count = [db](const std::string& sql) {
+      sqlite3_stmt* st = nullptr;
+      int64_t n = -1;
+      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int64(st, 0);
+      sqlite3_finalize(st);
+      return n;
+    };
+    const std::string demo = "(SELECT pid FROM characters WHERE name = 'Demo')";
+    const std::string peer = "(SELECT pid FROM characters WHERE name = 'Peer')";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM mails WHERE pid = " + demo), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM mails WHERE taken = 1 AND pid = " + demo), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM guild_members m JOIN guilds g ON g.id = m.guild WHERE g.master = " + peer +
+                    " AND m.pid = " + demo),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM friends WHERE other = " + peer + " AND pid = " + demo), 1);
+    sqlite3_close(db);
+    const std::string log = ReadAll(home / "devserver.log");
+    const std::regex paid(R"(devserver: mail \d+ of player \d+ paid)");
+    EXPECT_EQ(std::distance(std::sregex_iterator(log.begin(), log.end(), paid), std::sregex_iterator()), 1);
+  }
   // Plays `round` on `data` against `server`; true when the kill landed. The restart's log goes
   // to `restartLog` when given.
   static bool Play(const Server& server, const fs::path& data, int index, const Round& round,
@@ -227,6 +266,7 @@ class CrashRoad : public ::testing::Test {
         "round " + std::to_string(index) + ": " + round.point->line + " +" + std::to_string(round.delayMs) + " ms";
     bool killed = false;
     {
+      auto peer = server.Peer(data);
       auto client = server.Client(data);
       while (auto line = client->Line(20000)) {
         if (line->find(round.point->line) == std::string::npos) continue;
@@ -242,6 +282,7 @@ class CrashRoad : public ::testing::Test {
     ExpectWhole(data, where);
 
     // The next start on the same folder goes the whole road.
+    auto peer = server.Peer(data);
     auto client = server.Client(data);
     bool done = false;
     std::string tail;
@@ -251,7 +292,9 @@ class CrashRoad : public ::testing::Test {
     }
     EXPECT_EQ(client->Wait(), 0) << where << "\n" << tail;
     EXPECT_TRUE(done) << where;
+    EXPECT_EQ(peer->Wait(), 0) << where << ": the peer's road\n" << ReadAll(data.parent_path() / "peer.log");
     ExpectWhole(data, where + ", restarted");
+    ExpectSocialOnce(data.parent_path(), where + ", restarted");
     EXPECT_EQ(ReadAll(data / "lua/mainbtnui.lua"), ReadAll(fs::path(kPatches) / "files/lua/mainbtnui.lua"));
     if (restartLog) *restartLog = tail;
     return killed;
@@ -353,6 +396,28 @@ TEST_F(CrashRoad, KilledAtTheHarvestOrTheReplayNothingIsLostOrPaidTwice) {
   }
   for (std::thread& t : folders) t.join();
   EXPECT_GE(kills.load(), 4);
+}
+
+// ---- social kill points ----
+
+// Killed just as the mail's reward is asked for or the guild application leaves, on a fresh
+// folder each: the restart takes the reward or finds it taken, and joins once.
+TEST_F(CrashRoad, KilledAtTheRewardTakeOrTheGuildJoinNothingIsAppliedTwice) {
+  static const KillPoint kSocial[] = {{"sent PBMailReceiveRequest", false}, {"sent PBGuildJoinRequest", false}};
+  const Round rounds[] = {{&kSocial[0], 0}, {&kSocial[0], 60}, {&kSocial[1], 0}, {&kSocial[1], 60}};
+  std::atomic<int> kills = 0;
+  std::vector<std::thread> folders;
+  for (size_t i = 0; i < std::size(rounds); ++i) {
+    folders.emplace_back([this, i, &rounds, &kills] {
+      const fs::path home = dir_ / ("social" + std::to_string(i));
+      fs::create_directories(home);
+      Server server(home);
+      if (server.port.empty()) return;
+      if (Play(server, home / "data", int(i), rounds[i])) ++kills;
+    });
+  }
+  for (std::thread& t : folders) t.join();
+  EXPECT_EQ(kills.load(), int(std::size(rounds)));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <thread>
 
@@ -28,6 +29,7 @@
 #include "proto/Dungeon.pb.h"
 #include "proto/Game.pb.h"
 #include "proto/Login.pb.h"
+#include "social_peer.h"
 #include "resources/update_ui.h"
 #include "ui/message_box.h"
 
@@ -103,8 +105,7 @@ class MainRoad : public ::testing::Test {
 
   // One run of the client on the data folder: boots and steps until HOME and then
   // `framesAfterHome` more, or to the frame bound.
-  // With `awaitSteps` the run goes on until the main screen's script says its road is over.
-  RunResult Boot(int framesAfterHome = kHomeFrames, bool dropInFight = false, bool awaitSteps = false) {
+  RunResult Boot(int framesAfterHome = kHomeFrames, bool dropInFight = false) {
     engine::ResetAllInstancesForTests();
     RunResult run;
     {
@@ -117,15 +118,17 @@ class MainRoad : public ::testing::Test {
       engine::GameObject* root = engine::GameObject::Create("GameManager");
       using core::GameStatus;
       auto* reporter = root->AddComponent<StateReporter>(
-          std::vector<GameStatus>{GameStatus::HOME, GameStatus::BATTLE, GameStatus::HOME}, awaitSteps);
+          std::vector<GameStatus>{GameStatus::HOME, GameStatus::BATTLE, GameStatus::HOME}, awaitSteps_);
       auto gm = std::make_unique<core::GameManager>();
       gm->LoginUrl = "127.0.0.1:" + std::to_string(server_->LoginPort());
       gm->ShowErrorData = true;  // as the client runs: what a show skips is logged
       auto* manager = static_cast<core::GameManager*>(root->AddComponent(std::move(gm)));
       int after = 0;
-      for (int frame = 0; frame < (awaitSteps ? kRoadFrames : kFrames) && after <= framesAfterHome; ++frame) {
+      const int bound = awaitSteps_ ? kRoadFrames : kFrames;
+      for (int frame = 0; frame < bound && after <= framesAfterHome && !(stopWhen_ && stopWhen_()); ++frame) {
         server_->ServeUntilIdle();
         e.StepFrame(1.0f / 30);
+        if (eachFrame_) eachFrame_();
         const std::string name = core::StateName(Index(*manager));
         // The states of the road the reporter watches; the main screen's later steps go on after.
         if (!reporter->reached && (run.states.empty() || run.states.back() != name)) run.states.push_back(name);
@@ -178,6 +181,11 @@ class MainRoad : public ::testing::Test {
   std::unique_ptr<devserver::PatchService> patchService_;
   std::unique_ptr<devserver::DevServer> server_;
   fs::path dir_;
+  // Runs after each frame of a boot (a peer beside the client); with `awaitSteps_` a boot goes
+  // on until the script's road is over.
+  std::function<void()> eachFrame_;
+  bool awaitSteps_ = false;
+  std::function<bool()> stopWhen_;  // asked before each frame: the boot ends when it says so
 };
 
 // The first run patches (a table that opens the titles, a main-screen script that greets),
@@ -359,6 +367,126 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"DroppedMidFight", {true, 0, Misbehaviour::None, 0, 0, true}, Outcome::ReloginMidFight}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
+// ---- social steps ----
+
+// The social steps with the peer beside the client (the peer client's part played over loopback):
+// the welcome mail's reward taken, the peer a friend, its answer to a private line in the chat
+// store, its guild joined, and the goodbye that ends its road. The second run finds all of it
+// done, and nothing is paid or joined twice.
+TEST_F(MainRoad, SocialStepsWithThePeerAndAgainOnTheSameData) {
+  StartServer(false);
+  awaitSteps_ = true;
+  struct Seen {
+    std::string answer;  // the peer's line in the client's private conversations
+  };
+  auto playWithPeer = [&](Seen& seen) {
+    auto peer = std::make_unique<devserver::SocialPeer>(*server_, "peer", "Peer");
+    eachFrame_ = [&] {
+      peer->Step();
+      const auto peerChar = server_->accounts().CharacterByName("Peer");
+      const auto& chat = Database::game ? Database::game->chatManager : nullptr;
+      const auto channel = chat && peerChar ? chat->GetChannel(data::ChannelType::CHAN_PRIVATE) : nullptr;
+      const auto* lines = channel ? channel->GetPrivatechats(peerChar->pid) : nullptr;
+      if (lines && !lines->empty()) seen.answer = lines->back()->message;
+    };
+    RunResult run = Boot();
+    for (int i = 0; i < 100 && !peer->Over(); ++i) {
+      server_->ServeUntilIdle();
+      peer->Step();
+    }
+    EXPECT_TRUE(peer->Over());
+    eachFrame_ = nullptr;
+    return run;
+  };
+  const auto paid = [](const RunResult& run) {
+    return std::count_if(run.lines.begin(), run.lines.end(),
+                         [](const std::string& l) { return l.find("devserver: mail") != l.npos && l.ends_with(" paid"); });
+  };
+
+  Seen firstSeen;
+  const RunResult first = playWithPeer(firstSeen);
+  EXPECT_TRUE(first.Logged("road: mail reward: reward taken: 9001 x5"));
+  EXPECT_TRUE(first.Logged("road: friend added: friends with Peer"));
+  EXPECT_TRUE(first.Logged("road: chat line: Peer answered \"hello back, Demo\""));
+  EXPECT_TRUE(first.Logged("road: guild joined: member of Peer Hall"));
+  EXPECT_TRUE(first.Logged("road: goodbye: told Peer goodbye"));
+  EXPECT_TRUE(first.Logged("road: over"));
+  EXPECT_EQ(firstSeen.answer, "hello back, Demo");
+  EXPECT_EQ(paid(first), 1);
+  const auto peerChar = server_->accounts().CharacterByName("Peer");
+  ASSERT_TRUE(peerChar);
+  auto& social = server_->social();
+  EXPECT_TRUE(social.AreFriends(first.pid, peerChar->pid));
+  const auto member = social.MemberOf(first.pid);
+  ASSERT_TRUE(member);
+  EXPECT_EQ(social.GuildById(member->guild)->master, peerChar->pid);
+
+  Seen secondSeen;
+  const RunResult second = playWithPeer(secondSeen);
+  EXPECT_EQ(second.pid, first.pid);
+  EXPECT_TRUE(second.Logged("road: mail reward: no reward left"));
+  EXPECT_TRUE(second.Logged("road: friend added: already friends with Peer"));
+  EXPECT_TRUE(second.Logged("road: chat line: Peer answered"));
+  EXPECT_TRUE(second.Logged("road: guild joined: already a member of Peer Hall"));
+  EXPECT_TRUE(second.Logged("road: over"));
+  EXPECT_FALSE(second.Logged("(not done)"));
+  EXPECT_EQ(paid(second), 0);
+  const auto mails = social.MailsOf(first.pid);
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_TRUE(mails[0].taken);
+  EXPECT_EQ(social.Members(member->guild).size(), 2u);
+}
+
+// The peer's road in the client: the guild it creates on its first run opens the guild's home,
+// whose back button leads to the main screen, where the road goes on to host; the second run
+// finds the guild it leads.
+TEST_F(MainRoad, ThePeerRoadCreatesItsGuildOnceAndComesBackToTheMainScreen) {
+  StartServer(false);
+  Options() = RoadOptions{"peer", "peer"};
+  stopWhen_ = [] { return Summary().stepAt == "host"; };
+  const RunResult first = Boot();
+  const RunResult second = Boot();
+  Options() = RoadOptions{};
+  stopWhen_ = nullptr;
+  const auto order = [](const RunResult& run, std::vector<std::string> parts) {
+    auto at = run.lines.begin();
+    for (const std::string& part : parts) {
+      at = std::find_if(at, run.lines.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
+      if (at == run.lines.end()) return part;
+    }
+    return std::string();
+  };
+  EXPECT_EQ(order(first, {"sent PBGuildCreateRequest", "window GuildUI opened", "road: guild led: created Peer Hall",
+                          "window GuildUI closed", "window MainBtnUI opened", "road: host begins"}),
+            "");
+  EXPECT_EQ(order(second, {"road: guild led: leads Peer Hall", "road: host begins"}), "");
+  EXPECT_FALSE(second.Logged("sent PBGuildCreateRequest"));
+  const auto peer = server_->accounts().CharacterOf("peer", 1);
+  ASSERT_TRUE(peer);
+  EXPECT_EQ(peer->name, "Peer");
+  EXPECT_EQ(server_->social().GuildCount(), 1);
+  EXPECT_EQ(server_->social().MemberOf(peer->pid)->job, devserver::kMasterJob);
+}
+
+// Started with an account, the client signs in that account (registering it, with the password
+// the environment gives) and makes a character of the account's name.
+TEST_F(MainRoad, SignsInTheAccountItWasStartedWithAndTheEnvironmentsPassword) {
+  StartServer(false);
+  ASSERT_EQ(::setenv("RPG_ACCOUNT_PASSWORD", "ann-secret-7", 1), 0);
+  Options() = RoadOptions{"main", "ann"};
+  const RunResult run = Boot();
+  Options() = RoadOptions{};
+  ::unsetenv("RPG_ACCOUNT_PASSWORD");
+  EXPECT_EQ(run.states, kRoad);
+  EXPECT_EQ(run.lastLogin, "ann");
+  EXPECT_EQ(server_->accounts().Verify("ann", "ann-secret-7"), devserver::Check::Ok);
+  EXPECT_FALSE(server_->accounts().Exists("demo"));
+  const auto ann = server_->accounts().CharacterOf("ann", 1);
+  ASSERT_TRUE(ann);
+  EXPECT_EQ(ann->name, "Ann");
+  EXPECT_FALSE(run.Logged("ann-secret-7"));
+}
+
 // ---- the plays away from the city: the arena replay, the fairyland, the manor harvest ----
 
 // Each play leaves the city and comes back to it; the replay is the server's recorded fight shown
@@ -367,7 +495,12 @@ INSTANTIATE_TEST_SUITE_P(
 // nothing is paid twice.
 TEST_F(MainRoad, TheReplayTheFairylandAndTheManorHarvestEachLeadBackToTheCity) {
   StartServer(false);
-  const RunResult first = Boot(kHomeFrames, false, true);
+  awaitSteps_ = true;
+  // The peer the social steps before the plays meet.
+  std::unique_ptr<devserver::SocialPeer> peer;
+  eachFrame_ = [&] { peer->Step(); };
+  peer = std::make_unique<devserver::SocialPeer>(*server_, "peer", "Peer");
+  const RunResult first = Boot();
   const std::vector<std::string> kPlays{"SPLASH", "UPDATE", "LOADING",   "LOGIN",  "CHANGE", "HOME",
                                         "CHANGE", "BATTLE", "CHANGE",    "HOME",   "CHANGE", "ARENA",
                                         "CHANGE", "HOME",   "CHANGE",    "SPECIALUI", "CHANGE", "HOME",
@@ -388,7 +521,9 @@ TEST_F(MainRoad, TheReplayTheFairylandAndTheManorHarvestEachLeadBackToTheCity) {
     EXPECT_FALSE(first.Logged(missing)) << missing;
   EXPECT_EQ(server_->social().Stock(first.pid, 1), 10);
 
-  const RunResult second = Boot(kHomeFrames, false, true);
+  peer = std::make_unique<devserver::SocialPeer>(*server_, "peer", "Peer");
+  const RunResult second = Boot();
+  eachFrame_ = nullptr;
   EXPECT_EQ(second.states, kPlays);
   EXPECT_TRUE(second.Logged("road: arena replay: replay watched, back in the city"));
   EXPECT_TRUE(second.Logged("road: manor harvest: nothing ripe, back in the city"));

@@ -7,6 +7,7 @@
 #include "answers.h"
 #include "devserver_fixture.h"
 #include "proto/Chat.pb.h"
+#include "proto/Game.pb.h"
 #include "proto/Guild.pb.h"
 #include "proto/Mail.pb.h"
 #include "proto/Manor.pb.h"
@@ -153,6 +154,49 @@ TEST_F(Social, AFriendApplicationAcceptedIsSeenByBoth) {
     EXPECT_EQ(friends->list(0).online(), 1);
   }
   EXPECT_EQ(Ask<pb::PBFriendListResponse>(*bob.game, FriendList(3))->list_size(), 0);
+}
+
+// An application may name the player in place of the pid; the name serves applications only.
+TEST_F(Social, AFriendApplicationMayNameThePlayer) {
+  Player ann = Enter("ann", "Ann"), bob = Enter("bob", "Bob");
+  struct Case {
+    int32_t type;
+    int32_t pid;
+    const char* name;
+    const char* result;
+  };
+  for (const Case& c : {Case{0, 0, "Nobody", kNoPlayer}, Case{0, 0, "Ann", kNoPlayer}, Case{0, 0, "", kNoPlayer},
+                        Case{1, 0, "Bob", kNoPlayer}, Case{0, 0, "Bob", ""}, Case{0, 0, "Bob", kAlreadyFriends}}) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + c.name);
+    pb::PBFriendAddRequest r = FriendAdd(c.type, c.pid);
+    r.set_name(c.name);
+    auto reply = Ask<pb::PBFriendAddResponse>(*ann.game, r);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->result(), c.result);
+    if (reply->result().empty()) EXPECT_EQ(reply->pid(), bob.pid);
+  }
+  EXPECT_EQ(server->social().ApplicantsTo(bob.pid), std::vector<int32_t>{ann.pid});
+}
+
+// A character made through the create request finds the welcome mail with its reward.
+TEST_F(Social, ANewCharacterFindsTheWelcomeMail) {
+  const std::string token = Login("cat");
+  Client game(server->GamePort());
+  ASSERT_EQ(OpenSession(game, "cat", token)->pid(), 0);
+  pb::PBCreateRequest create;
+  create.set_name("Cat");
+  create.set_role(1);
+  create.set_account("cat");
+  create.set_area(1);
+  ASSERT_EQ(Ask<pb::PBCreateResponse>(game, create)->result(), "");
+  auto list = Ask<pb::PBMailListResponse>(game, pb::PBMailListRequest());
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->mails_size(), 1);
+  EXPECT_EQ(list->mails(0).title(), "Welcome");
+  EXPECT_EQ(list->mails(0).stat(), 0);
+  ASSERT_EQ(list->mails(0).rewards_size(), 1);
+  EXPECT_EQ(list->mails(0).rewards(0).key(), 9001);
+  EXPECT_EQ(list->mails(0).rewards(0).value(), 5);
 }
 
 TEST_F(Social, WorldAndPrivateLinesReachTheOtherClient) {

@@ -1,7 +1,9 @@
 -- Character creation: the tab strip picks the role, its model turns in the slot, the name input
--- holds the demo character's name; opening the window makes the demo character.
+-- holds the demo character's name (or the account's, capitalised, when the client was started
+-- with an account); opening the window makes that character.
 plus.class("CreatePlayerUI")
-CreatePlayerUI.name = CreatePlayerUI.name or "Demo"
+local account = RoadAccount and RoadAccount() or ""
+CreatePlayerUI.name = CreatePlayerUI.name or (account ~= "" and account:sub(1, 1):upper() .. account:sub(2) or "Demo")
 CreatePlayerUI.role = CreatePlayerUI.role or 1
 -- The role of each tab and the sample role model shown for it.
 local roles = {[0] = 1, [1] = 0}

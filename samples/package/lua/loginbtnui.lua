@@ -1,5 +1,6 @@
--- The login buttons. Sign in the demo account of a development server, registering it first
--- when the server does not know it yet; after the login server's answer, enter the last server.
+-- The login buttons. Sign in the demo account of a development server (or the account the
+-- client was started with, and the password its environment gives), registering it first when
+-- the server does not know it yet; after the login server's answer, enter the last server.
 plus.class("LoginBtnUI")
 LoginBtnUI.account = LoginBtnUI.account or "demo"
 LoginBtnUI.password = LoginBtnUI.password or "demo-pass-1"
@@ -20,10 +21,15 @@ end
 
 -- The last login is remembered: its name in the preferences, its password only in the
 -- platform's protected store (none on a machine without one: the demo password then serves).
+-- The client's own account and password, when it was started with them, come first.
 function LoginBtnUI:OnOpen()
   local name, password = string.match(Database.GetLastLoginName() or "", "^(.-)@(.*)$")
+  local given = RoadAccount and RoadAccount() or ""
+  if given ~= "" and given ~= name then name, password = given, nil end
   if name and name ~= "" then LoginBtnUI.account = name end
   if password and password ~= "" then LoginBtnUI.password = password end
+  local env = RoadPassword and RoadPassword() or ""
+  if env ~= "" then LoginBtnUI.password = env end
   self.accountInput.input.value = LoginBtnUI.account
   self.passwordInput.input.value = LoginBtnUI.password
   self.status.label.text = "Signing in"

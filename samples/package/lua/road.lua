@@ -22,7 +22,7 @@ end
 
 -- The steps of a road, in order: each module returns a list of steps.
 Road.modules = Road.modules or {
-  main = {"road_home", "road_play"},
+  main = {"road_home", "road_social", "road_play"},
   peer = {"road_peer"},
 }
 
