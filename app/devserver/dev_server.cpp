@@ -19,6 +19,7 @@ DevServer::DevServer(Options options)
     : options_(std::move(options)),
       accounts_(options_.accountsFile, options_.hashIterations),
       social_(options_.accountsFile),
+      guides_(options_.accountsFile),
       login_(options_.host, options_.loginPort, options_.limits),
       game_(options_.host, options_.gamePort, options_.limits) {
   for (auto* port : {&login_, &game_}) {

@@ -15,6 +15,7 @@
 
 #include "accounts.h"
 #include "fight_check.h"
+#include "guide_store.h"
 #include "net/envelope.h"
 #include "port.h"
 #include "social_store.h"
@@ -91,6 +92,7 @@ class DevServer {
   const Options& options() const { return options_; }
   Accounts& accounts() { return accounts_; }
   SocialStore& social() { return social_; }
+  GuideStore& guides() { return guides_; }
   // A server notice to every logged-in client, on those chat channels.
   void Broadcast(const std::string& content, const std::vector<int32_t>& channels);
   // The mail a new character finds, with its starting reward.
@@ -177,6 +179,7 @@ class DevServer {
   Options options_;
   Accounts accounts_;
   SocialStore social_;
+  GuideStore guides_;
   Port login_;
   Port game_;
   std::map<std::string, Pass> checks_;       // pre-login check -> account

@@ -1,5 +1,5 @@
-// The game port: session, character creation, the player snapshot, the lists the client asks
-// for after it, dungeons, ping, the point timers and relogin.
+// The game port: session, character creation, the player snapshot and its tutorial progress, the
+// lists the client asks for after it, dungeons, ping, the point timers and relogin.
 #include <chrono>
 
 #include "answers.h"
@@ -32,8 +32,9 @@ std::shared_ptr<const DataTables::ConfigLevelUp> LevelRow(int32_t level) {
   return config::CSVTable<int32_t, DataTables::ConfigLevelUp>::Instance().getDataById(level);
 }
 
-// The snapshot of a character: level and points from the package's level table.
-void FillPlayer(const Character& c, pb::PBPlayerInfo& p) {
+// The snapshot of a character: level and points from the package's level table, and the group of
+// its next guide.
+void FillPlayer(const Character& c, int32_t guide, pb::PBPlayerInfo& p) {
   p.set_pid(c.pid);
   p.set_account(c.account);
   p.set_name(c.name);
@@ -49,6 +50,7 @@ void FillPlayer(const Character& c, pb::PBPlayerInfo& p) {
   }
   for (int i = 0; i < kExAttrEntries; ++i) p.add_exattrs(i == 0 ? kStartPower : 0);
   p.set_role(c.role);
+  p.set_guide(guide);
 }
 
 // The list requests that the client sends after the player reply and on entering the city,
@@ -121,9 +123,21 @@ void DevServer::AddGameAnswers() {
       return;
     }
     session->pid = c->pid;
-    FillPlayer(*c, *reply.mutable_player());
+    FillPlayer(*c, guides_.GuideOf(c->pid), *reply.mutable_player());
     reply.set_session(session->sessionId);
     reply.set_ssid(session->ssid);
+    link.Send(reply);
+  });
+
+  // The tutorial's progress, for the acting character only.
+  game_.On<pb::PBNewPlayerGuideRequest>([this](Link& link, const pb::PBNewPlayerGuideRequest& request) {
+    pb::PBNewPlayerGuideResponse reply;
+    const int32_t pid = Acting(link);
+    if (pid == 0) {
+      reply.set_result(kNotLoggedIn);
+    } else {
+      guides_.Save(pid, request.guide_point());
+    }
     link.Send(reply);
   });
 

@@ -15,6 +15,7 @@
 #include "engine/time.h"
 #include "fight/view/fight_renderer.h"
 #include "resources/update_ui.h"
+#include "toolkit/input.h"
 #include "toolkit/widgets.h"
 #include "ui/floating.h"
 #include "ui/gui_manager.h"
@@ -26,6 +27,13 @@ namespace {
 template <class F>
 void WithGui(F&& f) {
   if (ui::GUIManager* gui = ui::GUIManager::Instance()) f(*gui);
+}
+
+// The object at `path` below the window manager's object, when it is shown.
+engine::GameObject* ShownWindowObject(const std::string& path) {
+  ui::GUIManager* windows = ui::GUIManager::Instance();
+  engine::Transform* t = windows ? windows->gameObject().transform().Find(path) : nullptr;
+  return t && t->gameObject().activeInHierarchy() ? &t->gameObject() : nullptr;
 }
 
 }  // namespace
@@ -64,6 +72,17 @@ void InstallRoadScript() {
         if (s.stepAt == name) s.stepAt.clear();
         s.steps.push_back(RoadStep{std::move(name), std::move(result), ok});
       });
+      // A finger on the screen: the object at `path` below the window manager's object, when shown,
+      // is where the touch lands; the touch goes to whatever control is on top there. Gives the name
+      // of the object that took the click, or "".
+      lua.RegisterGlobal("RoadTap", [](std::string path) -> std::string {
+        engine::GameObject* at = ShownWindowObject(path);
+        if (at == nullptr) return "";
+        engine::GameObject* hit =
+            toolkit::Touches::Tap(ui::GUIManager::Instance()->gameObject(), at->transform().position());
+        return hit ? hit->name() : "";
+      });
+      lua.RegisterGlobal("RoadShown", [](std::string path) { return ShownWindowObject(path) != nullptr; });
       lua.RegisterGlobal("RoadFinished", [] {
         engine::log::Info("road: over");
         Summary().stepsFinished = true;

@@ -61,7 +61,8 @@ RoadOptions& Options();
 // The scripts' side of the road: "RoadName()" and "RoadAccount()" read the options,
 // "RoadPassword()" the environment's RPG_ACCOUNT_PASSWORD (empty when unset), and
 // "RoadBegin(name)", "RoadStep(name, result, ok)" and "RoadFinished()" report into the summary
-// and the log.
+// and the log; "RoadTap(path)" touches the screen where a shown window object is, and
+// "RoadShown(path)" tells whether it is shown.
 void InstallRoadScript();
 // The summary's lines: time to HOME, requests, patch, fight, frames, and where the run stood.
 std::vector<std::string> SummaryLines(const RoadSummary& s, int64_t frames, double seconds, bool completed);

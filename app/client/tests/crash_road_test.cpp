@@ -420,4 +420,80 @@ TEST_F(CrashRoad, KilledAtTheRewardTakeOrTheGuildJoinNothingIsAppliedTwice) {
   EXPECT_EQ(kills.load(), int(std::size(rounds)));
 }
 
+// ---- the guide save ----
+
+// The progress the devserver keeps for the folder's one character (the first guide when none).
+int StoredGuide(const fs::path& accounts) {
+  sqlite3* db = nullptr;
+  int guide = 1;
+  if (sqlite3_open_v2(accounts.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 1000);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT guide FROM guides", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      guide = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return guide;
+}
+
+// A new character's client killed while its first guide runs or just after its save, then
+// started again: a guide saved before the kill is not played again, one not saved is followed
+// again from its start, and either way the road is done and the guide saved.
+TEST_F(CrashRoad, KilledAroundTheGuideSaveTheGuideIsNeitherLostNorRepeated) {
+  struct GuideKill {
+    const char* line;
+    int delayMs;
+  };
+  const GuideKill kKills[] = {
+      {"road: guide begins", 300}, {"sent PBNewPlayerGuideRequest", 0}, {"sent PBNewPlayerGuideRequest", 150}};
+  std::vector<std::thread> folders;
+  for (size_t i = 0; i < std::size(kKills); ++i) {
+    folders.emplace_back([this, i, kill = kKills[i]] {
+      const std::string where = std::string(kill.line) + " +" + std::to_string(kill.delayMs) + " ms";
+      const fs::path home = dir_ / ("guide" + std::to_string(i));
+      fs::create_directories(home);
+      Server server(home);
+      if (server.port.empty()) return;
+      const fs::path data = home / "data";
+      bool killed = false;
+      // The peer the social steps meet stays up across the kill until the restart's goodbye.
+      auto peer = server.Peer(data);
+      {
+        auto client = server.Client(data);
+        while (auto line = client->Line(20000)) {
+          if (line->find(kill.line) == std::string::npos) continue;
+          std::this_thread::sleep_for(std::chrono::milliseconds(kill.delayMs));
+          client->Kill();
+          killed = true;
+          break;
+        }
+        killed = killed && client->Wait() == -SIGKILL;
+      }
+      EXPECT_TRUE(killed) << where;
+      const int stored = StoredGuide(home / "accounts.db");
+      EXPECT_TRUE(stored == 1 || stored == 2) << where << ": " << stored;
+      std::printf("%s: killed with guide %d stored\n", where.c_str(), stored);
+
+      auto client = server.Client(data);
+      std::string tail;
+      while (auto line = client->Line(20000)) tail += *line + "\n";
+      EXPECT_EQ(client->Wait(), 0) << where << "\n" << tail;
+      EXPECT_NE(tail.find("client stopped: the road is done"), std::string::npos) << where;
+      if (stored == 2) {
+        EXPECT_NE(tail.find("road: guide: done before"), std::string::npos) << where;
+        EXPECT_EQ(tail.find("sent PBNewPlayerGuideRequest"), std::string::npos) << where;
+      } else {
+        EXPECT_NE(tail.find("road: guide: followed 3 steps with 2 taps, saved"), std::string::npos) << where;
+      }
+      EXPECT_EQ(StoredGuide(home / "accounts.db"), 2) << where;
+      EXPECT_EQ(peer->Wait(), 0) << where << ": the peer's road\n" << ReadAll(home / "peer.log");
+    });
+  }
+  for (std::thread& t : folders) t.join();
+}
+
+// ---- end of the guide save ----
+
 }  // namespace

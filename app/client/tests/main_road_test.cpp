@@ -158,6 +158,24 @@ class MainRoad : public ::testing::Test {
     engine::ResetAllInstancesForTests();
     return run;
   }
+  // One run with the second client's part played beside it over loopback (the road's social steps
+  // need it), until the script's road is over; `watch` runs after each frame too.
+  RunResult BootWithPeer(const std::function<void()>& watch = nullptr) {
+    awaitSteps_ = true;
+    auto peer = std::make_unique<devserver::SocialPeer>(*server_, "peer", "Peer");
+    eachFrame_ = [&] {
+      peer->Step();
+      if (watch) watch();
+    };
+    RunResult run = Boot();
+    for (int i = 0; i < 100 && !peer->Over(); ++i) {
+      server_->ServeUntilIdle();
+      peer->Step();
+    }
+    EXPECT_TRUE(peer->Over());
+    eachFrame_ = nullptr;
+    return run;
+  }
   static int Index(const core::GameManager& gm) {
     for (size_t i = 0; i < gm.States().size(); ++i)
       if (gm.States()[i].get() == gm.CurState()) return int(i);
@@ -249,6 +267,34 @@ TEST_F(MainRoad, PatchesRegistersThenLogsInToTheSameCharacter) {
   EXPECT_TRUE(second.Logged("summary: fight: won, "));
   EXPECT_EQ(second.fightsSettled, 2);  // the server counts both runs
 }
+
+// ---- the first guide and the story movie ----
+
+// A new character is led through the first guide on its first HOME by taps where the hand points
+// (the step without a hand waits for its own time); the devserver keeps the save, so the second
+// run on the same data is not guided again. After the fight the story movie plays, fills its
+// placeholders and reports its end back in the city.
+TEST_F(MainRoad, TheFirstGuideIsFollowedOnceAndTheStoryMovieEnds) {
+  StartServer(false);
+  const RunResult first = BootWithPeer();
+  EXPECT_TRUE(first.Logged("road: guide: followed 3 steps with 2 taps, saved"));
+  EXPECT_TRUE(first.Logged("sent PBNewPlayerGuideRequest"));
+  EXPECT_EQ(server_->guides().GuideOf(first.pid), 2);
+  EXPECT_TRUE(first.Logged("window CGOverUI opened"));
+  EXPECT_TRUE(first.Logged("window CGOverUI closed"));
+  EXPECT_TRUE(first.Logged("road: story movie: played, back in HOME"));
+  EXPECT_FALSE(first.Logged("[MovieManager]"));  // no placeholder without its model
+  EXPECT_TRUE(first.Logged("road: over"));
+
+  const RunResult second = BootWithPeer();
+  EXPECT_EQ(second.pid, first.pid);
+  EXPECT_TRUE(second.Logged("road: guide: done before"));
+  EXPECT_FALSE(second.Logged("sent PBNewPlayerGuideRequest"));
+  EXPECT_TRUE(second.Logged("road: story movie: played, back in HOME"));
+  EXPECT_EQ(server_->guides().GuideOf(second.pid), 2);
+}
+
+// ---- end of the first guide and the story movie ----
 
 // A patched script that the update list names but the folder lacks (its file lost after the
 // version was stored) is read from the package instead: the road goes on with the old screen.
@@ -375,28 +421,17 @@ INSTANTIATE_TEST_SUITE_P(
 // done, and nothing is paid or joined twice.
 TEST_F(MainRoad, SocialStepsWithThePeerAndAgainOnTheSameData) {
   StartServer(false);
-  awaitSteps_ = true;
   struct Seen {
     std::string answer;  // the peer's line in the client's private conversations
   };
   auto playWithPeer = [&](Seen& seen) {
-    auto peer = std::make_unique<devserver::SocialPeer>(*server_, "peer", "Peer");
-    eachFrame_ = [&] {
-      peer->Step();
+    return BootWithPeer([&] {
       const auto peerChar = server_->accounts().CharacterByName("Peer");
       const auto& chat = Database::game ? Database::game->chatManager : nullptr;
       const auto channel = chat && peerChar ? chat->GetChannel(data::ChannelType::CHAN_PRIVATE) : nullptr;
       const auto* lines = channel ? channel->GetPrivatechats(peerChar->pid) : nullptr;
       if (lines && !lines->empty()) seen.answer = lines->back()->message;
-    };
-    RunResult run = Boot();
-    for (int i = 0; i < 100 && !peer->Over(); ++i) {
-      server_->ServeUntilIdle();
-      peer->Step();
-    }
-    EXPECT_TRUE(peer->Over());
-    eachFrame_ = nullptr;
-    return run;
+    });
   };
   const auto paid = [](const RunResult& run) {
     return std::count_if(run.lines.begin(), run.lines.end(),

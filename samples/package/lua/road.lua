@@ -22,8 +22,8 @@ end
 
 -- The steps of a road, in order: each module returns a list of steps.
 Road.modules = Road.modules or {
-  main = {"road_home", "road_social", "road_play"},
-  peer = {"road_peer"},
+  main = {"road_guide", "road_home", "road_social", "road_play", "road_story"},
+  peer = {"road_guide", "road_peer"},
 }
 
 function Road.Load()

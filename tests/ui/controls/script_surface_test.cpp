@@ -137,7 +137,9 @@ const Row kSurface[] = {
     {"CommonFunManager", "DropConnect", M}, {"CommonFunManager", "GetConfigLoadingTipsByID", M},
     // Player state checks.
     {"GameData", "SetArea", M}, {"GameData", "CheckOpenSpeedThree", M}, {"GameData", "CheckDunOver", M},
-    {"GameData", "CheckTask", M}, {"GameData", "ChangePos", M},
+    {"GameData", "CheckTask", M}, {"GameData", "ChangePos", M}, {"GameData", "GetCurrentGuideID", M},
+    {"GameData", "GetCurrenGuideInfoID", M}, {"GameData", "checkGuidIsRun", M}, {"GameData", "CheckPVEGuide", M},
+    {"GameData", "CheckDungeonUIGuide", M},
 };
 
 const char* KindName(Kind k) {
