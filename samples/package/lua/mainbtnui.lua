@@ -16,7 +16,6 @@ function MainBtnUI:ShowRedPoint()
   end
   table.sort(shown)
   print("red points shown: " .. (#shown > 0 and table.concat(shown, " ") or "none"))
-  return shown
 end
 function MainBtnUI:OnShop(obj) OpenWindow("ShopUI") end
 function MainBtnUI:SetPlayerName(name) self.playerName = name end

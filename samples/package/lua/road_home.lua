@@ -1,13 +1,29 @@
 -- The main road's first steps from the main city: the home line-up and the red points the main
 -- screen shows, the walk in the city to task point 1, and the sample dungeon fight started on
 -- arrival (chapter 1, dungeon 12, the dungeon window's request), which ends back in the city.
+require("road_replies")
 local steps = {}
+
+-- The main city's reply brings the line-up and most of what the red points are reckoned from.
+local PBMainCityResponse = 200026
+local cityReplies = 0
+RoadReplies.On(PBMainCityResponse, "protobuf.PBMainCityResponse", function() cityReplies = cityReplies + 1 end)
 
 steps[#steps + 1] = {
   name = "red points",
-  start = function(step, screen)
-    local shown = screen:ShowRedPoint()
-    step:Done(#shown .. " shown")
+  start = function(step) step.waited = 0 end,
+  -- Shown once the main city's reply is in (or after 150 frames without it).
+  update = function(step, screen)
+    step.waited = step.waited + 1
+    if cityReplies == 0 and step.waited < 150 then return end
+    Database.RefreshRedStateDic()
+    screen:ShowRedPoint()
+    local shown = {}
+    for key, on in pairs(Database.game.RedStateDic) do
+      if on then shown[#shown + 1] = key end
+    end
+    table.sort(shown)
+    step:Done(#shown > 0 and ("keys " .. table.concat(shown, " ") .. " shown") or "none shown")
   end,
 }
 
