@@ -26,6 +26,15 @@ constexpr int32_t kGold = 1;
 constexpr int32_t kSampleProp = 10001;
 constexpr int32_t kOpponent = 90001;
 constexpr int32_t kMine = 1;
+constexpr int32_t kFairylandNodes = 9;
+
+// The opponent of the arena log's fights: a newcomer with one hero, so that a replay is short.
+RecordedSide LogOpponent() {
+  core::TestRoleInfo hero(0, 20002);
+  hero.tianid = 0;  // no jewel skill
+  return {kOpponent, "对手", 10, {hero}, {}};
+}
+constexpr int32_t kFairylandHero = 20001;  // the sample package's first hero guards every node
 
 uint32_t Seed(const std::optional<int32_t>& fixed) {
   static std::mt19937 gen{std::random_device{}()};
@@ -167,7 +176,7 @@ void DevServer::AddPveAnswers() {
     LoadFightTables(options_.packageFolder);
     bool won = false;
     // A stored replay is the fight of its record number, the same each time it is asked for.
-    *reply.mutable_data() = RecordedFight(DemoAttacker(session->pid, session->account), DemoDefender(kOpponent, "对手"),
+    *reply.mutable_data() = RecordedFight(DemoAttacker(session->pid, session->account), LogOpponent(),
                                           static_cast<uint32_t>(request.record()), &won);
     reply.set_type(request.type());
     reply.set_vid(request.record());
@@ -275,6 +284,11 @@ void DevServer::AddPveAnswers() {
     reply.set_reset(request.reset());
     auto* fight = reply.add_fight();
     fight->set_id(1);
+    for (int32_t node = 1; node <= kFairylandNodes; ++node) {
+      auto* oppo = reply.add_oppo();
+      oppo->set_pid(node);
+      oppo->add_rolelist()->set_hid(kFairylandHero);
+    }
     link.Send(reply);
   });
   game_.On<pb::PBPetOutputHomeRequest>([](Link& link, const pb::PBPetOutputHomeRequest&) {

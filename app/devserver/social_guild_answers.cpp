@@ -15,6 +15,7 @@ namespace pb = ::protobuf;
 constexpr int32_t kPageSize = 10;
 constexpr int64_t kGrowMs = 60000;
 constexpr int32_t kCropYield = 10;
+constexpr int32_t kManorTheme = 1;  // every manor shows the first theme
 // Member management: admit an applicant, refuse one, refuse all, expel a member.
 constexpr int32_t kAdmit = 3, kRefuseOne = 5, kRefuseAll = 6, kExpel = 1;
 
@@ -205,6 +206,8 @@ void DevServer::AddGuildAnswers() {
     reply.set_type(visit ? 1 : 0);
     reply.set_friend_(owner);
     if (auto c = accounts_.CharacterById(owner)) reply.set_name(c->name);
+    reply.set_theme(kManorTheme);
+    reply.add_themes(kManorTheme);
     for (const Field& f : social_.FieldsOf(owner)) {
       auto* e = reply.add_fields();
       e->set_key(f.level);
@@ -234,10 +237,11 @@ void DevServer::AddGuildAnswers() {
     const int64_t now = WallMs();
     pb::PBManorHarvestResponse reply;
     reply.set_type(request.type());
-    for (int32_t crop : social_.Harvest(pid, now)) {
-      auto* e = reply.add_reward();
-      e->set_key(crop);
-      e->set_value(kCropYield);
+    for (int32_t crop : social_.Harvest(pid, now, kCropYield)) {
+      for (auto* e : {reply.add_reward(), reply.add_shows()}) {
+        e->set_key(crop);
+        e->set_value(kCropYield);
+      }
     }
     int64_t next = 0;
     for (const Field& f : social_.FieldsOf(pid))

@@ -10,6 +10,8 @@ namespace devserver {
 namespace {
 
 constexpr int32_t kStartFields = 4;
+// The new player's first field holds this crop, ripe from the start.
+constexpr int32_t kStartCrop = 1;
 
 const char* kSchema =
     "CREATE TABLE IF NOT EXISTS mails(id INTEGER PRIMARY KEY, pid INTEGER NOT NULL, sender_pid INTEGER NOT NULL,"
@@ -27,7 +29,9 @@ const char* kSchema =
     "CREATE TABLE IF NOT EXISTS guild_logs(id INTEGER PRIMARY KEY, guild INTEGER NOT NULL, stamp INTEGER NOT NULL,"
     " info TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS manor_fields(pid INTEGER NOT NULL, field INTEGER NOT NULL, level INTEGER NOT NULL,"
-    " crop INTEGER NOT NULL, harvest_at INTEGER NOT NULL, PRIMARY KEY(pid, field));";
+    " crop INTEGER NOT NULL, harvest_at INTEGER NOT NULL, PRIMARY KEY(pid, field));"
+    "CREATE TABLE IF NOT EXISTS manor_stock(pid INTEGER NOT NULL, crop INTEGER NOT NULL, amount INTEGER NOT NULL,"
+    " PRIMARY KEY(pid, crop));";
 
 std::vector<int32_t> Ints(Statement& s) {
   std::vector<int32_t> out;
@@ -377,9 +381,11 @@ std::vector<Field> SocialStore::FieldsOf(int32_t pid) {
   if (!fields.empty()) return fields;
   InTransaction(db_, [&] {
     for (int32_t i = 0; i < kStartFields; ++i)
-      Statement(db_, "INSERT OR IGNORE INTO manor_fields(pid, field, level, crop, harvest_at) VALUES(?1, ?2, 1, 0, 0)")
+      Statement(db_, "INSERT OR IGNORE INTO manor_fields(pid, field, level, crop, harvest_at) VALUES(?1, ?2, 1, ?3, ?4)")
           .Bind(1, int64_t{pid})
           .Bind(2, int64_t{i})
+          .Bind(3, int64_t{i == 0 ? kStartCrop : 0})
+          .Bind(4, int64_t{i == 0 ? 1 : 0})
           .Exec();
     return true;
   });
@@ -403,7 +409,7 @@ bool SocialStore::Plant(int32_t pid, int32_t index, int32_t crop, int64_t harves
   return Changed(db_);
 }
 
-std::vector<int32_t> SocialStore::Harvest(int32_t pid, int64_t now) {
+std::vector<int32_t> SocialStore::Harvest(int32_t pid, int64_t now, int32_t yield) {
   return InTransaction(db_, [&] {
     Statement s(db_, "SELECT crop FROM manor_fields WHERE pid = ?1 AND crop != 0 AND harvest_at <= ?2 ORDER BY field");
     s.Bind(1, int64_t{pid}).Bind(2, now);
@@ -412,8 +418,22 @@ std::vector<int32_t> SocialStore::Harvest(int32_t pid, int64_t now) {
         .Bind(1, int64_t{pid})
         .Bind(2, now)
         .Exec();
+    for (int32_t crop : crops)
+      Statement(db_,
+                "INSERT INTO manor_stock(pid, crop, amount) VALUES(?1, ?2, ?3)"
+                " ON CONFLICT(pid, crop) DO UPDATE SET amount = amount + excluded.amount")
+          .Bind(1, int64_t{pid})
+          .Bind(2, int64_t{crop})
+          .Bind(3, int64_t{yield})
+          .Exec();
     return crops;
   });
+}
+
+int64_t SocialStore::Stock(int32_t pid, int32_t crop) const {
+  Statement s(db_, "SELECT amount FROM manor_stock WHERE pid = ?1 AND crop = ?2");
+  s.Bind(1, int64_t{pid}).Bind(2, int64_t{crop});
+  return s.Step() ? s.Int(0) : 0;
 }
 
 }  // namespace devserver

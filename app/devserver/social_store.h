@@ -116,12 +116,16 @@ class SocialStore {
   std::vector<std::pair<int64_t, std::string>> GuildLogs(int32_t guild) const;
 
   // ---- manor ----
-  // The player's fields, made (four, level 1, empty) on the first look.
+  // The player's fields, made (four, level 1) on the first look: the first holds a ripe crop, the
+  // others are empty.
   std::vector<Field> FieldsOf(int32_t pid);
   bool LevelField(int32_t pid, int32_t index);
   bool Plant(int32_t pid, int32_t index, int32_t crop, int64_t harvestAt);
-  // Empties the player's fields whose harvest time has come by `now`; their crops.
-  std::vector<int32_t> Harvest(int32_t pid, int64_t now);
+  // Empties the player's fields whose harvest time has come by `now` and stores `yield` of each
+  // of their crops with the player, in one transaction; the crops.
+  std::vector<int32_t> Harvest(int32_t pid, int64_t now, int32_t yield);
+  // How much of `crop` the player's harvests have stored.
+  int64_t Stock(int32_t pid, int32_t crop) const;
 
  private:
   sqlite3* db_ = nullptr;

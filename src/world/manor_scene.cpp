@@ -99,6 +99,8 @@ FieldInfo* ManorManager::Field(int32_t earthid) {
 void ManorManager::FixedUpdate() {
   auto manor = OwnManor();
   if (!manor || !manor->updatestate) return;
+  // No next time: nothing grows, and asking again would only bring the same empty reply back.
+  if (manor->nextTime == 0) return;
   if (core::CommonFunManager::Instance().GetSynNowTime() < manor->nextTime) return;
   manor->updatestate = false;
   net::MessageSend::Instance().SendPBManorHarvestRequest(0);

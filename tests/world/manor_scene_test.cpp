@@ -98,6 +98,16 @@ TEST_F(ManorSceneTest, TheHarvestIsAskedOnceWhenDueAndAgainOnlyAfterTheReplyReAr
   EXPECT_EQ(SentCount("PBManorHarvestRequest"), 2u);
 }
 
+// A harvest reply with nothing growing names no next time: the scene does not ask again and
+// again for nothing.
+TEST_F(ManorSceneTest, NothingGrowingAsksNoHarvest) {
+  manor->updatestate = true;
+  manor->nextTime = 0;
+  Enter();
+  Frames(10);
+  EXPECT_EQ(SentCount("PBManorHarvestRequest"), 0u);
+}
+
 TEST_F(ManorSceneTest, FieldsOpenCloseAndKeepOneCropModel) {
   ManorManager& m = Enter();
   ASSERT_EQ(m.fieldinfo.size(), 3u);

@@ -154,7 +154,7 @@ class Server {
 
   std::unique_ptr<Child> Client(const fs::path& data) const {
     return std::make_unique<Child>(std::vector<std::string>{CLIENT_BIN, "--login-server", "127.0.0.1:" + port,
-                                                            "--data", data.string(), "--seconds", "60"});
+                                                            "--data", data.string(), "--seconds", "110"});
   }
   // The second client the main road's social steps meet, its data beside the main client's; it
   // ends after the main client's goodbye.
@@ -258,8 +258,10 @@ class CrashRoad : public ::testing::Test {
     const std::regex paid(R"(devserver: mail \d+ of player \d+ paid)");
     EXPECT_EQ(std::distance(std::sregex_iterator(log.begin(), log.end(), paid), std::sregex_iterator()), 1);
   }
-  // Plays `round` on `data` against `server`; true when the kill landed.
-  static bool Play(const Server& server, const fs::path& data, int index, const Round& round) {
+  // Plays `round` on `data` against `server`; true when the kill landed. The restart's log goes
+  // to `restartLog` when given.
+  static bool Play(const Server& server, const fs::path& data, int index, const Round& round,
+                   std::string* restartLog = nullptr) {
     const std::string where =
         "round " + std::to_string(index) + ": " + round.point->line + " +" + std::to_string(round.delayMs) + " ms";
     bool killed = false;
@@ -294,6 +296,7 @@ class CrashRoad : public ::testing::Test {
     ExpectWhole(data, where + ", restarted");
     ExpectSocialOnce(data.parent_path(), where + ", restarted");
     EXPECT_EQ(ReadAll(data / "lua/mainbtnui.lua"), ReadAll(fs::path(kPatches) / "files/lua/mainbtnui.lua"));
+    if (restartLog) *restartLog = tail;
     return killed;
   }
 
@@ -330,6 +333,69 @@ TEST_F(CrashRoad, KilledAtSeededPointsTheNextStartCompletesTheRoad) {
   }
   for (std::thread& t : folders) t.join();
   EXPECT_GE(kills.load(), 12);
+}
+
+// ---- the plays away from the city: the manor harvest and the arena replay ----
+
+// What the server's harvests stored, all players together, read from its database file.
+int64_t ManorStock(const fs::path& accounts) {
+  sqlite3* db = nullptr;
+  int64_t total = -1;
+  if (sqlite3_open_v2(accounts.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT COALESCE(SUM(amount), 0) FROM manor_stock", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      total = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return total;
+}
+
+// Killed around the harvest or during the replay, the next start goes the whole road again: the
+// ripe crop was stored once (before the kill or after the restart, never both), and the replay
+// is watched again to its result window.
+TEST_F(CrashRoad, KilledAtTheHarvestOrTheReplayNothingIsLostOrPaidTwice) {
+  // Each point with what the restart's harvest says: before the harvest the crop is still ripe,
+  // after its reply it was paid already; a kill while the request is on its way may land on
+  // either side ("": either).
+  struct PlayPoint {
+    KillPoint point;
+    const char* restartHarvest;
+  };
+  const PlayPoint points[] = {
+      {{"sent PBFightRecordRequest", false}, "harvested 10 of crop 1"},
+      {{"state ARENA", false}, "harvested 10 of crop 1"},
+      {{"window FightResultUI_pvp opened", false}, "harvested 10 of crop 1"},
+      {{"sent PBManorHarvestRequest", false}, ""},
+      {{"received PBManorHarvestResponse", false}, "nothing ripe"},
+  };
+  std::mt19937 rng(47);
+  std::atomic<int> kills = 0;
+  std::vector<std::thread> folders;
+  int index = 0;
+  for (const PlayPoint& p : points) {
+    const Round round{&p.point, int(rng() % 120)};
+    folders.emplace_back([this, index, round, &p, &kills] {
+      const fs::path home = dir_ / ("play" + std::to_string(index));
+      fs::create_directories(home);
+      Server server(home);
+      if (server.port.empty()) return;
+      std::string log;
+      const bool killed = Play(server, home / "data", index, round, &log);
+      if (killed) ++kills;
+      SCOPED_TRACE(round.point->line);
+      EXPECT_EQ(ManorStock(home / "accounts.db"), 10);
+      EXPECT_NE(log.find("road: arena replay: replay watched, back in the city"), std::string::npos);
+      EXPECT_NE(log.find("road: manor harvest: "), std::string::npos);
+      if (killed && *p.restartHarvest)
+        EXPECT_NE(log.find(std::string("road: manor harvest: ") + p.restartHarvest), std::string::npos);
+      EXPECT_EQ(log.find("(not done)"), std::string::npos);
+    });
+    ++index;
+  }
+  for (std::thread& t : folders) t.join();
+  EXPECT_GE(kills.load(), 4);
 }
 
 // ---- social kill points ----

@@ -52,7 +52,7 @@ struct Fault {
 
 // What one run of the client left.
 struct RunResult {
-  std::vector<std::string> states;  // the states passed, each once in a row
+  std::vector<std::string> states;  // the states passed up to the road's end, each once in a row
   std::vector<std::string> lines;   // the readable trace
   int32_t pid = 0;
   std::string token;
@@ -124,12 +124,14 @@ class MainRoad : public ::testing::Test {
       gm->ShowErrorData = true;  // as the client runs: what a show skips is logged
       auto* manager = static_cast<core::GameManager*>(root->AddComponent(std::move(gm)));
       int after = 0;
-      for (int frame = 0; frame < kFrames && after <= framesAfterHome && !(stopWhen_ && stopWhen_()); ++frame) {
+      const int bound = awaitSteps_ ? kRoadFrames : kFrames;
+      for (int frame = 0; frame < bound && after <= framesAfterHome && !(stopWhen_ && stopWhen_()); ++frame) {
         server_->ServeUntilIdle();
         e.StepFrame(1.0f / 30);
         if (eachFrame_) eachFrame_();
         const std::string name = core::StateName(Index(*manager));
-        if (run.states.empty() || run.states.back() != name) run.states.push_back(name);
+        // The states of the road the reporter watches; the main screen's later steps go on after.
+        if (!reporter->reached && (run.states.empty() || run.states.back() != name)) run.states.push_back(name);
         if (reporter->reached) ++after;
         const auto& waves = fightview::FightRenderer::Instance().sendRecordTurn;
         if (dropInFight && !run.dropped && manager->CurStateIs(GameStatus::BATTLE) && !waves.empty() &&
@@ -182,6 +184,8 @@ class MainRoad : public ::testing::Test {
 
   // The boot takes about 60 frames, the fight about 1500.
   static constexpr int kFrames = 6000;
+  // The whole road of the main screen's script.
+  static constexpr int kRoadFrames = 20000;
   // What the first HOME frames open and show.
   static constexpr int kHomeFrames = 3;
   // Past the first keep-alive ping of the city (601 fixed steps of 0.05 s from CHANGE on, about
@@ -516,6 +520,50 @@ TEST_F(MainRoad, SignsInTheAccountItWasStartedWithAndTheEnvironmentsPassword) {
   ASSERT_TRUE(ann);
   EXPECT_EQ(ann->name, "Ann");
   EXPECT_FALSE(run.Logged("ann-secret-7"));
+}
+
+// ---- the plays away from the city: the arena replay, the fairyland, the manor harvest ----
+
+// Each play leaves the city and comes back to it; the replay is the server's recorded fight shown
+// round by round to the PvP result window, the fairyland opens its map, the manor's ripe field is
+// harvested. On the second run the same replay plays again and the manor has nothing ripe, and
+// nothing is paid twice.
+TEST_F(MainRoad, TheReplayTheFairylandAndTheManorHarvestEachLeadBackToTheCity) {
+  StartServer(false);
+  awaitSteps_ = true;
+  // The peer the social steps before the plays meet.
+  std::unique_ptr<devserver::SocialPeer> peer;
+  eachFrame_ = [&] { peer->Step(); };
+  peer = std::make_unique<devserver::SocialPeer>(*server_, "peer", "Peer");
+  const RunResult first = Boot();
+  const std::vector<std::string> kPlays{"SPLASH", "UPDATE", "LOADING",   "LOGIN",  "CHANGE", "HOME",
+                                        "CHANGE", "BATTLE", "CHANGE",    "HOME",   "CHANGE", "ARENA",
+                                        "CHANGE", "HOME",   "CHANGE",    "SPECIALUI", "CHANGE", "HOME",
+                                        "CHANGE", "MANOR",  "CHANGE",    "HOME"};
+  EXPECT_EQ(first.states, kPlays);
+  for (const char* line : {
+           "sent PBFightRecordRequest", "received PBFightRecordResponse", "fight: wave 1 round 1:",
+           "window FightResultUI_pvp opened", "window FightResultUI_pvp closed",
+           "road: arena replay: replay watched, back in the city",
+           "sent PBVisionalHomeRequest", "window FairylandUI_HomeUI opened",
+           "road: fairyland: fairyland shown, back in the city",
+           "sent PBManorHomeRequest", "window Manor_HomeUI opened", "window Manor_FarmUI opened",
+           "sent PBManorHarvestRequest", "received PBManorHarvestResponse",
+           "road: manor harvest: harvested 10 of crop 1, back in the city", "road: over"})
+    EXPECT_TRUE(first.Logged(line)) << line;
+  for (const char* missing : {"(not done)", "skipped", "= null", "the map has no", "ends at once", "scene: missing",
+                              "Manor_FriendUI not loaded"})
+    EXPECT_FALSE(first.Logged(missing)) << missing;
+  EXPECT_EQ(server_->social().Stock(first.pid, 1), 10);
+
+  peer = std::make_unique<devserver::SocialPeer>(*server_, "peer", "Peer");
+  const RunResult second = Boot();
+  eachFrame_ = nullptr;
+  EXPECT_EQ(second.states, kPlays);
+  EXPECT_TRUE(second.Logged("road: arena replay: replay watched, back in the city"));
+  EXPECT_TRUE(second.Logged("road: manor harvest: nothing ripe, back in the city"));
+  EXPECT_TRUE(second.Logged("road: over"));
+  EXPECT_EQ(server_->social().Stock(first.pid, 1), 10);
 }
 
 }  // namespace

@@ -51,12 +51,8 @@ struct Holder {
   std::vector<Hook> hooks;
 };
 
-// What the coming subsystems fill: the tutorial, cutscenes, music, the red-point
-// rules, chat and the data queries.
-const std::set<std::string> kFilledLater{
-    // the arena fight window and the formation-skill show
-    "fight view.arenaInitRage", "fight view.arenaUpdateNewTurnInfo", "fight view.arenaJumpFight",
-};
+// Hooks a coming subsystem is to fill (none left: every hook has its provider).
+const std::set<std::string> kFilledLater{};
 
 std::vector<Holder> Holders() {
   const core::GameHooks& c = core::GameHooks::Instance();
@@ -122,8 +118,7 @@ std::vector<Holder> Holders() {
         HOOK(a, setBubbleAtlas)}},
       {"fight view", sizeof(v),
        {HOOK(v, setTurnNum), HOOK(v, setRoundNum), HOOK(v, setTeamRange), HOOK(v, updateGoldSkillInfo),
-        HOOK(v, showFumoTeamInfo), HOOK(v, openBanner), HOOK(v, showSkillName), HOOK(v, arenaInitRage),
-        HOOK(v, arenaUpdateNewTurnInfo), HOOK(v, arenaJumpFight), Hook{"modelTemplate", true}, HOOK(v, dungeonStories),
+        HOOK(v, showFumoTeamInfo), HOOK(v, openBanner), HOOK(v, showSkillName), Hook{"modelTemplate", true}, HOOK(v, dungeonStories),
         HOOK(v, bossShowId), HOOK(v, openStory), HOOK(v, showTurnNum), HOOK(v, updateAllGoldSkillInfoSubTime),
         HOOK(v, showFaZhenSkill), HOOK(v, showAwards)}},
       {"fight states", sizeof(fs),

@@ -289,9 +289,21 @@ TEST_F(Social, ManorFieldsRipenOnTheServersClockAndFriendsMayVisit) {
   Player ann = Enter("ann", "Ann"), bob = Enter("bob", "Bob");
   auto home = Ask<pb::PBManorHomeResponse>(*ann.game, pb::PBManorHomeRequest());
   ASSERT_EQ(home->result(), "");
+  EXPECT_EQ(home->theme(), 1);
   ASSERT_EQ(home->fields_size(), 4);
-  EXPECT_EQ(home->fields(0).key(), 1);  // level 1, nothing planted
-  EXPECT_EQ(home->fields(0).value(), 0);
+  EXPECT_EQ(home->fields(0).key(), 1);  // level 1, the first crop ripe from the start
+  EXPECT_EQ(home->fields(0).value(), 1);
+  EXPECT_EQ(home->fields(1).value(), 0);  // nothing planted
+
+  // The ripe crop is paid and stored once; a second harvest finds nothing ripe.
+  auto first = Ask<pb::PBManorHarvestResponse>(*ann.game, pb::PBManorHarvestRequest());
+  ASSERT_EQ(first->reward_size(), 1);
+  EXPECT_EQ(first->reward(0).key(), 1);
+  EXPECT_EQ(first->reward(0).value(), 10);
+  EXPECT_EQ(first->nexttime(), 0);  // nothing growing
+  EXPECT_EQ(Ask<pb::PBManorHarvestResponse>(*ann.game, pb::PBManorHarvestRequest())->reward_size(), 0);
+  EXPECT_EQ(server->social().Stock(ann.pid, 1), 10);
+  EXPECT_EQ(server->social().Stock(bob.pid, 1), 0);
 
   pb::PBManorFieldRequest plant;
   plant.set_type(1);
@@ -305,7 +317,8 @@ TEST_F(Social, ManorFieldsRipenOnTheServersClockAndFriendsMayVisit) {
   EXPECT_EQ(early->reward_size(), 0);
   EXPECT_GT(early->nexttime(), WallMs());
   // Ripe once the clock has passed: the store is asked for a later time.
-  EXPECT_EQ(server->social().Harvest(ann.pid, early->nexttime()), std::vector<int32_t>{5});
+  EXPECT_EQ(server->social().Harvest(ann.pid, early->nexttime(), 10), std::vector<int32_t>{5});
+  EXPECT_EQ(server->social().Stock(ann.pid, 5), 10);
 
   pb::PBManorHomeRequest visit;
   visit.set_type(1);

@@ -79,10 +79,7 @@ bool ArenaState::Enter(core::GameState*) {
     else
       render.curFightEnd = true;
   };
-  render.hooks.arenaInitRage = [this] { InitRage(); };
-  render.hooks.arenaUpdateNewTurnInfo = [this] { UpdateNewTurnInfo(); };
-  render.hooks.arenaJumpFight = [this] { JumpFight(); };
-  render.SetAreanState(true);
+  render.SetAreanState(true, this);
   if (MapManager::Instance() == nullptr) {
     // Without a map nothing can be shown: the replay goes straight to its result.
     engine::log::Error("Fight replay: no fight map; the replay ends at once");
@@ -255,9 +252,6 @@ void ArenaState::FightEnd() {
 void ArenaState::QuitFight() {
   FightStateBase::QuitFight();
   manager.onRecordTurnEnd = nullptr;
-  render.hooks.arenaInitRage = nullptr;
-  render.hooks.arenaUpdateNewTurnInfo = nullptr;
-  render.hooks.arenaJumpFight = nullptr;
   render.SetAreanState(false);
 }
 

@@ -67,7 +67,7 @@ bool FightRenderer::Update() {
       restoreBlack();
       restoreHide();
       DestroyFightResource();
-      if (hooks.arenaJumpFight) hooks.arenaJumpFight();
+      if (replay_) replay_->JumpFight();
       else SetFightStateEnd();
       return false;
     case CurrentFightState::End:
@@ -117,10 +117,9 @@ void FightRenderer::StepFight(bool& shown) {
   } else if (turn == 3) {
     CheckNextPosInfo(trans._2_TransType2);
   }
-  if (areanState) {
-    if (hooks.arenaInitRage) hooks.arenaInitRage();
-    if ((curFightType == FightType::FUMO || curFightType == FightType::XIANLU) && hooks.arenaUpdateNewTurnInfo)
-      hooks.arenaUpdateNewTurnInfo();
+  if (areanState && replay_) {
+    replay_->InitRage();
+    if (curFightType == FightType::FUMO || curFightType == FightType::XIANLU) replay_->UpdateNewTurnInfo();
   }
   ClearAllBuffObj();
   ResetAllHeroMeshAnim();

@@ -20,6 +20,7 @@
 #include "fight/view/effect_scripts.h"
 #include "fight/view/hp_bar_manager.h"
 #include "fight/view/map_manager.h"
+#include "fight/view/replay_direction.h"
 #include "fight/view/show_services.h"
 #include "fight/view/show_actor.h"
 #include "fight/view/show_anim.h"
@@ -55,10 +56,6 @@ struct FightViewHooks {
   std::function<void(const std::string& skillName, bool isMine, const std::string& skillIcon, int type,
                      const std::string& str)>
       showSkillName;
-  std::function<void()> arenaInitRage;
-  std::function<void()> arenaUpdateNewTurnInfo;
-  // Drops the remaining recorded rounds and finishes the replay (it ends the show itself).
-  std::function<void()> arenaJumpFight;
   // Model templates: by resource row when resourceId >= 1, else by role id; null when absent.
   std::function<const engine::GameObject*(int resourceId, int roleId)> modelTemplate;
   // The story list of the current fight's dungeon (empty when the fight type has none).
@@ -143,6 +140,7 @@ class FightRenderer {
   std::vector<std::shared_ptr<fight::RecordTurn>> sendRecordTurn;
   std::vector<fight::UseSkillInfo> sendSkillRecord;
   bool areanState = false;
+  ReplayDirection* replay_ = nullptr;
 
   WaitingDoSomeThing WaitCallBack;
   WaitingDoSomeThing PauseCallBack;
@@ -160,7 +158,11 @@ class FightRenderer {
   void EndRound();
   int Turn() const { return turn; }
   int EnemyIndex() const { return enemyIndex; }
-  void SetAreanState(bool replay) { areanState = replay; }
+  // In a replay the director skips through `by` (nothing when null) and tells it of each wave.
+  void SetAreanState(bool replay, ReplayDirection* by = nullptr) {
+    areanState = replay;
+    replay_ = replay ? by : nullptr;
+  }
 
   // Fight start: resets the per-fight fields and empties the records.
   void StartPveFight(data::FightType type);

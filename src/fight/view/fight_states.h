@@ -15,6 +15,7 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "fight/fight_designer.h"
+#include "fight/view/replay_direction.h"
 #include "records/record.h"
 
 namespace fight {
@@ -101,7 +102,7 @@ class BattleState final : public FightStateBase {
   bool setUpFailed_ = false;
 };
 
-class ArenaState final : public FightStateBase {
+class ArenaState final : public FightStateBase, public ReplayDirection {
  public:
   core::GameStatus type() const override { return core::GameStatus::ARENA; }
   bool Enter(core::GameState* prev) override;
@@ -110,10 +111,10 @@ class ArenaState final : public FightStateBase {
   void LoadMap();
   void EnterFightInit();
   // At a new wave of the replay: the own side's rage and the team energy start again.
-  void InitRage();
-  void UpdateNewTurnInfo();
+  void InitRage() override;
+  void UpdateNewTurnInfo() override;
   // The player skipped: the rest of the record is dropped and the replay ends.
-  void JumpFight();
+  void JumpFight() override;
   void FightEnd();
   void QuitFight() override;
 

@@ -32,6 +32,17 @@ class DirectorTest : public ViewTest {
   }
 };
 
+// The replay the director serves, as it was told.
+struct ReplayRecorder : ReplayDirection {
+  int rage = 0, turnInfo = 0, jumped = 0;
+  void InitRage() override { ++rage; }
+  void UpdateNewTurnInfo() override { ++turnInfo; }
+  void JumpFight() override {
+    ++jumped;
+    FightRenderer::Instance().SetFightStateEnd();
+  }
+};
+
 // The bloom post-effect as a scene may put it on the camera.
 struct PostBloom : engine::Cloneable<PostBloom> {
   void Describe(engine::Fields& f) { f.Name("PostBloom"); }
@@ -165,6 +176,35 @@ TEST_F(DirectorTest, WaveEndStartsTheStageMoveAndTheNextWaveIsReadyAfterTheWait)
   EXPECT_EQ(fr().curFightState, S::End);
 }
 
+// A new wave of a replay starts the rage again, and a multi-team replay's fight window too; a
+// fight played here tells no replay.
+TEST_F(DirectorTest, ANewWaveOfAReplayTellsTheReplay) {
+  using data::FightType;
+  struct Case {
+    const char* name;
+    bool replaying;
+    FightType type;
+    int rage, turnInfo;
+  };
+  const Case cases[] = {
+      {"pvp replay", true, FightType::PVP, 1, 0},
+      {"multi-team replay", true, FightType::XIANLU, 1, 1},
+      {"fight played here", false, FightType::NORMAL, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReplayRecorder replay;
+    fr().SetAreanState(c.replaying, &replay);
+    fr().curFightType = c.type;
+    fr().curFightState = S::Fight;
+    fr().CurRecordTurnEnd = true;
+    fr().Update();
+    EXPECT_EQ(replay.rage, c.rage);
+    EXPECT_EQ(replay.turnInfo, c.turnInfo);
+  }
+  fr().SetAreanState(false);
+}
+
 TEST_F(DirectorTest, MoveTargetBeyondTheMapsCameraPointsUsesTheLast) {
   MapManager::Instance()->CameraPosArr.resize(2);
   fr().enemyIndex = 4;
@@ -190,16 +230,12 @@ TEST_F(DirectorTest, WinCheckReadsTheSides) {
 TEST_F(DirectorTest, SkipOnlyInReplaysAndEndDropsTheParkedAttack) {
   fr().JumpFight();
   EXPECT_EQ(fr().curFightState, S::End);
-  int jumped = 0;
-  fr().hooks.arenaJumpFight = [&] {
-    ++jumped;
-    fr().SetFightStateEnd();
-  };
-  fr().SetAreanState(true);
+  ReplayRecorder replay;
+  fr().SetAreanState(true, &replay);
   fr().JumpFight();
   EXPECT_EQ(fr().curFightState, S::Jump);
   engine.StepFrame(1.0f / 30);
-  EXPECT_EQ(jumped, 1);
+  EXPECT_EQ(replay.jumped, 1);
   EXPECT_TRUE(fr().curFightEnd);
   EXPECT_EQ(fr().RoleManager, nullptr);
   EXPECT_TRUE(fr().allActorDic.empty());
@@ -239,8 +275,8 @@ TEST_F(DirectorTest, EndOfRoundAndEndOfShowPutGreyingAndHidingBack) {
 TEST_F(DirectorTest, SkipUndoesGreyingBeforeTheStageGoes) {
   engine::GameObject* cam = SkillCamera();
   fr().SetIsBlack(&A(0), {&A(6)});
-  fr().hooks.arenaJumpFight = [] { fr().SetFightStateEnd(); };
-  fr().SetAreanState(true);
+  ReplayRecorder replay;
+  fr().SetAreanState(true, &replay);
   fr().JumpFight();
   engine.StepFrame(1.0f / 30);
   EXPECT_FALSE(cam->activeSelf());
