@@ -2,6 +2,7 @@
 // a template short of labels, the open strip redrawn by a new line, and the chat members the
 // scripts call.
 #include "world/mini_chat_mgr.h"
+#include "world/scene_glue.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ class StripTest : public core::testing::GameTest {
     GameTest::SetUp();
     gm = &Start();
     InstallChat();
+    InstallSceneGlue();  // the red-packet text the scripts also read through Database
     Database::OnEnterGame();
     LoadRows<DataTables::ConfigUIText>({{{"id", {"2207"}}, {"text", {"Sys"}}}});
     LoadRows<DataTables::ConfigChatEmoji>({{{"id", {"12"}}, {"atlas", {"EmojiA"}}, {"name", {"smile"}}}});
