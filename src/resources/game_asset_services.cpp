@@ -147,7 +147,7 @@ void GameAssetServices::GetEmojiAtlas() { GameHost::Instance().Start(GetEmojiAtl
 engine::Routine GameAssetServices::GetEmojiAtlasIE() {
   std::vector<std::string> atlases;
   for (const auto& [id, row] : config::CSVTable<int32_t, DataTables::ConfigChatEmoji>::Instance().Data())
-    if (row) atlases.push_back(row->atlas);
+    if (row && !row->atlas.empty()) atlases.push_back(row->atlas);  // a row without an atlas has none to load
   for (const auto& atlas : atlases) co_await TextureFactory::Instance().LoadAtlas(atlas);
 }
 
