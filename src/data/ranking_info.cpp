@@ -1,5 +1,8 @@
 #include "data/ranking_info.h"
 
+#include "config/csv_table.h"
+#include "config/rows/manor_tables.h"
+
 namespace data {
 
 std::shared_ptr<RankingListInfo> RankingListInfo::FromReply(
@@ -32,6 +35,24 @@ void AllRankingListInfo::SetRanking(const std::shared_ptr<pb::PBCommonRankRespon
   auto list = RankingListInfo::FromReply(msg);
   list->dictoTable();
   allRankListDic[list->type] = list;
+}
+
+std::vector<std::shared_ptr<HitMiceRankInfo>> GetMiceRank(
+    const std::vector<std::shared_ptr<const pb::PBMoleRankItemInfo>>& info) {
+  const auto& ranks = config::CSVTable<int, DataTables::ConfigActMoleRank>::Instance().Data();
+  std::vector<std::shared_ptr<HitMiceRankInfo>> list;
+  for (const auto& item : info) {
+    if (!item) continue;
+    int32_t awardID = 0, awardNum = 0;
+    for (const auto& [id, row] : ranks)
+      if (row && row->randUp <= item->rank() && item->rank() <= row->randDown) {
+        awardID = row->awardID;
+        awardNum = row->awardNum;
+        break;
+      }
+    list.push_back(std::make_shared<HitMiceRankInfo>(*item, awardID, awardNum));
+  }
+  return list;
 }
 
 }  // namespace data

@@ -49,6 +49,11 @@ struct HitMiceRankInfo {
   int32_t awardID = 0, awardNum = 0;
 };
 
+// The mole ranking: each ranked player with the award of the first ConfigActMoleRank row whose
+// range holds the rank (0 and 0 without one).
+std::vector<std::shared_ptr<HitMiceRankInfo>> GetMiceRank(
+    const std::vector<std::shared_ptr<const pb::PBMoleRankItemInfo>>& info);
+
 struct ScenePlayerInfo {
   ScenePlayerInfo() = default;
   explicit ScenePlayerInfo(const pb::PBScenePlayer& msg)

@@ -26,6 +26,7 @@ namespace data {
 
 struct ArenaFightResult;
 struct ChatInfo;
+struct HitMiceRankInfo;
 
 using MessagePtr = std::shared_ptr<const google::protobuf::Message>;
 
@@ -47,11 +48,13 @@ using Damages = tsl::ordered_map<int32_t, int64_t>;
 using ReplayHolder = std::shared_ptr<ArenaFightResult>;
 // Chat lines, as a script array of the store's ChatInfo objects (shared, not copied).
 using Chats = std::vector<std::shared_ptr<ChatInfo>>;
+// The mole ranking with its awards, as a script array of the records (shared, not copied).
+using MiceRanks = std::vector<std::shared_ptr<HitMiceRankInfo>>;
 
 // One argument of a window's script function, after the script object itself.
 using ScriptArg =
     std::variant<int32_t, int64_t, double, bool, std::string, MessagePtr, TableOf, Terms, Ints, Longs, Messages, Damages,
-                 ReplayHolder, Chats>;
+                 ReplayHolder, Chats, MiceRanks>;
 using ScriptArgs = std::vector<ScriptArg>;
 
 // The message box's styles (which buttons it shows).

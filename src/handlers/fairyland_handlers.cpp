@@ -3,6 +3,7 @@
 // whose replies go to the mole windows.
 #include "core/common_fun_manager.h"
 #include "data/game_data.h"
+#include "data/ranking_info.h"
 #include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "handlers/play_steps.h"
@@ -128,10 +129,12 @@ void ReceivePBMoleActivityOperationResponse(const std::shared_ptr<pb::PBMoleActi
   }
 }
 
+// The window gets the ranking with each place's award already looked up.
 void ReceivePBMoleRankActivityRespone(const std::shared_ptr<pb::PBMoleRankActivityRespone>& reply) {
-  Messages rank;
-  for (auto& item : *reply->mutable_rank()) rank.push_back(Share(reply, &item));
-  CallOpen("HitMiceRankUI", "HomeResponse", {MessagePtr(Share(reply, reply->mutable_selfinfo())), std::move(rank)});
+  std::vector<std::shared_ptr<const pb::PBMoleRankItemInfo>> items;
+  for (auto& item : *reply->mutable_rank()) items.push_back(Share(reply, &item));
+  CallOpen("HitMiceRankUI", "HomeResponse",
+           {MessagePtr(Share(reply, reply->mutable_selfinfo())), data::MiceRanks(data::GetMiceRank(items))});
 }
 
 using Skill = std::shared_ptr<pb::PBPetOutputSkillUpResponse>;

@@ -2,6 +2,7 @@
 
 #include "data/fight_state.h"
 #include "data/player_records.h"
+#include "data/ranking_info.h"
 
 #include "script/convert.h"
 #include "script/message.h"

@@ -130,7 +130,7 @@ void RegisterGlue() {
                          if (e) pairs.emplace_back(e->key(), e->value());
                        GetManorOffLineTip(pairs);
                      })
-      .static_method("GetMiceRank", &GetMiceRank)
+      .static_method("GetMiceRank", &data::GetMiceRank)
       .static_method("HongBaoStr", [](const std::string& text) { return data::GetRedpacket(text); })
       .static_method("StartMiceGame", &StartMiceGame)
       .static_method("HitMice",
@@ -231,24 +231,6 @@ void GetManorOffLineTip(const std::vector<std::pair<int32_t, int32_t>>& sr) {
   }
   data::Windows().OpenWithCall("ManorOffLineTipUI", "ShowDetailInfo",
                                [entries] { return std::optional<data::ScriptArgs>(data::ScriptArgs{entries}); });
-}
-
-std::vector<std::shared_ptr<data::HitMiceRankInfo>> GetMiceRank(
-    const std::vector<std::shared_ptr<const protobuf::PBMoleRankItemInfo>>& info) {
-  const auto& ranks = config::CSVTable<int, DataTables::ConfigActMoleRank>::Instance().Data();
-  std::vector<std::shared_ptr<data::HitMiceRankInfo>> list;
-  for (const auto& item : info) {
-    if (!item) continue;
-    int32_t awardID = 0, awardNum = 0;
-    for (const auto& [id, row] : ranks)
-      if (row && row->randUp <= item->rank() && item->rank() <= row->randDown) {
-        awardID = row->awardID;
-        awardNum = row->awardNum;
-        break;
-      }
-    list.push_back(std::make_shared<data::HitMiceRankInfo>(*item, awardID, awardNum));
-  }
-  return list;
 }
 
 bool CheckRedPacket(const std::string& str, const std::string& str1) { return str.starts_with(str1); }

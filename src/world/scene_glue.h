@@ -28,10 +28,8 @@ void CreatRedPacket();
 
 // Opens "ManorOffLineTipUI" with the rewards gathered offline; nothing for an empty list.
 void GetManorOffLineTip(const std::vector<std::pair<int32_t, int32_t>>& sr);
-// Each ranked player with the award of the first ConfigActMoleRank row whose range holds the
-// rank (0 and 0 without one).
-std::vector<std::shared_ptr<data::HitMiceRankInfo>> GetMiceRank(
-    const std::vector<std::shared_ptr<const protobuf::PBMoleRankItemInfo>>& info);
+// The mole ranking lives with its records (the ranking reply builds it too).
+using data::GetMiceRank;
 
 void InstallSceneGlue();
 

@@ -212,10 +212,13 @@ const RowCase kRows[] = {
     {.name = "MoleRanking",
      .receive = Send<pb::PBMoleRankActivityRespone>([](auto& m) {
        m.mutable_selfinfo()->set_pid(1);
-       m.add_rank()->set_pid(2);
+       auto* item = m.add_rank();
+       item->set_pid(2);
+       item->set_rank(3);
      }),
      .open = {"HitMiceRankUI"},
-     .calls = {"HitMiceRankUI.HomeResponse(<PBMoleRankItemInfo>, [<PBMoleRankItemInfo>])"}},
+     // No award row holds place 3: the place comes with award 0 x0.
+     .calls = {"HitMiceRankUI.HomeResponse(<PBMoleRankItemInfo>, [#3 0x0])"}},
     {.name = "MoleResult",
      .receive = Send<pb::PBMoleActivityOperationResponse>([](auto& m) {
        m.set_result("活动已结束");

@@ -3,6 +3,8 @@
 // award line and sound is recorded as text.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <map>
 #include <set>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "data/player_records.h"
+#include "data/ranking_info.h"
 #include "handlers/window_calls.h"
 
 namespace handlers::testing {
@@ -114,6 +117,11 @@ class RecordingWindows : public WindowCalls {
             } else if constexpr (std::is_same_v<V, data::Chats>) {
               out += "[";
               for (size_t k = 0; k < v.size(); ++k) out += (k ? " " : "") + ("\"" + v[k]->message + "\"");
+              out += "]";
+            } else if constexpr (std::is_same_v<V, data::MiceRanks>) {
+              out += "[";
+              for (size_t k = 0; k < v.size(); ++k)
+                out += (k ? " " : "") + fmt::format("#{} {}x{}", v[k]->rank, v[k]->awardID, v[k]->awardNum);
               out += "]";
             } else if constexpr (std::is_same_v<V, Damages>) {
               out += "{";
