@@ -99,7 +99,7 @@ class ChatManager {
   void Setnowchannle(int32_t channlenum) { nowChannel = channlenum; }
 };
 
-struct GameData;
+class GameData;
 // A broadcast's red packet kept: its ID among the opened packets, its COUNT as the packet count;
 // the open strip window is told.
 void StoreRedPacket(GameData& game, const RedPacket& packet);
