@@ -14,6 +14,7 @@
 #include "fight/view/fight_renderer.h"
 #include "fight/view/fight_states.h"
 #include "../tests/fight/view/test_map.h"
+#include "../tests/testing/template_cache.h"
 
 namespace {
 
@@ -60,18 +61,23 @@ int ComputeAlone(uint64_t seed) {
   return rounds;
 }
 
+// The map (the fight type without a set-up takes the unnamed one) and its start layout in the map
+// cache, and the one model every role wears.
 struct Stage {
   Stage() {
-    map = engine::GameObject::CreateTemplate("map");
+    using resources::PrefabsFactory;
+    auto map = engine::GameObject::CreateTemplate("map");
     map->AddComponent<fightview::MapManager>();
     fightview::testing::AddTestMapAnchors(*map);
-    start = engine::GameObject::CreateTemplate("startPos");
+    testing_support::PutTemplate(PrefabsFactory::MAPPREFAB, "", std::move(map));
+    auto start = engine::GameObject::CreateTemplate("startPos");
     for (int k = 1; k <= 6; ++k) start->CreateChild("startPos_" + std::to_string(k));
     start->CreateChild("RoleManagerMoveRootStartPos");
+    testing_support::PutTemplate(PrefabsFactory::MAPPREFAB, "startPos", std::move(start));
     model = engine::GameObject::CreateTemplate("model");
     model->CreateChild("HpPos");
   }
-  std::unique_ptr<engine::GameObject> map, start, model;
+  std::unique_ptr<engine::GameObject> model;
 };
 
 class StateStepper : public engine::Component {
@@ -85,17 +91,7 @@ class StateStepper : public engine::Component {
 int64_t ShowFight(engine::Engine& engine, const Stage& stage, uint64_t seed) {
   FightManager::ResetForTests();
   SetUpTeams(seed);
-  auto& hooks = fightview::FightStateHooks::Instance();
-  hooks.mapTemplate = [&stage](std::string_view) -> const engine::GameObject* { return stage.map.get(); };
-  hooks.sceneTemplate = [](std::string_view) -> const engine::GameObject* { return nullptr; };
-  bool ended = false;
-  hooks.sendEndFight = [&ended](int32_t, const std::vector<int32_t>&) { ended = true; };
-  fightview::MapManager::TemplateSource() = [&stage](std::string_view n) -> const engine::GameObject* {
-    return n == "startPos" ? stage.start.get() : nullptr;
-  };
-  fightview::FightRenderer::Instance().hooks.modelTemplate = [&stage](int, int) -> const engine::GameObject* {
-    return stage.model.get();
-  };
+  fightview::FightRenderer::Instance().stageModel = stage.model.get();
   fightview::BattleState state;
   state.Enter(nullptr);
   // Entering sets the round limit's row from the fight type, which has none here: the limit of
@@ -110,7 +106,6 @@ int64_t ShowFight(engine::Engine& engine, const Stage& stage, uint64_t seed) {
     engine.StepFrame(kFrame);
     ++frames;
   }
-  benchmark::DoNotOptimize(ended);
   state.Exit(nullptr);
   engine::DestroyImmediate(&stepper->gameObject());
   return frames;

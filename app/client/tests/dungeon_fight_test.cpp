@@ -165,16 +165,6 @@ class DungeonFight : public ::testing::Test {
     eo.persistentDataFolder = (dir_ / "data").string();
     engine_ = std::make_unique<engine::Engine>(eo);
     WireGame();
-    auto& st = fightview::FightStateHooks::Instance();
-    st.mapTemplate = [this](std::string_view) -> const engine::GameObject* { return tpl_.map.get(); };
-    st.sceneTemplate = [](std::string_view) -> const engine::GameObject* { return nullptr; };
-    savedLayouts_ = fightview::MapManager::TemplateSource();
-    fightview::MapManager::TemplateSource() = [this](std::string_view n) -> const engine::GameObject* {
-      return n == "startPos" ? tpl_.start.get() : nullptr;
-    };
-    FightRenderer::Instance().hooks.modelTemplate = [this](int, int) -> const engine::GameObject* {
-      return tpl_.model.get();
-    };
     net::MessageSend::Instance().testSink = [this](const google::protobuf::Message& m) {
       if (auto* end = dynamic_cast<const pb::PBEndFightRequest*>(&m)) endRequests.push_back(*end);
     };
@@ -184,8 +174,6 @@ class DungeonFight : public ::testing::Test {
     manager_ = static_cast<core::GameManager*>(root_->AddComponent(std::move(gm)));
   }
   void TearDown() override {
-    // The layout source outlives the test: it must not keep reaching this test's templates.
-    fightview::MapManager::TemplateSource() = savedLayouts_;
     engine::DestroyImmediate(root_);
     engine_.reset();
     engine::ResetAllInstancesForTests();
@@ -227,8 +215,6 @@ class DungeonFight : public ::testing::Test {
   std::unique_ptr<engine::Engine> engine_;
   engine::GameObject* root_ = nullptr;
   core::GameManager* manager_ = nullptr;
-  MapTemplates tpl_;
-  std::function<const engine::GameObject*(std::string_view)> savedLayouts_;
   fs::path dir_;
   std::shared_ptr<Watch> watch;
   std::vector<pb::PBEndFightRequest> endRequests;

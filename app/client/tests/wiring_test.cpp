@@ -23,8 +23,6 @@
 #include "data/window_port.h"
 #include "engine/engine.h"
 #include "engine/single_instance.h"
-#include "fight/view/fight_renderer.h"
-#include "fight/view/fight_states.h"
 #include "handlers/game_hooks.h"
 #include "handlers/scene_port.h"
 #include "net/senders/message_send.h"
@@ -63,8 +61,6 @@ std::vector<Holder> Holders() {
   const resources::GameHost& g = resources::GameHost::Instance();
   const resources::WindowHost& w = resources::WindowHost::Instance();
   const resources::GameAssetServices::Hooks& a = resources::GameAssetServices::hooks();
-  const fightview::FightViewHooks& v = fightview::FightRenderer::Instance().hooks;
-  const fightview::FightStateHooks& fs = fightview::FightStateHooks::Instance();
   // A port still holding its skipping default is empty.
   auto filled = [](auto& port, const auto& base) { return typeid(port) != typeid(base); };
   return {
@@ -87,7 +83,7 @@ std::vector<Holder> Holders() {
         HOOK(c, ClearBundleCache), HOOK(c, InitGUIPrefab), HOOK(c, InitNormalPrefab), HOOK(c, CheckUIPrefab),
         HOOK(c, LoadUIPrefab), HOOK(c, CheckAtlas), HOOK(c, LoadAtlas), HOOK(c, GetUIAtlas),
         HOOK(c, AwakeScriptObject)}},
-      // The prologue record, the fight models, maps and scenes have working fallbacks when empty.
+      // The prologue record has a working fallback when empty.
       {"handlers", sizeof(h),
        {HOOK(h, disconnectServer), HOOK(h, backToLogin), HOOK(h, setChangeStateNext), HOOK(h, changeState),
         HOOK(h, setChangeStateNextSub),
@@ -116,15 +112,6 @@ std::vector<Holder> Holders() {
       {"assets", sizeof(a),
        {HOOK(a, guiCamera), HOOK(a, mainCamera), HOOK(a, findCamera), HOOK(a, rebuildCityHeroes),
         HOOK(a, setBubbleAtlas)}},
-      {"fight view", sizeof(v),
-       {HOOK(v, setTurnNum), HOOK(v, setRoundNum), HOOK(v, setTeamRange), HOOK(v, updateGoldSkillInfo),
-        HOOK(v, showFumoTeamInfo), HOOK(v, openBanner), HOOK(v, showSkillName), Hook{"modelTemplate", true}, HOOK(v, dungeonStories),
-        HOOK(v, bossShowId), HOOK(v, openStory), HOOK(v, showTurnNum), HOOK(v, updateAllGoldSkillInfoSubTime),
-        HOOK(v, showFaZhenSkill), HOOK(v, showAwards)}},
-      {"fight states", sizeof(fs),
-       // The map and scene templates come from the template cache when left empty.
-       {Hook{"mapTemplate", true}, Hook{"sceneTemplate", true}, HOOK(fs, openResult), HOOK(fs, sendEndFight),
-        HOOK(fs, connected)}},
   };
 }
 

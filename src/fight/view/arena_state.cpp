@@ -1,6 +1,10 @@
 // ARENA: a fight the server decided, replayed from its record. The teams come from the first
 // recorded wave, each shown round is followed by the next recorded one, and the end (or a skip)
 // opens the result window of the fight type.
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "config/rows/competitive_tables.h"
 #include "core/game_hooks.h"
 #include "core/game_manager.h"
@@ -12,6 +16,7 @@
 #include "engine/log.h"
 #include "fight/fight_manager.h"
 #include "fight/fight_tables.h"
+#include "fight/view/fight_info.h"
 #include "fight/view/fight_renderer.h"
 #include "fight/view/fight_states.h"
 
@@ -42,17 +47,20 @@ bool MultiTeam(FightType t) {
 }
 
 void OpenResult(const std::string& window, const std::string& function, bool holder) {
-  FightStateHooks& hooks = FightStateHooks::Instance();
-  if (hooks.openResult) {
-    hooks.openResult(window, function, holder);
+  if (function.empty()) {
+    data::Windows().OpenWindow(window);
     return;
   }
-  std::function<void()> onOpen;
-  if (!function.empty())
-    onOpen = [window, function] {
-      data::Windows().CallFound(window, function, {});
-    };
-  data::Windows().OpenWindow(window, false, std::move(onOpen));
+  data::ScriptArgs args;
+  if (holder && ::Database::game) args.emplace_back(data::ReplayHolder(::Database::game->arenaFightResult));
+  data::Windows().OpenWithCall(window, function, [args] { return std::optional(args); });
+}
+
+// The award pop-up of a reward list.
+void ShowAwards(const std::vector<data::pb::IntIntEntry>& list) {
+  std::vector<std::pair<int32_t, int32_t>> pairs;
+  for (const auto& e : list) pairs.emplace_back(e.key(), e.value());
+  data::Windows().ShowAward(pairs);
 }
 
 }  // namespace
@@ -184,7 +192,7 @@ void ArenaState::InitRage() {
   }
   if (manager.attackers->formationRole) {
     const int32_t energy = manager.attackers->formationRole->InitRoleAttr();
-    if (render.hooks.setTeamRange) render.hooks.setTeamRange(energy);
+    FightInfo::SetTeamRange(energy);
   }
 }
 
@@ -235,7 +243,7 @@ void ArenaState::FightEnd() {
       break;
     case FightType::THEGUILDWAR:
       OpenResult("FightResultUI_pvp", "ReveiveTHEGUILDWAREndFight", false);
-      if (holder && render.hooks.showAwards) render.hooks.showAwards(holder->rewards);
+      if (holder) ShowAwards(holder->rewards);
       break;
     case FightType::GODFIGHT: OpenResult("FightResultUI_pvp", "ReveiveGoldFightResponse", true); break;
     case FightType::PENGLAI: OpenResult("FightResultUI_pvp", "ReveivePENGLAIFightResponse", true); break;

@@ -14,8 +14,11 @@
 #include "fight/fight_manager.h"
 #include "fight/prologue_file.h"
 #include "fight/fight_tables.h"
+#include "fight/view/fight_info.h"
 #include "fight/view/fight_renderer.h"
 #include "fight/view/fight_states.h"
+#include "net/senders/message_send.h"
+#include "net/tcp_connect.h"
 #include "proto/Common.pb.h"
 
 namespace fightview {
@@ -232,9 +235,9 @@ void BattleState::NextWave() {
     }
     render.EndTurn();
     render.BeginTurn(manager.Turn());
-    if (render.hooks.updateAllGoldSkillInfoSubTime) render.hooks.updateAllGoldSkillInfoSubTime(1);
+    data::Windows().CallFound("FightUI", "UpdateAllGoldSkillInfoSubTime", {1});
   }
-  if (render.hooks.setRoundNum) render.hooks.setRoundNum(1);
+  FightInfo::SetRoundNum(1);
   manager.StartFight();
   render.CheckStory();
 }
@@ -291,8 +294,8 @@ void BattleState::FightEnd() {
 }
 
 void BattleState::SendEndFight() {
-  FightStateHooks& hooks = FightStateHooks::Instance();
-  if (hooks.connected && !hooks.connected()) return;  // sent once the relogin has brought it back
+  // Sent once the relogin has brought the connection back.
+  if (net::TcpConnect::Instance().CurNetState() != net::NetState::WORKING) return;
   endFightPending = false;
   const data::GameData* game = Database::game.get();
   const data::FightInfo& info = *manager.fightInfo;
@@ -309,8 +312,7 @@ void BattleState::SendEndFight() {
     case FightType::FAIRYLAND: params = {info.winState, info.turnCount, info.failCount}; break;
     default: return;
   }
-  if (hooks.sendEndFight) hooks.sendEndFight(int32_t(curFightType), params);
-  else engine::log::Warn("Fight: no sender for the end-fight request");
+  net::MessageSend::Instance().SendPBEndFightRequestUseList(int32_t(curFightType), params);
 }
 
 void BattleState::QuitFight() {

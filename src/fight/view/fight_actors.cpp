@@ -147,8 +147,7 @@ ShowActor* FightRenderer::AddActorNew(const fight::RecordRole& role, bool mine) 
     engine::log::Error("Fight show: no map or stage for role {}", role.roleId);
     return nullptr;
   }
-  std::function<const engine::GameObject*(int, int)> templateOf = DefaultModel;
-  if (hooks.modelTemplate) templateOf = hooks.modelTemplate;
+  auto templateOf = [this](int resource, int roleId) { return stageModel ? stageModel : DefaultModel(resource, roleId); };
   const size_t set = enemyIndex < 0 ? 0 : static_cast<size_t>(enemyIndex);
   int resourceId = 0;
   const engine::GameObject* tpl = nullptr;

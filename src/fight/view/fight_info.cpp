@@ -229,18 +229,6 @@ void FightInfo::SetShowInfo(const std::shared_ptr<ui::GUIWindow>& banner, const 
   });
 }
 
-void FightInfo::InstallHooks(FightViewHooks& hooks) {
-  hooks.showSkillName = [](const std::string& name, bool isMine, const std::string& icon, int type,
-                           const std::string& str) { ShowSkillName(name, isMine, icon, type, str); };
-  hooks.setTurnNum = [](int v) { SetTurnNum(v); };
-  hooks.setRoundNum = [](int64_t v) { SetRoundNum(v); };
-  hooks.setTeamRange = [](int64_t v) { SetTeamRange(v); };
-  hooks.updateGoldSkillInfo = [](const fight::RecordAttack& a) { UpdateGoldSkillInfo(a); };
-  hooks.showFumoTeamInfo = [] { ShowFumoTeamInfo(); };
-  hooks.showTurnNum = [](int) { ShowTurnNum(); };
-  hooks.showFaZhenSkill = [] { ShowFaZhenSkill(); };
-}
-
 void FightInfo::RegisterScriptClass() {
   static const bool once = [] {
     ui::LuaPlusManager::AddExtension([](ui::LuaPlusManager&) {

@@ -26,8 +26,6 @@ class GUIWindow;
 
 namespace fightview {
 
-struct FightViewHooks;
-
 class FightInfo {
  public:
   // The logged-in player's record; nullptr before there is one.
@@ -68,8 +66,6 @@ class FightInfo {
   static void SetAutoState(bool autoState);
   static void JumpFight();
 
-  // Points the director's window hooks at these operations.
-  static void InstallHooks(FightViewHooks& hooks);
   // Adds these operations to the script class of the record (once per process).
   static void RegisterScriptClass();
   static void ResetForTests();

@@ -6,6 +6,7 @@
 
 #include "fight/fight_tables.h"
 #include "records/fight_types.h"
+#include "fight/view/fight_info.h"
 #include "fight/view/fight_renderer.h"
 #include "engine/log.h"
 #include "proto/Common.pb.h"
@@ -120,17 +121,17 @@ void FightRenderer::PlayCurRecordAttack(const RecordAttack& a) {
       if (it != AllHpBarInfoDic.end()) {
         it->second->UpdatePower(a.delta, a.last);
         if (std::llabs(a.delta) < 100 && actor != nullptr) actor->AddRecordAttack(a);
-      } else if (a.position == myTeamFazhenSkillPosition && hooks.setTeamRange) {
-        hooks.setTeamRange(a.last);
+      } else if (a.position == myTeamFazhenSkillPosition) {
+        FightInfo::SetTeamRange(a.last);
       }
       return CheckNextRecordAttackCallBack();
     }
     case RecordType::ROUND_CHANGE:
       Log(ChangeLine("回合数变化:", a));
-      if (hooks.setRoundNum) hooks.setRoundNum(a.delta);
+      FightInfo::SetRoundNum(a.delta);
       return CheckNextRecordAttackCallBack();
     case RecordType::CD_CHANGE:
-      if (a.position == myTeamFazhenSkillPosition && hooks.updateGoldSkillInfo) hooks.updateGoldSkillInfo(a);
+      if (a.position == myTeamFazhenSkillPosition) FightInfo::UpdateGoldSkillInfo(a);
       return CheckNextRecordAttackCallBack();
   }
   skip("unknown type");

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/game_manager.h"
+#include "data/window_port.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -11,6 +12,7 @@
 #include "fight/fight_manager.h"
 #include "fight/fight_tables.h"
 #include "records/fight_types.h"
+#include "fight/view/fight_info.h"
 #include "fight/view/fight_show_services.h"
 #include "fight/view/show_clips.h"
 
@@ -19,6 +21,16 @@ namespace fightview {
 using data::FightType;
 using fight::RecordAttack;
 using fight::RecordType;
+
+namespace {
+
+// Opens a banner window and, once open, calls its script function with (id, isMine).
+void OpenBanner(const std::string& window, const std::string& function, int id, bool isMine) {
+  data::ScriptArgs args{id, isMine};
+  data::Windows().OpenWithCall(window, function, [args] { return std::optional(args); });
+}
+
+}  // namespace
 
 FightRenderer& FightRenderer::Instance() { return engine::SingleInstance<FightRenderer>::Get(); }
 
@@ -109,7 +121,7 @@ void FightRenderer::StepFight(bool& shown) {
       CheckNextPosInfo(second ? trans._2_TransType2 : trans._1_TransType1);
       enemyIndex = second ? 2 : 1;
       --enemyteamCount();
-      if (hooks.showFumoTeamInfo) hooks.showFumoTeamInfo();
+      FightInfo::ShowFumoTeamInfo();
       SetRoleMoveTarget();
     }
   } else if (turn == 2) {
@@ -147,7 +159,7 @@ bool FightRenderer::LateUpdate() {
 }
 
 void FightRenderer::BeginTurn(int turnIndex) {
-  if (hooks.setTurnNum) hooks.setTurnNum(turnIndex);
+  FightInfo::SetTurnNum(turnIndex);
   turn = turnIndex;
   if (curFightType == FightType::FUMO || curFightType == FightType::KILLSTAR || curFightType == FightType::TEAMTOWER)
     return;
@@ -337,7 +349,7 @@ void FightRenderer::UseSkill(int skillId, bool isMine) {
   fightTimeScale = t.timeScale();
   t.SetTimeScale(1);
   SetFightShowState(true);
-  if (hooks.openBanner) hooks.openBanner("UseSkillUI", "ShowSkillUse", skillId, isMine);
+  OpenBanner("UseSkillUI", "ShowSkillUse", skillId, isMine);
 }
 
 void FightRenderer::ShowBoss(int showId) {
@@ -345,7 +357,7 @@ void FightRenderer::ShowBoss(int showId) {
   fightTimeScale = t.timeScale();
   t.SetTimeScale(1);
   SetFightShowState(true);
-  if (hooks.openBanner) hooks.openBanner("ShowBossUI", "ShowBoss", showId, false);
+  OpenBanner("ShowBossUI", "ShowBoss", showId, false);
 }
 
 void FightRenderer::UseSkillOver() {

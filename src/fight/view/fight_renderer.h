@@ -41,37 +41,6 @@ enum class CurrentFightState : int {
   Jump = 6, Show = 7, End = 10,
 };
 
-// What the director calls outside the fight view: the fight window's bridge, the banner windows,
-// the replay state and the template caches. Unset hooks do nothing.
-struct FightViewHooks {
-  std::function<void(int)> setTurnNum;
-  std::function<void(int64_t)> setRoundNum;
-  std::function<void(int64_t)> setTeamRange;
-  std::function<void(const fight::RecordAttack&)> updateGoldSkillInfo;
-  std::function<void()> showFumoTeamInfo;
-  // Opens a banner window and, once open, calls its script function with (id, isMine).
-  std::function<void(const std::string& window, const std::string& function, int id, bool isMine)> openBanner;
-  // Opens the skill-name banner and, once open, hands it the skill's name, side, icon, type and
-  // the show's own text.
-  std::function<void(const std::string& skillName, bool isMine, const std::string& skillIcon, int type,
-                     const std::string& str)>
-      showSkillName;
-  // Model templates: by resource row when resourceId >= 1, else by role id; null when absent.
-  std::function<const engine::GameObject*(int resourceId, int roleId)> modelTemplate;
-  // The story list of the current fight's dungeon (empty when the fight type has none).
-  std::function<std::vector<int>()> dungeonStories;
-  // The boss banner show id of a wave (below 1: none).
-  std::function<int(int turn)> bossShowId;
-  // Opens a story; the show is paused while it plays and resumed when its window closes.
-  std::function<void(int storyId)> openStory;
-  std::function<void(int turn)> showTurnNum;
-  // The fight window counts the team skills' cool-downs down by this many rounds.
-  std::function<void(int cdsub)> updateAllGoldSkillInfoSubTime;
-  std::function<void()> showFaZhenSkill;
-  // The award pop-up of a reward list.
-  std::function<void(const std::vector<data::pb::IntIntEntry>&)> showAwards;
-};
-
 // An attack that came up while the previous show was still closing; started when it is idle.
 struct NextRecordInfo {
   int configskill = 0;
@@ -86,8 +55,6 @@ class FightRenderer {
   static FightRenderer& Instance();
   FightRenderer();
 
-  FightViewHooks hooks;
-
   // Stage roots.
   engine::GameObject* RoleManager = nullptr;
   engine::GameObject* RoleManagerMoveRoot = nullptr;
@@ -96,6 +63,10 @@ class FightRenderer {
   engine::GameObject* HpBarRoot = nullptr;
   const engine::GameObject* ModelParent = nullptr;
   engine::Transform* RoleManagerMoveTarget = nullptr;
+
+  // The one model every role of a bare stage wears (tests, benchmarks); unset, the model of the
+  // role's row from the template cache.
+  const engine::GameObject* stageModel = nullptr;
 
   ShowAnim showAnim;
   // What the shows ask of effects, bars and texts; the director's own bar updates when unset.

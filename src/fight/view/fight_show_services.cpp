@@ -3,6 +3,7 @@
 #include "core/common_fun_manager.h"
 #include "fight/view/effect_scripts.h"
 #include "fight/view/find_atk_actor.h"
+#include "fight/view/fight_info.h"
 #include "fight/view/fight_renderer.h"
 
 namespace fightview {
@@ -95,7 +96,7 @@ void FightShowServices::ShowSkill(ShowActor& sa, const std::string& skillName, c
                                   const std::string& str) {
   // Monsters' skills get no banner; heroes' and the formation placeholders' do.
   if (sa.TmpID <= 99 && !core::CommonFunManager::Instance().CheckHeroMonster(sa.roleID)) return;
-  if (fr().hooks.showSkillName) fr().hooks.showSkillName(skillName, sa.isMine, skillIcon, type, str);
+  FightInfo::ShowSkillName(skillName, sa.isMine, skillIcon, type, str);
 }
 
 void FightShowServices::PlayDam(ShowActor& sa) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/csv_table.h"
+#include "config/rows/play_tables.h"
 #include "config/rows/text_tables.h"
 #include "core/common_fun_manager.h"
 #include "core/game_hooks.h"
@@ -17,6 +18,7 @@
 #include "engine/log.h"
 #include "fight/fight_manager.h"
 #include "fight/fight_tables.h"
+#include "fight/view/fight_info.h"
 #include "fight/view/fight_renderer.h"
 #include "fight/view/show_clips.h"
 #include "resources/prefabs_factory.h"
@@ -49,6 +51,34 @@ engine::GameObject* ChildOrNew(engine::GameObject* parent, const char* name) {
 
 void PlaceAt(engine::GameObject* g, const engine::Transform* anchor) {
   if (g != nullptr && anchor != nullptr) g->transform().SetPosition(anchor->position());
+}
+
+std::shared_ptr<const DataTables::ConfigDungeon> DungeonRow(int32_t id) {
+  return config::CSVTable<int, DataTables::ConfigDungeon>::Instance().getDataById(id);
+}
+
+// The story list of the prologue and the dungeon fights (the alternate look has its own rows);
+// empty for the other fight types.
+std::vector<int> DungeonStories() {
+  const auto& game = ::Database::game;
+  if (!game) return {};
+  const bool look = core::ChangeGameFlag();
+  int32_t id = 0;
+  if (game->CurrentFightTypeEnum == FightType::CREATEPLAYER) {
+    if (look) return {};
+    id = game->player && game->player->role == 1 ? 10000 : 10001;
+  } else if (game->CurrentFightTypeEnum == FightType::NORMAL) {
+    id = game->CurrentFightDungeonID + (look ? 1000 : 0);
+  }
+  auto row = DungeonRow(id);
+  return row ? std::vector<int>(row->story.begin(), row->story.end()) : std::vector<int>{};
+}
+
+// The boss banner show of a wave of the current dungeon (below 1: none).
+int BossShowId(int turn) {
+  const auto& game = ::Database::game;
+  auto row = game ? DungeonRow(game->CurrentFightDungeonID) : nullptr;
+  return row && turn >= 1 && size_t(turn) <= row->bossModel.size() ? row->bossModel[size_t(turn - 1)] : 0;
 }
 
 }  // namespace
@@ -156,9 +186,8 @@ void FightRenderer::SetStarFightFx() {
 void FightRenderer::CreateRoleMine() {
   WaitCallBack = nullptr;
   CreateRole(true);
-  if ((curFightType == FightType::FUMO || curFightType == FightType::XIANLU || curFightType == FightType::KILLSTAR) &&
-      hooks.showFaZhenSkill)
-    hooks.showFaZhenSkill();
+  if (curFightType == FightType::FUMO || curFightType == FightType::XIANLU || curFightType == FightType::KILLSTAR)
+    FightInfo::ShowFaZhenSkill();
   CheckStory();
   WaitCallBack = [this] { ShowStartFightUI(); };
 }
@@ -175,13 +204,13 @@ void FightRenderer::WaitFun() {
 }
 
 bool FightRenderer::CheckStory() {
-  const std::vector<int> stories = hooks.dungeonStories ? hooks.dungeonStories() : std::vector<int>{};
+  const std::vector<int> stories = DungeonStories();
   const int index = curStageIndex++;
   if (stories.empty()) return false;
   // A list shorter than the fight's hooks means no story at the missing ones.
   const int entry = index < static_cast<int>(stories.size()) ? stories[static_cast<size_t>(index)] : 0;
   if (entry < 1) return false;
-  if (hooks.openStory) hooks.openStory(entry);
+  core::CommonFunManager::Instance().OpenStory(entry, 0, 0);
   SetFightStatePause(true);
   return true;
 }
@@ -281,7 +310,7 @@ void FightRenderer::CreateRoleEnemy() {
     CheckStory();
     WaitCallBack = [this] { ShowFirstFightInfo(); };
   };
-  const int boss = curFightType == FightType::NORMAL && hooks.bossShowId ? hooks.bossShowId(turn) : 0;
+  const int boss = curFightType == FightType::NORMAL ? BossShowId(turn) : 0;
   if (boss >= 1) {
     WaitCallBack = nullptr;
     ShowCallBack = next;
@@ -299,7 +328,7 @@ void FightRenderer::ShowFirstFightInfo() {
 
 void FightRenderer::ShowStartFightUI() {
   waitingTimeCount = 2;
-  if (hooks.showTurnNum) hooks.showTurnNum(turn);
+  FightInfo::ShowTurnNum();
   curFightState = CurrentFightState::Waiting;
   curWaitingTime = 0;
   WaitCallBack = [this] { WaitFunShowFight(); };

@@ -1,4 +1,4 @@
-// What the two fight states share: the fight map and scene, the fight windows, the hooks, the
+// What the two fight states share: the fight map and scene, the fight windows, the
 // installation into the game manager's state list and the fight test scene's start-up.
 #include "fight/view/fight_states.h"
 
@@ -27,13 +27,9 @@ constexpr const char* kFightWindow = "FightUI";
 constexpr const char* kDragWindow = "FightDragCameraUI";
 }  // namespace
 
-FightStateHooks& FightStateHooks::Instance() { return engine::SingleInstance<FightStateHooks>::Get(); }
-
 void CreateMapAndScene(const std::string& mapName, const std::string& sceneName, bool findElevators,
                        engine::Handle<engine::GameObject>& mapObj) {
-  FightStateHooks& hooks = FightStateHooks::Instance();
-  const engine::GameObject* mapTpl = hooks.mapTemplate ? hooks.mapTemplate(mapName)
-                                                       : resources::PrefabsFactory::Instance().GetMapPrefab(mapName);
+  const engine::GameObject* mapTpl = resources::PrefabsFactory::Instance().GetMapPrefab(mapName);
   if (mapTpl == nullptr) {
     engine::log::Warn("Fight: no map template {}", mapName);
     return;
@@ -44,9 +40,7 @@ void CreateMapAndScene(const std::string& mapName, const std::string& sceneName,
   MapManager* mm = map->GetComponent<MapManager>();
   if (mm == nullptr) mm = map->AddComponent<MapManager>();
   mm->startLoad();
-  const engine::GameObject* sceneTpl = hooks.sceneTemplate
-                                           ? hooks.sceneTemplate(sceneName)
-                                           : resources::PrefabsFactory::Instance().GetScenePrefab(sceneName);
+  const engine::GameObject* sceneTpl = resources::PrefabsFactory::Instance().GetScenePrefab(sceneName);
   if (sceneTpl == nullptr) return;
   engine::GameObject* scene = engine::Instantiate(*sceneTpl);
   scene->transform().SetParent(mm->Root(), false);

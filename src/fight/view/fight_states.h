@@ -26,21 +26,6 @@ namespace fightview {
 
 class FightRenderer;
 
-// What the fight states take from outside the fight view.
-struct FightStateHooks {
-  static FightStateHooks& Instance();
-  // Map and scene templates by name; the template cache unless replaced.
-  std::function<const engine::GameObject*(std::string_view)> mapTemplate;
-  std::function<const engine::GameObject*(std::string_view)> sceneTemplate;
-  // Opens a result window and, once loaded, calls its function; `holder` passes the replay
-  // holder as the only argument, else the call has none; an empty function only opens it.
-  std::function<void(const std::string& window, const std::string& function, bool holder)> openResult;
-  // The end-fight request with the shown records and team-skill uses.
-  std::function<void(int32_t type, const std::vector<int32_t>& params)> sendEndFight;
-  // Whether a request can leave now (the game connection is working).
-  std::function<bool()> connected;
-};
-
 // Builds the map and scene of a fight into `mapObj` (none when the map template is missing).
 // The normal-map variant leaves the elevators alone.
 void CreateMapAndScene(const std::string& mapName, const std::string& sceneName, bool findElevators,

@@ -34,7 +34,8 @@ void Put(Anchors6& slots, int k, engine::Transform* t) {
 
 // The children of a default layout instantiated under `parent` at local zero.
 engine::Transform* LayoutUnder(engine::Transform& parent, std::string_view templateName) {
-  const engine::GameObject* tpl = MapManager::TemplateSource()(templateName);
+  // The "rolePos" and "startPos" layouts come from the map cache.
+  const engine::GameObject* tpl = resources::PrefabsFactory::Instance().GetMapPrefab(templateName);
   if (tpl == nullptr) {
     engine::log::Error("Fight map: no \"{}\" layout", templateName);
     return nullptr;
@@ -45,14 +46,6 @@ engine::Transform* LayoutUnder(engine::Transform& parent, std::string_view templ
 }
 
 }  // namespace
-
-std::function<const engine::GameObject*(std::string_view)>& MapManager::TemplateSource() {
-  static std::function<const engine::GameObject*(std::string_view)> source =
-      [](std::string_view name) -> const engine::GameObject* {
-    return resources::PrefabsFactory::Instance().GetMapPrefab(name);
-  };
-  return source;
-}
 
 void MapManager::Awake() {
   if (root == nullptr) root = transform().FindChild("root");

@@ -76,8 +76,6 @@ class MapMove : public engine::Cloneable<MapMove> {
 
 class MapManager : public engine::Cloneable<MapManager> {
  public:
-  // Where the "rolePos" and "startPos" layouts come from; the map cache unless replaced.
-  static std::function<const engine::GameObject*(std::string_view)>& TemplateSource();
   static MapManager* Instance() { return instance_.Get(); }
 
   std::vector<Anchors6> MyposTransformList;

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "engine/vector_math.h"
+#include "fight/view/fight_info.h"
 #include "fight/view/fight_renderer.h"
 #include "fight/view/show_clips.h"
 #include "resources/texture_factory.h"
@@ -102,7 +103,7 @@ void FightRenderer::RunToNextPosNew() {
       WaitCallBack = [this] { CreateRoleEnemy(); };
       break;
   }
-  if (MultiTeam() && hooks.showFumoTeamInfo) hooks.showFumoTeamInfo();
+  if (MultiTeam()) FightInfo::ShowFumoTeamInfo();
 }
 
 void FightRenderer::MoveToTargetPos() {

@@ -2,6 +2,11 @@
 // shown in order, wave after wave, up to the result window of the fight type; a skip at any point
 // ends at the same window; broken records are logged and skipped or end the replay, never hang.
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "data/database.h"
 #include "data/game_data.h"
@@ -9,6 +14,7 @@
 #include "fight/server_record.h"
 #include "fight/view/fight_states.h"
 #include "proto/Common.pb.h"
+#include "fight_window.h"
 #include "view_fixture.h"
 
 namespace fightview::testing {
@@ -72,6 +78,26 @@ std::vector<Wave> TwoWaves() {
   };
 }
 
+// The window port as the result windows see it: "Window.Function(holder)" when the function is
+// handed the replay holder, "Window.Function()" without it, "Window()" when only opened.
+class ResultWindows : public data::WindowPort {
+ public:
+  explicit ResultWindows(std::vector<std::string>& out) : out_(out) {}
+  void OpenWindow(const std::string& name, bool, std::function<void()>) override {
+    if (IsResult(name)) out_.push_back(name + "()");
+  }
+  void OpenWithCall(const std::string& window, const std::string& function, ArgsAtLoad args) override {
+    if (!IsResult(window)) return;
+    const auto a = args ? args() : std::nullopt;
+    const bool holder = a && a->size() == 1 && std::holds_alternative<data::ReplayHolder>(a->front());
+    out_.push_back(window + "." + function + (holder ? "(holder)" : "()"));
+  }
+
+ private:
+  static bool IsResult(const std::string& name) { return name.starts_with("FightResultUI"); }
+  std::vector<std::string>& out_;
+};
+
 class ArenaTest : public ViewTest {
  protected:
   void SetUp() override {
@@ -86,16 +112,9 @@ class ArenaTest : public ViewTest {
     Database::game = std::make_shared<data::GameData>();
     Database::game->OnEnter();
     Database::game->CurrentFightTypeEnum = data::FightType::PVP;
-    mapTpl = engine::GameObject::CreateTemplate("map_test");
-    mapTpl->AddComponent<MapManager>();
-    AddTestMapAnchors(*mapTpl);
-    auto& hooks = FightStateHooks::Instance();
-    hooks.mapTemplate = [this](std::string_view) -> const engine::GameObject* { return mapTpl.get(); };
-    hooks.sceneTemplate = [](std::string_view) -> const engine::GameObject* { return nullptr; };
-    hooks.openResult = [this](const std::string& w, const std::string& f, bool holder) {
-      results.push_back(w + (f.empty() ? "" : "." + f) + (holder ? "(holder)" : "()"));
-    };
-    fr().hooks.setRoundNum = [this](int64_t n) { roundsShown.push_back(n); };
+    PutTestMap("map_test");
+    data::WindowPort::Install(std::make_shared<ResultWindows>(results));
+    fightWindow.OpenAsFightWindow();
     // The state steps the director itself.
     engine::DestroyImmediate(&driver->gameObject());
     driver = nullptr;
@@ -105,6 +124,7 @@ class ArenaTest : public ViewTest {
   void TearDown() override {
     if (state) state->Exit(nullptr);
     state.reset();
+    fightWindow.Close();
     Database::game.reset();
     fight::FightManager::ResetForTests();
     ViewTest::TearDown();
@@ -145,11 +165,18 @@ class ArenaTest : public ViewTest {
     return out;
   }
 
-  std::unique_ptr<engine::GameObject> mapTpl;
+  // The rounds the fight window was told of.
+  std::vector<std::string> RoundsShown() {
+    std::vector<std::string> out;
+    for (const std::string& c : fightWindow.Calls())
+      if (c.starts_with("round ")) out.push_back(c);
+    return out;
+  }
+
+  ScriptedFightWindow fightWindow;
   std::unique_ptr<ArenaState> state;
   StateDriver* stepper = nullptr;
   std::vector<std::string> results;
-  std::vector<int64_t> roundsShown;
   size_t initialRounds = 0;
 };
 
@@ -172,7 +199,7 @@ TEST_F(ArenaTest, ReplayShowsEveryRecordedRoundInOrderToTheResultWindow) {
   }));
   EXPECT_EQ(results, std::vector<std::string>{"FightResultUI_pvp.ReveivePvpEndFight()"});
   EXPECT_EQ(Shown(), recorded);
-  EXPECT_EQ(roundsShown, std::vector<int64_t>{2});
+  EXPECT_EQ(RoundsShown(), std::vector<std::string>{"round 2"});
   EXPECT_EQ(turnsSeen, (std::vector<int>{1, 2}));
   EXPECT_TRUE(Database::game->arenaFightResult->recordTurnList.empty());
   // The teams came from the first wave: the heroes at positions 0 and 2 fill slots 0 and 1.

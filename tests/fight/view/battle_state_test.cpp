@@ -10,6 +10,9 @@
 #include "fight/fight_designer.h"
 #include "fight/fight_manager.h"
 #include "fight/view/fight_states.h"
+#include "net/senders/message_send.h"
+#include "net/tcp_connect.h"
+#include "proto/Game.pb.h"
 #include "view_fixture.h"
 #include "testing/window_recorder.h"
 #include "testing/port_recorders.h"
@@ -38,14 +41,13 @@ class BattleTutorialTest : public ViewTest {
     Database::game = std::make_shared<data::GameData>();
     Database::game->OnEnter();
     Database::game->CurrentFightTypeEnum = data::FightType::NONE;  // no set-up: the engine's teams
-    mapTpl = engine::GameObject::CreateTemplate("map_test");
-    mapTpl->AddComponent<MapManager>();
-    AddTestMapAnchors(*mapTpl);
-    auto& sh = FightStateHooks::Instance();
-    sh.mapTemplate = [this](std::string_view) -> const engine::GameObject* { return mapTpl.get(); };
-    sh.sceneTemplate = [](std::string_view) -> const engine::GameObject* { return nullptr; };
-    sh.sendEndFight = [this](int32_t type, const std::vector<int32_t>&) {
-      calls.push_back("request " + std::to_string(type));
+    // Without a game manager the fight types without a map of their own take the unnamed one.
+    PutTestMap("");
+    PutTestMap("map_test");
+    net::TcpConnect::Instance().SetCurNetState(net::NetState::WORKING);
+    net::MessageSend::Instance().testSink = [this](const google::protobuf::Message& m) {
+      if (const auto* end = dynamic_cast<const protobuf::PBEndFightRequest*>(&m))
+        calls.push_back("request " + std::to_string(end->type()));
     };
     core::GameHooks& h = core::GameHooks::Instance();
     core::GuidePort::Install(std::make_shared<testing_support::GuideRecorder>(calls));
@@ -67,7 +69,6 @@ class BattleTutorialTest : public ViewTest {
     calls.clear();
   }
 
-  std::unique_ptr<engine::GameObject> mapTpl;
   std::unique_ptr<BattleState> state;
   Calls calls;
 };
@@ -141,7 +142,7 @@ TEST_F(BattleTutorialTest, FightEndTellsTheGuideAroundTheRequest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(int(c.type)) + (c.connected ? " online" : " offline"));
-    FightStateHooks::Instance().connected = [&c] { return c.connected; };
+    net::TcpConnect::Instance().SetCurNetState(c.connected ? net::NetState::WORKING : net::NetState::DROPPED);
     Enter();
     state->curFightType = c.type;
     state->FightEnd();

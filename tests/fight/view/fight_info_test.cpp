@@ -11,12 +11,17 @@
 #include "fight/fight_team.h"
 #include "fight/view/fight_show_services.h"
 #include "fight/view/show_actor.h"
+#include "fight_window.h"
 #include "stage_fixture.h"
 #include "toolkit/input.h"
 #include "toolkit/widgets.h"
+#include "ui/gui_manager.h"
 #include "ui/gui_window.h"
 #include "ui/lua/lua_plus_behaviour.h"
 #include "ui/lua/lua_plus_manager.h"
+#if __has_include("ui/ui_services.h")
+#include "ui/ui_services.h"
+#endif
 
 namespace fightview::testing {
 namespace {
@@ -24,58 +29,42 @@ namespace {
 using fight::RecordType;
 using fight::testing::LoadTableRows;
 
-constexpr const char* kWindowScript = R"(
-FightWin = { calls = {} }
-local function note(text) table.insert(FightWin.calls, text) end
-function FightWin:SetRoundNum(n) note("round " .. n) end
-function FightWin:SetTurnNum(n) note("wave " .. n) end
-function FightWin:SetTeamRange(n) note("energy " .. n) end
-function FightWin:ResetGoldSkillInfo() note("reset") end
-function FightWin:ShowFaZhenSkill() note("fazhen") end
-function FightWin:UpdateGoldSkillInfo(r) note("cd " .. r.position .. " " .. r.delta .. " " .. r.last) end
-function FightWin:ShowFumoTeamInfo() note("teams") end
-function FightWin:UseSkill(id) note("use " .. id) end
-)";
+// Where the window manager still asks its services whether the alternate look is on: "no".
+void AnswerNotChangedLook() {
+#if __has_include("ui/ui_services.h")
+  auto set = [](auto& s) {
+    if constexpr (requires { s.isChangeGame = [] { return false; }; }) s.isChangeGame = [] { return false; };
+  };
+  set(ui::UiServices::Instance());
+#endif
+}
 
 class FightInfoTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
-    FightInfo::ResetForTests();
-    FightInfo::RegisterScriptClass();
     ::Database::game = std::make_shared<data::GameData>();
-    lua().GetState().DoString(kWindowScript, "=FightWin");
-    engine::GameObject* form = engine::GameObject::Create("FightUI");
-    auto* bvh = form->AddComponent<ui::LuaPlusBehaviour>();
-    bvh->luaObject = lua().GetState().Globals().Read("FightWin").AsTable();
-    window = std::make_shared<ui::GUIWindow>();
-    window->formObj = engine::Handle<engine::GameObject>(form);
+    fightWindow.Open();
+    window = std::move(fightWindow.window);
     MakeStage();
   }
   void TearDown() override {
     window.reset();
-    FightInfo::ResetForTests();
-    ui::LuaPlusManager::ResetForTests();
+    fightWindow.Close();
     ::Database::game.reset();
     StageTest::TearDown();
   }
   static ui::LuaPlusManager& lua() { return ui::LuaPlusManager::Instance(); }
-  std::vector<std::string> Calls() {
-    std::vector<std::string> out;
-    script::Table calls = lua().GetState().Globals().Read("FightWin").AsTable().Read("calls").AsTable();
-    for (int64_t i = 1; i <= calls.Length(); ++i) out.push_back(calls.Get<std::string>(i));
-    lua().GetState().DoString("FightWin.calls = {}");
-    return out;
-  }
+  std::vector<std::string> Calls() { return fightWindow.Calls(); }
   std::string Eval(const std::string& expr) {
     lua().GetState().DoString("__v = tostring(" + expr + ")");
     return lua().GetState().Globals().Get<std::string>("__v");
   }
+  ScriptedFightWindow fightWindow;
   std::shared_ptr<ui::GUIWindow> window;
 };
 
 TEST_F(FightInfoTest, RoundsEnergyAndCoolDownsOfTheOwnPlaceholderReachTheWindow) {
-  FightInfo::InstallHooks(fr().hooks);
   FightInfo::SetFightWindow(window);
   auto round = Round({
       Ev(0, RecordType::ROUND_CHANGE, 3, 3),
@@ -96,7 +85,6 @@ TEST_F(FightInfoTest, RoundsEnergyAndCoolDownsOfTheOwnPlaceholderReachTheWindow)
 // fight types whose teams bring their own.
 TEST_F(FightInfoTest, TheOwnSidesNextTeamShowsItsFormationSkillWhereTeamsBringOne) {
   using T = data::FightType;
-  FightInfo::InstallHooks(fr().hooks);
   FightInfo::SetFightWindow(window);
   for (auto [type, shown] : {std::pair{T::FUMO, true}, {T::XIANLU, true}, {T::KILLSTAR, true}, {T::TEAMTOWER, false},
                              {T::NORMAL, false}}) {
@@ -126,8 +114,10 @@ TEST_F(FightInfoTest, TheSkillBannerShowsHeroesAndPlaceholdersButNotMonsters) {
   form->AddComponent<ui::LuaPlusBehaviour>()->luaObject = lua().GetState().Globals().Read("SkillName").AsTable();
   auto banner = std::make_shared<ui::GUIWindow>();
   banner->formObj = engine::Handle<engine::GameObject>(form);
-  fr().hooks.showSkillName = [&](const std::string& n, bool mine, const std::string& icon, int type,
-                                 const std::string& str) { FightInfo::SetShowInfo(banner, n, mine, icon, type, str); };
+  // The window manager finds the banner open.
+  ui::GUIManager* gui = ui::GUIManager::Create();
+  AnswerNotChangedLook();
+  gui->saveList["FightUI_ShowSkillName"] = banner;
   struct Case {
     int tmpId;
     int roleId;

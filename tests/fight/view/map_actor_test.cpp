@@ -4,8 +4,12 @@
 #include <fstream>
 #include <thread>
 
+#include "config/rows/play_tables.h"
+#include "config/rows/social_tables.h"
 #include "core/game_manager.h"
 #include "core/look.h"
+#include "data/database.h"
+#include "data/game_data.h"
 #include "engine/asset_bundle.h"
 #include "engine/camera.h"
 #include "engine/web_request.h"
@@ -171,6 +175,7 @@ TEST_F(ActorTest, PlaceholdersBarsAndRecordRoleLookup) {
   EXPECT_EQ(fr().AllHpBarInfoDic.at(2)->NowHp, 300);
   EXPECT_EQ(fr().AllHpBarInfoDic.at(2)->MaxHp, 700);
   modelTpl = engine::GameObject::CreateTemplate("noBar");
+  fr().stageModel = modelTpl.get();
   fr().AddActorNew(Role(3, 20101), true);
   EXPECT_EQ(fr().AllHpBarInfoDic.count(3), 0u);
 }
@@ -192,19 +197,33 @@ class StartTest : public ViewTest {
     wave->attacker = {Role(0, 20101), Role(4, 20101)};
     wave->defender = {Role(6, 300)};
     fr().InitializePveInfo(wave);
-    fr().hooks.openStory = [this](int id) { stories.push_back(id); };
-    fr().hooks.bossShowId = [](int turn) { return turn == 1 ? 7 : 0; };
-    fr().hooks.openBanner = [this](const std::string& w, const std::string&, int id, bool) {
-      banners.push_back(w + " " + std::to_string(id));
-    };
+    // The current dungeon shows boss 7 at the first wave.
+    ::Database::game = std::make_shared<data::GameData>();
+    ::Database::game->CurrentFightTypeEnum = data::FightType::NORMAL;
+    ::Database::game->CurrentFightDungeonID = 1;
+    LoadTableRows<DataTables::ConfigDungeon>({"id=1 bossModel=7"});
+    LoadTableRows<DataTables::ConfigStory>({"id=5", "id=9"});
+    WindowCallLog::Install(calls);
   }
-  std::vector<int> stories;
-  std::vector<std::string> banners;
+  void TearDown() override {
+    config::CSVTable<int, DataTables::ConfigDungeon>::Instance().ResetForTests();
+    config::CSVTable<int, DataTables::ConfigStory>::Instance().ResetForTests();
+    ::Database::game.reset();
+    ViewTest::TearDown();
+  }
+  // The script calls into one window so far, without its name.
+  std::vector<std::string> CallsOf(const std::string& window) const {
+    std::vector<std::string> out;
+    for (const std::string& c : calls)
+      if (c.starts_with(window + ".")) out.push_back(c.substr(window.size() + 1));
+    return out;
+  }
+  std::vector<std::string> calls;
 };
 
 TEST_F(StartTest, LocalBornStartWaitsForStoryBossAndBannerThenIsReady) {
   // Hooks: start (no story), after the other side (story 9), at later hooks none.
-  fr().hooks.dungeonStories = [] { return std::vector<int>{0, 9}; };
+  LoadTableRows<DataTables::ConfigDungeon>({"id=1 story=0,9 bossModel=7"});
   fr().StartFight();
   MapManager* mm = MapManager::Instance();
   EXPECT_EQ(fr().RoleManagerMoveRoot->transform().position(), mm->CameraPosArr[0]->position());
@@ -214,16 +233,16 @@ TEST_F(StartTest, LocalBornStartWaitsForStoryBossAndBannerThenIsReady) {
   EXPECT_EQ(fr().allActorDic.at(0)->transform().position(), mm->MyposTransformList[0][0]->position());
   EXPECT_TRUE(fr().defendActors.empty());
   engine.RunFor(1.9f);
-  EXPECT_TRUE(banners.empty());
+  EXPECT_TRUE(CallsOf("ShowBossUI").empty());
   engine.RunFor(0.2f);
   // At 2 s the boss banner holds the show; the other side comes when it ends.
-  EXPECT_EQ(banners, std::vector<std::string>{"ShowBossUI 7"});
+  EXPECT_EQ(CallsOf("ShowBossUI"), std::vector<std::string>{"ShowBoss 7 false"});
   EXPECT_EQ(fr().curFightState, CurrentFightState::Show);
   engine.RunFor(1.0f);
   EXPECT_TRUE(fr().defendActors.empty());
   fr().ShowBossOver();
   EXPECT_EQ(fr().defendActors.size(), 1u);
-  EXPECT_EQ(stories, std::vector<int>{9});
+  EXPECT_EQ(CallsOf("TalkUI"), std::vector<std::string>{"ShowTalkwords 9 0"});
   EXPECT_EQ(fr().curFightState, CurrentFightState::Pause);
   engine.RunFor(5.0f);
   EXPECT_EQ(driver->shown, 0);
@@ -239,9 +258,9 @@ TEST_F(StartTest, LocalBornStartWaitsForStoryBossAndBannerThenIsReady) {
 }
 
 TEST_F(StartTest, OpeningStoryDelaysTheTeamsUntilItEnds) {
-  fr().hooks.dungeonStories = [] { return std::vector<int>{5}; };
+  LoadTableRows<DataTables::ConfigDungeon>({"id=1 story=5 bossModel=7"});
   fr().StartFight();
-  EXPECT_EQ(stories, std::vector<int>{5});
+  EXPECT_EQ(CallsOf("TalkUI"), std::vector<std::string>{"ShowTalkwords 5 0"});
   EXPECT_TRUE(fr().attackActors.empty());
   fr().SetFightStatePause(false);
   EXPECT_EQ(fr().attackActors.size(), 2u);

@@ -4,6 +4,7 @@
 #include "config/rows/jewel_tables.h"
 #include "core/game_manager.h"
 #include "engine/log.h"
+#include "fight_window.h"
 #include "view_fixture.h"
 
 namespace fightview::testing {
@@ -26,14 +27,12 @@ class PlaybackTest : public ViewTest {
     MakeStage();
   }
   ShowActor& A(int pos) { return *fr().allActorDic.at(pos); }
+  std::vector<std::string> windowCalls;
 };
 
 TEST_F(PlaybackTest, InstantEventsPlayThroughInOneCall) {
-  std::vector<int64_t> rounds, energy;
-  std::vector<int> cds;
-  fr().hooks.setRoundNum = [&](int64_t r) { rounds.push_back(r); };
-  fr().hooks.setTeamRange = [&](int64_t e) { energy.push_back(e); };
-  fr().hooks.updateGoldSkillInfo = [&](const fight::RecordAttack& a) { cds.push_back(a.position); };
+  ScriptedFightWindow window;
+  window.OpenAsFightWindow();
   auto round = Round({
       Ev(0, RecordType::ROUND_CHANGE, 3, 3),
       Ev(6, RecordType::HP_CHANGE, -200, 800),
@@ -55,9 +54,8 @@ TEST_F(PlaybackTest, InstantEventsPlayThroughInOneCall) {
   EXPECT_TRUE(fr().CurrentRoundEnd);
   EXPECT_EQ(fr().curFightState, S::End);
   EXPECT_TRUE(fr().Update());
-  EXPECT_EQ(rounds, std::vector<int64_t>{3});
-  EXPECT_EQ(energy, std::vector<int64_t>{25});
-  EXPECT_EQ(cds, std::vector<int>{100});
+  // The round, the own placeholder's team energy and its cool-down; nothing of the other one.
+  EXPECT_EQ(window.Calls(), (std::vector<std::string>{"round 3", "energy 25", "cd 100 500 2"}));
   EXPECT_EQ(fr().AllHpBarInfoDic.at(0)->NowPower, 50);
   EXPECT_EQ(fr().AllHpBarInfoDic.at(1)->NowPower, 0);
   EXPECT_TRUE(fr().AllHpBarInfoDic.at(1)->showJewelSkill);
@@ -171,17 +169,15 @@ TEST_F(PlaybackTest, AttackDuringTheClosingStepIsParkedAndStartedWhenTheShowIsId
   engine.RunFrames(20, 0.05f);
   EXPECT_TRUE(round->attacks.empty());
   EXPECT_GT(driver->shown, 0);
+  window.Close();
 }
 
 TEST_F(PlaybackTest, RageSkillWithSplashWaitsForItsBannerAtSpeedOne) {
-  std::vector<std::string> opened;
-  fr().hooks.openBanner = [&](const std::string& w, const std::string& f, int id, bool mine) {
-    opened.push_back(w + "." + f + " " + std::to_string(id) + (mine ? " mine" : ""));
-  };
+  WindowCallLog::Install(windowCalls);
   engine.time().SetTimeScale(1.5f);
   fr().curFightState = S::End;
   fr().BeginRound(Round({Ev(0, RecordType::ATK, 101, 0, {6})}));
-  EXPECT_EQ(opened, std::vector<std::string>{"UseSkillUI.ShowSkillUse 101 mine"});
+  EXPECT_EQ(windowCalls, std::vector<std::string>{"UseSkillUI.ShowSkillUse 101 true"});
   EXPECT_EQ(fr().curFightState, S::Show);
   EXPECT_EQ(engine.time().timeScale(), 1.0f);
   EXPECT_TRUE(fr().showAnim.over);

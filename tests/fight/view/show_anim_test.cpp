@@ -261,7 +261,7 @@ TEST_F(ShowAnimTest, TheSamplePackagesFightModelCarriesItsClipsAndBones) {
   ASSERT_TRUE(bundle) << error;
   auto model = std::dynamic_pointer_cast<engine::TemplateAsset>(bundle->LoadAsset("fight_hero_01"));
   ASSERT_TRUE(model && model->root());
-  fr().hooks.modelTemplate = [&](int, int) -> const engine::GameObject* { return model->root(); };
+  fr().stageModel = model->root();
   fr().DestroyFightResource();
   MakeStage();
   ShowActor& target = *fr().allActorDic.at(6);

@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "data/window_port.h"
 #include "engine/animation.h"
 #include "engine/bones.h"
 #include "engine/engine.h"
@@ -12,6 +20,8 @@
 #include "fight/view/map_manager.h"
 #include "fight/view/test_map.h"
 #include "fight_fixture.h"
+#include "resources/prefabs_factory.h"
+#include "testing/template_cache.h"
 
 namespace fightview::testing {
 
@@ -21,6 +31,33 @@ class Driver : public engine::Component {
   void Update() override { shown += FightRenderer::Instance().Update() ? 1 : 0; }
   void FixedUpdate() override { FightRenderer::Instance().FixedUpdate(); }
   void LateUpdate() override { FightRenderer::Instance().LateUpdate(); }
+};
+
+// A window port that writes each script call into a window as "Window.Function arg...", numbers
+// and flags as text; opening runs the open step at once.
+class WindowCallLog : public data::WindowPort {
+ public:
+  explicit WindowCallLog(std::vector<std::string>& out) : out_(out) {}
+  static void Install(std::vector<std::string>& out) { data::WindowPort::Install(std::make_shared<WindowCallLog>(out)); }
+  void OpenWindow(const std::string&, bool, std::function<void()> onOpen) override {
+    if (onOpen) onOpen();
+  }
+  void OpenWithCall(const std::string& window, const std::string& function, ArgsAtLoad args) override {
+    if (auto a = args ? args() : std::nullopt) CallFound(window, function, *a);
+  }
+  bool CallFound(const std::string& window, const std::string& function, const data::ScriptArgs& args) override {
+    std::string line = window + "." + function;
+    for (const auto& a : args) {
+      if (const auto* i = std::get_if<int32_t>(&a)) line += " " + std::to_string(*i);
+      if (const auto* l = std::get_if<int64_t>(&a)) line += " " + std::to_string(*l);
+      if (const auto* b = std::get_if<bool>(&a)) line += *b ? " true" : " false";
+    }
+    out_.push_back(line);
+    return true;
+  }
+
+ private:
+  std::vector<std::string>& out_;
 };
 
 inline fight::RecordAttack Ev(int pos, fight::RecordType t, int64_t d, int64_t l, std::vector<uint8_t> def = {}) {
@@ -74,21 +111,27 @@ inline std::unique_ptr<engine::GameObject> MakeRoleModel(bool withChest = true) 
   return tpl;
 }
 
+// A fight map with the test anchors, in the map cache under `name`.
+inline engine::GameObject* PutTestMap(const std::string& name) {
+  auto map = engine::GameObject::CreateTemplate(name);
+  map->AddComponent<MapManager>();
+  AddTestMapAnchors(*map);
+  return testing_support::PutTemplate(resources::PrefabsFactory::MAPPREFAB, name, std::move(map));
+}
+
 class ViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::ResetAllInstancesForTests();
     fight::testing::ClearTables();
     config::CSVTable<int, DataTables::ConfigEffectTable>::Instance().ResetForTests();
-    startTpl = engine::GameObject::CreateTemplate("startPos");
+    auto start = engine::GameObject::CreateTemplate("startPos");
     for (int k = 1; k <= 6; ++k)
-      startTpl->CreateChild("startPos_" + std::to_string(k))->transform().SetLocalPosition({-10.0f, 0, float(k)});
-    startTpl->CreateChild("RoleManagerMoveRootStartPos");
+      start->CreateChild("startPos_" + std::to_string(k))->transform().SetLocalPosition({-10.0f, 0, float(k)});
+    start->CreateChild("RoleManagerMoveRootStartPos");
+    testing_support::PutTemplate(resources::PrefabsFactory::MAPPREFAB, "startPos", std::move(start));
     modelTpl = MakeRoleModel();
-    MapManager::TemplateSource() = [this](std::string_view n) -> const engine::GameObject* {
-      return n == "startPos" ? startTpl.get() : nullptr;
-    };
-    fr().hooks.modelTemplate = [this](int, int) -> const engine::GameObject* { return modelTpl.get(); };
+    fr().stageModel = modelTpl.get();
     driver = engine::GameObject::Create("driver")->AddComponent<Driver>();
   }
   void TearDown() override {
@@ -120,7 +163,7 @@ class ViewTest : public ::testing::Test {
   }
 
   engine::Engine engine;
-  std::unique_ptr<engine::GameObject> startTpl, modelTpl;
+  std::unique_ptr<engine::GameObject> modelTpl;
   Driver* driver = nullptr;
 };
 
