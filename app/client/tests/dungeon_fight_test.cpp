@@ -23,8 +23,6 @@
 #include "engine/single_instance.h"
 #include "fight/fight_manager.h"
 #include "fight/view/fight_renderer.h"
-#include "fight/view/fight_states.h"
-#include "view/test_map.h"
 #include "fight_setup_fixture.h"
 #include "client/state_reporter.h"
 #include "client/wiring.h"
@@ -64,21 +62,6 @@ class Watch final : public handlers::GuiWindowCalls {
     GuiWindowCalls::ShowNote(t);
   }
   std::vector<std::string> opened, notes;
-};
-
-// A fight map with two anchor sets and its start layout.
-struct MapTemplates {
-  MapTemplates() {
-    map = engine::GameObject::CreateTemplate("map_test");
-    map->AddComponent<fightview::MapManager>();
-    fightview::testing::AddTestMapAnchors(*map);
-    start = engine::GameObject::CreateTemplate("startPos");
-    for (int k = 1; k <= 6; ++k) start->CreateChild("startPos_" + std::to_string(k));
-    start->CreateChild("RoleManagerMoveRootStartPos");
-    model = engine::GameObject::CreateTemplate("model");
-    model->CreateChild("HpPos");
-  }
-  std::unique_ptr<engine::GameObject> map, start, model;
 };
 
 // The fixture's team: a player character and two heroes, formation skill group 50. The server

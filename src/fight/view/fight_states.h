@@ -4,10 +4,8 @@
 // open the fight windows; InstallFightStates puts them into the game manager's state list.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/game_state.h"

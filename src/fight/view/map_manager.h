@@ -3,9 +3,7 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/object.h"

@@ -65,6 +65,7 @@ TEST_F(PlaybackTest, InstantEventsPlayThroughInOneCall) {
   EXPECT_TRUE(A(6).isSwim);
   EXPECT_EQ(A(6).RoleAni->current(), "stun");
   EXPECT_EQ(A(6).buffIDList, std::vector<int>{9});  // the effect of buff 1; buff 2 has none
+  window.Close();
 }
 
 // With the fight-data switch on, each played event writes its developer line; with it off, none.
@@ -169,7 +170,6 @@ TEST_F(PlaybackTest, AttackDuringTheClosingStepIsParkedAndStartedWhenTheShowIsId
   engine.RunFrames(20, 0.05f);
   EXPECT_TRUE(round->attacks.empty());
   EXPECT_GT(driver->shown, 0);
-  window.Close();
 }
 
 TEST_F(PlaybackTest, RageSkillWithSplashWaitsForItsBannerAtSpeedOne) {
