@@ -14,8 +14,8 @@ namespace ui {
 namespace {
 
 using testing::ControlFixture;
-using testing::Members;
-using testing::Within;
+using ::testing::Members;
+using ::testing::Within;
 
 std::vector<const engine::Tracked*> HandlesOf(engine::Component& c) {
   std::vector<const engine::Tracked*> out;
@@ -58,7 +58,7 @@ TEST_F(ControlsSetupTest, CopiesOfEveryLiveControlPointIntoThemselves) {
 // Members filled by look-ups or by loading, set on a template and copied asleep: only the
 // description can carry them over to the copy's own parts.
 TEST_F(ControlsSetupTest, CopiesPointTheirLookedUpMembersIntoThemselves) {
-  const testing::CopyCase rows[] = {
+  const ::testing::CopyCase rows[] = {
       Members<GUIForm>("GUIForm", &GUIForm::formPanel, &GUIForm::panelList),
       Members<label_ANI>("label_ANI", &label_ANI::ANILabel),
       Members<GUIPoolObj>("GUIPoolObj", &GUIPoolObj::lpb),
@@ -69,7 +69,7 @@ TEST_F(ControlsSetupTest, CopiesPointTheirLookedUpMembersIntoThemselves) {
       Members<resources::StartLoading>("StartLoading", &resources::StartLoading::progressSpr,
                                        &resources::StartLoading::tra),
   };
-  for (const auto& row : rows) testing::ExpectCopyPointsIntoItself(row);
+  for (const auto& row : rows) ::testing::ExpectCopyPointsIntoItself(row);
 }
 
 }  // namespace
