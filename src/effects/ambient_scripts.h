@@ -185,6 +185,7 @@ class BridgeMove : public engine::Cloneable<BridgeMove> {
  public:
   void Describe(engine::Fields& f) {
     f.Name("BridgeMove").Field("MaxDis", MaxDis).Field("MaxX", MaxX).Field("mMoveType", mMoveType);
+    f.Handle(CamObj);
   }
   void Start() override;
   void Update() override;
@@ -199,6 +200,7 @@ class BridgeMove1 : public engine::Cloneable<BridgeMove1> {
   void Describe(engine::Fields& f) {
     f.Name("BridgeMove1").Field("MaxDis", MaxDis).Field("MaxX", MaxX).Field("MinX", MinX);
     engine::RefListField(f, "ChildObjs", ChildObjs);
+    f.Handle(CamObj);
   }
   void Start() override;
   void Update() override;

@@ -159,7 +159,7 @@ class random_words_normal_line_width
  public:
   random_words_normal_line_width();
   void Describe(engine::Fields& f) {
-    f.Name("random_words_normal_line_width").Field("widthFrom", widthFrom).Field("widthTo", widthTo);
+    f.Name("random_words_normal_line_width").Field("widthFrom", widthFrom).Field("widthTo", widthTo).Handle(mesh);
   }
   float widthFrom = 100;
   float widthTo = 30;
@@ -181,6 +181,7 @@ class random_words_normal_line_posUpdata
     engine::RefField(f, "PosObj0", PosObj0);
     engine::RefField(f, "PosObj1", PosObj1);
     engine::RefField(f, "PosObj2", PosObj2);
+    f.Handle(mesh);
   }
   void Update() override { posChange(); }
   void posChange();
@@ -277,7 +278,7 @@ class random_uv : public engine::Cloneable<random_uv> {
 // Once: the grid cell choice on "_MainTex" of the renderer's own copy.
 class random_xXx_uv : public engine::Cloneable<random_xXx_uv> {
  public:
-  void Describe(engine::Fields& f) { f.Name("random_xXx_uv").Field("U_sum", U_sum).Field("v_sum", v_sum); }
+  void Describe(engine::Fields& f) { f.Name("random_xXx_uv").Field("U_sum", U_sum).Field("v_sum", v_sum).Handle(meta); }
   void Start() override;
   int U_sum = 1;
   int v_sum = 1;
@@ -320,7 +321,7 @@ class RandomUVoffset_mesh : public engine::Cloneable<RandomUVoffset_mesh> {
   void Describe(engine::Fields& f) {
     f.Name("RandomUVoffset_mesh").Field("offsetNoiseRange", offsetNoiseRange);
     f.Field("tilingMax", tilingMax).Field("tilingMin", tilingMin).Field("fraq", fraq);
-    f.Field("MateName", MateName);
+    f.Field("MateName", MateName).Handle(mesh);
   }
   void Start() override;
   void Update() override;

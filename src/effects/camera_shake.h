@@ -19,6 +19,7 @@ class PlayCamShake : public engine::Cloneable<PlayCamShake> {
     f.Name("PlayCamShake").Field("DelayTime", DelayTime).Field("StartDelayTime", StartDelayTime);
     f.Field("Count", Count);
     if (engine::TemplateFields* t = f.reading()) ReadClip(*t);
+    f.Handle(ShakeAni);
   }
   void Awake() override;
   void FixedUpdate() override;
@@ -83,7 +84,7 @@ class PosNoiseUpdate : public engine::Cloneable<PosNoiseUpdate> {
  public:
   void Describe(engine::Fields& f) {
     f.Name("PosNoiseUpdate").Field("ChangeRate", ChangeRate).Field("speed", speed);
-    f.Field("NoiseX", NoiseX).Field("NoiseY", NoiseY).Field("NoiseZ", NoiseZ);
+    f.Field("NoiseX", NoiseX).Field("NoiseY", NoiseY).Field("NoiseZ", NoiseZ).Handle(noiseOBJ);
   }
   void Awake() override;
   void Update() override;

@@ -24,6 +24,7 @@ class MaterialForwarder : public engine::Described<MaterialForwarder> {
     f.Field("color1", color1).Field("color1Name", color1Name).Field("color2", color2);
     f.Field("color2Name", color2Name).Field("floatName", floatName).Field("MateFloat", MateFloat);
     engine::MaterialField(f, "Mater", Mater);
+    f.Handle(mesh);
   }
   void Start() override;
   void Update() override;
@@ -149,7 +150,7 @@ class PlayCutInUV : public engine::Cloneable<PlayCutInUV> {
     engine::CurveField(f, "UTilingCurve", UTilingCurve);
     f.Field("bAddVTiling", bAddVTiling);
     engine::CurveField(f, "VTilingCurve", VTilingCurve);
-    f.Field("TexName", TexName);
+    f.Field("TexName", TexName).Handle(mesh);
   }
   void Start() override;
   void Update() override;
@@ -191,7 +192,7 @@ class PlayEffectColor : public engine::Cloneable<PlayEffectColor> {
     engine::CurveField(f, "BCurve", BCurve);
     f.Field("bChangeA", bChangeA);
     engine::CurveField(f, "ACurve", ACurve);
-    f.Field("TexName", TexName);
+    f.Field("TexName", TexName).Handle(mesh);
   }
   void Start() override;
   void Update() override;
@@ -215,6 +216,7 @@ class PlayCutInVol : public engine::Cloneable<PlayCutInVol> {
   void Describe(engine::Fields& f) {
     f.Name("PlayCutInVol").Field("changeVol", changeVol);
     engine::CurveField(f, "VolCurve", VolCurve);
+    f.Handle(sound);
   }
   void Start() override;
   void Update() override;

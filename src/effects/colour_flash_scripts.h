@@ -22,6 +22,7 @@ namespace effects {
 class MeshFlash : public engine::Described<MeshFlash> {
  public:
   MeshFlash();
+  void Describe(engine::Fields& f) { f.Handle(mesh); }
   void Awake() override;
   void Update() override;
   void ChangeColor() { bChange = true; }

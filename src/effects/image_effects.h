@@ -64,7 +64,7 @@ class PostBloom : public engine::Cloneable<PostBloom, engine::ImageEffect>, publ
 // Keeps a bloom component's enabled state equal to the bloom setting.
 class BloomCheck : public engine::Cloneable<BloomCheck> {
  public:
-  void Describe(engine::Fields& f) { f.Name("BloomCheck"); }
+  void Describe(engine::Fields& f) { f.Name("BloomCheck").Handle(bloom); }
   void Awake() override;
   void FixedUpdate() override;
   engine::Handle<engine::Component> bloom;

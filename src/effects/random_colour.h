@@ -15,7 +15,10 @@ namespace effects {
 
 class Random_color : public engine::Cloneable<Random_color> {
  public:
-  void Describe(engine::Fields& f) { f.Name("Random_color"), engine::ColorListField(f, "colorSet", colorSet); }
+  void Describe(engine::Fields& f) {
+    f.Name("Random_color").Handle(mesh);
+    engine::ColorListField(f, "colorSet", colorSet);
+  }
   void Start() override;
   std::vector<glm::vec4> colorSet;
   engine::Handle<engine::MeshRenderer> mesh;
@@ -82,7 +85,7 @@ class targetLighting : public engine::Cloneable<targetLighting> {
     engine::RefListField(f, "endObj", endObj);
     engine::RefField(f, "Line", Line);
     f.Field("UCount", UCount).Field("VCount", VCount).Field("time", time);
-    f.Field("WidthMax", WidthMax).Field("WidthMin", WidthMin).Field("color", color);
+    f.Field("WidthMax", WidthMax).Field("WidthMin", WidthMin).Field("color", color).Handle(tempEndObj);
   }
   void Start() override;
   void Update() override;

@@ -109,7 +109,7 @@ class NoMirror : public engine::Cloneable<NoMirror> {
 class WheelBase : public engine::Described<WheelBase> {
  public:
   void Describe(engine::Fields& f) {
-    f.Field("mMoveType", mMoveType).Field("Rota", Rota).Field("Per", Per);
+    f.Field("mMoveType", mMoveType).Field("Rota", Rota).Field("Per", Per).Handle(CamObj);
   }
   void Awake() override;
   void Update() override;

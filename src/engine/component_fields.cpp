@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/object.h"
 #include "engine/object_template.h"
 
 namespace engine {
@@ -13,6 +14,13 @@ Fields& Read(Fields& f, TemplateFields* reader, std::string_view key, V& value) 
   return f;
 }
 }  // namespace
+
+Fields& Fields::Handle(Transform*& t) {
+  GameObject* o = t ? &t->gameObject() : nullptr;
+  Handle(o);
+  t = o ? &o->transform() : nullptr;
+  return *this;
+}
 
 Fields& Fields::Field(std::string_view key, std::string& value) { return Read(*this, reader_, key, value); }
 Fields& Fields::Field(std::string_view key, bool& value) { return Read(*this, reader_, key, value); }

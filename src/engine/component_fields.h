@@ -36,6 +36,7 @@ namespace engine {
 
 class Scene;
 class TemplateFields;
+class Transform;
 
 // Made by Instantiate once a whole tree is copied: translates a pointer into the original tree
 // (an object or a component) to its copy, and leaves pointers to anything outside the tree as
@@ -100,6 +101,8 @@ class Fields {
     if (each_) each_(p);
     return *this;
   }
+  // A transform follows its object.
+  Fields& Handle(Transform*& t);
   template <class T>
   Fields& Handle(std::vector<T>& list) {
     for (T& h : list) Handle(h);

@@ -70,7 +70,7 @@ class UpdateUI : public engine::Cloneable<UpdateUI>, public core::UpdateScreen {
   static const std::vector<std::string> updateFile;
   std::shared_ptr<engine::WebRequest> DownRes;
 
-  void Describe(engine::Fields& f) { f.Name("UpdateUI"); }
+  void Describe(engine::Fields& f) { f.Name("UpdateUI").Handles(failObj, updateObj, offlineLab); }
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -109,7 +109,7 @@ class StartLoading : public engine::Cloneable<StartLoading>, public core::Loadin
   glm::vec3 scale{1, 1, 1};
   glm::vec3 pos{0, -315, 0};
 
-  void Describe(engine::Fields& f) { f.Name("StartLoading"); }
+  void Describe(engine::Fields& f) { f.Name("StartLoading").Handles(progressSpr, tra); }
   void Awake() override;
   void SetProgress(float progress) override;
 };

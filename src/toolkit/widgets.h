@@ -345,7 +345,7 @@ class SpriteAnimation : public engine::Cloneable<SpriteAnimation>, public engine
 class Anchor : public engine::Cloneable<Anchor> {
  public:
   enum class Side { BottomLeft = 0, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
-  void Describe(engine::Fields& f) { f.Name("UIAnchor"); }
+  void Describe(engine::Fields& f) { f.Name("UIAnchor").Handle(uiCamera); }
   // Places the object for a virtual screen of that size centred on the origin.
   void Apply(float screenWidth, float screenHeight);
   Side side = Side::Center;

@@ -89,10 +89,10 @@ class GUIPool : public engine::Described<GUIPool> {
 // The marker of pooled list items.
 class GUIPoolObj : public engine::Cloneable<GUIPoolObj> {
  public:
-  void Describe(engine::Fields& f) { f.Name("GUIPoolObj"); }
+  void Describe(engine::Fields& f) { f.Name("GUIPoolObj").Handle(lpb); }
   void Start() override;
   void Clear();
-  const engine::GameObject* keyObj = nullptr;
+  const engine::GameObject* keyObj = nullptr;  // the template the item was made from: its pool's key
   engine::Handle<LuaPlusBehaviour> lpb;
   LuaPlusDelegate lpd;
 };

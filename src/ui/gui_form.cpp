@@ -66,7 +66,9 @@ GUIForm::GUIForm(const GUIForm& o)
       useOpenAnimation(o.useOpenAnimation),
       useCloseAnimation(o.useCloseAnimation),
       formAnim(o.formAnim),
-      level(o.level) {}
+      level(o.level),
+      formPanel(o.formPanel),
+      panelList(o.panelList) {}
 
 toolkit::Panel* GUIForm::panel() {
   if (!formPanel) formPanel = engine::Handle<toolkit::Panel>(GetComponent<toolkit::Panel>());

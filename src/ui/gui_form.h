@@ -29,7 +29,7 @@ class GUIForm : public engine::Cloneable<GUIForm, GUIControl> {
  public:
   GUIForm();
   GUIForm(const GUIForm& o);
-  void Describe(engine::Fields& f) { f.Name("GUIForm").Handle(formAnim); }
+  void Describe(engine::Fields& f) { f.Name("GUIForm").Handles(formAnim, formPanel, panelList); }
 
   // Reads preloads are already parsed; loads them, builds the tree and runs the script's
   // load functions.

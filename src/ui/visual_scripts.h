@@ -65,7 +65,7 @@ class ChangeSprtexColor : public engine::Cloneable<ChangeSprtexColor, ChangeColo
 
 class label_ANI : public engine::Cloneable<label_ANI> {
  public:
-  void Describe(engine::Fields& f) { f.Name("label_ANI"); }
+  void Describe(engine::Fields& f) { f.Name("label_ANI").Handle(ANILabel); }
   void Start() override;
   void FixedUpdate() override;
   std::vector<std::string> words;

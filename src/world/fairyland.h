@@ -60,6 +60,8 @@ class FairylandMap : public engine::Cloneable<FairylandMap> {
     f.Field("pos", posPaths).Field("roads", roadPaths).Field("initobj", initobjPath).Field("cameraMove", cameraMovePath);
     f.Field("modelScale", modelScale);
     f.Handles(pos, roads, initobj, cameraMove, GUICamera);
+    for (ModelInfo& m : hero) f.Handle(m.hero);
+    for (auto& [line, road] : roadlines) f.Handle(road);
   }
 
   FairylandMap();

@@ -24,7 +24,9 @@ class HitMice : public engine::Cloneable<HitMice> {
   static constexpr int32_t kBomb = 6;
 
   HitMice();
-  void Describe(engine::Fields& f) { f.Name("HitMice").Handles(micePos, hammerPos, hitfxPos, boomfxPos, micePos1); }
+  void Describe(engine::Fields& f) {
+    f.Name("HitMice").Handles(micePos, hammerPos, hitfxPos, boomfxPos, micePos1, mob);
+  }
   void Start() override;
 
   void StartGame();

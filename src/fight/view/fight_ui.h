@@ -32,6 +32,7 @@ class FightUI : public engine::Cloneable<FightUI, ui::GUIControl> {
     f.Handles(pauseBtnSpr, speedSpr, TurnNumSpr, start1, start2, start3, teamRangeSpr, autoBtnSpr,
               roundNumLab, turnNumLab, teamRangeLab, muteStateLab, fpsLabel, huihelabel, skillLab,
               ShowTrunCountGrid, jumpBtnObj, maskSprObj, SkillNameObj, fazhenSkillPosList);
+    for (auto& [id, skill] : fazhenSkillDic) f.Handle(skill);
   }
   void Start() override;
   void Update() override;

@@ -8,6 +8,10 @@
 
 namespace fightview {
 
+void FindAtkActor::Describe(engine::Fields& f) {
+  f.Name("FindAtkActor").Handles(AtkActorObj, ShowActorObj, rbp, atkFromObj);
+}
+
 std::string FindAtkActor::BoneName(fromObj f) {
   const auto i = static_cast<size_t>(f);
   return i < engine::RoleBonePos::kNames.size() ? std::string(engine::RoleBonePos::kNames[i]) : std::string("self");

@@ -31,7 +31,7 @@ class FindAtkActor : public engine::Cloneable<FindAtkActor> {
   };
   static std::string BoneName(fromObj f);
 
-  void Describe(engine::Fields& f) { f.Name("FindAtkActor").Handle(atkFromObj); }
+  void Describe(engine::Fields& f);
   void Start() override { SetObj(); }
 
   // Resolves atkFromObj from the attacker's bone finder, or the attacker's object without one.
@@ -47,7 +47,7 @@ class FindAtkActor : public engine::Cloneable<FindAtkActor> {
 
 class FindAtkActorBoneRand : public engine::Cloneable<FindAtkActorBoneRand, FindAtkActor> {
  public:
-  void Describe(engine::Fields& f) { f.Name("FindAtkActorBoneRand"); }
+  void Describe(engine::Fields& f) { f.Name("FindAtkActorBoneRand").Handle(fat); }
   void Start() override;
   fromObj RolePosObj1 = fromObj::self;
   fromObj RolePosObj2 = fromObj::self;
@@ -76,6 +76,7 @@ class FindShowActors : public engine::Cloneable<FindShowActors> {
   void Describe(engine::Fields& f) { f.Name("FindShowActors").Handle(faa); }
   void Start() override;
   engine::Handle<FindAtkActor> faa;
+  // The fight's combatants, never inside an effect's tree: Start fills them again for a copy.
   std::vector<ShowActor*> actorList;
   std::vector<ShowActor*> aliveActorList;
 };

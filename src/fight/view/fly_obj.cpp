@@ -9,6 +9,8 @@
 
 namespace fightview {
 
+void attackdEffect::Describe(engine::Fields& f) { f.Name("attackdEffect").Handle(showActor); }
+
 namespace {
 
 float Dt() { return engine::Time::Current().deltaTime(); }

@@ -143,7 +143,7 @@ class attackdEffect : public engine::Cloneable<attackdEffect> {
   void SetStart(const glm::vec3& pos, float destroyTime);
   // Keeps the combatant, world position, and deactivates the object.
   void SetStart(const glm::vec3& pos, int destroyTime, ShowActor* sa);
-  void Describe(engine::Fields& f) { f.Name("attackdEffect"); }
+  void Describe(engine::Fields& f);
 };
 
 }  // namespace fightview

@@ -29,6 +29,7 @@ class HpBarManager : public engine::Cloneable<HpBarManager> {
     f.Name("HpBarManager");
     f.Handles(hpBar, powerBar, powerBarAdd, hpAddBar, campSpr, classesSpr, jewelTypeSpr, powerNum, bgsp,
               buffSprList, powerBeans, jewelSkillObj, JewelTexture, mPanel, powerGrid, powerNumObj);
+    f.Handles(posTransform_, MainCam, GUICam);
   }
   void Start() override;
   void Update() override;

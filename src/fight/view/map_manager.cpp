@@ -12,6 +12,20 @@
 
 namespace fightview {
 
+void MapManager::Describe(engine::Fields& f) {
+  f.Name("MapManager");
+  auto anchors = [&f](Anchors6& six) {
+    for (engine::Transform*& t : six) f.Handle(t);
+  };
+  for (Anchors6& six : MyposTransformList) anchors(six);
+  for (Anchors6& six : EnemyposTransformList) anchors(six);
+  for (Anchors6* six : {&StartPos, &TranslatePos0, &TranslatePos1, &TranslatePos2}) anchors(*six);
+  f.Handles(CameraPosArr, CameraTransPos0, CameraTransPos1, CameraTransPos2, TransPoint1, TransPoint2,
+            MyTeamCenterArr, EnmemyTeamCenterArr, MyteamFont, EnemyteamFont, RoleManagerMoveRootStartPos);
+  f.Handles(mapManagerTransInfo.ElevatorObj0, mapManagerTransInfo.ElevatorObj1, mapManagerTransInfo.ElevatorObj2);
+  f.Handles(SceneObj, sceneLoad, setExScene, root, RolePosPrefab);
+}
+
 engine::Handle<MapManager> MapManager::instance_;
 
 namespace {

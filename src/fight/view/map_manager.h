@@ -69,7 +69,10 @@ class MapMove : public engine::Cloneable<MapMove> {
   std::vector<SceneMoveInfo> MoveObjList;
   void SetMapMove();
   void Update() override;
-  void Describe(engine::Fields& f) { f.Name("MapMove"); }
+  void Describe(engine::Fields& f) {
+    f.Name("MapMove");
+    for (SceneMoveInfo& layer : MoveObjList) f.Handle(layer.Obj);
+  }
 };
 
 class MapManager : public engine::Cloneable<MapManager> {
@@ -107,7 +110,7 @@ class MapManager : public engine::Cloneable<MapManager> {
   bool FindGameObject();
   void FindElevatorObj();
   void CheckScene();
-  void Describe(engine::Fields& f) { f.Name("MapManager"); }
+  void Describe(engine::Fields& f);
 
  private:
   void ReadSet(engine::Transform& set, int index);

@@ -12,6 +12,11 @@
 
 namespace fightview {
 
+void ShowActor::Describe(engine::Fields& f) {
+  f.Name("ShowActor").Handles(ModelParent, RoleAni, hpBarTransform, shadowObj, runStandFX, changeface, damPlay);
+  if (f.copying()) buffManager.reset();  // the original's manager drives the original's buffs
+}
+
 using fight::RecordType;
 
 namespace {

@@ -77,7 +77,7 @@ class ShowActor : public engine::Cloneable<ShowActor> {
   // leave them as they are.
   void SwitchRunStand(const std::string& animName);
 
-  void Describe(engine::Fields& f) { f.Name("ShowActor"); }
+  void Describe(engine::Fields& f);
 
  private:
   int heroHideTimeCount_ = 30;

@@ -38,7 +38,7 @@ class HeadTitle : public engine::Cloneable<HeadTitle> {
 // through the main camera and placed for the UI camera, facing straight ahead.
 class namefollow : public engine::Cloneable<namefollow> {
  public:
-  void Describe(engine::Fields& f) { f.Name("namefollow"); }
+  void Describe(engine::Fields& f) { f.Name("namefollow").Handles(posTransform, MainCam, GUICam); }
   void Start() override;
   void LateUpdate() override;
 

@@ -2,19 +2,20 @@
 
 #include "controls_fixture.h"
 #include "engine/builtin_resources.h"
+#include "resources/update_ui.h"
+#include "testing/copy_check.h"
+#include "toolkit/widgets.h"
+#include "ui/controls/head_titles.h"
+#include "ui/gui_form.h"
+#include "ui/lua/lua_plus_behaviour.h"
+#include "ui/visual_scripts.h"
 
 namespace ui {
 namespace {
 
 using testing::ControlFixture;
-
-bool Within(const engine::Tracked* target, const engine::GameObject& root) {
-  const auto* o = dynamic_cast<const engine::GameObject*>(target);
-  if (const auto* c = dynamic_cast<const engine::Component*>(target)) o = &c->gameObject();
-  for (const engine::Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
-    if (&t->gameObject() == &root) return true;
-  return false;
-}
+using ::testing::Members;
+using ::testing::Within;
 
 std::vector<const engine::Tracked*> HandlesOf(engine::Component& c) {
   std::vector<const engine::Tracked*> out;
@@ -52,6 +53,23 @@ TEST_F(ControlsSetupTest, CopiesOfEveryLiveControlPointIntoThemselves) {
     }
   }
   EXPECT_GT(followed, 50u) << "the controls' looked-up parts are listed";
+}
+
+// Members filled by look-ups or by loading, set on a template and copied asleep: only the
+// description can carry them over to the copy's own parts.
+TEST_F(ControlsSetupTest, CopiesPointTheirLookedUpMembersIntoThemselves) {
+  const ::testing::CopyCase rows[] = {
+      Members<GUIForm>("GUIForm", &GUIForm::formPanel, &GUIForm::panelList),
+      Members<label_ANI>("label_ANI", &label_ANI::ANILabel),
+      Members<GUIPoolObj>("GUIPoolObj", &GUIPoolObj::lpb),
+      Members<namefollow>("namefollow", &namefollow::posTransform, &namefollow::MainCam, &namefollow::GUICam),
+      Members<toolkit::Anchor>("UIAnchor", &toolkit::Anchor::uiCamera),
+      Members<resources::UpdateUI>("UpdateUI", &resources::UpdateUI::failObj, &resources::UpdateUI::updateObj,
+                                   &resources::UpdateUI::offlineLab),
+      Members<resources::StartLoading>("StartLoading", &resources::StartLoading::progressSpr,
+                                       &resources::StartLoading::tra),
+  };
+  for (const auto& row : rows) ::testing::ExpectCopyPointsIntoItself(row);
 }
 
 }  // namespace
