@@ -13,7 +13,7 @@
 //     float speed = 1;
 //     glm::vec3 axis{0, 1, 0};
 //     engine::Handle<engine::GameObject> target;
-//     engine::Handle<engine::Transform> pivot;
+//     engine::Transform* pivot = nullptr;
 //   };
 //
 // Each class writes only its own part: Described<> (and Cloneable<>, built on it) runs its base
