@@ -83,10 +83,9 @@ TEST_F(SessionTest, ShopsInvitationsAndScriptLists) {
 }
 
 TEST_F(SessionTest, PendingSceneSwitchRunsOnce) {
-  std::vector<std::pair<int32_t, int32_t>> next;
-  std::vector<int32_t> switched;
-  data::Services().setChangeStateNext = [&](int32_t n, int32_t sub) { next.emplace_back(n, sub); };
-  data::Services().changeState = [&](int32_t s) { switched.push_back(s); };
+  auto& manager = testing_support::InstallRecorder<testing_support::GameRecorder>();
+  const auto& next = manager.next;
+  const auto& switched = manager.switched;
   game->SetChangeState = 4;
   EXPECT_TRUE(store::SetChangeState());
   EXPECT_EQ(next, (std::vector<std::pair<int32_t, int32_t>>{{11, 4}}));
@@ -293,7 +292,7 @@ TEST_F(ItemViewTest, NamesLogOutsideTheirRanges) {
   log.Clear();
   EXPECT_EQ(store::GetItemCount(60000), 0);
   EXPECT_EQ(log.Lines().size(), 0u);  // counts log only with the error-data switch
-  data::Services().showErrorData = [] { return true; };
+  testing_support::InstallRecorder<testing_support::GameRecorder>().errorData = true;
   EXPECT_EQ(store::GetItemCount(60000), 0);
   EXPECT_TRUE(log.Contains("物品id 60000错误！"));
 }
