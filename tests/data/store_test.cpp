@@ -95,6 +95,22 @@ TEST_F(SessionTest, PendingSceneSwitchRunsOnce) {
   EXPECT_EQ(switched.size(), 1u);
 }
 
+TEST_F(SessionTest, WithoutTheGameManagerTheStoreAnswersAsAFreshClientAndLogsOneSkip) {
+  const engine::log::Level level = engine::log::GetLevel();
+  engine::log::SetLevel(engine::log::Level::Debug);
+  engine::log::Capture log;
+  game->SetChangeState = 4;
+  game->TalkTaskIDList = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{3});
+  EXPECT_EQ(store::PlatformTypeIndex(), 0);
+  EXPECT_FALSE(store::IsIphonePlatform());
+  EXPECT_EQ(store::GetSettingState(), std::vector<int32_t>{});
+  EXPECT_EQ(store::GetTalkTaskList(), std::vector<int32_t>{3});  // the session's own list stays
+  EXPECT_TRUE(store::SetChangeState());
+  EXPECT_EQ(game->SetChangeState, -1);
+  EXPECT_EQ(log.Count("no game manager installed"), 1u);  // the switch and the change: one line
+  engine::log::SetLevel(level);
+}
+
 TEST_F(SessionTest, FriendOrderings) {
   game->myguildInfo->info->id = 3;
   game->myguildInfo->info->name = "G";

@@ -30,7 +30,6 @@
 #include "handlers/scene_port.h"
 #include "net/senders/message_send.h"
 #include "net/senders/sender_port.h"
-#include "resources/game_asset_services.h"
 #include "resources/game_host.h"
 #include "ui/controls/control_keys.h"
 #include "ui/ui_services.h"
@@ -62,7 +61,6 @@ std::vector<Holder> Holders() {
   const ui::controls::ControlServices& k = ui::controls::ControlServices::Instance();
   const resources::GameHost& g = resources::GameHost::Instance();
   const resources::WindowHost& w = resources::WindowHost::Instance();
-  const resources::GameAssetServices::Hooks& a = resources::GameAssetServices::hooks();
   const fightview::FightViewHooks& v = fightview::FightRenderer::Instance().hooks;
   const fightview::FightStateHooks& fs = fightview::FightStateHooks::Instance();
   // A port still holding its skipping default is empty.
@@ -109,11 +107,7 @@ std::vector<Holder> Holders() {
         HOOK(k, loadPackedTex), Hook{"shaderExists", true}, HOOK(k, iconToChange), HOOK(k, guiCamera),
         HOOK(k, playUiSound), Hook{"builtinClip", true}, HOOK(k, cardFxAnchor)}},
       {"host", 0,
-       {HOOK(g, newVersion), HOOK(g, iconToChange),
-        HOOK(g, loadScene), HOOK(w, initUI), HOOK(w, catchPreCount), HOOK(w, addGridObj)}},
-      {"assets", sizeof(a),
-       {HOOK(a, guiCamera), HOOK(a, mainCamera), HOOK(a, findCamera), HOOK(a, rebuildCityHeroes),
-        HOOK(a, setBubbleAtlas)}},
+       {HOOK(g, loadScene), HOOK(w, initUI), HOOK(w, catchPreCount), HOOK(w, addGridObj)}},
       {"fight view", sizeof(v),
        {HOOK(v, setTurnNum), HOOK(v, setRoundNum), HOOK(v, setTeamRange), HOOK(v, updateGoldSkillInfo),
         HOOK(v, showFumoTeamInfo), HOOK(v, openBanner), HOOK(v, showSkillName), Hook{"modelTemplate", true}, HOOK(v, dungeonStories),
