@@ -104,12 +104,7 @@ void GameAssetServices::addArmyGroupTowerScene() {
 }
 
 engine::Routine GameAssetServices::AddArmyGroupTowerScene() {
-  auto& load = GameHost::Instance().loadScene;
-  if (!load) {
-    engine::log::Error("scene ArmygroupTowerScene cannot be loaded: no scene loader");
-    co_return;
-  }
-  if (auto op = load("ArmygroupTowerScene", true)) co_await op;
+  co_await GameHost::Instance().LoadScene("ArmygroupTowerScene", true);
 }
 
 namespace {

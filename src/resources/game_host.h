@@ -1,6 +1,6 @@
-// What the loaders need of the game manager and the window manager. `GameHost` asks the game
-// manager directly and answers as a fresh client would without one (version 0); the window
-// manager fills `WindowHost`, whose unset hooks do nothing.
+// What the loaders need of the game manager, the scene loader and the window manager. `GameHost`
+// asks the game manager directly and answers as a fresh client would without one (version 0);
+// the window manager fills `WindowHost`, whose unset hooks do nothing.
 #pragma once
 
 #include <cstdint>
@@ -20,10 +20,6 @@ namespace resources {
 struct GameHost {
   static GameHost& Instance() { return engine::SingleInstance<GameHost>::Get(); }
 
-  // The engine's scene loader: loads the scene `name` (added to the loaded scenes when `additive`).
-  std::function<std::shared_ptr<engine::AsyncOperation>(const std::string& name, bool additive)>
-      loadScene;
-
   // The version every bundle is fetched with: the game manager's, 0 without a game manager.
   static uint32_t NewVersion();
   // The alternate look's icon renaming (the name unchanged while that look is off).
@@ -31,6 +27,10 @@ struct GameHost {
   // Starts `routine` on the game manager, so it outlives the window or control that started it;
   // without a game manager, on a hidden object of its own.
   engine::RoutineHandle Start(engine::Routine routine);
+  // Loads the scene `name` from "Scene/" on the routine host: its tree is built, and unless
+  // `additive` everything that was there before goes at the end of the frame. The operation is
+  // done once the scene is in or found missing.
+  std::shared_ptr<engine::AsyncOperation> LoadScene(const std::string& name, bool additive);
 
  private:
   engine::Handle<engine::Component> fallback_;

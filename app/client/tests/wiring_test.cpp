@@ -59,7 +59,6 @@ std::vector<Holder> Holders() {
   const handlers::GameHooks& h = handlers::GameHooks::Instance();
   const ui::UiServices& u = ui::UiServices::Instance();
   const ui::controls::ControlServices& k = ui::controls::ControlServices::Instance();
-  const resources::GameHost& g = resources::GameHost::Instance();
   const resources::WindowHost& w = resources::WindowHost::Instance();
   const fightview::FightViewHooks& v = fightview::FightRenderer::Instance().hooks;
   const fightview::FightStateHooks& fs = fightview::FightStateHooks::Instance();
@@ -107,7 +106,7 @@ std::vector<Holder> Holders() {
         HOOK(k, loadPackedTex), Hook{"shaderExists", true}, HOOK(k, iconToChange), HOOK(k, guiCamera),
         HOOK(k, playUiSound), Hook{"builtinClip", true}, HOOK(k, cardFxAnchor)}},
       {"host", 0,
-       {HOOK(g, loadScene), HOOK(w, initUI), HOOK(w, catchPreCount), HOOK(w, addGridObj)}},
+       {HOOK(w, initUI), HOOK(w, catchPreCount), HOOK(w, addGridObj)}},
       {"fight view", sizeof(v),
        {HOOK(v, setTurnNum), HOOK(v, setRoundNum), HOOK(v, setTeamRange), HOOK(v, updateGoldSkillInfo),
         HOOK(v, showFumoTeamInfo), HOOK(v, openBanner), HOOK(v, showSkillName), Hook{"modelTemplate", true}, HOOK(v, dungeonStories),
