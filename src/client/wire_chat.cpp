@@ -2,7 +2,6 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "handlers/game_hooks.h"
-#include "resources/game_asset_services.h"
 #include "world/mini_chat_mgr.h"
 #include "world/scene_glue.h"
 
@@ -14,9 +13,6 @@ void WireChat() {
   handlers::GameHooks& h = handlers::GameHooks::Instance();
   h.chatGetAtlas = [] {
     if (Database::game && Database::game->chatManager) Database::game->chatManager->GetAtlas();
-  };
-  resources::GameAssetServices::hooks().setBubbleAtlas = [](std::shared_ptr<engine::TemplateAsset> atlas) {
-    if (Database::game && Database::game->chatManager) Database::game->chatManager->bubbleAtlas = std::move(atlas);
   };
   h.getManorOffLineTip = [](const std::vector<std::pair<int32_t, int32_t>>& reward) {
     world::GetManorOffLineTip(reward);

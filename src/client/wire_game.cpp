@@ -23,7 +23,6 @@ void WireGame() {
   WireStore();
   WireFight();
   WireScripts();
-  WireResources();
   WireEffects();
   WireSceneServices();
   WireCity();

@@ -14,7 +14,6 @@ void WireHandlers();
 void WireStore();
 void WireFight();
 void WireScripts();
-void WireResources();
 void WireEffects();
 void WireSceneServices();
 void WireCity();

@@ -8,7 +8,6 @@
 #include "core/subsystem_ports.h"
 #include "engine/log.h"
 #include "handlers/scene_port.h"
-#include "resources/game_asset_services.h"
 #include "ui/controls/control_keys.h"
 #include "world/card_draw.h"
 #include "world/city_service.h"
@@ -59,9 +58,6 @@ void WireScenes() {
   world::RegisterSceneTypes();
   world::DescribeSceneScripts();
 
-  resources::GameAssetServices::hooks().rebuildCityHeroes = [] {
-    if (world::FTMainCity* city = world::MainCity()) city->CreateHero();
-  };
   handlers::ScenePort::Install(std::make_shared<HandlerScenes>());
 
   core::GameHooks& core = core::GameHooks::Instance();

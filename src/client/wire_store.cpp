@@ -6,39 +6,42 @@
 #include "client/wire_parts.h"
 #include "core/common_fun_manager.h"
 #include "core/look.h"
-#include "data/store_services.h"
+#include "data/game_port.h"
 
 namespace client {
+namespace {
 
-void WireStore() {
-  data::StoreServices& s = data::Services();
-  s.platformType = [] {
+class GameService final : public data::GamePort {
+ public:
+  int32_t PlatformType() override {
     core::GameManager* gm = Manager();
     return gm ? static_cast<int32_t>(gm->platformType) : 0;
-  };
-  // The headless client never runs on an iPhone.
-  s.isIphonePlatform = [] { return false; };
-  s.isChangeGame = [] { return core::ChangeGameFlag(); };
-  s.showErrorData = [] {
+  }
+  bool IsChangeGame() override { return core::ChangeGameFlag(); }
+  bool ShowErrorData() override {
     core::GameManager* gm = Manager();
     return gm && gm->ShowErrorData;
-  };
-  s.setChangeStateNext = [](int32_t next, int32_t sub) {
+  }
+  void SetChangeStateNext(int32_t next, int32_t sub) override {
     WithManager([next, sub](core::GameManager& gm) { gm.SetChangeStateNextByIndex(next, sub); });
-  };
-  s.changeState = [](int32_t index) {
+  }
+  void ChangeState(int32_t index) override {
     WithManager([index](core::GameManager& gm) { gm.ChangeState(static_cast<core::GameStatus>(index)); });
-  };
+  }
   // The settings' own list, shared with the settings record so edits on either side show in both.
-  s.talkTaskList = []() -> std::shared_ptr<std::vector<int32_t>> {
+  std::shared_ptr<std::vector<int32_t>> TalkTaskList() override {
     std::shared_ptr<core::GameSettingInfo> info = core::CommonFunManager::Instance().gameSettingInfo;
     if (!info) return nullptr;
     return std::shared_ptr<std::vector<int32_t>>(info, &info->TalkTaskIDList);
-  };
-  s.settingState = [] {
+  }
+  std::vector<int32_t> SettingState() override {
     std::shared_ptr<core::GlobalSetting> global = core::CommonFunManager::Instance().globalSetting;
     return global ? global->setting : std::vector<int32_t>{};
-  };
-}
+  }
+};
+
+}  // namespace
+
+void WireStore() { data::GamePort::Install(std::make_shared<GameService>()); }
 
 }  // namespace client

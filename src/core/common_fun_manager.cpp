@@ -8,7 +8,6 @@
 #include "config/table_key.h"
 #include "data/syn_clock.h"
 #include "core/game_manager.h"
-#include "data/store_services.h"
 #include "data/window_port.h"
 #include "engine/application.h"
 #include "engine/engine.h"

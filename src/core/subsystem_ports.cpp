@@ -1,43 +1,14 @@
 #include "core/subsystem_ports.h"
 
-#include "engine/log.h"
-#include "engine/single_instance.h"
-
 namespace core {
-namespace {
 
-template <class Port>
-struct Slot {
-  std::shared_ptr<Port> port;
-};
-
-template <class Port>
-Port& Get() {
-  auto& slot = engine::SingleInstance<Slot<Port>>::Get();
-  if (!slot.port) slot.port = std::make_shared<Port>();
-  return *slot.port;
-}
-
-template <class Port>
-void Put(std::shared_ptr<Port> port) {
-  engine::SingleInstance<Slot<Port>>::Get().port = std::move(port);
-}
-
-}  // namespace
-
-void PortDefault::Skipped(const char* port, const char* call) {
-  if (logged_) return;
-  logged_ = true;
-  engine::log::Debug("no {} installed: {} skipped (and every later call)", port, call);
-}
-
-GuidePort& GuidePort::Instance() { return Get<GuidePort>(); }
-void GuidePort::Install(std::shared_ptr<GuidePort> port) { Put(std::move(port)); }
-CityPort& CityPort::Instance() { return Get<CityPort>(); }
-void CityPort::Install(std::shared_ptr<CityPort> port) { Put(std::move(port)); }
-CutscenePort& CutscenePort::Instance() { return Get<CutscenePort>(); }
-void CutscenePort::Install(std::shared_ptr<CutscenePort> port) { Put(std::move(port)); }
-MusicPort& MusicPort::Instance() { return Get<MusicPort>(); }
-void MusicPort::Install(std::shared_ptr<MusicPort> port) { Put(std::move(port)); }
+GuidePort& GuidePort::Instance() { return engine::PortSlot<GuidePort>::Get(); }
+void GuidePort::Install(std::shared_ptr<GuidePort> port) { engine::PortSlot<GuidePort>::Put(std::move(port)); }
+CityPort& CityPort::Instance() { return engine::PortSlot<CityPort>::Get(); }
+void CityPort::Install(std::shared_ptr<CityPort> port) { engine::PortSlot<CityPort>::Put(std::move(port)); }
+CutscenePort& CutscenePort::Instance() { return engine::PortSlot<CutscenePort>::Get(); }
+void CutscenePort::Install(std::shared_ptr<CutscenePort> port) { engine::PortSlot<CutscenePort>::Put(std::move(port)); }
+MusicPort& MusicPort::Instance() { return engine::PortSlot<MusicPort>::Get(); }
+void MusicPort::Install(std::shared_ptr<MusicPort> port) { engine::PortSlot<MusicPort>::Put(std::move(port)); }
 
 }  // namespace core

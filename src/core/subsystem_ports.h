@@ -7,23 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/port_default.h"
+
 namespace engine {
 class Component;
 }
 
 namespace core {
 
-// What a port's skipping default shares: the one log line of its first use.
-class PortDefault {
- public:
-  virtual ~PortDefault() = default;
-
- protected:
-  void Skipped(const char* port, const char* call);
-
- private:
-  bool logged_ = false;
-};
+using engine::PortDefault;
 
 class GuidePort : public PortDefault {
  public:

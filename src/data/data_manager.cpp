@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "data/store_services.h"
+#include "data/game_port.h"
 #include "engine/single_instance.h"
 
 namespace data {
@@ -73,10 +73,7 @@ const DataManager::View<Row>& Built(ViewPtr<Row>& slot, std::type_identity_t<int
   return *slot;
 }
 
-bool ChangeGame() {
-  const auto& hook = Services().isChangeGame;
-  return hook && hook();
-}
+bool ChangeGame() { return GamePort::Instance().IsChangeGame(); }
 
 template <class Row>
 std::string NameOf(int32_t id, config::Text Row::*column = &Row::name) {

@@ -6,7 +6,7 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "data/hero_queries.h"
-#include "data/store_services.h"
+#include "data/game_port.h"
 #include "engine/log.h"
 #include "engine/fixed_math.h"
 
@@ -18,10 +18,7 @@ using namespace DataTables;
 
 namespace {
 
-bool ChangeGame() {
-  const auto& hook = Services().isChangeGame;
-  return hook && hook();
-}
+bool ChangeGame() { return GamePort::Instance().IsChangeGame(); }
 
 template <class Row, class Pred>
 RowPtr<Row> FirstWhere(const std::vector<RowPtr<Row>>& rows, Pred pred) {

@@ -11,7 +11,7 @@
 #include "data/script_binding_parts.h"
 #include "data/script_convert.h"
 #include "data/store.h"
-#include "data/store_services.h"
+#include "data/tutorial_port.h"
 
 namespace data {
 

@@ -1,7 +1,8 @@
 #include "data/rows.h"
 #include "data/store.h"
 #include "data/store_access.h"
-#include "data/store_services.h"
+#include "data/game_port.h"
+#include "data/tutorial_port.h"
 #include "data/window_port.h"
 
 #include <algorithm>
@@ -39,24 +40,14 @@ int32_t GetNowGuide() {
   if (step) return step->group;
   return Game() ? Game()->player->guide : 0;
 }
-int32_t PlatformTypeIndex() {
-  auto& hook = Services().platformType;
-  return hook ? hook() : 0;
-}
-bool IsIphonePlatform() {
-  auto& hook = Services().isIphonePlatform;
-  return hook && hook();
-}
-std::vector<int32_t> GetSettingState() {
-  auto& hook = Services().settingState;
-  return hook ? hook() : std::vector<int32_t>{};
-}
+int32_t PlatformTypeIndex() { return GamePort::Instance().PlatformType(); }
+// The headless client never runs on an iPhone.
+bool IsIphonePlatform() { return false; }
+std::vector<int32_t> GetSettingState() { return GamePort::Instance().SettingState(); }
 std::vector<int32_t> GetTalkTaskList() {
   if (!Game()) return {};
-  if (auto& hook = Services().talkTaskList) {
-    // The local settings' own list object, so later edits of either side show in both.
-    if (auto list = hook()) Game()->TalkTaskIDList = list;
-  }
+  // The local settings' own list object, so later edits of either side show in both.
+  if (auto list = GamePort::Instance().TalkTaskList()) Game()->TalkTaskIDList = list;
   return Game()->TalkTaskIDList ? *Game()->TalkTaskIDList : std::vector<int32_t>{};
 }
 
@@ -297,8 +288,8 @@ bool SetChangeState() {
     return false;
   }
   const int32_t sub = Game()->SetChangeState;
-  if (auto& next = Services().setChangeStateNext) next(11, sub);
-  if (auto& change = Services().changeState) change(6);
+  GamePort::Instance().SetChangeStateNext(11, sub);
+  GamePort::Instance().ChangeState(6);
   Game()->SetChangeState = -1;
   return true;
 }

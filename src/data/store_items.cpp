@@ -2,7 +2,7 @@
 #include "data/rows.h"
 #include "data/store.h"
 #include "data/store_access.h"
-#include "data/store_services.h"
+#include "data/game_port.h"
 #include "engine/log.h"
 
 namespace data::store {
@@ -13,10 +13,7 @@ namespace {
 
 void LogBadId(int32_t itemID) { engine::log::Error("物品id {}错误！", itemID); }
 
-bool ShowErrorData() {
-  auto& hook = Services().showErrorData;
-  return hook && hook();
-}
+bool ShowErrorData() { return GamePort::Instance().ShowErrorData(); }
 
 const char* TableNameOf(int32_t id) {
   if (id < 1200) return "ConfigAttrBase";

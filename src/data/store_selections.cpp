@@ -4,7 +4,6 @@
 #include "data/rows.h"
 #include "data/store.h"
 #include "data/store_access.h"
-#include "data/store_services.h"
 #include "data/window_port.h"
 #include "engine/fixed_math.h"
 

@@ -1,6 +1,5 @@
 #include "data/team_mode_info.h"
 
-#include "data/store_services.h"
 #include "data/window_port.h"
 
 namespace data {

@@ -235,7 +235,7 @@ engine::Routine AssetLoader::Loading() {
     co_return;
   }
   auto fetch =
-      engine::BundleCache::Current().LoadFromCacheOrDownload(filename, GameHost::Instance().NewVersion());
+      engine::BundleCache::Current().LoadFromCacheOrDownload(filename, GameHost::NewVersion());
   co_await fetch;
   if (!fetch->error().empty()) {
     engine::log::Info("Loadfilename:{} name:{}", filename, name);

@@ -33,8 +33,7 @@ void ChangeTexture::ReChange() {
 }
 
 void ChangeTexture::ChangeTextureValue(const std::string& imagineName) {
-  const auto& rename = GameHost::Instance().iconToChange;
-  std::string name = rename ? rename(imagineName) : imagineName;
+  std::string name = GameHost::IconToChange(imagineName);
   changeImageName = name;
   Widget();
   GameHost::Instance().Start(ChangeTextures(name));

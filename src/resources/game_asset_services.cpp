@@ -6,6 +6,11 @@
 #include "config/rows/skill_tables.h"
 #include "config/rows/text_tables.h"
 #include "core/game_manager.h"
+#include "core/subsystem_ports.h"
+#include "data/chat_store.h"
+#include "data/database.h"
+#include "data/game_data.h"
+#include "engine/camera.h"
 #include "engine/log.h"
 #include "resources/game_host.h"
 #include "resources/prefabs_factory.h"
@@ -91,7 +96,7 @@ void GameAssetServices::HideCityObjHandler(bool state) {
   engine::GameObject* lineup = city ? &city->gameObject() : nullptr;
   if (!lineup) return;
   lineup->SetActive(state);
-  if (state && hooks().rebuildCityHeroes) hooks().rebuildCityHeroes();
+  if (state) core::City().CreateHero(*city);
 }
 
 void GameAssetServices::addArmyGroupTowerScene() {
@@ -99,46 +104,43 @@ void GameAssetServices::addArmyGroupTowerScene() {
 }
 
 engine::Routine GameAssetServices::AddArmyGroupTowerScene() {
-  auto& load = GameHost::Instance().loadScene;
-  if (!load) {
-    engine::log::Error("scene ArmygroupTowerScene cannot be loaded: no scene loader");
-    co_return;
-  }
-  if (auto op = load("ArmygroupTowerScene", true)) co_await op;
+  co_await GameHost::Instance().LoadScene("ArmygroupTowerScene", true);
 }
 
 namespace {
-glm::vec3 Convert(CameraView* from, const glm::vec3& vt) {
-  auto& h = GameAssetServices::hooks();
-  CameraView* gui = h.guiCamera ? h.guiCamera() : nullptr;
-  if (!from || !gui || !from->worldToViewport || !gui->viewportToWorld) return glm::vec3(0.0f);
-  return gui->viewportToWorld(from->worldToViewport(vt));
+// The point as the game manager's UI camera shows what `from` sees at `vt`.
+glm::vec3 Convert(const engine::Camera* from, const glm::vec3& vt) {
+  const core::GameManager* gm = core::GameManager::Instance();
+  const engine::Camera* gui = gm ? gm->guiCamera.Get() : nullptr;
+  if (!from || !gui) return glm::vec3(0.0f);
+  return gui->ViewportToWorldPoint(from->WorldToViewportPoint(vt));
 }
-CameraView* MainCamera() {
-  auto& h = GameAssetServices::hooks();
-  return h.mainCamera ? h.mainCamera() : nullptr;
-}
-CameraView* CameraMove() {
-  auto& h = GameAssetServices::hooks();
-  return h.findCamera ? h.findCamera("cameraMove") : nullptr;
+// The first camera, in the engine's list of all cameras, on an object named "cameraMove".
+engine::Camera* CameraMove() {
+  for (engine::Camera* c : engine::Camera::allCameras())
+    if (c->gameObject().name() == "cameraMove") return c;
+  return nullptr;
 }
 }  // namespace
 
 glm::vec3 GameAssetServices::worldpostoviwepos(const glm::vec3& vt, const std::string& uiname) {
-  if (uiname.empty()) return Convert(MainCamera(), vt);
+  if (uiname.empty()) return Convert(engine::Camera::main(), vt);
   if (uiname == "FairylandUI_HomeUI" || uiname == "PenglaiUI_HomeUI") return Convert(CameraMove(), vt);
   return glm::vec3(0.0f);
 }
 
 glm::vec3 GameAssetServices::worldpostoviwepos(const glm::vec3& vt, const glm::vec3& campos,
                                                const glm::vec3& camRo, const std::string& uiname) {
-  CameraView* camera = nullptr;
+  engine::Camera* camera = nullptr;
   bool detach = false;
-  if (uiname.empty()) camera = MainCamera(), detach = true;
+  if (uiname.empty()) camera = engine::Camera::main(), detach = true;
   else if (uiname == "FairylandUI_HomeUI") camera = CameraMove();
   else return glm::vec3(0.0f);
   if (!camera) return glm::vec3(0.0f);
-  if (camera->place) camera->place(campos, camRo, detach);
+  engine::Transform& t = camera->transform();
+  if (detach) t.SetParent(nullptr);
+  t.SetPosition(campos);
+  t.SetLocalEulerAngles(camRo);
   return Convert(camera, vt);
 }
 
@@ -157,7 +159,8 @@ void GameAssetServices::GetbubbleAtlas(std::string name) {
 
 engine::Routine GameAssetServices::GetAtlas(std::string name) {
   co_await TextureFactory::Instance().LoadAtlas(name);
-  if (hooks().setBubbleAtlas) hooks().setBubbleAtlas(TextureFactory::Instance().GetUIAtlas(name));
+  if (Database::game && Database::game->chatManager)
+    Database::game->chatManager->bubbleAtlas = TextureFactory::Instance().GetUIAtlas(name);
 }
 
 void GameAssetServices::AtlasFunc(std::string atlas, std::string sprName,

@@ -1,7 +1,7 @@
 // The game manager's small asset services: cached model templates of heroes, monsters, pets and
 // role resources (looked up, never loaded), background loads of hero models, atlases and the
 // army-group tower scene, scene points turned into UI positions, and the chat atlases. The game
-// manager forwards its operations here (as script methods); `Hooks` holds what the client wires in.
+// manager forwards its operations here (as script methods).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -19,29 +19,8 @@
 
 namespace resources {
 
-// A camera as far as point conversion needs it.
-struct CameraView {
-  std::function<glm::vec3(const glm::vec3& world)> worldToViewport;
-  std::function<glm::vec3(const glm::vec3& viewport)> viewportToWorld;
-  // Places the camera at a world position with local Euler angles (degrees); `detach` first
-  // takes it from its parent.
-  std::function<void(const glm::vec3& position, const glm::vec3& euler, bool detach)> place;
-};
-
 class GameAssetServices {
  public:
-  struct Hooks {
-    std::function<CameraView*()> guiCamera;
-    std::function<CameraView*()> mainCamera;
-    // The first camera, in the engine's list of all cameras, whose object has this name.
-    std::function<CameraView*(const std::string& objectName)> findCamera;
-    // The home line-up's hero rebuild (FTMainCity.CreateHero).
-    std::function<void()> rebuildCityHeroes;
-    // The chat manager's bubbleAtlas.
-    std::function<void(std::shared_ptr<engine::TemplateAsset>)> setBubbleAtlas;
-  };
-  static Hooks& hooks() { return engine::SingleInstance<Hooks>::Get(); }
-
   static engine::GameObject* GetModelResource(int32_t resourceID);
   static engine::GameObject* GetModelPrefab(int32_t roleID);
   static engine::GameObject* GetMonsterPrefab(int32_t monsterID);

@@ -1,6 +1,6 @@
-// What the loaders need of the game manager and the window manager, until those exist: a settable
-// set of hooks. The game manager fills `GameHost` when it is created; the window manager fills
-// `WindowHost`. Unset hooks answer as a fresh client would (version 0, icon names unchanged).
+// What the loaders need of the game manager, the scene loader and the window manager. `GameHost`
+// asks the game manager directly and answers as a fresh client would without one (version 0);
+// the window manager fills `WindowHost`, whose unset hooks do nothing.
 #pragma once
 
 #include <cstdint>
@@ -20,20 +20,17 @@ namespace resources {
 struct GameHost {
   static GameHost& Instance() { return engine::SingleInstance<GameHost>::Get(); }
 
-  // The game manager's component: the shared routines run on it, so they outlive the window or
-  // control that started them. Unset, they run on a hidden object of their own.
-  engine::Handle<engine::Component> routineHost;
-  // GameManager.NewVersion: the version every bundle is fetched with.
-  std::function<uint32_t()> newVersion;
-  // CommonFunManager.IsIconToChange: the alternate look's icon renaming.
-  std::function<std::string(const std::string&)> iconToChange;
-  // The engine's scene loader: loads the scene `name` (added to the loaded scenes when `additive`).
-  std::function<std::shared_ptr<engine::AsyncOperation>(const std::string& name, bool additive)>
-      loadScene;
-
-  uint32_t NewVersion() const { return newVersion ? newVersion() : 0; }
-  // Starts `routine` on the routine host.
+  // The version every bundle is fetched with: the game manager's, 0 without a game manager.
+  static uint32_t NewVersion();
+  // The alternate look's icon renaming (the name unchanged while that look is off).
+  static std::string IconToChange(const std::string& icon);
+  // Starts `routine` on the game manager, so it outlives the window or control that started it;
+  // without a game manager, on a hidden object of its own.
   engine::RoutineHandle Start(engine::Routine routine);
+  // Loads the scene `name` from "Scene/" on the routine host: its tree is built, and unless
+  // `additive` everything that was there before goes at the end of the frame. The operation is
+  // done once the scene is in or found missing.
+  std::shared_ptr<engine::AsyncOperation> LoadScene(const std::string& name, bool additive);
 
  private:
   engine::Handle<engine::Component> fallback_;

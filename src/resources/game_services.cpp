@@ -1,13 +1,10 @@
 #include "resources/game_services.h"
 
-#include "core/common_fun_manager.h"
 #include "core/game_hooks.h"
-#include "core/game_manager.h"
 #include "engine/bundle_cache.h"
 #include "engine/single_instance.h"
 #include "resources/async_loader.h"
 #include "resources/change_preload.h"
-#include "resources/game_host.h"
 #include "resources/load_manager_ex.h"
 #include "resources/prefabs_factory.h"
 #include "resources/texture_factory.h"
@@ -37,11 +34,7 @@ void InstallGameServices() {
   InstallChangeState();
 
   core::GameHooks& hooks = core::GameHooks::Instance();
-  hooks.InitPath = [] {
-    AsyncLoader::InitPath();
-    if (core::GameManager* gm = core::GameManager::Instance())
-      GameHost::Instance().routineHost = engine::Handle<engine::Component>(gm);
-  };
+  hooks.InitPath = [] { AsyncLoader::InitPath(); };
   hooks.AddUpdatedFile = [](const std::string& path) { AsyncLoader::AddUpdatedFile(path); };
   hooks.ReleaseFightPrefab = [] {
     if (engine::SingleInstance<PrefabsFactory>::Exists()) PrefabsFactory::Instance().ReleaseFightPrefab();
@@ -62,10 +55,6 @@ void InstallGameServices() {
   hooks.CheckAtlas = [](const std::string& name) { return TextureFactory::Instance().CheckAtlas(name); };
   hooks.LoadAtlas = [](const std::string& name) { return TextureFactory::Instance().LoadAtlas(name); };
   hooks.GetUIAtlas = [](const std::string& name) { return TextureFactory::Instance().GetUIAtlas(name); };
-
-  GameHost& host = GameHost::Instance();
-  host.newVersion = [] { return uint32_t(core::GameManager::NewVersion); };
-  host.iconToChange = [](const std::string& icon) { return core::CommonFunManager::Instance().IsIconToChange(icon); };
 }
 
 }  // namespace resources

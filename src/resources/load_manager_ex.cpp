@@ -54,16 +54,11 @@ engine::Routine ImageRoutine(std::string name, Count count) {
 }
 
 engine::Routine MainCityRoutine(std::string name, Count count) {
-  GameHost& host = GameHost::Instance();
   const core::GameManager* gm = core::GameManager::Instance();
   const bool cityLoaded = gm && gm->CitySceneObj();
   if (!cityLoaded) {
     co_await engine::NextFrame{};
-    if (host.loadScene) {
-      if (auto op = host.loadScene(name, true)) co_await op;
-    } else {
-      engine::log::Error("scene {} cannot be loaded: no scene loader", name);
-    }
+    co_await GameHost::Instance().LoadScene(name, true);
   }
   ++count->count;
 }

@@ -88,7 +88,7 @@ engine::Routine TextureFactory::Load(Kind<T> kind, std::string name, bool wait) 
     co_return;
   }
   auto fetch = engine::BundleCache::Current().LoadFromCacheOrDownload(
-      address, GameHost::Instance().NewVersion());
+      address, GameHost::NewVersion());
   co_await fetch;
   if (!fetch->error().empty() || !fetch->bundle()) {
     if (!fetch->error().empty()) engine::log::Error("{}", fetch->error());

@@ -201,11 +201,7 @@ void UpdateUI::VersionResponse(const protobuf::PBVersionResponse& reply) {
   hub.adeKey.assign(reply.key().begin(), reply.key().end());
   hub.minVersion = reply.minver();
   if (reply.littlegameopen() == 1) {
-    GameHost& host = GameHost::Instance();
-    if (host.loadScene)
-      host.loadScene("MiniGame", false);
-    else
-      engine::log::Error("scene MiniGame cannot be loaded: no scene loader");
+    GameHost::Instance().LoadScene("MiniGame", false);
     return;
   }
   if (reply.littlegameopen() == 2)

@@ -11,7 +11,7 @@
 #include "core/subsystem_ports.h"
 #include "data/data_manager.h"
 #include "data/game_data.h"
-#include "data/store_services.h"
+#include "data/tutorial_port.h"
 #include "data/window_port.h"
 #include "effects/activation_scripts.h"
 #include "engine/builtin_resources.h"
@@ -467,6 +467,16 @@ class GuideService : public core::GuidePort {
   void JumpGuide() override { GuidManager::Instance().JumpGuild(); }
 };
 
+// The running step as the player data asks for it.
+class GuideStepService : public data::TutorialPort {
+ public:
+  std::optional<data::GuideStep> CurrentGuideStep() override {
+    const GuidManager& g = GuidManager::Instance();
+    if (!g.isStart() || !g.MNowGuidInfo()) return std::nullopt;
+    return data::GuideStep{g.MNowGuidInfo()->id, g.MNowGuidInfo()->group};
+  }
+};
+
 // The overlay's look: speech box with speaker and text, hands, masks, frames and the skip button.
 std::unique_ptr<engine::GameObject> OverlayTemplate() {
   auto root = engine::GameObject::CreateTemplate("GuidePre");
@@ -496,13 +506,9 @@ std::unique_ptr<engine::GameObject> OverlayTemplate() {
 
 void InstallGuide() {
   core::GuidePort::Install(std::make_shared<GuideService>());
+  data::TutorialPort::Install(std::make_shared<GuideStepService>());
   engine::ComponentTypes::Instance().Register<GuidPre>();
   engine::BuiltinResources::Current().RegisterTemplate("guide/GuidePre", OverlayTemplate());
-  data::Services().currentGuideStep = []() -> std::optional<data::GuideStep> {
-    const GuidManager& g = GuidManager::Instance();
-    if (!g.isStart() || !g.MNowGuidInfo()) return std::nullopt;
-    return data::GuideStep{g.MNowGuidInfo()->id, g.MNowGuidInfo()->group};
-  };
   static const bool scripted = [] {
     ui::LuaPlusManager::AddExtension([](ui::LuaPlusManager& lua) {
       // A fractional step is truncated toward zero by the binding.

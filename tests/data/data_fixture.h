@@ -16,7 +16,7 @@
 #include "config/csv_table.h"
 #include "data/database.h"
 #include "data/game_data.h"
-#include "data/store_services.h"
+#include "testing/store_recorders.h"
 #include "testing/table_text.h"
 
 namespace data::testing {
@@ -72,13 +72,13 @@ class SessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Database::game.reset();
-    ResetServicesForTests();
+    testing_support::ResetStorePorts();
     Database::OnEnterGame();
     game = Database::game;
   }
   void TearDown() override {
     Database::game.reset();
-    ResetServicesForTests();
+    testing_support::ResetStorePorts();
   }
 
   std::shared_ptr<GameData> game;

@@ -145,7 +145,7 @@ TEST_F(DataManagerTest, ItemNamesByRange) {
                         Case{74000, "Unknown ID:74000"}}) {
     EXPECT_EQ(DataManager::GetItemName(c.id), c.name) << c.id;
   }
-  Services().isChangeGame = [] { return true; };
+  testing_support::InstallRecorder<testing_support::GameRecorder>().changeGame = true;
   EXPECT_EQ(DataManager::GetItemName(40001), "blade");
 }
 

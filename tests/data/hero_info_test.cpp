@@ -118,7 +118,7 @@ TEST_F(HeroInfoTest, SkillsInForceFollowAwakeStarAndOwnership) {
   (*hero->attrs)[3] = 4;
   EXPECT_EQ(Ids(hero->GetHeroSkillNext()), (std::vector<int32_t>{-1, 6}));
 
-  Services().isChangeGame = [] { return true; };
+  testing_support::InstallRecorder<testing_support::GameRecorder>().changeGame = true;
   hero->GetHeroSkillList();
   EXPECT_EQ(hero->heroSkillName, "alt6");
 }

@@ -11,7 +11,6 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "data/hero_queries.h"
-#include "data/store_services.h"
 #include "data_fixture.h"
 #include "row_text.h"
 

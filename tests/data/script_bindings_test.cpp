@@ -9,7 +9,6 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "data/rows.h"
-#include "data/store_services.h"
 #include "data_fixture.h"
 #include "engine/object.h"
 #include "script/error.h"
@@ -144,8 +143,7 @@ TEST_F(ScriptBindingsTest, TutorialChecksAskTheRunningStep) {
     steps.Add({{"id", {std::to_string(step)}}, {"group", {std::to_string(group)}}});
   }
   globals.Add({{"id", {"51006"}}, {"param", {"12"}}});
-  std::optional<data::GuideStep> running;
-  data::Services().currentGuideStep = [&running] { return running; };
+  std::optional<data::GuideStep>& running = testing_support::InstallRecorder<testing_support::TutorialRecorder>().step;
 
   struct Case {
     int32_t guide;

@@ -83,10 +83,9 @@ TEST_F(SessionTest, ShopsInvitationsAndScriptLists) {
 }
 
 TEST_F(SessionTest, PendingSceneSwitchRunsOnce) {
-  std::vector<std::pair<int32_t, int32_t>> next;
-  std::vector<int32_t> switched;
-  data::Services().setChangeStateNext = [&](int32_t n, int32_t sub) { next.emplace_back(n, sub); };
-  data::Services().changeState = [&](int32_t s) { switched.push_back(s); };
+  auto& manager = testing_support::InstallRecorder<testing_support::GameRecorder>();
+  const auto& next = manager.next;
+  const auto& switched = manager.switched;
   game->SetChangeState = 4;
   EXPECT_TRUE(store::SetChangeState());
   EXPECT_EQ(next, (std::vector<std::pair<int32_t, int32_t>>{{11, 4}}));
@@ -94,6 +93,22 @@ TEST_F(SessionTest, PendingSceneSwitchRunsOnce) {
   EXPECT_EQ(game->SetChangeState, -1);
   EXPECT_FALSE(store::SetChangeState());
   EXPECT_EQ(switched.size(), 1u);
+}
+
+TEST_F(SessionTest, WithoutTheGameManagerTheStoreAnswersAsAFreshClientAndLogsOneSkip) {
+  const engine::log::Level level = engine::log::GetLevel();
+  engine::log::SetLevel(engine::log::Level::Debug);
+  engine::log::Capture log;
+  game->SetChangeState = 4;
+  game->TalkTaskIDList = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{3});
+  EXPECT_EQ(store::PlatformTypeIndex(), 0);
+  EXPECT_FALSE(store::IsIphonePlatform());
+  EXPECT_EQ(store::GetSettingState(), std::vector<int32_t>{});
+  EXPECT_EQ(store::GetTalkTaskList(), std::vector<int32_t>{3});  // the session's own list stays
+  EXPECT_TRUE(store::SetChangeState());
+  EXPECT_EQ(game->SetChangeState, -1);
+  EXPECT_EQ(log.Count("no game manager installed"), 1u);  // the switch and the change: one line
+  engine::log::SetLevel(level);
 }
 
 TEST_F(SessionTest, FriendOrderings) {
@@ -293,7 +308,7 @@ TEST_F(ItemViewTest, NamesLogOutsideTheirRanges) {
   log.Clear();
   EXPECT_EQ(store::GetItemCount(60000), 0);
   EXPECT_EQ(log.Lines().size(), 0u);  // counts log only with the error-data switch
-  data::Services().showErrorData = [] { return true; };
+  testing_support::InstallRecorder<testing_support::GameRecorder>().errorData = true;
   EXPECT_EQ(store::GetItemCount(60000), 0);
   EXPECT_TRUE(log.Contains("物品id 60000错误！"));
 }

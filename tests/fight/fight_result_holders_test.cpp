@@ -6,7 +6,7 @@
 #include "fight_fixture.h"
 #include "data/game_data.h"
 #include "data/script_bindings.h"
-#include "data/store_services.h"
+#include "testing/store_recorders.h"
 #include "fight/server_record.h"
 #include "proto/Common.pb.h"
 #include "script/error.h"
@@ -107,7 +107,7 @@ TEST(FightResultHolders, ReplayHolderAcrossReplays) {
 
 TEST(FightResultHolders, ScriptsReadTheHolders) {
   Database::game.reset();
-  data::ResetServicesForTests();
+  testing_support::ResetStorePorts();
   Database::OnEnterGame();
   auto game = Database::game;
   ASSERT_TRUE(game);
@@ -155,7 +155,7 @@ TEST(FightResultHolders, ScriptsReadTheHolders) {
   EXPECT_EQ(game->arenaFightResult->win, 0);
   EXPECT_TRUE(game->arenaFightResult->rewards.empty());
   Database::game.reset();
-  data::ResetServicesForTests();
+  testing_support::ResetStorePorts();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The texture swap component and the game manager's asset services.
 #include "resources/change_texture.h"
 
+#include "core/game_manager.h"
+#include "core/look.h"
+#include "engine/camera.h"
 #include "resource_fixture.h"
 #include "resources/game_asset_services.h"
 #include "resources/texture_factory.h"
@@ -30,19 +33,19 @@ TEST_F(ChangeTextureTest, GreyAndBack) {
 }
 
 TEST_F(ChangeTextureTest, SwapsLoadThroughTheCacheAndTheLastLoadWins) {
-  GameHost::Instance().iconToChange = [](const std::string& n) { return n == "sword" ? "icon_sword" : n; };
-  PutUpdated("GUI/icon_slow.vessek", {{"icon_slow", engine::AssetType::Texture, [] {
-                                         std::string b, e;
-                                         engine::ReadFileBytes(kPackage / "GUI/texs/character_color.bundle/character_color.png", 1 << 20, b, e);
-                                         return b;
-                                       }()}});
-  swap->ChangeTextureValue("sword");
+  // The alternate look renames equipment icons; other names stay.
+  core::ChangeGameFlag() = true;
+  std::string png, error;
+  engine::ReadFileBytes(kPackage / "GUI/texs/character_color.bundle/character_color.png", 1 << 20, png, error);
+  PutUpdated("GUI/icon_slow.vessek", {{"icon_slow", engine::AssetType::Texture, png}});
+  PutUpdated("GUI/equipicon_s.vessek", {{"equipIcon_s", engine::AssetType::Texture, png}});
+  swap->ChangeTextureValue("equipIcon");
   swap->ChangeTextureValue("icon_slow");
   EXPECT_EQ(swap->changeImageName, "icon_slow");
   engine.RunFrames(10, 1.0f / 30);
   ASSERT_TRUE(widget->mainTexture);
   EXPECT_EQ(widget->mainTexture->name(), "icon_slow");  // both loads end in one frame, in order
-  EXPECT_EQ(cache.textures.at("icon_sword")->count, 1);
+  EXPECT_EQ(cache.textures.at("equipIcon_s")->count, 1);
 
   // ReChange shows the remembered image again, taking one more reference.
   widget->mainTexture.reset();
@@ -80,31 +83,46 @@ TEST_F(ChangeTextureTest, ADestroyedComponentGetsNothingAndAFailedLoadLeavesNoTe
 }
 
 TEST_F(ChangeTextureTest, WorldPointsConvertThroughTheChosenCamera) {
-  CameraView main, move, gui;
-  glm::vec3 placed(-1.0f);
-  bool detached = false;
-  main.worldToViewport = [](const glm::vec3& p) { return p * 0.5f; };
-  main.place = [&](const glm::vec3& p, const glm::vec3&, bool d) { placed = p, detached = d; };
-  move.worldToViewport = [](const glm::vec3& p) { return p + glm::vec3(1.0f); };
-  move.place = main.place;
-  gui.viewportToWorld = [](const glm::vec3& v) { return v * 10.0f; };
-  auto& h = GameAssetServices::hooks();
-  h.guiCamera = [&] { return &gui; };
-  h.mainCamera = [&] { return &main; };
-  h.findCamera = [&](const std::string& n) { return n == "cameraMove" ? &move : nullptr; };
+  // A game manager holding the UI camera (woken without network, so it starts nothing more).
+  engine.application().SetInternetReachability(engine::NetworkReachability::NotReachable);
+  auto camera = [](const char* name, engine::GameObject* parent = nullptr) {
+    engine::GameObject* obj = parent ? parent->CreateChild(name) : engine::GameObject::Create(name);
+    return obj->AddComponent<engine::Camera>();
+  };
+  engine::Camera* gui = camera("GUICamera");
+  gui->orthographic = true;
+  gui->orthographicSize = 2;
+  engine::GameObject* rig = engine::GameObject::Create("rig");
+  engine::Camera* main = camera("Main", rig);
+  main->gameObject().SetTag("MainCamera");
+  main->transform().SetPosition({0, 3, -8});
+  engine::Camera* move = camera("cameraMove", rig);
+  move->transform().SetPosition({4, 1, -5});
+  auto gm = std::make_unique<core::GameManager>();
+  gm->guiCamera = engine::Handle<engine::Camera>(gui);
+  engine::GameObject::Create("GameManager")->AddComponent(std::move(gm));
+
   const glm::vec3 p(2, 4, 6), cam(7, 8, 9), ro(0, 90, 0);
+  const auto through = [&](const engine::Camera* c) { return gui->ViewportToWorldPoint(c->WorldToViewportPoint(p)); };
+  const glm::vec3 byMain = through(main), byMove = through(move);
+  ASSERT_NE(byMain, byMove);
   using S = GameAssetServices;
-  EXPECT_EQ(S::worldpostoviwepos(p, ""), glm::vec3(10, 20, 30));
-  EXPECT_EQ(S::worldpostoviwepos(p, "PenglaiUI_HomeUI"), glm::vec3(30, 50, 70));
-  EXPECT_EQ(S::worldpostoviwepos(p, "FairylandUI_HomeUI"), glm::vec3(30, 50, 70));
+  EXPECT_EQ(S::worldpostoviwepos(p, ""), byMain);
+  EXPECT_EQ(S::worldpostoviwepos(p, "PenglaiUI_HomeUI"), byMove);
+  EXPECT_EQ(S::worldpostoviwepos(p, "FairylandUI_HomeUI"), byMove);
   EXPECT_EQ(S::worldpostoviwepos(p, "BagUI"), glm::vec3(0));
   EXPECT_EQ(S::worldpostoviwepos(p, cam, ro, "PenglaiUI_HomeUI"), glm::vec3(0));
-  EXPECT_EQ(S::worldpostoviwepos(p, cam, ro, ""), glm::vec3(10, 20, 30));
-  EXPECT_TRUE(detached);
-  EXPECT_EQ(S::worldpostoviwepos(p, cam, ro, "FairylandUI_HomeUI"), glm::vec3(30, 50, 70));
-  EXPECT_FALSE(detached);
-  EXPECT_EQ(placed, cam);
-  h.findCamera = nullptr;
+  EXPECT_EQ(move->transform().position(), glm::vec3(4, 1, -5));
+  // The main camera is placed first and taken from its parent; the moving one keeps its parent.
+  const glm::vec3 placedMain = S::worldpostoviwepos(p, cam, ro, "");
+  EXPECT_EQ(main->transform().parent(), nullptr);
+  EXPECT_EQ(main->transform().position(), cam);
+  EXPECT_EQ(placedMain, through(main));
+  const glm::vec3 placedMove = S::worldpostoviwepos(p, cam, ro, "FairylandUI_HomeUI");
+  EXPECT_EQ(move->transform().parent(), &rig->transform());
+  EXPECT_EQ(move->transform().position(), cam);
+  EXPECT_EQ(placedMove, through(move));
+  engine::DestroyImmediate(&move->gameObject());
   EXPECT_EQ(S::worldpostoviwepos(p, "FairylandUI_HomeUI"), glm::vec3(0));
 }
 

@@ -90,11 +90,9 @@ TEST_F(LoadManagerExTest, EveryKindLoadsThroughItsCache) {
     built.push_back(name);
     co_await engine::NextFrame{};
   };
-  bool sceneAsked = false;
-  GameHost::Instance().loadScene = [&](const std::string& name, bool additive) {
-    sceneAsked = name == "MainCity" && additive;
-    return nullptr;
-  };
+  // The main city's scene is added to what is there.
+  PutUpdated("Scene/maincity.vessek", {TemplateSource("MainCity", R"({"name": "MainCity"})")});
+  engine::Handle<engine::GameObject> before(engine::GameObject::Create("before"));
   LoadManagerEx m;
   m.Add(LoadType::TABLE, "ConfigGlobal", 0);  // read, but no such table registered
   m.Add(LoadType::TABLE, "NoFile", 0);
@@ -116,7 +114,8 @@ TEST_F(LoadManagerExTest, EveryKindLoadsThroughItsCache) {
   EXPECT_TRUE(capture.Contains("TABLE:ConfigGlobal not created"));
   EXPECT_TRUE(capture.Contains("TABLE:NoFile not read"));
   EXPECT_EQ(built, std::vector<std::string>{"BagUI"});
-  EXPECT_TRUE(sceneAsked);
+  EXPECT_TRUE(capture.Contains("scene MainCity loaded"));
+  EXPECT_TRUE(before.Get());
   ASSERT_EQ(pooled.size(), 88u);
   EXPECT_EQ(pooled[0]->name(), "LoginUI");
   EXPECT_FALSE(pooled[87]->isTemplate());

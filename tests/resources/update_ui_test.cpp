@@ -12,8 +12,9 @@
 #include <thread>
 
 #include "../core/game_fixture.h"
+#include "engine/asset_bundle.h"
 #include "engine/builtin_resources.h"
-#include "resources/game_host.h"
+#include "resources/async_loader.h"
 #include "engine/preferences.h"
 #include "net/envelope.h"
 #include "net/messages/message_codec.h"
@@ -105,10 +106,6 @@ class UpdateUITest : public core::testing::GameTest {
                      "id\ttext\n1\tchecking\n2\tfile\n3\t\"done\"\r\n7\tdropped\n8\tredown\n9\tfailed\n10\tversion\n11\toffline\n");
     core::GameHooks::Instance().AddUpdatedFile = [this](const std::string& p) { marked.push_back(p); };
     core::GameHooks::Instance().ClearBundleCache = [this] { ++cacheClears; };
-    GameHost::Instance().loadScene = [this](const std::string& s, bool additive) {
-      calls.push_back("scene " + s + (additive ? " added" : ""));
-      return std::shared_ptr<engine::AsyncOperation>();
-    };
   }
   void TearDown() override {
     UpdateUI::maxFileBytes = size_t{64} << 20;
@@ -251,6 +248,13 @@ TEST_F(UpdateUITest, AFailedListKeepsTheOldCopyAndAVersionCanBeLowered) {
 
 TEST_F(UpdateUITest, VersionReplyModes) {
   gm = &Start();
+  // A mini-game scene in the update folder: loading it replaces everything there.
+  AsyncLoader::InitPath();
+  fs::create_directories(Data() / "Scene");
+  std::ofstream(Data() / "Scene/minigame.vessek", std::ios::binary)
+      << engine::WriteBundle({{"MiniGame", engine::AssetType::Template, R"({"name": "MiniGame"})"}});
+  AsyncLoader::AddUpdatedFile("Scene/minigame.vessek");
+  engine::Handle<engine::GameObject> manager(root_);
   auto reply = [](int result, int little, const std::string& download = "") {
     protobuf::PBVersionResponse r;
     r.set_result(result);
@@ -262,7 +266,6 @@ TEST_F(UpdateUITest, VersionReplyModes) {
     return r;
   };
   Screen().VersionResponse(reply(-1, 1));
-  EXPECT_TRUE(Called("scene MiniGame"));
   EXPECT_EQ(Screen().updateType, core::UpdateType::None);
   EXPECT_EQ(core::CommonFunManager::Instance().announceUrl, "http://notes");
   EXPECT_EQ(core::CommonFunManager::Instance().minVersion, 4);
@@ -278,6 +281,14 @@ TEST_F(UpdateUITest, VersionReplyModes) {
   Screen().VersionResponse(reply(0, 2));
   EXPECT_TRUE(gm->isChangeGame);
   EXPECT_EQ(StateIndex(*gm), 3);
+
+  // The mini game asked for above loads in place of everything, the game manager included.
+  engine::log::Capture log;
+  for (int i = 0; i < 10 && !log.Contains("scene MiniGame"); ++i) engine_.StepFrame(1.0f / 30);
+  EXPECT_TRUE(log.Contains("scene MiniGame loaded"));
+  engine_.StepFrame(1.0f / 30);
+  EXPECT_FALSE(manager.Get());
+  root_ = nullptr;
 }
 
 TEST_F(UpdateUITest, OfflineWaitsForTheNetworkOnEveryTenthTick) {

@@ -19,7 +19,8 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "data/store.h"
-#include "data/store_services.h"
+#include "data/game_port.h"
+#include "data/tutorial_port.h"
 #include "data/window_port.h"
 #include "engine/engine.h"
 #include "engine/single_instance.h"
@@ -27,7 +28,6 @@
 #include "handlers/scene_port.h"
 #include "net/senders/message_send.h"
 #include "net/senders/sender_port.h"
-#include "resources/game_asset_services.h"
 #include "resources/game_host.h"
 #include "ui/controls/control_keys.h"
 #include "ui/ui_services.h"
@@ -55,12 +55,9 @@ const std::set<std::string> kFilledLater{};
 std::vector<Holder> Holders() {
   const core::GameHooks& c = core::GameHooks::Instance();
   const handlers::GameHooks& h = handlers::GameHooks::Instance();
-  const data::StoreServices& st = data::Services();
   const ui::UiServices& u = ui::UiServices::Instance();
   const ui::controls::ControlServices& k = ui::controls::ControlServices::Instance();
-  const resources::GameHost& g = resources::GameHost::Instance();
   const resources::WindowHost& w = resources::WindowHost::Instance();
-  const resources::GameAssetServices::Hooks& a = resources::GameAssetServices::hooks();
   // A port still holding its skipping default is empty.
   auto filled = [](auto& port, const auto& base) { return typeid(port) != typeid(base); };
   return {
@@ -72,6 +69,8 @@ std::vector<Holder> Holders() {
         Hook{"music", filled(core::Music(), core::MusicPort())},
         Hook{"scenes", filled(handlers::Scenes(), handlers::ScenePort())},
         Hook{"chat", filled(data::Chat(), data::ChatPort())},
+        Hook{"game manager (store)", filled(data::GamePort::Instance(), data::GamePort())},
+        Hook{"tutorial step", filled(data::TutorialPort::Instance(), data::TutorialPort())},
         // The senders' default answers the build values; a port of the client's own replaces it.
         Hook{"senders", std::string(typeid(net::SenderPort::Instance()).name()).find("NullSenderPort") ==
                             std::string::npos}}},
@@ -91,10 +90,6 @@ std::vector<Holder> Holders() {
         HOOK(h, isMob),
         HOOK(h, sendBuyProduct), HOOK(h, loginUrl), HOOK(h, startEnum), HOOK(h, versionResponse),
         HOOK(h, currentState), HOOK(h, chatGetAtlas), HOOK(h, getManorOffLineTip)}},
-      {"store", sizeof(st),
-       {HOOK(st, currentGuideStep), HOOK(st, platformType), HOOK(st, isIphonePlatform), HOOK(st, isChangeGame),
-        HOOK(st, showErrorData), HOOK(st, setChangeStateNext), HOOK(st, changeState), HOOK(st, talkTaskList),
-        HOOK(st, settingState)}},
       {"windows", 0,
        {HOOK(u, loadData), HOOK(u, textureCheck), HOOK(u, loadBatch), HOOK(u, textureRelease), HOOK(u, prefabCheck),
         HOOK(u, prefabLoad), HOOK(u, prefabGet), HOOK(u, prefabRelease), HOOK(u, prepareGuiPrefab),
@@ -107,11 +102,7 @@ std::vector<Holder> Holders() {
         HOOK(k, loadPackedTex), Hook{"shaderExists", true}, HOOK(k, iconToChange), HOOK(k, guiCamera),
         HOOK(k, playUiSound), Hook{"builtinClip", true}, HOOK(k, cardFxAnchor)}},
       {"host", 0,
-       {HOOK(g, newVersion), HOOK(g, iconToChange),
-        HOOK(g, loadScene), HOOK(w, initUI), HOOK(w, catchPreCount), HOOK(w, addGridObj)}},
-      {"assets", sizeof(a),
-       {HOOK(a, guiCamera), HOOK(a, mainCamera), HOOK(a, findCamera), HOOK(a, rebuildCityHeroes),
-        HOOK(a, setBubbleAtlas)}},
+       {HOOK(w, initUI), HOOK(w, catchPreCount), HOOK(w, addGridObj)}},
   };
 }
 

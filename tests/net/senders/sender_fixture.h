@@ -18,7 +18,6 @@
 #include "core/device_clock.h"
 #include "data/database.h"
 #include "data/game_data.h"
-#include "data/store_services.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
@@ -30,6 +29,7 @@
 #include "net/tcp_connect.h"
 #include "net/testing/test_peer.h"
 #include "testing/message_text.h"
+#include "testing/store_recorders.h"
 #include "script/state.h"
 
 namespace net::testing {
@@ -74,7 +74,7 @@ class SendersTest : public ::testing::Test {
     options.device.deviceModel = "Model";
     engine_ = std::make_unique<engine::Engine>(options);
     engine_->preferences().SetInt("Version", 7);
-    data::Services().platformType = [] { return 3; };
+    testing_support::InstallRecorder<testing_support::GameRecorder>().platform = 3;
 
     clock = std::make_unique<core::ScopedDeviceClock>(core::DeviceClock::Pinned(&nowMs, 0));
     ASSERT_TRUE(fight::testing::LoadRows<DataTables::ConfigPlay>({"id=1 costVit=6", "id=6 costVit=4"}));
@@ -86,7 +86,7 @@ class SendersTest : public ::testing::Test {
     engine::ResetAllInstancesForTests();
     engine_.reset();
     Database::OnExitGame();
-    data::ResetServicesForTests();
+    testing_support::ResetStorePorts();
     config::CSVTable<int, DataTables::ConfigPlay>::Instance().ResetForTests();
   }
 
