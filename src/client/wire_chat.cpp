@@ -1,25 +1,16 @@
 #include "client/wire_parts.h"
 #include "data/database.h"
 #include "data/game_data.h"
-#include "handlers/game_hooks.h"
 #include "resources/game_asset_services.h"
 #include "world/mini_chat_mgr.h"
-#include "world/scene_glue.h"
 
 namespace client {
 
 void WireChat() {
   world::InstallChat();
-  // The player snapshot at login loads the chat's atlases; the bubble atlas lands in the store.
-  handlers::GameHooks& h = handlers::GameHooks::Instance();
-  h.chatGetAtlas = [] {
-    if (Database::game && Database::game->chatManager) Database::game->chatManager->GetAtlas();
-  };
+  // The bubble atlas the chat loads lands in the store.
   resources::GameAssetServices::hooks().setBubbleAtlas = [](std::shared_ptr<engine::TemplateAsset> atlas) {
     if (Database::game && Database::game->chatManager) Database::game->chatManager->bubbleAtlas = std::move(atlas);
-  };
-  h.getManorOffLineTip = [](const std::vector<std::pair<int32_t, int32_t>>& reward) {
-    world::GetManorOffLineTip(reward);
   };
 }
 
