@@ -1,8 +1,8 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "data/window_port.h"
-#include "proto/Common.pb.h"
 #include "engine/single_instance.h"
+#include "proto/Common.pb.h"
 
 std::shared_ptr<data::GameData> Database::game;
 const std::shared_ptr<data::GlobalData> Database::blobal = std::make_shared<data::GlobalData>();
