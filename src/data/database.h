@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/csv_table.h"
@@ -69,4 +70,7 @@ class Database {
   // never starts from another's data.
   static void OnEnterGame(std::string_view account = {});
   static void OnExitGame();
+  // Opens "ManorOffLineTipUI" with the manor's offline yield (item, count pairs); nothing when
+  // it is empty.
+  static void GetManorOffLineTip(const std::vector<std::pair<int32_t, int32_t>>& yield);
 };

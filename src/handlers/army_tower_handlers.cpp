@@ -6,7 +6,6 @@
 #include "core/common_fun_manager.h"
 #include "data/game_data.h"
 #include "handlers/follow_ups.h"
-#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "handlers/play_steps.h"
 #include "net/senders/message_send.h"
@@ -52,9 +51,7 @@ void ReceivePBGTowerOpenResponse(const std::shared_ptr<pb::PBGTowerOpenResponse>
       CallFound("ArmygroupTowerOpenUI", "OpenReceive");
       tower.closetime = core::CommonFunManager::Instance().GetSynNowTime() + kOpenSpan;
     }
-    RunHook(GameHooks::Instance().setChangeStateNextSub, "SetChangeStateNextByIndex", core::GameStatus::SPECIALUI,
-            kTowerScene);
-    RunHook(GameHooks::Instance().changeState, "ChangeState", core::GameStatus::CHANGE);
+    ChangeToFeatureScene(kTowerScene);
     Close("ArmygroupTowerOpenUI");
     return;
   }

@@ -4,7 +4,6 @@
 #include "core/common_fun_manager.h"
 #include "data/game_data.h"
 #include "data/ranking_info.h"
-#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "handlers/play_steps.h"
 #include "handlers/scene_port.h"
@@ -36,9 +35,7 @@ void ReceivePBVisionalHomeResponse(const std::shared_ptr<pb::PBVisionalHomeRespo
     CallFound("FairylandUI_HomeUI", "ReSetHomeUI");
     return;
   }
-  RunHook(GameHooks::Instance().setChangeStateNextSub, "SetChangeStateNextByIndex", core::GameStatus::SPECIALUI,
-          kFairylandScene);
-  RunHook(GameHooks::Instance().changeState, "ChangeState", core::GameStatus::CHANGE);
+  ChangeToFeatureScene(kFairylandScene);
 }
 
 void ReceivePBVisionalRewardResponse(const std::shared_ptr<pb::PBVisionalRewardResponse>& reply, data::GameData& game) {

@@ -6,10 +6,10 @@
 
 #include "config/csv_table.h"
 #include "config/rows/text_tables.h"
+#include "core/game_manager.h"
 #include "core/look.h"
 #include "data/database.h"
 #include "data/game_data.h"
-#include "handlers/game_hooks.h"
 #include "net/tcp_connect.h"
 #include "queries/event_book.h"
 #include "queries/red_point_keys.h"
@@ -113,27 +113,48 @@ void SetEventBook(data::GameData& game, int slot, int32_t count, bool flag) {
   queries::ReceiveEventsHomeRequest();
 }
 
-void SendSDKEvent(const std::string& name) { RunHook(GameHooks::Instance().sendSDKEvent, "SendSDKEvent", name); }
+core::GameManager* Manager(const char* what) {
+  core::GameManager* gm = core::GameManager::Instance();
+  if (!gm) engine::log::Debug("{}: no game manager", what);
+  return gm;
+}
+
+void SendSDKEvent(const std::string& name) {
+  if (core::GameManager* gm = Manager("SendSDKEvent")) gm->SendSDKEvent(name);
+}
 
 void SendEnterGame(const std::string& type) {
-  RunHook(GameHooks::Instance().sendEnterGame, "SendEnterGame", type);
+  if (core::GameManager* gm = Manager("SendEnterGame")) gm->SendEnterGame(type);
 }
 
 void ChangeThroughChange(core::GameStatus next) {
-  auto& hooks = GameHooks::Instance();
-  RunHook(hooks.setChangeStateNext, "SetChangeStateNext", next);
-  if (hooks.changeState)
-    hooks.changeState(core::GameStatus::CHANGE);
-  else
-    engine::log::Debug("ChangeState: no hook installed");
+  if (core::GameManager* gm = Manager("ChangeState")) {
+    gm->SetChangeStateNext(next);
+    gm->ChangeState(core::GameStatus::CHANGE);
+  }
+}
+
+void ChangeToFeatureScene(int32_t scene) {
+  if (core::GameManager* gm = Manager("ChangeState")) {
+    gm->SetChangeStateNextByIndex(static_cast<int32_t>(core::GameStatus::SPECIALUI), scene);
+    gm->ChangeState(core::GameStatus::CHANGE);
+  }
+}
+
+bool InState(core::GameStatus state) {
+  const core::GameManager* gm = core::GameManager::Instance();
+  return gm && gm->CurStateIs(state);
 }
 
 void DisconnectServer() {
-  auto& hook = GameHooks::Instance().disconnectServer;
-  if (hook)
-    hook();
+  if (core::GameManager* gm = core::GameManager::Instance())
+    gm->DisconnectServer();
   else
     net::TcpConnect::Instance().DropConnect();
+}
+
+void BackToLogin() {
+  if (core::GameManager* gm = Manager("backToLogin")) gm->backToLogin();
 }
 
 void RebuildCityHeroes() {

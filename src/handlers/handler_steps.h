@@ -18,6 +18,9 @@
 #include "net/messages/message_codec.h"
 #include "net/messages/net_message.h"
 
+namespace core {
+class GameManager;
+}
 namespace data {
 class GameData;
 }
@@ -26,15 +29,6 @@ class IntIntEntry;
 }
 
 namespace handlers {
-
-// Runs an installed hook (game_hooks.h), or says that nobody installed it.
-template <class Hook, class... A>
-void RunHook(const Hook& hook, const char* what, A&&... args) {
-  if (hook)
-    hook(std::forward<A>(args)...);
-  else
-    engine::log::Debug("{}: no hook installed", what);
-}
 
 // 1. The body decoded as M, or nothing (logged) when it is not an M: the handler then stops
 // before touching any state.
@@ -89,13 +83,21 @@ void RefreshRedPoints();
 // 10. One event-book slot's count and flag, then the main screen's event list is rebuilt. A slot
 // outside the book changes nothing.
 void SetEventBook(data::GameData& game, int slot, int32_t count, bool flag);
+// The game manager, or nothing (a debug line naming `what`) before it exists.
+core::GameManager* Manager(const char* what);
 // 12. SDK reports.
 void SendSDKEvent(const std::string& name);
 void SendEnterGame(const std::string& type);
 // 13. Makes `next` the state after CHANGE and switches to CHANGE.
 void ChangeThroughChange(core::GameStatus next);
-// GameManager.DisconnectServer.
+// The same into SPECIALUI showing feature scene `scene`.
+void ChangeToFeatureScene(int32_t scene);
+// Whether the current game state is `state`.
+bool InState(core::GameStatus state);
+// GameManager.DisconnectServer; without a game manager the connection is dropped here.
 void DisconnectServer();
+// GameManager.backToLogin.
+void BackToLogin();
 // FTMainCity.CreateHero when the main city exists: its line-up models follow the current team.
 void RebuildCityHeroes();
 

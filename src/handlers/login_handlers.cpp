@@ -11,13 +11,13 @@
 #include "engine/engine.h"
 #include "fight/prologue_file.h"
 #include "handlers/follow_ups.h"
-#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "net/senders/message_send.h"
 #include "proto/Dungeon.pb.h"
 #include "proto/Game.pb.h"
 #include "proto/Login.pb.h"
 #include "resources/async_loader.h"
+#include "resources/update_ui.h"
 #include "script/error.h"
 #include "ui/lua/lua_plus_manager.h"
 
@@ -26,20 +26,12 @@ namespace {
 
 namespace pb = ::protobuf;
 
-void BackToLogin() {
-  const auto& hook = GameHooks::Instance().backToLogin;
-  if (hook)
-    hook();
-  else
-    engine::log::Debug("backToLogin: no hook installed");
-}
-
 void ReceivePBVersionResponse(const std::shared_ptr<pb::PBVersionResponse>& reply) {
-  const auto& hook = GameHooks::Instance().versionResponse;
-  if (hook)
-    hook(reply);
+  engine::log::Info("version reply: result {}, minimum version {}", reply->result(), reply->minver());
+  if (resources::UpdateUI* screen = resources::UpdateUI::Instance())
+    screen->VersionResponse(*reply);
   else
-    engine::log::Debug("VersionResponse: no hook installed");
+    engine::log::Warn("version reply without an update screen");
 }
 
 void ReceivePBPreRegistResponse(const std::shared_ptr<pb::PBPreRegistResponse>& reply, data::GameData& game) {
@@ -163,8 +155,7 @@ void ReceivePBPlayerResponse(const std::shared_ptr<pb::PBPlayerResponse>& reply)
   game->sessionId = reply->session();
   game->ssid = reply->ssid();
   game->SetArea();
-  auto& hooks = GameHooks::Instance();
-  if (hooks.chatGetAtlas) hooks.chatGetAtlas();
+  if (game->chatManager) game->chatManager->GetAtlas();
   SendEnterGame(game->newRole == 1 ? "CreateRole" : "EnterServer");
   core::Guide().SetCheckGuid();
   core::CommonFunManager::Instance().LoadData(std::to_string(game->player->pid));
@@ -173,8 +164,6 @@ void ReceivePBPlayerResponse(const std::shared_ptr<pb::PBPlayerResponse>& reply)
 
 // The prologue of a new character, read into the replay holder; false when there is none.
 bool LoadPrologue(data::GameData& game) {
-  const auto& hook = GameHooks::Instance().loadCreatePlayerFight;
-  if (hook) return hook();
   engine::Engine* engine = engine::Engine::CurrentOrNull();
   if (!engine) return false;
   // A patched prologue (its file listed as updated) is read from the update folder.

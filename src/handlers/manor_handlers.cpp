@@ -8,9 +8,9 @@
 #include "config/rows/manor_tables.h"
 #include "core/common_fun_manager.h"
 #include "core/game_manager.h"
+#include "data/database.h"
 #include "data/game_data.h"
 #include "data/rows.h"
-#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "handlers/scene_port.h"
 #include "proto/Manor.pb.h"
@@ -124,7 +124,7 @@ void ReceivePBManorHarvestResponse(const std::shared_ptr<pb::PBManorHarvestRespo
   } else if (reply->type() == 1) {
     std::vector<std::pair<int32_t, int32_t>> yield;
     for (const auto& e : reply->reward()) yield.emplace_back(e.key(), e.value());
-    RunHook(GameHooks::Instance().getManorOffLineTip, "GetManorOffLineTip", yield);
+    Database::GetManorOffLineTip(yield);
   }
 }
 

@@ -7,7 +7,7 @@
 #include "core/common_fun_manager.h"
 #include "data/database.h"
 #include "data/game_data.h"
-#include "handlers/game_hooks.h"
+#include "core/game_manager.h"
 #include "handlers/handler_table.h"
 #include "handlers/scene_port.h"
 #include "net/senders/message_send.h"
@@ -226,8 +226,7 @@ std::vector<HandlerEntry> PlayerStateHandlers() {
                       {Reach::Open, "MainBtnUI", "SetPlayerName",
                        {[](const NickName& m) -> ScriptArg { return m->nickname(); }}}},
           .then = [](const NickName& m) {
-            const auto& hook = GameHooks::Instance().changePlayerName;
-            if (hook) hook(m->nickname());
+            if (core::GameManager* gm = Manager("ChangePlayerName")) gm->ChangePlayerName(m->nickname());
           }}),
   };
   // clang-format on

@@ -10,7 +10,6 @@
 #include "core/subsystem_ports.h"
 #include "data/game_data.h"
 #include "data/store.h"
-#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "net/senders/message_send.h"
 #include "proto/Mail.pb.h"
@@ -151,9 +150,7 @@ void ReceivePBTaskSubmitResponse(const NetMessage& msg) {
 
 void ReceivePBTaskRefreshResponse(const std::shared_ptr<pb::PBTaskRefreshResponse>& reply, data::GameData& game) {
   if (reply->type() == kStoryTasks && StoreStoryTasks(game, reply->tasks())) {
-    auto& hooks = GameHooks::Instance();
-    if (hooks.currentState && hooks.currentState() == core::GameStatus::HOME)
-      core::Guide().CheckGuidStart(0);
+    if (InState(core::GameStatus::HOME)) core::Guide().CheckGuidStart(0);
   }
   CallOpen("MainBtnUI", "ReceivePBTaskRefreshResponse");
   CallOpen("Task_StroyUI", "ReceivePBTaskRefreshResponse");

@@ -9,7 +9,6 @@
 #include "core/look.h"
 #include "data/game_data.h"
 #include "data/player_info.h"
-#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "handlers/play_steps.h"
 #include "proto/Pvp.pb.h"
@@ -30,10 +29,7 @@ const std::string kXianLuRoom = "XianLuZhengFeng_RoomUI";
 const std::string kKillStarRoom = "KillStarTeamRoomUI";
 const std::string kTowerRoom = "TeamTowerUI";
 
-bool InHome() {
-  const auto& state = GameHooks::Instance().currentState;
-  return state && state() == core::GameStatus::HOME;
-}
+bool InHome() { return InState(core::GameStatus::HOME); }
 
 // "{0}" of `pattern` replaced by `value`.
 std::string Filled(std::string pattern, const std::string& value) {

@@ -1,14 +1,12 @@
 // VIP and recharge: payment confirmations, the VIP state, orders, VIP gifts and tasks, the
 // gold pot, the first-purchase offer, the double-pay activity and the limited gifts.
-#include <cctype>
-#include <cstdio>
 #include <string>
 
 #include "config/csv_table.h"
 #include "config/rows/shop_tables.h"
+#include "core/game_manager.h"
 #include "data/database.h"
 #include "data/game_data.h"
-#include "handlers/game_hooks.h"
 #include "handlers/handler_table.h"
 #include "net/senders/message_send.h"
 #include "proto/Activity.pb.h"
@@ -34,21 +32,6 @@ void ReceivePBVIPPaymentResponse(const std::shared_ptr<pb::PBVIPPaymentResponse>
   CallOpen("ActivitiesEverydayPurchasing", "Resfresh");
 }
 
-// The order id as a query value: outside text never changes the URL's shape.
-std::string QueryEscaped(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += char(c);
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      out += hex;
-    }
-  }
-  return out;
-}
-
 // The analytics event of a pay card, or nothing.
 const char* OrderEvent(int32_t card) {
   if ((card >= 301 && card <= 303) || (card >= 305 && card <= 309)) return "gc_active1";
@@ -65,16 +48,12 @@ const char* OrderEvent(int32_t card) {
 }
 
 void ReceivePBVIPOrderResponse(const std::shared_ptr<pb::PBVIPOrderResponse>& reply) {
-  auto& hooks = GameHooks::Instance();
-  if (hooks.isMob && hooks.isMob()) {
-    RunHook(hooks.sendBuyProduct, "SendBuyProduct", reply);
-  } else {
-    // Development builds complete the order on the login server's test endpoint.
-    const std::string login = hooks.loginUrl ? hooks.loginUrl() : std::string();
-    const std::string url = "http://" + login.substr(0, login.find(':')) + ":9098/test?order=" + QueryEscaped(reply->order());
-    RunHook(hooks.startEnum, "startEnum", url, [](const std::string& text) {
-      WindowCalls::Instance().MessageBox(MsgBoxStyle::OK, text, "", {});
-    });
+  if (core::GameManager* gm = Manager("ReceivePBVIPOrderResponse")) {
+    if (gm->isMob)
+      gm->SendBuyProduct(*reply);
+    else
+      // Development builds complete the order on the login server's test page.
+      gm->startEnum(gm->VipOrderUrl(reply->order()));
   }
   if (const char* event = OrderEvent(reply->card())) SendSDKEvent(event);
 }

@@ -128,7 +128,7 @@ void RegisterGlue() {
                        std::vector<std::pair<int32_t, int32_t>> pairs;
                        for (const auto& e : sr)
                          if (e) pairs.emplace_back(e->key(), e->value());
-                       GetManorOffLineTip(pairs);
+                       Database::GetManorOffLineTip(pairs);
                      })
       .static_method("GetMiceRank", &data::GetMiceRank)
       .static_method("HongBaoStr", [](const std::string& text) { return data::GetRedpacket(text); })
@@ -218,19 +218,6 @@ void DOAnimCross(engine::Animation* ani, const std::string& ani1, float speed, c
   ani->Play(ani1);
   if (!ani2.empty()) ani->CrossFadeQueued(ani2);
   SetSpeeds(*ani, speed * anispeed);
-}
-
-void GetManorOffLineTip(const std::vector<std::pair<int32_t, int32_t>>& sr) {
-  if (sr.empty()) return;
-  data::Messages entries;
-  for (const auto& [key, value] : sr) {
-    auto e = std::make_shared<protobuf::IntIntEntry>();
-    e->set_key(key);
-    e->set_value(value);
-    entries.push_back(std::move(e));
-  }
-  data::Windows().OpenWithCall("ManorOffLineTipUI", "ShowDetailInfo",
-                               [entries] { return std::optional<data::ScriptArgs>(data::ScriptArgs{entries}); });
 }
 
 bool CheckRedPacket(const std::string& str, const std::string& str1) { return str.starts_with(str1); }

@@ -26,8 +26,6 @@ bool CheckRedPacket(const std::string& str, const std::string& str1);
 // The red-packet effect: shown at the scene root for 3 seconds, hosted by the game manager.
 void CreatRedPacket();
 
-// Opens "ManorOffLineTipUI" with the rewards gathered offline; nothing for an empty list.
-void GetManorOffLineTip(const std::vector<std::pair<int32_t, int32_t>>& sr);
 // The mole ranking lives with its records (the ranking reply builds it too).
 using data::GetMiceRank;
 

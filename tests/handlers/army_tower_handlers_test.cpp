@@ -25,9 +25,7 @@ class ArmyTowerTest : public HandlerTest {
     // Open every day, at any time, at any level.
     LoadRows<DataTables::ConfigPlay>({{{"id", {"14"}}, {"weekOpen", {"1", "1", "1", "1", "1", "1", "1"}}}},
                                      {{"weekOpen", 7}});
-    GameHooks::Instance().setChangeStateNextSub = [this](core::GameStatus next, int32_t scene) {
-      events.push_back("SetChangeStateNextSub(" + std::to_string(int(next)) + ", " + std::to_string(scene) + ")");
-    };
+    featureSetter = "SetChangeStateNextSub";
   }
 };
 

@@ -48,16 +48,7 @@ std::function<void()> PetHome(int32_t floor, int64_t ms) {
   });
 }
 
-class FairylandTest : public HandlerTest {
- protected:
-  void SetUp() override {
-    HandlerTest::SetUp();
-    auto& hooks = GameHooks::Instance();
-    hooks.setChangeStateNextSub = [this](core::GameStatus s, int32_t sub) {
-      events.push_back("SetChangeStateNext(" + std::to_string(int(s)) + ", " + std::to_string(sub) + ")");
-    };
-  }
-};
+class FairylandTest : public HandlerTest {};
 class FairylandRows : public HandlerRows<FairylandTest> {};
 TEST_P(FairylandRows, WritesAndCalls) { RunRow(); }
 

@@ -1,7 +1,8 @@
 // The handler tests' fixture: a live engine over a package, the sample package's text, feature
-// and level tables, a fresh session, the recording window manager, recorded follow-up requests
-// and game-flow hooks, and the real MessageReceive registered with the real dispatcher. The
-// login-chain senders connect before they send: a loopback peer stands in as the login server.
+// and level tables, a fresh session, the recording window manager, recorded follow-up requests,
+// a game manager that stands still (no frame steps, quiet states, a recorded channel SDK), and
+// the real MessageReceive registered with the real dispatcher. The login-chain senders connect
+// before they send: a loopback peer stands in as the login server.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,12 +15,14 @@
 #include "config/rows/hero_tables.h"
 #include "config/rows/text_tables.h"
 #include "core/common_fun_manager.h"
+#include "core/game_manager.h"
+#include "core/game_state.h"
 #include "core/look.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "engine/engine.h"
+#include "engine/preferences.h"
 #include "engine/single_instance.h"
-#include "handlers/game_hooks.h"
 #include "handlers/message_receive.h"
 #include "net/message_dispatcher.h"
 #include "net/messages/message_codec.h"
@@ -28,6 +31,8 @@
 #include "net/tcp_connect.h"
 #include "net/testing/test_peer.h"
 #include "package_tables.h"
+#include "platform/channel_sdk.h"
+#include "platform/nt_module.h"
 #include "recording_windows.h"
 #include "scene_recorder.h"
 #include "testing/message_text.h"
@@ -36,10 +41,58 @@
 namespace handlers::testing {
 
 inline const std::string kSamplePackage = std::string(RPG_SOURCE_DIR) + "/samples/package";
+// The return to the login screen from a state other than LOGIN: through CHANGE to LOGIN.
+inline const std::vector<std::string> kBackToLogin = {"SetChangeStateNext(4)", "ChangeState(6)"};
 
 // Every follow-up request the handlers send, as its message: "PBAddPointRequest type=1 addtype=1".
 struct SentRequests {
   std::vector<std::string> sent;
+};
+
+// The game manager's CHANGE state: entering it records the state it leads to,
+// "SetChangeStateNext(7)", or for a feature scene "SetChangeStateNext(11, 1)", then "ChangeState(6)".
+class RecordedChange final : public core::SimpleState, public core::NextStateHolder {
+ public:
+  RecordedChange(std::vector<std::string>& events, const std::string& featureSetter)
+      : SimpleState(core::GameStatus::CHANGE), events_(events), featureSetter_(featureSetter) {}
+  bool Enter(core::GameState*) override {
+    const std::string next = std::to_string(int(nextState));
+    if (nextState == core::GameStatus::SPECIALUI)
+      events_.push_back(featureSetter_ + "(" + next + ", " +
+                        std::to_string(int(core::GameManager::Instance()->nowspecialUI())) + ")");
+    else
+      events_.push_back("SetChangeStateNext(" + next + ")");
+    events_.push_back("ChangeState(" + std::to_string(int(core::GameStatus::CHANGE)) + ")");
+    return true;
+  }
+
+ private:
+  std::vector<std::string>& events_;
+  const std::string& featureSetter_;
+};
+
+// The channel SDK under the game manager, its calls in the game manager's words:
+// "SendSDKEvent(gc_get1)", "SendEnterGame(LevelUp)", "ChangePlayerName(Neo)", "SendBuyProduct(A1)".
+class RecordedSdk final : public platform::ChannelSdk {
+ public:
+  explicit RecordedSdk(std::vector<std::string>& events) : events_(events) {}
+  void CallStatic(const std::string& method, const std::vector<std::string>& args) override {
+    const std::string text = args.empty() ? std::string() : args[0];
+    if (method == "authSendSDKEvent") events_.push_back("SendSDKEvent(" + text + ")");
+    // The entry report starts with its type.
+    if (method == "playerEnterGame") events_.push_back("SendEnterGame(" + text.substr(0, text.find(';')) + ")");
+    if (method == "onCreateRoleName") events_.push_back("ChangePlayerName(" + text + ")");
+    // The purchase's sixth field is "area,card,order".
+    if (method == "iapBuyProduct") {
+      std::string field = text;
+      for (int i = 0; i < 5; ++i) field = field.substr(field.find(';') + 1);
+      field = field.substr(0, field.find(';'));
+      events_.push_back("SendBuyProduct(" + field.substr(field.find(',', field.find(',') + 1) + 1) + ")");
+    }
+  }
+
+ private:
+  std::vector<std::string>& events_;
 };
 
 class HandlerTest : public ::testing::Test {
@@ -59,19 +112,33 @@ class HandlerTest : public ::testing::Test {
     windows = std::make_shared<RecordingWindows>();
     WindowCalls::Install(windows);
     InstallRequests();
-    auto& hooks = GameHooks::Instance();
-    hooks.setChangeStateNext = [this](core::GameStatus s) { Event("SetChangeStateNext", int(s)); };
-    hooks.changeState = [this](core::GameStatus s) {
-      Event("ChangeState", int(s));
-      return true;
-    };
-    hooks.backToLogin = [this] { events.push_back("backToLogin"); };
-    hooks.sendSDKEvent = [this](const std::string& n) { events.push_back("SendSDKEvent(" + n + ")"); };
-    hooks.sendEnterGame = [this](const std::string& t) { events.push_back("SendEnterGame(" + t + ")"); };
-    hooks.changePlayerName = [this](const std::string& n) { events.push_back("ChangePlayerName(" + n + ")"); };
+    StartGameManager();
     scenes = std::make_shared<SceneRecorder>(events);
     ScenePort::Install(scenes);
     MessageReceive::Instance();
+  }
+
+  // A mobile build of the channel whose SDK takes every report; its states do nothing but CHANGE,
+  // which records. It takes no frame steps: no pings, no relogin, no start-up routine.
+  void StartGameManager() {
+    for (int i = 0; i < int(core::GameStatus::MAX_STATUS); ++i) {
+      const auto status = core::GameStatus(i);
+      core::GameManager::SetStateMaker(status, [this, status]() -> std::shared_ptr<core::GameState> {
+        if (status == core::GameStatus::CHANGE) return std::make_shared<RecordedChange>(events, featureSetter);
+        return std::make_shared<core::SimpleState>(status);
+      });
+    }
+    auto made = std::make_unique<core::GameManager>();
+    made->platformType = core::PlatformType::Fennigate;
+    gm_ = static_cast<core::GameManager*>(engine::GameObject::Create("GameManager")->AddComponent(std::move(made)));
+    gm_->StopAllCoroutines();
+    gm_->SetEnabled(false);
+    // The start-up stores the build version; these tests begin on a device that has none.
+    engine::Preferences::Current().DeleteKey("Version");
+    gm_->isMob = true;
+    platform::ChannelSdk::Install(std::make_shared<RecordedSdk>(events));
+    gm_->ntModule = engine::Handle<platform::NtModule>(
+        engine::GameObject::Create("NtModule")->AddComponent<platform::NtModule>());
   }
 
   // What the login chain makes before any other reply is handled: an account, a session, a player.
@@ -107,19 +174,21 @@ class HandlerTest : public ::testing::Test {
   }
   void ReceiveBytes(int32_t cmd, net::Bytes body) { net::MessageDispatcher::Instance().Dispatch(cmd, std::move(body)); }
 
-  void Event(const char* name, int value) { events.push_back(std::string(name) + "(" + std::to_string(value) + ")"); }
-
   data::GameData& game() { return *Database::game; }
   engine::Engine& engine() { return *engine_; }
+  core::GameManager& manager() { return *gm_; }
 
   std::shared_ptr<RecordingWindows> windows;
   std::shared_ptr<SentRequests> requests = std::make_shared<SentRequests>();
   std::unique_ptr<net::testing::TestPeer> loginPeer;
   std::vector<std::string> events;
   std::shared_ptr<SceneRecorder> scenes;
+  // The name a feature-scene switch is recorded under.
+  std::string featureSetter = "SetChangeStateNext";
 
  private:
   std::unique_ptr<engine::Engine> engine_;
+  core::GameManager* gm_ = nullptr;
 };
 
 }  // namespace handlers::testing

@@ -64,11 +64,15 @@ class LoginChain : public HandlerTest {
     auto port = std::make_shared<net::RecordingSenderPort>();
     port->loginUrl = "127.0.0.1:" + std::to_string(server_->LoginPort());
     net::SenderPort::Install(port);
-    // The update screen drops the login-server connection once it has read the reply.
-    GameHooks::Instance().versionResponse = [this](const std::shared_ptr<pb::PBVersionResponse>& r) {
-      version = r;
+    // The version reply as it reaches its handler; the update screen, absent here, drops the
+    // login-server connection once it has read it.
+    net::MessageDispatcher& dispatcher = net::MessageDispatcher::Instance();
+    const int32_t cmd = pb::PBVersionResponse().cmd();
+    dispatcher.Register(cmd, [this, run = dispatcher.GetCallback(cmd, true)](const net::NetMessage& msg) {
+      run(msg);
+      version = msg.To<pb::PBVersionResponse>();
       net::TcpConnect::Instance().DropConnect();
-    };
+    });
   }
   void TearDown() override {
     Stop();

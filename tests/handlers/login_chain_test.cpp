@@ -117,7 +117,9 @@ TEST_F(LoginChain, KickedSessionCannotRelogin) {
   EXPECT_EQ(windows->boxes[0].content, "与服务器的连接已断开，请重新登录");
   EXPECT_EQ(game().token, token);
   windows->boxes[0].callback(0);
-  EXPECT_TRUE(Has("backToLogin"));
+  ASSERT_GE(events.size(), kBackToLogin.size());
+  EXPECT_EQ(Strings(events.end() - kBackToLogin.size(), events.end()), kBackToLogin);
+  EXPECT_EQ(Database::game, nullptr);
 }
 
 TEST_F(LoginChain, DroppedConnectionRelogsInWithANewToken) {

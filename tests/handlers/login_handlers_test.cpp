@@ -225,7 +225,12 @@ TEST_P(DungeonReply, HomeRequestsAndTheNextState) {
   game().player->level = c.level;
   game().player->guiId = c.guild;
   core::ChangeGameFlag() = c.alternateLook;
-  GameHooks::Instance().loadCreatePlayerFight = [&] { return c.prologue; };
+  if (c.prologue) {
+    // A patched prologue of the player's role, listed as updated.
+    game().player->role = 1;
+    WritePrologue(engine().application().persistentDataDir() / "CG/moviefightmale.bytes");
+    resources::AsyncLoader::AddUpdatedFile("moviefightmale.bytes");
+  }
   pb::PBDungeonsResponse reply;
   auto* d = reply.add_list();
   d->set_bid(10102);
@@ -309,7 +314,8 @@ TEST_F(HandlerTest, ReloginReplyChangesOnlyTheTokenOrReturnsToLogin) {
   EXPECT_EQ(game().token, "new");
   EXPECT_TRUE(events.empty());
   windows->boxes[0].callback(0);
-  EXPECT_EQ(events, Strings{"backToLogin"});
+  EXPECT_EQ(events, kBackToLogin);
+  EXPECT_EQ(Database::game, nullptr);  // the session is dropped
 }
 
 TEST_F(HandlerTest, SystemMessageOfTypeZeroEndsInTheLoginScreen) {
@@ -324,7 +330,8 @@ TEST_F(HandlerTest, SystemMessageOfTypeZeroEndsInTheLoginScreen) {
   ASSERT_EQ(windows->boxes.size(), 1u);
   EXPECT_EQ(windows->boxes[0].content, "server closing");
   windows->boxes[0].callback(0);
-  EXPECT_EQ(events, Strings{"backToLogin"});
+  EXPECT_EQ(events, kBackToLogin);
+  EXPECT_EQ(Database::game, nullptr);  // the session is dropped
 }
 
 TEST_F(HandlerTest, RefreshNoticeAsksForDungeonsOnlyThroughTheScript) {

@@ -23,9 +23,6 @@ class ManorTest : public HandlerTest {
     hookEvents = &events;
     LoadRows<DataTables::ConfigText>({{{"id", {"34020"}}, {"text", {"种植成功"}}}});
     LoadRows<DataTables::ConfigManorWish>({{{"id", {"2"}}, {"harvestNum", {"100"}}}});
-    GameHooks::Instance().getManorOffLineTip = [this](const std::vector<std::pair<int32_t, int32_t>>& r) {
-      events.push_back("GetManorOffLineTip(" + std::to_string(r.size()) + ")");
-    };
   }
 };
 
@@ -196,8 +193,14 @@ const RowCase kRows[] = {
        m.set_type(1);
        AddEntry(m.mutable_reward(), 3001, 10);
      }),
-     .events = {"GetManorOffLineTip(1)"},
-     .check = [](data::GameData& g) { EXPECT_FALSE(g.Manor(0)->updatestate); }},
+     .opened = Strings{"ManorOffLineTipUI"},
+     .check =
+         [](data::GameData& g) {
+           EXPECT_FALSE(g.Manor(0)->updatestate);
+           // The offline tip shows the yield once it has loaded.
+           current->FinishLoading("ManorOffLineTipUI");
+           EXPECT_EQ(current->calls, Strings{"ManorOffLineTipUI.ShowDetailInfo([<IntIntEntry>])"});
+         }},
     {.name = "WishHarvestOpensTheRewardWindow",
      .receive = Send<pb::PBManorWishHarvestResponse>([](auto& m) {
        m.mutable_info()->set_exp(0);
@@ -216,9 +219,7 @@ const RowCase kRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, ManorRows, ::testing::ValuesIn(kRows), RowName);
 
 TEST_F(ManorTest, HomeForTheDataOnlyKeepsWindowsAndStateOnce) {
-  engine::GameObject* host = engine::GameObject::Create("GameManager");
-  core::GameManager* gm = host->AddComponent<core::GameManager>();
-  ASSERT_EQ(core::GameManager::Instance(), gm);
+  core::GameManager* gm = &manager();
   gm->GetManorhome = true;
   pb::PBManorHomeResponse home;
   home.set_theme(8);

@@ -49,11 +49,9 @@ class TaskTest : public HandlerTest {
           {"unlockParam", {"105"}}}});
     game().player->level = 15;
     game().player->CurDungeonID = 110;
-    auto& hooks = GameHooks::Instance();
     core::GuidePort::Install(std::make_shared<GuideEvents>(events));
-    hooks.currentState = [this] { return state; };
+    manager().ChangeState(core::GameStatus::HOME);
   }
-  core::GameStatus state = core::GameStatus::HOME;
 };
 
 class TaskRows : public HandlerRows<TaskTest> {};
@@ -385,7 +383,7 @@ TEST_F(TaskTest, DailyRedPointFollowsTheChestScores) {
 }
 
 TEST_F(TaskTest, RefreshOutsideHomeStartsNoTutorial) {
-  state = core::GameStatus::BATTLE;
+  manager().ChangeState(core::GameStatus::BATTLE);
   pb::PBTaskRefreshResponse reply;
   reply.set_type(1);
   AddTask(reply.mutable_tasks(), 1003, 0);

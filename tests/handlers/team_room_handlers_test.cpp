@@ -44,20 +44,13 @@ class TeamRoomTest : public HandlerTest {
                                       {{"id", {"41002"}}, {"text", {"第{0}层"}}}});
     LoadRows<DataTables::ConfigUIText>({{{"id", {"3635"}}, {"text", {"伏魔{0}"}}}});
     LoadRows<DataTables::ConfigFuMo>({{{"id", {"5"}}, {"chapter", {"一"}}, {"name", {"山门"}}}});
-    GameHooks::Instance().currentState = [] { return inHome ? core::GameStatus::HOME : core::GameStatus::ARENA; };
+    manager().ChangeState(core::GameStatus::HOME);
   }
-  void TearDown() override {
-    inHome = true;
-    HandlerTest::TearDown();
-  }
-
- public:
-  static inline bool inHome = true;
 };
 class TeamRoomRows : public HandlerRows<TeamRoomTest> {};
 TEST_P(TeamRoomRows, WritesAndCalls) { RunRow(); }
 
-const auto kOutOfHome = [](data::GameData&) { TeamRoomTest::inHome = false; };
+const auto kOutOfHome = [](data::GameData&) { core::GameManager::Instance()->ChangeState(core::GameStatus::ARENA); };
 const auto kFlag = [](const char* room) { return [room](data::GameData& g) { EXPECT_EQ(g.HomeStateFlag, room); }; };
 
 const RowCase kRows[] = {

@@ -1,6 +1,14 @@
 // VIP and recharge: payment confirmation, the VIP state and its card flags, orders on mobile and
 // development builds, gifts, tasks, the refresh push, the gold pot and the first purchase.
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "config/rows/shop_tables.h"
 #include "handler_rows.h"
@@ -14,17 +22,51 @@ namespace pb = ::protobuf;
 using State = RecordingWindows::State;
 using Strings = std::vector<std::string>;
 
+// The development order page on port 9098 of the login server's host, answering "ok": a loopback
+// host of this process's own, so that test runs side by side never share the port.
+class OrderPage {
+ public:
+  OrderPage() {
+    server_.Get("/test", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mutex_);
+      targets_.push_back(req.target);
+      res.set_content("ok", "text/plain");
+    });
+    server_.set_keep_alive_max_count(1);  // no kept-alive connection for stop() to wait out
+    bound = server_.bind_to_port(host.c_str(), 9098);
+    if (!bound) return;
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~OrderPage() {
+    server_.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+  Strings Targets() {
+    std::lock_guard lock(mutex_);
+    return targets_;
+  }
+
+  const std::string host = "127." + std::to_string(1 + ::getpid() % 250) + "." +
+                           std::to_string(1 + ::getpid() / 250 % 250) + ".9";
+  bool bound = false;
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  std::mutex mutex_;
+  Strings targets_;
+};
+
 class VipTest : public HandlerTest {
  protected:
-  void SetUp() override {
-    HandlerTest::SetUp();
-    auto& hooks = GameHooks::Instance();
-    hooks.sendBuyProduct = [this](const auto& order) { events.push_back("SendBuyProduct(" + order->order() + ")"); };
-    hooks.loginUrl = [] { return std::string("10.0.0.5:8080"); };
-    hooks.startEnum = [this](const std::string& url, std::function<void(const std::string&)> done) {
-      events.push_back("startEnum(" + url + ")");
-      done("ok");
-    };
+  // Frames with a little real time between them, so that a loopback transfer can finish.
+  bool RunRealUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 5000 && !done(); ++i) {
+      engine().StepFrame(1.0f / 30);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
   }
 };
 
@@ -67,26 +109,32 @@ class Order : public VipTest, public ::testing::WithParamInterface<OrderCase> {}
 
 TEST_P(Order, PurchasePathAndAnalytics) {
   const OrderCase& c = GetParam();
-  GameHooks::Instance().isMob = [&c] { return c.mobile; };
+  manager().isMob = c.mobile;
+  std::optional<OrderPage> page;
+  if (!c.mobile) {
+    page.emplace();
+    ASSERT_TRUE(page->bound);
+    manager().LoginUrl = page->host + ":8080";
+  }
   pb::PBVIPOrderResponse reply;
   reply.set_card(c.card);
   reply.set_order("A1&x=2");
   Receive(reply);
   EXPECT_EQ(events, c.events);
   if (!c.mobile) {
-    ASSERT_EQ(windows->boxes.size(), 1u);
+    // The order, escaped, completes on the login host's test page, whose answer is shown.
+    ASSERT_TRUE(RunRealUntil([&] { return !windows->boxes.empty(); }));
+    EXPECT_EQ(page->Targets(), Strings{"/test?order=A1%26x%3D2"});
     EXPECT_EQ(windows->boxes[0].content, "ok");
   }
 }
 
-const std::string kDevOrder = "startEnum(http://10.0.0.5:9098/test?order=A1%26x%3D2)";
-
 INSTANTIATE_TEST_SUITE_P(Cards, Order,
                          ::testing::Values(OrderCase{304, true, {"SendBuyProduct(A1&x=2)"}},
                                            OrderCase{301, true, {"SendBuyProduct(A1&x=2)", "SendSDKEvent(gc_active1)"}},
-                                           OrderCase{309, false, {kDevOrder, "SendSDKEvent(gc_active1)"}},
+                                           OrderCase{309, false, {"SendSDKEvent(gc_active1)"}},
                                            OrderCase{324, true, {"SendBuyProduct(A1&x=2)", "SendSDKEvent(gc_pay590)"}},
-                                           OrderCase{310, false, {kDevOrder}}));
+                                           OrderCase{310, false, {}}));
 
 TEST_F(VipTest, FailedOrderStartsNothing) {
   pb::PBVIPOrderResponse reply;

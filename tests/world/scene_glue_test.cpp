@@ -54,9 +54,9 @@ TEST_F(GlueTest, TheOfflineTipOpensOnlyWithAYield) {
     ASSERT_TRUE(first);
     EXPECT_EQ((std::tuple(first->key(), first->value())), std::tuple(10001, 3));
   };
-  GetManorOffLineTip({});
+  Database::GetManorOffLineTip({});
   EXPECT_TRUE(Take().empty());
-  GetManorOffLineTip({{10001, 3}, {2, 50}});
+  Database::GetManorOffLineTip({{10001, 3}, {2, 50}});
   EXPECT_EQ(Take(), (std::vector<std::string>{"open ManorOffLineTipUI", "call ManorOffLineTipUI.ShowDetailInfo"}));
   EXPECT_EQ(handed, std::vector<size_t>{2});
 }

@@ -24,7 +24,6 @@
 #include "data/window_port.h"
 #include "engine/engine.h"
 #include "engine/single_instance.h"
-#include "handlers/game_hooks.h"
 #include "handlers/scene_port.h"
 #include "net/senders/message_send.h"
 #include "net/senders/sender_port.h"
@@ -54,7 +53,6 @@ const std::set<std::string> kFilledLater{};
 
 std::vector<Holder> Holders() {
   const core::GameHooks& c = core::GameHooks::Instance();
-  const handlers::GameHooks& h = handlers::GameHooks::Instance();
   const ui::UiServices& u = ui::UiServices::Instance();
   const ui::controls::ControlServices& k = ui::controls::ControlServices::Instance();
   const resources::WindowHost& w = resources::WindowHost::Instance();
@@ -82,14 +80,6 @@ std::vector<Holder> Holders() {
         HOOK(c, ClearBundleCache), HOOK(c, InitGUIPrefab), HOOK(c, InitNormalPrefab), HOOK(c, CheckUIPrefab),
         HOOK(c, LoadUIPrefab), HOOK(c, CheckAtlas), HOOK(c, LoadAtlas), HOOK(c, GetUIAtlas),
         HOOK(c, AwakeScriptObject)}},
-      // The prologue record has a working fallback when empty.
-      {"handlers", sizeof(h),
-       {HOOK(h, disconnectServer), HOOK(h, backToLogin), HOOK(h, setChangeStateNext), HOOK(h, changeState),
-        HOOK(h, setChangeStateNextSub),
-        HOOK(h, sendSDKEvent), HOOK(h, sendEnterGame), HOOK(h, changePlayerName), Hook{"loadCreatePlayerFight", true},
-        HOOK(h, isMob),
-        HOOK(h, sendBuyProduct), HOOK(h, loginUrl), HOOK(h, startEnum), HOOK(h, versionResponse),
-        HOOK(h, currentState), HOOK(h, chatGetAtlas), HOOK(h, getManorOffLineTip)}},
       {"windows", 0,
        {HOOK(u, loadData), HOOK(u, textureCheck), HOOK(u, loadBatch), HOOK(u, textureRelease), HOOK(u, prefabCheck),
         HOOK(u, prefabLoad), HOOK(u, prefabGet), HOOK(u, prefabRelease), HOOK(u, prepareGuiPrefab),
@@ -175,13 +165,6 @@ TEST_F(Wiring, TheStoreAndTheSendersReachTheRealGameManager) {
   Database::game->TiOrNai = 0;
   net::SenderPort::Instance().UseVitItem();
   EXPECT_EQ(Database::game->TiOrNai, 1);
-
-  // The order reply's questions.
-  handlers::GameHooks& h = handlers::GameHooks::Instance();
-  gm.isMob = true;
-  EXPECT_TRUE(h.isMob());
-  gm.LoginUrl = "10.1.2.3:4000";
-  EXPECT_EQ(h.loginUrl(), "10.1.2.3:4000");
 }
 
 }  // namespace
