@@ -10,8 +10,8 @@
 #include "config/csv_table.h"
 #include "config/rows/play_tables.h"
 #include "core/common_fun_manager.h"
-#include "core/game_hooks.h"
 #include "core/look.h"
+#include "core/subsystem_ports.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "fight/view/fight_info.h"
@@ -34,6 +34,12 @@ std::shared_ptr<const DataTables::ConfigDungeon> CurrentDungeon(int32_t id) {
   return config::CSVTable<int, DataTables::ConfigDungeon>::Instance().getDataById(id);
 }
 
+class FightPresentation final : public core::FightViewPort {
+ public:
+  void SetFightStateEnd() override { fightview::FightRenderer::Instance().SetFightStateEnd(); }
+  void SetFightStatePause(bool on) override { fightview::FightRenderer::Instance().SetFightStatePause(on); }
+  void SetFightShowState(bool on) override { fightview::FightRenderer::Instance().SetFightShowState(on); }
+};
 
 }  // namespace
 
@@ -87,10 +93,7 @@ void WireFight() {
   fightview::FightInfo::RegisterScriptClass();
   fightview::RegisterShowComponentTypes();
 
-  core::GameHooks& core = core::GameHooks::Instance();
-  core.SetFightStateEnd = [] { fightview::FightRenderer::Instance().SetFightStateEnd(); };
-  core.SetFightStatePause = [](bool on) { fightview::FightRenderer::Instance().SetFightStatePause(on); };
-  core.SetFightShowState = [](bool on) { fightview::FightRenderer::Instance().SetFightShowState(on); };
+  core::FightViewPort::Install(std::make_shared<FightPresentation>());
 
   fightview::FightStateHooks& st = fightview::FightStateHooks::Instance();
   st.sendEndFight = [](int32_t type, const std::vector<int32_t>& params) {

@@ -6,8 +6,8 @@
 
 #include "client/state_reporter.h"
 #include "client/wire_parts.h"
-#include "core/game_hooks.h"
 #include "core/game_state.h"
+#include "core/subsystem_ports.h"
 #include "engine/log.h"
 #include "handlers/game_hooks.h"
 #include "handlers/message_receive.h"
@@ -41,10 +41,15 @@ std::shared_ptr<void> TraceMessageReceive() {
   return std::shared_ptr<void>(&receive, [](void*) {});
 }
 
+class TracedHandlers final : public core::HandlersPort {
+ public:
+  std::shared_ptr<void> CreateMessageReceive() override { return TraceMessageReceive(); }
+};
+
 }  // namespace
 
 void WireHandlers() {
-  core::GameHooks::Instance().CreateMessageReceive = TraceMessageReceive;
+  core::HandlersPort::Install(std::make_shared<TracedHandlers>());
   handlers::GameHooks& h = handlers::GameHooks::Instance();
   h.disconnectServer = [] {
     if (core::GameManager* gm = Manager())

@@ -13,6 +13,8 @@
 
 #include "../core/game_fixture.h"
 #include "engine/builtin_resources.h"
+#include "engine/bundle_cache.h"
+#include "resources/async_loader.h"
 #include "resources/game_host.h"
 #include "engine/preferences.h"
 #include "net/envelope.h"
@@ -103,8 +105,10 @@ class UpdateUITest : public core::testing::GameTest {
     RegisterStartScreens(res);
     res.RegisterData("Update/updateFont",
                      "id\ttext\n1\tchecking\n2\tfile\n3\t\"done\"\r\n7\tdropped\n8\tredown\n9\tfailed\n10\tversion\n11\toffline\n");
-    core::GameHooks::Instance().AddUpdatedFile = [this](const std::string& p) { marked.push_back(p); };
-    core::GameHooks::Instance().ClearBundleCache = [this] { ++cacheClears; };
+    // A stored bundle copy that a finished pass clears.
+    const fs::path stored = engine::BundleCache::Current().StoredPath(kStoredBundle, 1);
+    fs::create_directories(stored.parent_path());
+    std::ofstream(stored) << "bundle";
     GameHost::Instance().loadScene = [this](const std::string& s, bool additive) {
       calls.push_back("scene " + s + (additive ? " added" : ""));
       return std::shared_ptr<engine::AsyncOperation>();
@@ -137,8 +141,13 @@ class UpdateUITest : public core::testing::GameTest {
 
   PatchPeer peer;
   core::GameManager* gm = nullptr;
-  std::vector<std::string> marked;
-  int cacheClears = 0;
+  static constexpr const char* kStoredBundle = "http://127.0.0.1/stored.vessek";
+  // The files the loaders now read from the update folder (by bare name).
+  static std::vector<std::string> Marked() {
+    const auto& set = AsyncLoader::updatedFiles();
+    return {set.begin(), set.end()};
+  }
+  static bool BundleCacheCleared() { return !engine::BundleCache::Current().IsStored(kStoredBundle, 1); }
 };
 
 TEST_F(UpdateUITest, NothingToDownloadStoresTheTargetAndGoesOn) {
@@ -147,8 +156,8 @@ TEST_F(UpdateUITest, NothingToDownloadStoresTheTargetAndGoesOn) {
   EXPECT_EQ(StateIndex(*gm), 3);
   EXPECT_EQ(Stored(), 5);
   EXPECT_EQ(core::GameManager::NewVersion, 5);
-  EXPECT_EQ(cacheClears, 1);
-  EXPECT_EQ(marked, (std::vector<std::string>{"GUI/a.bytes", "GUI/b.bytes"}));
+  EXPECT_TRUE(BundleCacheCleared());
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"a.bytes", "b.bytes"}));
   EXPECT_EQ(peer.Hits("a") + peer.Hits("b"), 0);
   EXPECT_EQ(ReadData("update.txt"), peer.list);
   EXPECT_FALSE(Screen().gameObject().activeSelf());
@@ -165,7 +174,7 @@ TEST_F(UpdateUITest, DownloadsTheApplicableFilesInVersionOrder) {
   EXPECT_EQ(ReadData("Sound/y.txt"), "why");
   EXPECT_FALSE(fs::exists(Data() / "Role/z.bytes"));
   EXPECT_EQ(peer.Hits("z"), 0);
-  EXPECT_NE(std::find(marked.begin(), marked.end(), "Role/z.bytes"), marked.end());
+  EXPECT_TRUE(AsyncLoader::IsFileUpdated("Role/z.bytes"));
   EXPECT_EQ(Stored(), 5);
   for (const std::string& folder : UpdateUI::updateFile) EXPECT_TRUE(fs::is_directory(Data().string() + folder));
 }
@@ -224,7 +233,7 @@ TEST_F(UpdateUITest, UnsafeSavePathsAreRefused) {
   engine::log::Capture log;
   Patch(3, 5);
   EXPECT_EQ(peer.Hits("e"), 0);
-  EXPECT_TRUE(marked.empty());
+  EXPECT_TRUE(Marked().empty());
   EXPECT_EQ(Stored(), 5);
   EXPECT_EQ(ReadData("device_id"), "mine");
   EXPECT_FALSE(fs::exists(Data() / "GUI/a.bytes"));

@@ -2,7 +2,6 @@
 // recorded wave, each shown round is followed by the next recorded one, and the end (or a skip)
 // opens the result window of the fight type.
 #include "config/rows/competitive_tables.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/subsystem_ports.h"
 #include "data/database.h"

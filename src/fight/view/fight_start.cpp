@@ -5,7 +5,6 @@
 #include "config/csv_table.h"
 #include "config/rows/text_tables.h"
 #include "core/common_fun_manager.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/look.h"
 #include "data/database.h"
