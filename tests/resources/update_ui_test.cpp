@@ -109,6 +109,7 @@ class UpdateUITest : public core::testing::GameTest {
     const fs::path stored = engine::BundleCache::Current().StoredPath(kStoredBundle, 1);
     fs::create_directories(stored.parent_path());
     std::ofstream(stored) << "bundle";
+    ASSERT_FALSE(BundleCacheCleared());
     GameHost::Instance().loadScene = [this](const std::string& s, bool additive) {
       calls.push_back("scene " + s + (additive ? " added" : ""));
       return std::shared_ptr<engine::AsyncOperation>();
