@@ -4,7 +4,7 @@
 
 #include "client/state_reporter.h"
 #include "client/wire_parts.h"
-#include "core/game_hooks.h"
+#include "core/subsystem_ports.h"
 #include "engine/log.h"
 #include "handlers/message_receive.h"
 #include "net/message_dispatcher.h"
@@ -33,10 +33,15 @@ std::shared_ptr<void> TraceMessageReceive() {
   return std::shared_ptr<void>(&receive, [](void*) {});
 }
 
+class TracedHandlers final : public core::HandlersPort {
+ public:
+  std::shared_ptr<void> CreateMessageReceive() override { return TraceMessageReceive(); }
+};
+
 }  // namespace
 
 void WireHandlers() {
-  core::GameHooks::Instance().CreateMessageReceive = TraceMessageReceive;
+  core::HandlersPort::Install(std::make_shared<TracedHandlers>());
 }
 
 }  // namespace client

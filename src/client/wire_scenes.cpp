@@ -2,9 +2,9 @@
 // line-up serves the core's city port behind the walkable city), the scene component types
 // templates may name, the card-draw camera and effect anchor, and the scenes' script surface.
 #include <memory>
+#include <string>
 
 #include "client/wire_parts.h"
-#include "core/game_hooks.h"
 #include "core/subsystem_ports.h"
 #include "engine/log.h"
 #include "handlers/scene_port.h"
@@ -50,6 +50,17 @@ class HandlerScenes final : public handlers::ScenePort {
   void SetFort(bool flag) override { world::SetFort(flag); }
 };
 
+// The card-draw scene's camera, while that scene is up.
+class CardDrawCamera final : public core::CardCameraPort {
+ public:
+  void SetCardCameraPos(int32_t state) override {
+    if (world::GetCardManager* m = world::GetCardManager::Instance()) m->SetCameraPos(state);
+  }
+  void PlayCardCameraAnim(const std::string& clip) override {
+    if (world::GetCardManager* m = world::GetCardManager::Instance()) m->PlayCameraClip(clip);
+  }
+};
+
 }  // namespace
 
 void WireScenes() {
@@ -60,13 +71,7 @@ void WireScenes() {
 
   handlers::ScenePort::Install(std::make_shared<HandlerScenes>());
 
-  core::GameHooks& core = core::GameHooks::Instance();
-  core.SetCardCameraPos = [](int32_t state) {
-    if (world::GetCardManager* m = world::GetCardManager::Instance()) m->SetCameraPos(state);
-  };
-  core.PlayCardCameraAnim = [](const std::string& clip) {
-    if (world::GetCardManager* m = world::GetCardManager::Instance()) m->PlayCameraClip(clip);
-  };
+  core::CardCameraPort::Install(std::make_shared<CardDrawCamera>());
   ui::controls::ControlServices::Instance().cardFxAnchor = []() -> engine::GameObject* {
     world::GetCardManager* m = world::GetCardManager::Instance();
     return m ? m->GetFXPos.Get() : nullptr;

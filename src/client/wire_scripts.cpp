@@ -1,10 +1,11 @@
 // The Lua bridge's joins: its script loader over the resource paths, the set-up of script
 // components, and the game manager's asset services as script methods of "GameManager".
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "client/wire_parts.h"
-#include "core/game_hooks.h"
+#include "core/subsystem_ports.h"
 #include "resources/async_loader.h"
 #include "resources/game_asset_services.h"
 #include "script/class.h"
@@ -48,12 +49,9 @@ void BindAssetServices() {
       });
 }
 
-}  // namespace
-
-void WireScripts() {
-  BindAssetServices();
-  core::GameHooks& h = core::GameHooks::Instance();
-  h.CreateLuaBridge = [] {
+class LuaBridge final : public core::ScriptBridgePort {
+ public:
+  void CreateLuaBridge() override {
     // Scripts come through the resource paths, so a patched script is read from the update
     // folder in place of the package's (a listed one missing there is found by the state's own
     // search of the package).
@@ -65,12 +63,19 @@ void WireScripts() {
       return *data;
     });
     ui::LuaPlusManager::Instance();
-  };
-  h.AwakeScriptObject = [](engine::GameObject& obj) {
+  }
+  bool AwakeScriptObject(engine::GameObject& obj) override {
     ui::LuaPlusBehaviour* behaviour = obj.GetComponent<ui::LuaPlusBehaviour>();
     if (behaviour) behaviour->OnAwake();
     return behaviour != nullptr;
-  };
+  }
+};
+
+}  // namespace
+
+void WireScripts() {
+  BindAssetServices();
+  core::ScriptBridgePort::Install(std::make_shared<LuaBridge>());
 }
 
 }  // namespace client

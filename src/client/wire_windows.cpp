@@ -6,7 +6,6 @@
 
 #include "client/state_reporter.h"
 #include "client/wire_parts.h"
-#include "core/game_hooks.h"
 #include "core/look.h"
 #include "core/subsystem_ports.h"
 #include "data/window_port.h"

@@ -7,7 +7,6 @@
 #include "config/rows/text_tables.h"
 #include "core/common_fun_manager.h"
 #include "core/current_game.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "data/activity_info.h"
 #include "data/game_data.h"

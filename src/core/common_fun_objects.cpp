@@ -7,9 +7,9 @@
 #include <set>
 
 #include "core/common_fun_manager.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/look.h"
+#include "core/subsystem_ports.h"
 #include "engine/animation.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
@@ -41,14 +41,6 @@ std::vector<std::pair<engine::Component*, I*>> Slots(engine::GameObject& go, boo
   return out;
 }
 
-// The UI copies go to the cache's UI kind; a cached template counts a reference.
-bool UiTemplateReady(const std::string& name) { return CallHook(GameHooks::Instance().CheckUIPrefab, name); }
-
-engine::Routine LoadUiTemplate(const std::string& name) {
-  auto& load = GameHooks::Instance().LoadUIPrefab;
-  if (load) co_await load(name);
-}
-
 int TargetLayer(int current, int layer) {
   if (layer == kSkillBlack) return current == kEffect || current == kEffect2 ? kEffect2 : kSkillBlack;
   if (layer == kPlayer) return current == kEffect2 || current == kEffect ? kEffect : kPlayer;
@@ -66,15 +58,12 @@ engine::GameObject* CommonFunManager::CreatePrefab(engine::GameObject* go, engin
   if (copy == nullptr) return nullptr;
   copy->SetActive(true);
   copy->transform().SetLocalPosition(glm::vec3(0));
-  if (auto& init = GameHooks::Instance().InitGUIPrefab)
-    init(*copy, std::move(callback));
-  else if (callback)
-    callback(copy);
+  Assets().InitGUIPrefab(*copy, std::move(callback));
   return copy;
 }
 
 void CommonFunManager::InitNormalPrefab(engine::GameObject* go) {
-  if (go) CallHook(GameHooks::Instance().InitNormalPrefab, *go, CopyCallback());
+  if (go) Assets().InitNormalPrefab(*go, CopyCallback());
 }
 
 engine::GameObject* CommonFunManager::InitNormalPrefabHaveParent(engine::GameObject* go, engine::GameObject* parent,
@@ -85,10 +74,7 @@ engine::GameObject* CommonFunManager::InitNormalPrefabHaveParent(engine::GameObj
   copy->transform().SetParent(parent ? &parent->transform() : nullptr, true);
   copy->transform().SetLocalPosition(glm::vec3(0));
   copy->SetActive(true);
-  if (auto& init = GameHooks::Instance().InitNormalPrefab)
-    init(*copy, std::move(callback));
-  else if (callback)
-    callback(copy);
+  Assets().InitNormalPrefab(*copy, std::move(callback));
   return copy;
 }
 
@@ -111,7 +97,7 @@ std::vector<engine::GameObject*> CommonFunManager::CreatePrefabEx(engine::GameOb
 engine::Routine CommonFunManager::AsyncInitPrefabEx(std::vector<engine::Handle<engine::GameObject>> gos,
                                                     BatchCallback callback, int32_t id) {
   if (id != loadId) co_return;
-  GameHooks& hooks = GameHooks::Instance();
+  AssetPort& assets = Assets();
   std::set<std::string> atlases;  // one load per atlas for the whole batch
   int32_t counter = 1;
   for (const auto& handle : gos) {
@@ -121,11 +107,10 @@ engine::Routine CommonFunManager::AsyncInitPrefabEx(std::vector<engine::Handle<e
       engine::Handle<engine::Component> alive(component);
       sprite->SetAsyncHide(true);
       const std::string atlas = sprite->loadAtlasName();
-      if (atlases.insert(atlas).second && !CallHook(hooks.CheckAtlas, atlas) && hooks.LoadAtlas)
-        co_await hooks.LoadAtlas(atlas);
+      if (atlases.insert(atlas).second && !assets.CheckAtlas(atlas)) co_await assets.LoadAtlas(atlas);
       // The copy or the sprite may be gone while the atlas loaded.
       if (!alive) continue;
-      sprite->SetAtlas(CallHook(hooks.GetUIAtlas, atlas));
+      sprite->SetAtlas(assets.GetUIAtlas(atlas));
       if (!sprite->loadSpriteName().empty()) sprite->SetSpriteName(sprite->loadSpriteName());
       sprite->RefreshVisibility();
       sprite->SetAsyncHide(false);
@@ -141,7 +126,8 @@ engine::Routine CommonFunManager::AsyncInitPrefabEx(std::vector<engine::Handle<e
 void CommonFunManager::LoadGuidPre(const std::string& preName) { StartOnGameManager(LoadPre(preName), "LoadGuidPre"); }
 
 engine::Routine CommonFunManager::LoadPre(std::string preName) {
-  if (!UiTemplateReady(preName)) co_await LoadUiTemplate(preName);
+  // The UI copies go to the cache's UI kind; a cached template counts a reference.
+  if (!Assets().CheckUIPrefab(preName)) co_await Assets().LoadUIPrefab(preName);
 }
 
 // ---- layers, sprites and colours ----
@@ -264,7 +250,7 @@ void CommonFunManager::SetScViewClipping(engine::GameObject* obj) {
 }
 
 void CommonFunManager::CheckLuaPlus(engine::GameObject* obj) {
-  if (obj) CallHook(GameHooks::Instance().AwakeScriptObject, *obj);
+  if (obj) ScriptBridge().AwakeScriptObject(*obj);
 }
 
 void CommonFunManager::DelObject(engine::GameObject* obj, int32_t time) {

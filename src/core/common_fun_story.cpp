@@ -6,7 +6,6 @@
 #include "config/rows/social_tables.h"
 #include "core/common_fun_manager.h"
 #include "core/current_game.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/look.h"
 #include "core/subsystem_ports.h"
@@ -39,12 +38,11 @@ constexpr int32_t kGuidFinSetValue = 3;
 void CommonFunManager::OpenStory(int32_t storyid, int32_t talkTaskID, int32_t openRecord) {
   auto row = config::CSVTable<int, DataTables::ConfigStory>::Instance().getDataById(storyid);
   if (!row) return;
-  GameHooks& hooks = GameHooks::Instance();
   if (InFight() && !CutscenePlaying()) {
     fightTimeScale = engine::Time::Current().timeScale();
     engine::Time::Current().SetTimeScale(1);
   }
-  if (InFight()) CallHook(hooks.SetFightStatePause, true);
+  if (InFight()) FightView().SetFightStatePause(true);
   if (row->type != 0) {
     Cutscenes().LoadMovie(row->param, openRecord);
     return;
@@ -62,14 +60,13 @@ void CommonFunManager::PlayCGStory(int32_t storyid) {
 }
 
 void CommonFunManager::TalkUICloseCheck() {
-  GameHooks& hooks = GameHooks::Instance();
   if (CutscenePlaying()) {
     Cutscenes().PlayCG();
     return;
   }
   if (!InFight()) return;
   engine::Time::Current().SetTimeScale(fightTimeScale);
-  CallHook(hooks.SetFightStatePause, false);
+  FightView().SetFightStatePause(false);
   const auto& game = CurrentGame();
   if (!game || game->CurrentFightTypeEnum != data::FightType::CREATEPLAYER)
     data::Windows().ShowWindow("MiniChatUI");
@@ -84,14 +81,13 @@ void CommonFunManager::CloseCG() {
 int32_t CommonFunManager::GetStorymodelLayer() const { return CutscenePlaying() ? 21 : 8; }
 
 void CommonFunManager::ChangeFightState(int32_t pause) {
-  if (InBattle()) CallHook(GameHooks::Instance().SetFightStatePause, pause == 1);
+  if (InBattle()) FightView().SetFightStatePause(pause == 1);
 }
 
 void CommonFunManager::ShowBoss(int32_t showId) {
   fightTimeScale = engine::Time::Current().timeScale();
   engine::Time::Current().SetTimeScale(1);
-  GameHooks& hooks = GameHooks::Instance();
-  CallHook(hooks.SetFightShowState, true);
+  FightView().SetFightShowState(true);
   data::Windows().OpenWindow("ShowBossUI", false, [showId] {
     data::Windows().CallFound("ShowBossUI", "ShowBoss", {int64_t(showId)});
   });
@@ -100,8 +96,7 @@ void CommonFunManager::ShowBoss(int32_t showId) {
 void CommonFunManager::UseSkill(const DataTables::ConfigSkill& skill, bool isme) {
   fightTimeScale = engine::Time::Current().timeScale();
   engine::Time::Current().SetTimeScale(1);
-  GameHooks& hooks = GameHooks::Instance();
-  CallHook(hooks.SetFightShowState, true);
+  FightView().SetFightShowState(true);
   data::Windows().OpenWindow("UseSkillUI", false, [id = skill.id, isme] {
     data::Windows().CallFound("UseSkillUI", "ShowSkillUse", {int64_t(id), isme});
   });
@@ -109,7 +104,7 @@ void CommonFunManager::UseSkill(const DataTables::ConfigSkill& skill, bool isme)
 
 void CommonFunManager::UseSkillOver() {
   engine::Time::Current().SetTimeScale(fightTimeScale);
-  CallHook(GameHooks::Instance().SetFightShowState, false);
+  FightView().SetFightShowState(false);
 }
 
 void CommonFunManager::ShowBossOver() { UseSkillOver(); }
@@ -142,14 +137,14 @@ void CommonFunManager::CheckGuidStart() {
 
 void CommonFunManager::JumpGuild() { Guide().JumpGuide(); }
 
-void CommonFunManager::SetCameraPos(int32_t state) { CallHook(GameHooks::Instance().SetCardCameraPos, state); }
+void CommonFunManager::SetCameraPos(int32_t state) { CardCamera().SetCardCameraPos(state); }
 
 void CommonFunManager::StartCameraMove() {
-  CallHook(GameHooks::Instance().PlayCardCameraAnim, std::string("GetCardMoveAnimIn"));
+  CardCamera().PlayCardCameraAnim("GetCardMoveAnimIn");
 }
 
 void CommonFunManager::StartCameraMoveOut() {
-  CallHook(GameHooks::Instance().PlayCardCameraAnim, std::string("GetCardMoveAnimOut"));
+  CardCamera().PlayCardCameraAnim("GetCardMoveAnimOut");
 }
 
 void CommonFunManager::CopyStr(const std::string& str) { platform::clipboardtest::ExportString(str); }

@@ -6,7 +6,6 @@
 #include "config/table_key.h"
 #include "config/table_registry.h"
 #include "core/common_fun_manager.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/subsystem_ports.h"
 #include "data/database.h"

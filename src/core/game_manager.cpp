@@ -5,7 +5,6 @@
 #include "config/rows/skill_tables.h"
 #include "core/common_fun_manager.h"
 #include "core/core_states.h"
-#include "core/game_hooks.h"
 #include "core/look.h"
 #include "core/subsystem_ports.h"
 #include "core/update_screen.h"
@@ -161,12 +160,11 @@ void GameManager::StartAwake() {
   }
   machine.CreateStates(std::move(list));
 
-  GameHooks& hooks = GameHooks::Instance();
-  CallHook(hooks.InitPath);
+  Assets().InitPath();
   engine::GameObject* gui = engine::GameObject::Create("GUIManager");
   gui->SetLayer(engine::Layer::GUI);
   data::Windows().CreateGUIManager(*gui);
-  mes = CallHook(hooks.CreateMessageReceive);
+  mes = Handlers().CreateMessageReceive();
   platFromName = Global::PlatformName(static_cast<int32_t>(platformType)).value_or(platFromName);
 
   CommonFunManager& hub = CommonFunManager::Instance();
@@ -191,7 +189,7 @@ void GameManager::SaveUpdateFileDic() {
   const auto lines = engine::Split(WithoutCR(text), '\n');
   for (size_t i = 1; i < lines.size(); ++i) {
     const auto fields = engine::Split(lines[i], '\t');
-    if (fields.size() >= 3) CallHook(GameHooks::Instance().AddUpdatedFile, fields[2]);
+    if (fields.size() >= 3) Assets().AddUpdatedFile(fields[2]);
   }
 }
 
@@ -239,8 +237,7 @@ void GameManager::InitOK() {
     return;
   }
   machine.EnterFirstState();
-  GameHooks& hooks = GameHooks::Instance();
-  CallHook(hooks.CreateLuaBridge);
+  ScriptBridge().CreateLuaBridge();
 
   platform::WebView* view = gameObject().GetComponent<platform::WebView>();
   if (view == nullptr) view = gameObject().AddComponent<platform::WebView>();
@@ -277,10 +274,9 @@ void GameManager::LoginOver(const std::string& jsonString) {
 void GameManager::DisconnectServer() { net::TcpConnect::Instance().DropConnect(); }
 
 void GameManager::backToLogin() {
-  GameHooks& hooks = GameHooks::Instance();
   if (CurStateIs(GameStatus::BATTLE)) {
     engine::Time::Current().SetTimeScale(1);
-    CallHook(hooks.SetFightStateEnd);
+    FightView().SetFightStateEnd();
   }
   City().UnloadCity();
   data::Windows().HideMessageBox();

@@ -5,7 +5,7 @@
 // refills the two regenerating points and relogins after a drop. It owns the 13 game states.
 //
 // Every public member is script-facing. The services of other subsystems it calls go through
-// GameHooks; the states that live in other folders are installed with SetStateMaker.
+// their ports (subsystem_ports.h); the states that live in other folders are installed with SetStateMaker.
 #pragma once
 
 #include <glm/vec2.hpp>

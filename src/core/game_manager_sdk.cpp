@@ -6,7 +6,6 @@
 #include "config/csv_table.h"
 #include "config/rows/shop_tables.h"
 #include "config/rows/text_tables.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/record_text.h"
 #include "data/database.h"

@@ -1,17 +1,23 @@
 // The subsystems above the game core that it asks for: the tutorial runner, the main city, the
-// cutscene player and music. Each is one small interface whose default does nothing (a question
-// answers "no"), logging its first use once; the client installs the real ones as they arrive.
+// cutscene player, music, the response handlers, the fight presentation, the card-draw camera, the
+// Lua bridge and the resource layer. Each is one small interface whose default does nothing (a
+// question answers "no"), logging its first use once; the client installs the real ones as they
+// arrive.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/port_default.h"
+#include "engine/routine.h"
 
 namespace engine {
 class Component;
-}
+class GameObject;
+class TemplateAsset;
+}  // namespace engine
 
 namespace core {
 
@@ -77,9 +83,82 @@ class MusicPort : public PortDefault {
   static void Install(std::shared_ptr<MusicPort> port);
 };
 
+class HandlersPort : public PortDefault {
+ public:
+  // Makes the response-handler object, which registers every handler; the game manager keeps it.
+  virtual std::shared_ptr<void> CreateMessageReceive() {
+    Skipped("response handlers", "CreateMessageReceive");
+    return nullptr;
+  }
+
+  static HandlersPort& Instance();
+  static void Install(std::shared_ptr<HandlersPort> port);
+};
+
+class FightViewPort : public PortDefault {
+ public:
+  virtual void SetFightStateEnd() { Skipped("fight presentation", "SetFightStateEnd"); }
+  virtual void SetFightStatePause(bool /*on*/) { Skipped("fight presentation", "SetFightStatePause"); }
+  virtual void SetFightShowState(bool /*on*/) { Skipped("fight presentation", "SetFightShowState"); }
+
+  static FightViewPort& Instance();
+  static void Install(std::shared_ptr<FightViewPort> port);
+};
+
+// The card-draw scene's camera.
+class CardCameraPort : public PortDefault {
+ public:
+  // To its start (0) or end anchor.
+  virtual void SetCardCameraPos(int32_t /*state*/) { Skipped("card-draw camera", "SetCardCameraPos"); }
+  virtual void PlayCardCameraAnim(const std::string& /*clip*/) { Skipped("card-draw camera", "PlayCardCameraAnim"); }
+
+  static CardCameraPort& Instance();
+  static void Install(std::shared_ptr<CardCameraPort> port);
+};
+
+class ScriptBridgePort : public PortDefault {
+ public:
+  virtual void CreateLuaBridge() { Skipped("Lua bridge", "CreateLuaBridge"); }
+  // Runs the set-up of an object's script component; false without one.
+  virtual bool AwakeScriptObject(engine::GameObject& /*obj*/) {
+    Skipped("Lua bridge", "AwakeScriptObject");
+    return false;
+  }
+
+  static ScriptBridgePort& Instance();
+  static void Install(std::shared_ptr<ScriptBridgePort> port);
+};
+
+// The resource layer: its load roots, the object-template cache and the texture cache.
+class AssetPort : public PortDefault {
+ public:
+  using CopyDone = std::function<void(engine::GameObject*)>;
+
+  virtual void InitPath() { Skipped("resource layer", "InitPath"); }
+  virtual void AddUpdatedFile(const std::string& /*path*/) { Skipped("resource layer", "AddUpdatedFile"); }
+  // A fresh UI copy's assets, or only its sprites' atlases; then `done` with it (at once here).
+  virtual void InitGUIPrefab(engine::GameObject& copy, CopyDone done);
+  virtual void InitNormalPrefab(engine::GameObject& copy, CopyDone done);
+  // UI templates by name (the check counts a reference when cached).
+  virtual bool CheckUIPrefab(const std::string& /*name*/) { return false; }
+  virtual engine::Routine LoadUIPrefab(std::string name);
+  // The texture cache's atlases (the check counts a reference when it holds the atlas).
+  virtual bool CheckAtlas(const std::string& /*name*/) { return false; }
+  virtual engine::Routine LoadAtlas(std::string name);
+  virtual std::shared_ptr<engine::TemplateAsset> GetUIAtlas(const std::string& /*name*/) { return nullptr; }
+
+  static AssetPort& Instance();
+  static void Install(std::shared_ptr<AssetPort> port);
+};
+
 inline GuidePort& Guide() { return GuidePort::Instance(); }
 inline CityPort& City() { return CityPort::Instance(); }
 inline CutscenePort& Cutscenes() { return CutscenePort::Instance(); }
 inline MusicPort& Music() { return MusicPort::Instance(); }
+inline HandlersPort& Handlers() { return HandlersPort::Instance(); }
+inline FightViewPort& FightView() { return FightViewPort::Instance(); }
+inline CardCameraPort& CardCamera() { return CardCameraPort::Instance(); }
+inline ScriptBridgePort& ScriptBridge() { return ScriptBridgePort::Instance(); }
+inline AssetPort& Assets() { return AssetPort::Instance(); }
 
 }  // namespace core

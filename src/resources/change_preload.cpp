@@ -12,7 +12,6 @@
 #include "config/rows/skill_tables.h"
 #include "config/rows/social_tables.h"
 #include "core/common_fun_manager.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/subsystem_ports.h"
 #include "data/data_manager.h"
@@ -28,7 +27,9 @@
 #include "engine/lists.h"
 #include "data/window_port.h"
 #include "engine/log.h"
+#include "engine/single_instance.h"
 #include "records/record.h"
+#include "resources/prefabs_factory.h"
 
 namespace resources {
 namespace {
@@ -106,7 +107,7 @@ bool ChangeState::Enter(core::GameState* prev) {
 engine::Routine ChangeState::StartLoading(GameStatus prevType) {
   co_await engine::WaitForSeconds{0.2f};
   if (prevType == GameStatus::BATTLE || prevType == GameStatus::ARENA || prevType == GameStatus::SPECIALUI)
-    core::CallHook(core::GameHooks::Instance().ReleaseFightPrefab);
+    if (engine::SingleInstance<PrefabsFactory>::Exists()) PrefabsFactory::Instance().ReleaseFightPrefab();
   if (nextState == GameStatus::HOME && (prevType == GameStatus::BATTLE || prevType == GameStatus::ARENA))
     if (core::GameManager* gm = Manager()) gm->GCCollect();
   if (loader) loader->Loading();

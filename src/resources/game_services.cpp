@@ -1,7 +1,6 @@
 #include "resources/game_services.h"
 
-#include "core/game_hooks.h"
-#include "engine/bundle_cache.h"
+#include "core/subsystem_ports.h"
 #include "engine/single_instance.h"
 #include "resources/async_loader.h"
 #include "resources/change_preload.h"
@@ -27,34 +26,43 @@ class PhasedLoader final : public core::StateLoader {
   LoadManagerEx loader_;
 };
 
+// The template and texture caches as the game core sees them.
+class GameAssets final : public core::AssetPort {
+ public:
+  void InitPath() override { InitGamePaths(); }
+  void AddUpdatedFile(const std::string& path) override { AsyncLoader::AddUpdatedFile(path); }
+  void InitGUIPrefab(engine::GameObject& copy, CopyDone done) override {
+    PrefabsFactory::Instance().InitGUIPrefab(&copy, std::move(done));
+  }
+  void InitNormalPrefab(engine::GameObject& copy, CopyDone done) override {
+    PrefabsFactory::Instance().InitNormalPrefab(&copy, std::move(done));
+  }
+  bool CheckUIPrefab(const std::string& name) override {
+    return PrefabsFactory::Instance().CheckPrefab(PrefabsFactory::UIPREFAB, name);
+  }
+  engine::Routine LoadUIPrefab(std::string name) override {
+    return PrefabsFactory::Instance().LoadPrefab(PrefabsFactory::UIPREFAB, std::move(name));
+  }
+  bool CheckAtlas(const std::string& name) override { return TextureFactory::Instance().CheckAtlas(name); }
+  engine::Routine LoadAtlas(std::string name) override { return TextureFactory::Instance().LoadAtlas(std::move(name)); }
+  std::shared_ptr<engine::TemplateAsset> GetUIAtlas(const std::string& name) override {
+    return TextureFactory::Instance().GetUIAtlas(name);
+  }
+};
+
 }  // namespace
+
+void InitGamePaths() {
+  AsyncLoader::InitPath();
+  if (core::GameManager* gm = core::GameManager::Instance())
+    GameHost::Instance().routineHost = engine::Handle<engine::Component>(gm);
+}
 
 void InstallGameServices() {
   core::SetStateLoaderFactory([] { return std::make_shared<PhasedLoader>(); });
   InstallChangeState();
 
-  core::GameHooks& hooks = core::GameHooks::Instance();
-  hooks.InitPath = [] { AsyncLoader::InitPath(); };
-  hooks.AddUpdatedFile = [](const std::string& path) { AsyncLoader::AddUpdatedFile(path); };
-  hooks.ReleaseFightPrefab = [] {
-    if (engine::SingleInstance<PrefabsFactory>::Exists()) PrefabsFactory::Instance().ReleaseFightPrefab();
-  };
-  hooks.ClearBundleCache = [] { engine::BundleCache::Current().ClearCache(); };
-  hooks.InitGUIPrefab = [](engine::GameObject& copy, std::function<void(engine::GameObject*)> done) {
-    PrefabsFactory::Instance().InitGUIPrefab(&copy, std::move(done));
-  };
-  hooks.InitNormalPrefab = [](engine::GameObject& copy, std::function<void(engine::GameObject*)> done) {
-    PrefabsFactory::Instance().InitNormalPrefab(&copy, std::move(done));
-  };
-  hooks.CheckUIPrefab = [](const std::string& name) {
-    return PrefabsFactory::Instance().CheckPrefab(PrefabsFactory::UIPREFAB, name);
-  };
-  hooks.LoadUIPrefab = [](const std::string& name) {
-    return PrefabsFactory::Instance().LoadPrefab(PrefabsFactory::UIPREFAB, name);
-  };
-  hooks.CheckAtlas = [](const std::string& name) { return TextureFactory::Instance().CheckAtlas(name); };
-  hooks.LoadAtlas = [](const std::string& name) { return TextureFactory::Instance().LoadAtlas(name); };
-  hooks.GetUIAtlas = [](const std::string& name) { return TextureFactory::Instance().GetUIAtlas(name); };
+  core::AssetPort::Install(std::make_shared<GameAssets>());
 }
 
 }  // namespace resources

@@ -10,11 +10,11 @@
 #include <system_error>
 
 #include "core/common_fun_manager.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "engine/text.h"
 #include "engine/application.h"
 #include "engine/builtin_resources.h"
+#include "engine/bundle_cache.h"
 #include "engine/durable_file.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -23,6 +23,7 @@
 #include "engine/web_request.h"
 #include "net/tcp_connect.h"
 #include "proto/Login.pb.h"
+#include "resources/async_loader.h"
 #include "resources/game_host.h"
 
 namespace resources {
@@ -261,7 +262,7 @@ engine::Routine UpdateUI::CheckUpdate() {
   }
   DownloadResList.clear();
   for (UpdateInfo& info : ReadUpdateList(listText)) {
-    core::CallHook(core::GameHooks::Instance().AddUpdatedFile, info.resSaveDst);
+    AsyncLoader::AddUpdatedFile(info.resSaveDst);
     if (info.ver > stored && info.ver <= target) DownloadResList.push_back(std::move(info));
   }
   std::stable_sort(DownloadResList.begin(), DownloadResList.end(),
@@ -290,7 +291,7 @@ engine::Routine UpdateUI::CheckUpdate() {
       if (!WriteWhole(root / info.resSaveDst, DownRes->bytes(), failure)) {
         // A file that cannot be stored fails the pass like a failed download.
       } else {
-        core::CallHook(core::GameHooks::Instance().AddUpdatedFile, info.resSaveDst);
+        AsyncLoader::AddUpdatedFile(info.resSaveDst);
         continue;
       }
     }
@@ -305,7 +306,7 @@ engine::Routine UpdateUI::CheckUpdate() {
     core::GameManager::NewVersion = target;
     updateLab = Text(3);
     GameStart();
-    core::CallHook(core::GameHooks::Instance().ClearBundleCache);
+    engine::BundleCache::Current().ClearCache();
     Show(false);
   } else {
     OpenUpdate(UpdateType::UpdateFail, {});

@@ -2,7 +2,6 @@
 #include "config/csv_table.h"
 #include "config/rows/hero_tables.h"
 #include "config/rows/pet_tables.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "data/database.h"
 #include "data/game_data.h"

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/common_fun_manager.h"
-#include "core/game_hooks.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "engine/camera.h"

@@ -4,7 +4,6 @@
 #include "config/rows/skill_tables.h"
 #include "core/common_fun_manager.h"
 #include "core/current_game.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/look.h"
 #include "core/subsystem_ports.h"
@@ -20,6 +19,7 @@
 #include "engine/renderers.h"
 #include "engine/single_instance.h"
 #include "engine/time.h"
+#include "fight/view/fight_renderer.h"
 #include "platform/full_screen_video.h"
 #include "queries/hero_views.h"
 #include "resources/prefabs_factory.h"
@@ -54,7 +54,7 @@ bool StateIs(core::GameStatus s) {
 
 void ResumeFight() {
   engine::Time::Current().SetTimeScale(core::CommonFunManager::Instance().fightTimeScale);
-  core::CallHook(core::GameHooks::Instance().SetFightStatePause, false);
+  fightview::FightRenderer::Instance().SetFightStatePause(false);
 }
 
 }  // namespace

@@ -153,8 +153,7 @@ TEST_F(HubServicesTest, StoriesHoldTheFightOnlyInFightStates) {
   LoadRows<DataTables::ConfigStory>({{{"id", {"10"}}, {"type", {"0"}}},
                                      {{"id", {"11"}}, {"type", {"1"}}, {"param", {"CG_01"}}}});
   std::vector<std::string> holds;
-  GameHooks& h = GameHooks::Instance();
-  h.SetFightStatePause = [&](bool on) { holds.push_back(on ? "hold" : "release"); };
+  FightViewPort::Install(std::make_shared<testing_support::FightViewRecorder>(holds));
   auto player = std::make_shared<testing_support::CutsceneRecorder>(holds);
   CutscenePort::Install(player);
   struct ShowRecorder : testing_support::WindowRecorder {
@@ -233,13 +232,19 @@ TEST_F(HubServicesTest, TheStoryLayerRebindsAnchorsToTheCutsceneUiCamera) {
 TEST_F(HubServicesTest, BatchCopiesLoadEachAtlasOnceAndReportInOrder) {
   std::vector<std::string> loads;
   std::set<std::string> held;
-  GameHooks& h = GameHooks::Instance();
-  h.CheckAtlas = [&](const std::string& name) { return held.count(name) > 0; };
-  h.LoadAtlas = [&](const std::string& name) -> engine::Routine {
-    loads.push_back(name);
-    co_await engine::NextFrame{};
-    held.insert(name);
+  // A texture cache whose loads take a frame each.
+  struct Atlases final : AssetPort {
+    Atlases(std::vector<std::string>& loads, std::set<std::string>& held) : loads(loads), held(held) {}
+    bool CheckAtlas(const std::string& name) override { return held.count(name) > 0; }
+    engine::Routine LoadAtlas(std::string name) override {
+      loads.push_back(name);
+      co_await engine::NextFrame{};
+      held.insert(name);
+    }
+    std::vector<std::string>& loads;
+    std::set<std::string>& held;
   };
+  AssetPort::Install(std::make_shared<Atlases>(loads, held));
   GameManager& gm = Start();
   (void)gm;
   engine::GameObject* tpl = engine::GameObject::Create("card");
@@ -304,7 +309,7 @@ TEST_F(HubServicesTest, ColoursAndSpriteAnimationsOfActiveWidgets) {
 
 TEST_F(HubServicesTest, SkillShowHoldsTheFightUntilItsWindowEndsIt) {
   std::vector<std::string> holds;
-  GameHooks::Instance().SetFightShowState = [&](bool on) { holds.push_back(on ? "show" : "end"); };
+  FightViewPort::Install(std::make_shared<testing_support::FightViewRecorder>(holds));
   engine::Time& time = engine::Time::Current();
   time.SetTimeScale(1.5f);
   DataTables::ConfigSkill skill;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/common_fun_manager.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/look.h"
 #include "core/state_loader.h"
@@ -62,7 +61,6 @@ class GameTest : public ::testing::Test {
   void SetUp() override {
     engine::ResetAllInstancesForTests();
     windows = testing_support::WindowRecorder::Install(calls, "open close call recordclear record");
-    GameHooks& h = GameHooks::Instance();
     loginPeer = std::make_unique<net::testing::TestPeer>();
     auto port = std::make_shared<net::RecordingSenderPort>();
     port->loginUrl = "127.0.0.1:" + std::to_string(loginPeer->Port());
@@ -70,7 +68,7 @@ class GameTest : public ::testing::Test {
     net::MessageSend::Instance().testSink = [this](const google::protobuf::Message& m) { Sent(m); };
     core::MusicPort::Install(std::make_shared<testing_support::MusicRecorder>(calls));
     core::CityPort::Install(std::make_shared<testing_support::CityRecorder>(calls));
-    h.SetFightStateEnd = [this] { calls.push_back("fightend"); };
+    core::FightViewPort::Install(std::make_shared<testing_support::FightViewRecorder>(calls));
     SetStateLoaderFactory([this] {
       auto l = std::make_shared<ScriptedLoader>(loaderPolls);
       loaders.push_back(l);

@@ -142,8 +142,13 @@ TEST_F(GameManagerTest, SplashTableKeySources) {
 }
 
 TEST_F(GameManagerTest, UpdateListMarksThirdFieldsButNotTheHeader) {
-  std::vector<std::string> marked;
-  GameHooks::Instance().AddUpdatedFile = [&](const std::string& p) { marked.push_back(p); };
+  struct Marks final : AssetPort {
+    void AddUpdatedFile(const std::string& p) override { marked.push_back(p); }
+    std::vector<std::string> marked;
+  };
+  auto assets = std::make_shared<Marks>();
+  AssetPort::Install(assets);
+  const std::vector<std::string>& marked = assets->marked;
   std::ofstream(engine::Application::Current().persistentDataDir() / "update.txt")
       << "h1\th2\theader.bytes\r\n1\thttp://x/c\ta/b/c.bytes\r\nshort\tline\n";
   Start();

@@ -15,6 +15,8 @@
 #include "records/record.h"
 #include "engine/log.h"
 #include "resources/game_services.h"
+#include "resources/prefabs_factory.h"
+#include "testing/template_cache.h"
 
 namespace resources {
 namespace {
@@ -27,8 +29,6 @@ class ChangeStateTest : public core::testing::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     InstallChangeState();
-    core::GameHooks& h = core::GameHooks::Instance();
-    h.ReleaseFightPrefab = [this] { calls.push_back("releasefight"); };
     windows->isOpen = [](const std::string&) { return true; };
     gm = &Start();
     // The boot settles in UPDATE (nobody answers the version request) before each case.
@@ -303,14 +303,17 @@ TEST_F(ChangeStateTest, FeatureScenesByKind) {
 }
 
 TEST_F(ChangeStateTest, LeavingAFightReleasesItsTemplatesAfterTheWait) {
+  // A fight's cutscene template, which the release drops whatever the cache's size.
+  testing_support::PutTemplate(PrefabsFactory::MOVIE, "fightcg", engine::GameObject::CreateTemplate("fightcg"));
+  auto fightTemplateHeld = [] { return PrefabsFactory::Instance().GetMoviePrefab("fightcg") != nullptr; };
   gm->ChangeState(core::GameStatus::BATTLE);
   Take();
   Collect(core::GameStatus::HOME);
   engine_.RunFor(0.1f);
-  EXPECT_FALSE(Called("releasefight"));
+  EXPECT_TRUE(fightTemplateHeld());
   EXPECT_FALSE(loaders.back()->started);
   engine_.RunFor(0.2f);
-  EXPECT_TRUE(Called("releasefight"));
+  EXPECT_FALSE(fightTemplateHeld());
   EXPECT_TRUE(loaders.back()->started);
 }
 

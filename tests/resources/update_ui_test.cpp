@@ -14,6 +14,7 @@
 #include "../core/game_fixture.h"
 #include "engine/asset_bundle.h"
 #include "engine/builtin_resources.h"
+#include "engine/bundle_cache.h"
 #include "resources/async_loader.h"
 #include "engine/preferences.h"
 #include "net/envelope.h"
@@ -104,8 +105,11 @@ class UpdateUITest : public core::testing::GameTest {
     RegisterStartScreens(res);
     res.RegisterData("Update/updateFont",
                      "id\ttext\n1\tchecking\n2\tfile\n3\t\"done\"\r\n7\tdropped\n8\tredown\n9\tfailed\n10\tversion\n11\toffline\n");
-    core::GameHooks::Instance().AddUpdatedFile = [this](const std::string& p) { marked.push_back(p); };
-    core::GameHooks::Instance().ClearBundleCache = [this] { ++cacheClears; };
+    // A stored bundle copy that a finished pass clears.
+    const fs::path stored = engine::BundleCache::Current().StoredPath(kStoredBundle, 1);
+    fs::create_directories(stored.parent_path());
+    std::ofstream(stored) << "bundle";
+    ASSERT_FALSE(BundleCacheCleared());
   }
   void TearDown() override {
     UpdateUI::maxFileBytes = size_t{64} << 20;
@@ -134,8 +138,13 @@ class UpdateUITest : public core::testing::GameTest {
 
   PatchPeer peer;
   core::GameManager* gm = nullptr;
-  std::vector<std::string> marked;
-  int cacheClears = 0;
+  static constexpr const char* kStoredBundle = "http://127.0.0.1/stored.vessek";
+  // The files the loaders now read from the update folder (by bare name).
+  static std::vector<std::string> Marked() {
+    const auto& set = AsyncLoader::updatedFiles();
+    return {set.begin(), set.end()};
+  }
+  static bool BundleCacheCleared() { return !engine::BundleCache::Current().IsStored(kStoredBundle, 1); }
 };
 
 TEST_F(UpdateUITest, NothingToDownloadStoresTheTargetAndGoesOn) {
@@ -144,8 +153,8 @@ TEST_F(UpdateUITest, NothingToDownloadStoresTheTargetAndGoesOn) {
   EXPECT_EQ(StateIndex(*gm), 3);
   EXPECT_EQ(Stored(), 5);
   EXPECT_EQ(core::GameManager::NewVersion, 5);
-  EXPECT_EQ(cacheClears, 1);
-  EXPECT_EQ(marked, (std::vector<std::string>{"GUI/a.bytes", "GUI/b.bytes"}));
+  EXPECT_TRUE(BundleCacheCleared());
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"a.bytes", "b.bytes"}));
   EXPECT_EQ(peer.Hits("a") + peer.Hits("b"), 0);
   EXPECT_EQ(ReadData("update.txt"), peer.list);
   EXPECT_FALSE(Screen().gameObject().activeSelf());
@@ -162,7 +171,7 @@ TEST_F(UpdateUITest, DownloadsTheApplicableFilesInVersionOrder) {
   EXPECT_EQ(ReadData("Sound/y.txt"), "why");
   EXPECT_FALSE(fs::exists(Data() / "Role/z.bytes"));
   EXPECT_EQ(peer.Hits("z"), 0);
-  EXPECT_NE(std::find(marked.begin(), marked.end(), "Role/z.bytes"), marked.end());
+  EXPECT_TRUE(AsyncLoader::IsFileUpdated("Role/z.bytes"));
   EXPECT_EQ(Stored(), 5);
   for (const std::string& folder : UpdateUI::updateFile) EXPECT_TRUE(fs::is_directory(Data().string() + folder));
 }
@@ -221,7 +230,7 @@ TEST_F(UpdateUITest, UnsafeSavePathsAreRefused) {
   engine::log::Capture log;
   Patch(3, 5);
   EXPECT_EQ(peer.Hits("e"), 0);
-  EXPECT_TRUE(marked.empty());
+  EXPECT_TRUE(Marked().empty());
   EXPECT_EQ(Stored(), 5);
   EXPECT_EQ(ReadData("device_id"), "mine");
   EXPECT_FALSE(fs::exists(Data() / "GUI/a.bytes"));

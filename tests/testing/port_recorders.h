@@ -1,6 +1,7 @@
 // The game core's subsystem ports for tests: each call written as a line into the test's log
 // ("guide 3 value 1", "guide start 0", "window step", "city", "hero", "unloadcity", "movie X",
-// "resume", "music N", "sound X"); the cutscene player plays while `playing`.
+// "resume", "music N", "sound X", "fightend", "hold"/"release" for the fight's pause,
+// "show"/"end" for its show state); the cutscene player plays while `playing`.
 #pragma once
 
 #include <memory>
@@ -53,6 +54,17 @@ class MusicRecorder : public core::MusicPort {
   void PlayMusic(int32_t type) override { log_.push_back("music " + std::to_string(type)); }
   void PlaySound(const std::string& clip) override { log_.push_back("sound " + clip); }
   void ChangeMusic() override { log_.push_back("music settings"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class FightViewRecorder : public core::FightViewPort {
+ public:
+  explicit FightViewRecorder(std::vector<std::string>& log) : log_(log) {}
+  void SetFightStateEnd() override { log_.push_back("fightend"); }
+  void SetFightStatePause(bool on) override { log_.push_back(on ? "hold" : "release"); }
+  void SetFightShowState(bool on) override { log_.push_back(on ? "show" : "end"); }
 
  private:
   std::vector<std::string>& log_;

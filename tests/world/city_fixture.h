@@ -17,7 +17,6 @@
 #include "config/rows/skill_tables.h"
 #include "config/rows/social_tables.h"
 #include "config/rows/text_tables.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "data/database.h"
 #include "data/game_data.h"

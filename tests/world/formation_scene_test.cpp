@@ -1,6 +1,5 @@
 #include "world/formation_scene.h"
 
-#include "core/game_hooks.h"
 #include "special_ui_state_fixture.h"
 
 namespace world::testing {

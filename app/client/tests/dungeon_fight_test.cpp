@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "config/rows/play_tables.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "data/database.h"
 #include "data/game_data.h"

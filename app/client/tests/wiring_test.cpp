@@ -11,7 +11,6 @@
 
 #include "client/wiring.h"
 #include "core/common_fun_manager.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "core/subsystem_ports.h"
@@ -52,7 +51,6 @@ struct Holder {
 const std::set<std::string> kFilledLater{};
 
 std::vector<Holder> Holders() {
-  const core::GameHooks& c = core::GameHooks::Instance();
   const ui::UiServices& u = ui::UiServices::Instance();
   const ui::controls::ControlServices& k = ui::controls::ControlServices::Instance();
   const resources::WindowHost& w = resources::WindowHost::Instance();
@@ -65,6 +63,11 @@ std::vector<Holder> Holders() {
         Hook{"main city", filled(core::City(), core::CityPort())},
         Hook{"cutscenes", filled(core::Cutscenes(), core::CutscenePort())},
         Hook{"music", filled(core::Music(), core::MusicPort())},
+        Hook{"response handlers", filled(core::Handlers(), core::HandlersPort())},
+        Hook{"fight presentation", filled(core::FightView(), core::FightViewPort())},
+        Hook{"card-draw camera", filled(core::CardCamera(), core::CardCameraPort())},
+        Hook{"Lua bridge", filled(core::ScriptBridge(), core::ScriptBridgePort())},
+        Hook{"resource layer", filled(core::Assets(), core::AssetPort())},
         Hook{"scenes", filled(handlers::Scenes(), handlers::ScenePort())},
         Hook{"chat", filled(data::Chat(), data::ChatPort())},
         Hook{"game manager (store)", filled(data::GamePort::Instance(), data::GamePort())},
@@ -72,14 +75,6 @@ std::vector<Holder> Holders() {
         // The senders' default answers the build values; a port of the client's own replaces it.
         Hook{"senders", std::string(typeid(net::SenderPort::Instance()).name()).find("NullSenderPort") ==
                             std::string::npos}}},
-      {"core", sizeof(c),
-       {HOOK(c, CreateMessageReceive),
-        HOOK(c, SetFightStateEnd), HOOK(c, SetFightStatePause),
-        HOOK(c, SetFightShowState), HOOK(c, SetCardCameraPos), HOOK(c, PlayCardCameraAnim),
-        HOOK(c, CreateLuaBridge), HOOK(c, InitPath), HOOK(c, AddUpdatedFile), HOOK(c, ReleaseFightPrefab),
-        HOOK(c, ClearBundleCache), HOOK(c, InitGUIPrefab), HOOK(c, InitNormalPrefab), HOOK(c, CheckUIPrefab),
-        HOOK(c, LoadUIPrefab), HOOK(c, CheckAtlas), HOOK(c, LoadAtlas), HOOK(c, GetUIAtlas),
-        HOOK(c, AwakeScriptObject)}},
       {"windows", 0,
        {HOOK(u, loadData), HOOK(u, textureCheck), HOOK(u, loadBatch), HOOK(u, textureRelease), HOOK(u, prefabCheck),
         HOOK(u, prefabLoad), HOOK(u, prefabGet), HOOK(u, prefabRelease), HOOK(u, prepareGuiPrefab),

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "config/rows/competitive_tables.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/subsystem_ports.h"
 #include "data/database.h"

@@ -2,7 +2,6 @@
 // end test decides: the next step is computed and handed over, the next wave begins, or the
 // fight ends and the end-fight request goes out with what was shown.
 #include "core/common_fun_manager.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/look.h"
 #include "core/subsystem_ports.h"

@@ -6,7 +6,6 @@
 #include "config/rows/play_tables.h"
 #include "config/rows/text_tables.h"
 #include "core/common_fun_manager.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/look.h"
 #include "data/database.h"

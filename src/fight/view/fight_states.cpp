@@ -3,7 +3,6 @@
 #include "fight/view/fight_states.h"
 
 #include "core/core_states.h"
-#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/scene_load.h"
 #include "data/window_port.h"
@@ -15,6 +14,7 @@
 #include "fight/view/fight_info.h"
 #include "fight/view/fight_renderer.h"
 #include "resources/change_preload.h"
+#include "resources/game_services.h"
 #include "resources/prefabs_factory.h"
 #include "ui/gui_manager.h"
 #include "ui/gui_window.h"
@@ -128,8 +128,7 @@ void FightGameManager::Awake() {
   states.push_back(std::make_shared<BattleState>());
   states.push_back(std::make_shared<ArenaState>());
   states.push_back(std::make_shared<core::OperaState>());
-  core::GameHooks& h = core::GameHooks::Instance();
-  core::CallHook(h.InitPath);
+  resources::InitGamePaths();
   engine::GameObject* gui = engine::GameObject::Create("GUIManager");
   gui->SetLayer(engine::Layer::GUI);
   data::Windows().CreateGUIManager(*gui);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/game_hooks.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "fight/fight_designer.h"
@@ -49,7 +48,6 @@ class BattleTutorialTest : public ViewTest {
       if (const auto* end = dynamic_cast<const protobuf::PBEndFightRequest*>(&m))
         calls.push_back("request " + std::to_string(end->type()));
     };
-    core::GameHooks& h = core::GameHooks::Instance();
     core::GuidePort::Install(std::make_shared<testing_support::GuideRecorder>(calls));
     testing_support::WindowRecorder::Install(calls, "close");
     // The state steps the director itself.
