@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "handlers/scene_port.h"
 #include "resources/game_asset_services.h"
-#include "ui/controls/control_keys.h"
+#include "ui/controls/card_draw_port.h"
 #include "world/card_draw.h"
 #include "world/city_service.h"
 #include "world/fairyland.h"
@@ -51,6 +51,15 @@ class HandlerScenes final : public handlers::ScenePort {
   void SetFort(bool flag) override { world::SetFort(flag); }
 };
 
+// The card-draw scene's effect anchor, while the scene is there.
+class CardScene final : public ui::controls::CardDrawPort {
+ public:
+  engine::GameObject* FxAnchor() override {
+    world::GetCardManager* m = world::GetCardManager::Instance();
+    return m ? m->GetFXPos.Get() : nullptr;
+  }
+};
+
 }  // namespace
 
 void WireScenes() {
@@ -71,10 +80,7 @@ void WireScenes() {
   core.PlayCardCameraAnim = [](const std::string& clip) {
     if (world::GetCardManager* m = world::GetCardManager::Instance()) m->PlayCameraClip(clip);
   };
-  ui::controls::ControlServices::Instance().cardFxAnchor = []() -> engine::GameObject* {
-    world::GetCardManager* m = world::GetCardManager::Instance();
-    return m ? m->GetFXPos.Get() : nullptr;
-  };
+  ui::controls::CardDrawPort::Install(std::make_shared<CardScene>());
 }
 
 }  // namespace client

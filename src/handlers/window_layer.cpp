@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/common_fun_manager.h"
+#include "core/game_manager.h"
 #include "engine/async_operation.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -16,17 +18,15 @@
 #include "script/error.h"
 #include "script/ref.h"
 #include "script/state.h"
-#include "core/common_fun_manager.h"
-#include "core/game_manager.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/control_keys.h"
 #include "ui/controls/controls_setup.h"
 #include "ui/gui_control.h"
 #include "ui/gui_manager.h"
 #include "ui/gui_window.h"
-#include "ui/controls/buttons.h"
-#include "ui/message_box.h"
 #include "ui/lua/lua_plus_behaviour.h"
 #include "ui/lua/lua_plus_manager.h"
+#include "ui/message_box.h"
 #include "ui/ui_services.h"
 
 namespace handlers {
@@ -128,6 +128,33 @@ std::vector<std::string> GuiWindowCalls::CatchPre() {
     for (const auto& [name, count] : gui.catchPre) names.push_back(name);
   });
   return names;
+}
+
+engine::Routine GuiWindowCalls::InitUI(const std::string& name) {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  if (!gui) return [](std::string n) -> engine::Routine {
+    engine::log::Error("window {} not built: no window manager", n);
+    co_return;
+  }(name);
+  return gui->InitUI(name);
+}
+
+int GuiWindowCalls::CatchPreCount(const std::string& name) {
+  if (ui::GUIManager* gui = ui::GUIManager::Instance())
+    for (const auto& [item, count] : gui->catchPre)
+      if (item == name) return count;
+  return 0;
+}
+
+void GuiWindowCalls::AddGridObj(const engine::GameObject& tmpl, engine::GameObject* copy) {
+  if (!copy) return;
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  if (!gui) {
+    engine::Destroy(copy);
+    return;
+  }
+  copy->AddComponent<ui::GUIPoolObj>()->keyObj = &tmpl;
+  gui->AddGridObj(*copy);
 }
 
 void GuiWindowCalls::AddRadioButton(engine::GameObject& group, engine::GameObject& add) {
@@ -357,37 +384,6 @@ void InstallControlServices() {
   c.loadTexture = [tex](const std::string& n) { return Run(tex().LoadTexture(n, true)); };
   c.checkPackedTex = [tex](const std::string& n) { return tex().CheckPackedTex(n); };
   c.loadPackedTex = [tex](const std::string& n) { return Run(tex().LoadPackedTex(n)); };
-  c.iconToChange = [](const std::string& n) { return core::CommonFunManager::Instance().IsIconToChange(n); };
-  c.guiCamera = [] { return engine::GameObject::FindWithTag("GuiCamera"); };
-  c.playUiSound = [](const std::string& n) { core::CommonFunManager::Instance().AudioMusicSoud(n); };
-}
-
-void InstallWindowHost() {
-  resources::WindowHost& host = resources::WindowHost::Instance();
-  host.initUI = [](const std::string& name) -> engine::Routine {
-    ui::GUIManager* gui = ui::GUIManager::Instance();
-    if (!gui) return [](std::string n) -> engine::Routine {
-      engine::log::Error("window {} not built: no window manager", n);
-      co_return;
-    }(name);
-    return gui->InitUI(name);
-  };
-  host.catchPreCount = [](const std::string& name) {
-    if (ui::GUIManager* gui = ui::GUIManager::Instance())
-      for (const auto& [item, count] : gui->catchPre)
-        if (item == name) return count;
-    return 0;
-  };
-  host.addGridObj = [](const engine::GameObject& tmpl, engine::GameObject* copy) {
-    if (!copy) return;
-    ui::GUIManager* gui = ui::GUIManager::Instance();
-    if (!gui) {
-      engine::Destroy(copy);
-      return;
-    }
-    copy->AddComponent<ui::GUIPoolObj>()->keyObj = &tmpl;
-    gui->AddGridObj(*copy);
-  };
 }
 
 std::shared_ptr<GuiWindowCalls> InstallWindowCalls() {
@@ -409,7 +405,6 @@ ui::GUIManager* StartWindowLayer() {
   }
   InstallUiResourceServices();
   InstallControlServices();
-  InstallWindowHost();
   MessageReceive::Instance();
   return gui;
 }

@@ -1,6 +1,6 @@
-// What the loaders need of the game manager and the window manager, until those exist: a settable
-// set of hooks. The game manager fills `GameHost` when it is created; the window manager fills
-// `WindowHost`. Unset hooks answer as a fresh client would (version 0, icon names unchanged).
+// What the loaders need of the game manager, until it exists: a settable set of hooks. The game
+// manager fills `GameHost` when it is created. Unset hooks answer as a fresh client would
+// (version 0, icon names unchanged).
 #pragma once
 
 #include <cstdint>
@@ -37,17 +37,6 @@ struct GameHost {
 
  private:
   engine::Handle<engine::Component> fallback_;
-};
-
-struct WindowHost {
-  static WindowHost& Instance() { return engine::SingleInstance<WindowHost>::Get(); }
-  // GUIManager.InitUI: builds the window `name` hidden into the registry of cached windows.
-  std::function<engine::Routine(const std::string& name)> initUI;
-  // GUIManager.catchPre: how many pooled copies of a list-item template to make.
-  std::function<int(const std::string& name)> catchPreCount;
-  // GUIManager.AddGridObj: keeps an inactive copy of `tmpl` in the list-item pool under it (the
-  // pool is keyed by template, so the copy alone would not say where it belongs).
-  std::function<void(const engine::GameObject& tmpl, engine::GameObject* copy)> addGridObj;
 };
 
 }  // namespace resources

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "ui/gui_manager.h"
+#include "ui/guide_steps.h"
 #include "ui/lua/lua_plus_manager.h"
 #include "ui/ui_services.h"
 
@@ -182,13 +183,13 @@ void GUIForm::SetOpen() {
 
 void GUIForm::OnOpenOver() {
   engine::Handle<GUIForm> self(this);
-  UiServices::Instance().checkNextGuid(GuidFin::OpenWindow, gameObject().name());
+  CheckNextGuid(GuidFin::OpenWindow, gameObject().name());
   if (self && luaOpenOver.HasFunction()) SafeCall(luaOpenOver);
-  if (self) UiServices::Instance().checkNextGuid(GuidFin::OpenWindowOver, gameObject().name());
+  if (self) CheckNextGuid(GuidFin::OpenWindowOver, gameObject().name());
 }
 
 void GUIForm::OnClose() {
-  UiServices::Instance().checkNextGuid(GuidFin::CloseWindow, gameObject().name());
+  CheckNextGuid(GuidFin::CloseWindow, gameObject().name());
 }
 
 void GUIForm::SetPanelDepth(int d) {

@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "engine/single_instance.h"
-#include "ui/core_wiring.h"
 #include "ui/gui_manager.h"
 
 namespace ui {
@@ -26,15 +25,10 @@ UiServices::UiServices() {
   prefabGet = [](int, const std::string&) -> const engine::GameObject* { return nullptr; };
   prefabRelease = [](int, const std::string&) {};
   prepareGuiPrefab = [](engine::GameObject&) { return std::make_shared<DoneOperation>(); };
-  isChangeGame = [] { return false; };
   sdkEvent = [](const std::string&) {};
   connectionWorking = [] { return true; };
   currentStateType = [] { return 7; };
   changeToHome = [] {};
-  checkNextGuid = [](GuidFin, const std::string&) {};
-  configText = ConfigTextOf;
-  uiText = UiTextOf;
-  itemName = ItemNameOf;
 }
 
 engine::RoutineHandle UiServices::StartShared(engine::Routine routine) {

@@ -1,7 +1,7 @@
 // What the window code needs from neighbours that are built elsewhere: the routine host of the
-// game manager, the raw and cached asset loaders, the tutorial runner and a few game facts. Each
-// hook has a working default (package files, nothing cached, no tutorial), so windows run alone
-// in tests; the client replaces them when it wires the neighbours.
+// game manager, the raw and cached asset loaders and a few game facts. Each hook has a working
+// default (package files, nothing cached), so windows run alone in tests; the client replaces
+// them when it wires the neighbours.
 #pragma once
 
 #include <functional>
@@ -34,9 +34,6 @@ class DoneOperation : public engine::AsyncOperation {
   float Progress() const override { return 1.0f; }
 };
 
-// Tutorial steps the windows report.
-enum class GuidFin { BtnPressOver, OpenWindow, OpenWindowOver, CloseWindow, SetValue };
-
 struct UiServices {
   static UiServices& Instance();
   // Back to the defaults (tests).
@@ -64,17 +61,10 @@ struct UiServices {
   std::function<std::shared_ptr<engine::AsyncOperation>(engine::GameObject&)> prepareGuiPrefab;
 
   // Game facts and actions.
-  std::function<bool()> isChangeGame;
   std::function<void(const std::string&)> sdkEvent;
   std::function<bool()> connectionWorking;
   std::function<int()> currentStateType;      // HOME is 7
   std::function<void()> changeToHome;         // CHANGE with HOME next
-  std::function<void(GuidFin, const std::string&)> checkNextGuid;
-
-  // Texts: ConfigText rows, ConfigUIText rows and item names; nothing when absent.
-  std::function<std::optional<std::string>(int)> configText;
-  std::function<std::string(int)> uiText;
-  std::function<std::string(int)> itemName;
 
   UiServices();
 };

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/look.h"
 #include "window_fixture.h"
 
 namespace ui {
@@ -227,8 +228,7 @@ TEST_F(GUIManagerTest, OpenRefusalsAndTopWindow) {
   AddLayout("ShopUI", 0);
   std::vector<std::string> events;
   UiServices::Instance().sdkEvent = [&](const std::string& e) { events.push_back(e); };
-  bool changeGame = true;
-  UiServices::Instance().isChangeGame = [&] { return changeGame; };
+  core::ChangeGameFlag() = true;
   EXPECT_EQ(manager_->OpenWindow("GetMethodUI"), nullptr);
   EXPECT_EQ(Records(), "");
   manager_->OpenWindow("ShopUI");

@@ -10,10 +10,14 @@
 #include "engine/single_instance.h"
 #include "client/state_reporter.h"
 #include "client/wiring.h"
+#include "config/rows/text_tables.h"
+#include "core/table_rows.h"
 #include "net/tcp_connect.h"
 #include "resources/update_ui.h"
 #include "testing/port_recorders.h"
 #include "ui/controls/buttons.h"
+#include "ui/core_wiring.h"
+#include "ui/guide_steps.h"
 #include "ui/ui_services.h"
 
 namespace client {
@@ -44,14 +48,16 @@ TEST(GameFacts, WindowsAskTheRealGameManager) {
     net::TcpConnect::Instance().SetCurNetState(net::NetState::WORKING);
     EXPECT_TRUE(s.connectionWorking());
     core::ChangeGameFlag() = true;
-    EXPECT_TRUE(s.isChangeGame());
+    // The windows' texts follow the game's look.
+    core::testing::LoadRows<DataTables::ConfigUIText>({{{"id", {"7"}}, {"text", {"a"}}, {"Changetip", {"b"}}}});
+    EXPECT_EQ(ui::UiTextOf(7), "b");
 
     steps.clear();  // the windows opened so far reported their own
-    s.checkNextGuid(ui::GuidFin::BtnPressOver, "btn");
-    s.checkNextGuid(ui::GuidFin::SetValue, "v");
-    s.checkNextGuid(ui::GuidFin::OpenWindow, "w");
-    s.checkNextGuid(ui::GuidFin::CloseWindow, "w");
-    s.checkNextGuid(ui::GuidFin::OpenWindowOver, "w");
+    ui::CheckNextGuid(ui::GuidFin::BtnPressOver, "btn");
+    ui::CheckNextGuid(ui::GuidFin::SetValue, "v");
+    ui::CheckNextGuid(ui::GuidFin::OpenWindow, "w");
+    ui::CheckNextGuid(ui::GuidFin::CloseWindow, "w");
+    ui::CheckNextGuid(ui::GuidFin::OpenWindowOver, "w");
     EXPECT_EQ(steps, (std::vector<std::string>{"guide 0 btn 0", "guide 3 v 0", "guide 4 w 0", "guide 5 w 0",
                                              "guide 6 w 0"}));
 

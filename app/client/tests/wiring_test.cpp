@@ -31,6 +31,7 @@
 #include "net/senders/sender_port.h"
 #include "resources/game_asset_services.h"
 #include "resources/game_host.h"
+#include "ui/controls/card_draw_port.h"
 #include "ui/controls/control_keys.h"
 #include "ui/ui_services.h"
 
@@ -61,7 +62,6 @@ std::vector<Holder> Holders() {
   const ui::UiServices& u = ui::UiServices::Instance();
   const ui::controls::ControlServices& k = ui::controls::ControlServices::Instance();
   const resources::GameHost& g = resources::GameHost::Instance();
-  const resources::WindowHost& w = resources::WindowHost::Instance();
   const resources::GameAssetServices::Hooks& a = resources::GameAssetServices::hooks();
   const fightview::FightViewHooks& v = fightview::FightRenderer::Instance().hooks;
   const fightview::FightStateHooks& fs = fightview::FightStateHooks::Instance();
@@ -75,6 +75,7 @@ std::vector<Holder> Holders() {
         Hook{"cutscenes", filled(core::Cutscenes(), core::CutscenePort())},
         Hook{"music", filled(core::Music(), core::MusicPort())},
         Hook{"scenes", filled(handlers::Scenes(), handlers::ScenePort())},
+        Hook{"card draw", filled(ui::controls::CardDraw(), ui::controls::CardDrawPort())},
         Hook{"chat", filled(data::Chat(), data::ChatPort())},
         // The senders' default answers the build values; a port of the client's own replaces it.
         Hook{"senders", std::string(typeid(net::SenderPort::Instance()).name()).find("NullSenderPort") ==
@@ -102,17 +103,14 @@ std::vector<Holder> Holders() {
       {"windows", 0,
        {HOOK(u, loadData), HOOK(u, textureCheck), HOOK(u, loadBatch), HOOK(u, textureRelease), HOOK(u, prefabCheck),
         HOOK(u, prefabLoad), HOOK(u, prefabGet), HOOK(u, prefabRelease), HOOK(u, prepareGuiPrefab),
-        HOOK(u, isChangeGame), HOOK(u, sdkEvent), HOOK(u, connectionWorking), HOOK(u, currentStateType),
-        HOOK(u, changeToHome), HOOK(u, checkNextGuid), HOOK(u, configText), HOOK(u, uiText), HOOK(u, itemName)}},
-      // The shader and built-in clip checks answer "there" when left empty.
+        HOOK(u, sdkEvent), HOOK(u, connectionWorking), HOOK(u, currentStateType), HOOK(u, changeToHome)}},
       {"controls", sizeof(k),
        {HOOK(k, atlasHeld), HOOK(k, checkAtlas), HOOK(k, loadAtlas), HOOK(k, textureHeld), HOOK(k, packedHeld),
         HOOK(k, audioClipHeld), HOOK(k, checkImage), HOOK(k, loadTexture), HOOK(k, checkPackedTex),
-        HOOK(k, loadPackedTex), Hook{"shaderExists", true}, HOOK(k, iconToChange), HOOK(k, guiCamera),
-        HOOK(k, playUiSound), Hook{"builtinClip", true}, HOOK(k, cardFxAnchor)}},
+        HOOK(k, loadPackedTex)}},
       {"host", 0,
        {HOOK(g, newVersion), HOOK(g, iconToChange),
-        HOOK(g, loadScene), HOOK(w, initUI), HOOK(w, catchPreCount), HOOK(w, addGridObj)}},
+        HOOK(g, loadScene)}},
       {"assets", sizeof(a),
        {HOOK(a, guiCamera), HOOK(a, mainCamera), HOOK(a, findCamera), HOOK(a, rebuildCityHeroes),
         HOOK(a, setBubbleAtlas)}},

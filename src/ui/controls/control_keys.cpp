@@ -2,6 +2,7 @@
 
 #include "config/csv_table.h"
 #include "config/rows/text_tables.h"
+#include "core/look.h"
 #include "engine/single_instance.h"
 #include "ui/ui_services.h"
 #include "ui/visual_scripts.h"
@@ -16,8 +17,7 @@ ControlServices& ControlServices::Instance() {
 std::string UiTextOrNull(int id) {
   auto row = config::CSVTable<int, DataTables::ConfigUIText>::Instance().getDataById(id);
   if (!row) return "NULL";
-  auto& look = UiServices::Instance().isChangeGame;
-  return look && look() ? row->Changetip : row->text;
+  return core::ChangeGameFlag() ? row->Changetip : row->text;
 }
 
 std::string AtlasByName(const std::string& name) {

@@ -13,8 +13,7 @@
 
 namespace ui::controls {
 
-// What the controls need of the texture cache; both default to "not held".
-// Unset hooks mean "not held", no shader, no camera and unchanged icon names.
+// What the controls need of the texture cache; unset hooks mean "not held".
 struct ControlServices {
   static ControlServices& Instance();
   std::function<bool(const std::string& atlas)> atlasHeld;
@@ -30,16 +29,6 @@ struct ControlServices {
   std::function<std::shared_ptr<engine::AsyncOperation>(const std::string&)> loadTexture;
   std::function<bool(const std::string&)> checkPackedTex;
   std::function<std::shared_ptr<engine::AsyncOperation>(const std::string&)> loadPackedTex;
-  std::function<bool(const std::string&)> shaderExists;
-  // The alternate look's icon names (hero and equipment icons).
-  std::function<std::string(const std::string&)> iconToChange;
-  std::function<engine::GameObject*()> guiCamera;
-  // The UI sounds of the game manager ("buttonClick").
-  std::function<void(const std::string&)> playUiSound;
-  // Built-in sound clips ("Sound/" + name); unset: every clip exists.
-  std::function<bool(const std::string& path)> builtinClip;
-  // The card-draw scene's effect anchor; unset or without the scene: none.
-  std::function<engine::GameObject*()> cardFxAnchor;
 };
 
 // Calls a hook, or gives the fallback when it is unset.

@@ -1,5 +1,9 @@
 #include "ui/controls/images.h"
 
+#include "core/common_fun_manager.h"
+#include "data/data_manager.h"
+#include "engine/engine.h"
+#include "engine/rendering.h"
 #include "ui/controls/control_keys.h"
 #include "ui/ui_services.h"
 
@@ -13,6 +17,12 @@ controls::ControlServices& S() { return controls::ControlServices::Instance(); }
 std::string Held(const std::function<bool(const std::string&)>& hook, const std::string& name) {
   return Ask(hook, false, name) ? name : std::string();
 }
+// The shader's name when the renderer knows it, else none.
+std::string KnownShader(const std::string& name) {
+  engine::Engine* e = engine::Engine::CurrentOrNull();
+  return e && e->rendering().FindShader(name) ? name : std::string();
+}
+std::string IconName(const std::string& name) { return core::CommonFunManager::Instance().IsIconToChange(name); }
 }  // namespace
 
 // ---- image ----
@@ -43,7 +53,7 @@ void GUIImage::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   if (const Value* v = Key(info, KeyType::VECTOR3_1)) transform().SetLocalPosition(v->valVec3);
   if (const Value* v = Key(info, KeyType::VECTOR3_2)) transform().SetLocalScale(v->valVec3);
   if (const Value* v = Key(info, KeyType::COLOR)) t->color = controls::ToColor(v->valColor);
-  if (const Value* v = Key(info, KeyType::TEXT); v && !packed) t->shader = Held(S().shaderExists, v->valStr);
+  if (const Value* v = Key(info, KeyType::TEXT); v && !packed) t->shader = KnownShader(v->valStr);
   const Value* m1 = Key(info, KeyType::MOVE1);
   const Value* m2 = Key(info, KeyType::MOVE2);
   t->uvRect = m1 && m2 ? glm::vec4(m1->valVec.x, m1->valVec.y, m2->valVec.x, m2->valVec.y) : glm::vec4(0, 0, 1, 1);
@@ -59,14 +69,13 @@ void GUIImage::OnClear() {
 }
 
 void GUIImage::ChangeTextureValue(const std::string& imagineName) {
-  changeImageName = Ask(S().iconToChange, imagineName, imagineName);
+  changeImageName = IconName(imagineName);
   UiServices::Instance().StartShared(ChangeTextures(changeImageName));
 }
 
 void GUIImage::ChangeTextureValueById(int imageID) {
-  auto& itemName = UiServices::Instance().itemName;
-  std::string name = itemName ? itemName(imageID) : std::string();
-  changeImageName = Ask(S().iconToChange, name, name);
+  std::string name = data::DataManager::GetItemName(imageID);
+  changeImageName = IconName(name);
   UiServices::Instance().StartShared(ChangeTextures(changeImageName));
 }
 
@@ -280,7 +289,7 @@ CtrlInfo GUIAnchor::OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& p
 
 void GUIAnchor::OnClear() {
   GUIControl::OnClear();
-  if (toolkit::Anchor* a = anchor.Get()) a->uiCamera = Ask(S().guiCamera, static_cast<engine::GameObject*>(nullptr));
+  if (toolkit::Anchor* a = anchor.Get()) a->uiCamera = engine::GameObject::FindWithTag("GuiCamera");
 }
 
 // ---- container ----
@@ -315,8 +324,7 @@ void GUISound::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   if (!audio) audio = GetComponent<toolkit::AudioSource>();
   toolkit::AudioSource* a = audio.Get();
   if (const Value* v = Key(info, KeyType::TEXT); v && a) {
-    std::string path = "Sound/" + v->valStr;
-    a->clip = Ask(S().builtinClip, true, path) ? path : std::string();
+    a->clip = "Sound/" + v->valStr;
   }
 }
 
