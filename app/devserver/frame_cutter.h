@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "net/bytes.h"
+#include "net/messages/bytes.h"
 
 namespace devserver {
 

@@ -21,7 +21,7 @@
 
 #include "engine/log.h"
 #include "frame_cutter.h"
-#include "net/bytes.h"
+#include "net/messages/bytes.h"
 #include "net/envelope.h"
 #include "net/messages/message_codec.h"
 #include "net/testing/test_peer.h"

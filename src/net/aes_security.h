@@ -4,7 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "net/bytes.h"
+#include "net/messages/bytes.h"
 #include "net/messages/net_error.h"
 
 namespace net {

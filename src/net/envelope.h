@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "net/bytes.h"
+#include "net/messages/bytes.h"
 #include "net/messages/message_codec.h"
 #include "proto/Common.pb.h"
 

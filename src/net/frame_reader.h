@@ -9,7 +9,7 @@
 #include <deque>
 #include <stdexcept>
 
-#include "net/bytes.h"
+#include "net/messages/bytes.h"
 #include "net/messages/net_error.h"
 
 namespace net {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "net/bytes.h"
+#include "net/messages/bytes.h"
 #include "net/messages/net_error.h"
 
 namespace net {

@@ -8,7 +8,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "net/bytes.h"
+#include "net/messages/bytes.h"
 #include "net/messages/net_error.h"
 #include "net/messages/net_message.h"
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "net/bytes.h"
+#include "net/messages/bytes.h"
 #include "net/frame_reader.h"
 #include "net/socket.h"
 

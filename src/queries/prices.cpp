@@ -68,10 +68,10 @@ std::vector<int32_t> GetBuyGoodsMax(int32_t goodsid, int32_t haveboughttimes, in
   if (count <= 0) return {0, count};
   data::GameData* game = Game();
   const int64_t money = game ? game->player->Money(coinid) : 0;
-  // The next buy is number haveboughttimes + 1; the total stays within the money, so it fits.
+  // The i-th buy is priced at step haveboughttimes + i; the total stays within the money, so it fits.
   int64_t total = 0;
   for (int32_t i = 0; i < count; ++i) {
-    const int64_t times = int64_t(haveboughttimes) + 1 + i;
+    const int64_t times = int64_t(haveboughttimes) + i;
     if (times > steps.back()->buyNum) {
       // Past the last step every buy costs the same: the rest is one division, not a loop of
       // up to two thousand million steps.

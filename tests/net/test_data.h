@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "net/bytes.h"
+#include "net/messages/bytes.h"
 
 namespace net::test {
 

@@ -140,14 +140,16 @@ TEST_F(EquipPriceTest, SteppedPricesAndRows) {
 
 TEST_F(EquipPriceTest, PurchaseLimitPricesTheNextBuys) {
   Prices({{1, 10}, {2, 20}, {3, 30}});
-  // After one buy the next ones are the 2nd, 3rd, ...: 20, 30, 30, 30, 30.
+  // The i-th buy is priced at step bought + i: 10, 20, 30, 30, 30 after one buy; nothing bought
+  // prices the first buy below the first step, at 0.
   struct Case {
     int32_t bought, count, money;
     const char* answer;
-  } cases[] = {{1, 5, 35, "20,1"}, {1, 5, 5, "0,0"},       {1, 5, 100, "80,3"}, {1, 5, 140, "140,5"},
-               {0, 1, 10, "10,1"}, {0, 1, 9, "0,0"},        {1, 0, 100, "0,0"},  {1, -2, 100, "0,-2"},
+  } cases[] = {{1, 5, 35, "30,2"}, {1, 5, 5, "0,0"},        {1, 5, 100, "90,4"}, {1, 5, 120, "120,5"},
+               {2, 1, 20, "20,1"}, {2, 1, 19, "0,0"},       {0, 2, 9, "0,1"},    {1, 0, 100, "0,0"},
+               {1, -2, 100, "0,-2"},
                // Totals past 32 bits never wrap: the money bounds them.
-               {1, 2000000000, INT32_MAX, "2147483630,71582788"}};
+               {1, 2000000000, INT32_MAX, "2147483640,71582789"}};
   for (const auto& c : cases) {
     Money(3, c.money);
     EXPECT_EQ(Eval("r = table.concat(Database.GetBuyGoodsMax(7, " + std::to_string(c.bought) + ", " +

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "net/bytes.h"
+#include "net/messages/bytes.h"
 #include "net/messages/message_codec.h"
 
 namespace net {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "net/bytes.h"
+#include "net/messages/bytes.h"
 #include "net/envelope.h"
 
 namespace net::testing {
