@@ -63,10 +63,6 @@ class GuiWindowCalls : public WindowCalls {
   void AddRollingText(const std::string& text) override;
 };
 
-// Fills the window layer's asset hooks from the resource loaders and caches.
-void InstallUiResourceServices();
-// Fills the controls' cache hooks from the texture cache.
-void InstallControlServices();
 // Installs GuiWindowCalls as the handlers' window calls and returns it.
 std::shared_ptr<GuiWindowCalls> InstallWindowCalls();
 
@@ -75,8 +71,7 @@ std::shared_ptr<GuiWindowCalls> InstallWindowCalls();
 //  2. the resource roots (AsyncLoader::InitPath) and the table reader over them;
 //  3. the control templates and script classes, then the window manager (its "GUIPool" object with the control
 //     pool), and the two asset caches on that object;
-//  4. the hooks above: windows to caches;
-//  5. MessageReceive, which registers every response handler.
+//  4. MessageReceive, which registers every response handler.
 // The window port's CreateGUIManager calls it once from the game manager's start-up, after the
 // engine exists and before the first window opens.
 ui::GUIManager* StartWindowLayer();

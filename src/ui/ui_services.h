@@ -1,7 +1,7 @@
 // What the window code needs from neighbours that are built elsewhere: the routine host of the
-// game manager, the raw and cached asset loaders and a few game facts. Each hook has a working
-// default (package files, nothing cached), so windows run alone in tests; the client replaces
-// them when it wires the neighbours.
+// game manager and a few game facts. Each hook has a working default, so windows run alone in
+// tests; the client replaces them when it wires the neighbours. Also the operations the asset
+// loads are seen as.
 #pragma once
 
 #include <functional>
@@ -39,26 +39,9 @@ struct UiServices {
   // Back to the defaults (tests).
   static void Reset();
 
-  // The component that hosts shared routines (the game manager's); nullptr: the window manager's.
-  engine::Handle<engine::Component> routineHost;
-  engine::RoutineHandle StartShared(engine::Routine routine);
-
-  // Reads a raw file by its path below the resource roots ("GUI/data/DB_X.bytes").
-  std::function<std::shared_ptr<DataLoad>(const std::string& path)> loadData;
-
-  // Texture cache (images, atlases, sounds, packed textures, animations): the check counts a
-  // reference when the asset is held; the batch loads the entries and ends when all have ended.
-  std::function<bool(GUIResType, const std::string&)> textureCheck;
-  std::function<std::shared_ptr<engine::AsyncOperation>(const std::vector<GUILoadInfo>&)> loadBatch;
-  std::function<void(GUIResType, const std::string&)> textureRelease;
-
-  // Object template cache by kind (1 UI templates, 8 UI effect templates).
-  std::function<bool(int kind, const std::string&)> prefabCheck;
-  std::function<std::shared_ptr<engine::AsyncOperation>(int kind, const std::string&)> prefabLoad;
-  std::function<const engine::GameObject*(int kind, const std::string&)> prefabGet;
-  std::function<void(int kind, const std::string&)> prefabRelease;
-  // Prepares a fresh UI object's widgets (atlases, swapped pictures, fixed label texts).
-  std::function<std::shared_ptr<engine::AsyncOperation>(engine::GameObject&)> prepareGuiPrefab;
+  // Starts a shared routine on the game manager, which the window manager follows (on the window
+  // manager without one), so it outlives the window or control that started it.
+  static engine::RoutineHandle StartShared(engine::Routine routine);
 
   // Game facts and actions.
   std::function<void(const std::string&)> sdkEvent;

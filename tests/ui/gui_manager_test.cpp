@@ -116,8 +116,8 @@ TEST_F(GUIManagerTest, ScriptSeesItsFunctionsInOrderAndCallbacksComeLast) {
 TEST_F(GUIManagerTest, ClosesRequestedWhileLoadingWaitForTheLoad) {
   // The preload batch keeps the window loading after its form exists.
   auto batch = std::make_shared<DataLoad>();
-  UiServices::Instance().textureCheck = [](GUIResType, const std::string&) { return false; };
-  UiServices::Instance().loadBatch = [&](const std::vector<GUILoadInfo>&) { return batch; };
+  assets_->textureCheck = [](GUIResType, const std::string&) { return false; };
+  assets_->loadBatch = [&](const std::vector<GUILoadInfo>&) { return batch; };
   AddLayout("A", 1).preloads = {{GUIResType::ATLAS, "Common"}};
   Store("A");
   auto w = manager_->OpenWindow("A");

@@ -18,6 +18,7 @@
 #include "engine/single_instance.h"
 #include "toolkit/input.h"
 #include "toolkit/widgets.h"
+#include "ui/fake_assets.h"
 #include "ui/fast_gui.h"
 #include "ui/gui_manager.h"
 #include "ui/guide_steps.h"
@@ -74,8 +75,8 @@ class WindowFixture : public ::testing::Test {
     LuaPlusManager::ResetForTests();
     RegisterUiTemplates();
     RegisterTestTemplates();
-    UiServices& s = UiServices::Instance();
-    s.loadData = [this](const std::string& path) {
+    assets_ = FakeAssets::Install();
+    assets_->loadData = [this](const std::string& path) {
       auto load = std::make_shared<DataLoad>();
       reads_.push_back(path);
       auto it = files_.find(path);
@@ -195,6 +196,7 @@ class WindowFixture : public ::testing::Test {
   std::map<std::string, std::string> files_;
   std::vector<std::string> reads_;
   std::vector<std::string> guides_;
+  std::shared_ptr<FakeAssets> assets_;
   std::vector<std::shared_ptr<DataLoad>> pending_;
   bool asyncReads_ = false;
 };

@@ -3,15 +3,15 @@
 // and the tutorial steps the windows report.
 #include <gtest/gtest.h>
 
-#include "core/game_manager.h"
-#include "core/game_state.h"
-#include "core/look.h"
-#include "engine/engine.h"
-#include "engine/single_instance.h"
 #include "client/state_reporter.h"
 #include "client/wiring.h"
 #include "config/rows/text_tables.h"
+#include "core/game_manager.h"
+#include "core/game_state.h"
+#include "core/look.h"
 #include "core/table_rows.h"
+#include "engine/engine.h"
+#include "engine/single_instance.h"
 #include "net/tcp_connect.h"
 #include "resources/update_ui.h"
 #include "testing/port_recorders.h"
@@ -35,7 +35,6 @@ TEST(GameFacts, WindowsAskTheRealGameManager) {
     engine::GameObject* root = engine::GameObject::Create("GameManager");
     auto* gm = static_cast<core::GameManager*>(root->AddComponent(std::make_unique<core::GameManager>()));
     ui::UiServices& s = ui::UiServices::Instance();
-    EXPECT_EQ(s.routineHost.Get(), gm);
     EXPECT_EQ(s.currentStateType(), -1);  // no state before the start routine
     gm->ChangeState(core::GameStatus::LOGIN);
     EXPECT_EQ(s.currentStateType(), 4);
@@ -72,6 +71,15 @@ TEST(GameFacts, WindowsAskTheRealGameManager) {
     EXPECT_EQ(tab->GetComponents<ui::RadioButton>().size(), 1u);
     EXPECT_EQ(group->GetComponent<ui::RadioButton>(), nullptr);
     EXPECT_EQ(radios->radioButtonList.size(), 2u);
+    // The windows' shared routines run on the game manager: stopping its routines stops them.
+    bool ran = false;
+    ui::UiServices::StartShared([](bool& r) -> engine::Routine {
+      co_await engine::NextFrame{};
+      r = true;
+    }(ran));
+    gm->StopAllCoroutines();
+    e.RunFrames(2, 0.05f);
+    EXPECT_FALSE(ran);
     engine::DestroyImmediate(root);
   }
   engine::ResetAllInstancesForTests();

@@ -32,7 +32,6 @@
 #include "resources/game_asset_services.h"
 #include "resources/game_host.h"
 #include "ui/controls/card_draw_port.h"
-#include "ui/controls/control_keys.h"
 #include "ui/ui_services.h"
 
 namespace client {
@@ -60,7 +59,6 @@ std::vector<Holder> Holders() {
   const handlers::GameHooks& h = handlers::GameHooks::Instance();
   const data::StoreServices& st = data::Services();
   const ui::UiServices& u = ui::UiServices::Instance();
-  const ui::controls::ControlServices& k = ui::controls::ControlServices::Instance();
   const resources::GameHost& g = resources::GameHost::Instance();
   const resources::GameAssetServices::Hooks& a = resources::GameAssetServices::hooks();
   const fightview::FightViewHooks& v = fightview::FightRenderer::Instance().hooks;
@@ -100,14 +98,8 @@ std::vector<Holder> Holders() {
        {HOOK(st, currentGuideStep), HOOK(st, platformType), HOOK(st, isIphonePlatform), HOOK(st, isChangeGame),
         HOOK(st, showErrorData), HOOK(st, setChangeStateNext), HOOK(st, changeState), HOOK(st, talkTaskList),
         HOOK(st, settingState)}},
-      {"windows", 0,
-       {HOOK(u, loadData), HOOK(u, textureCheck), HOOK(u, loadBatch), HOOK(u, textureRelease), HOOK(u, prefabCheck),
-        HOOK(u, prefabLoad), HOOK(u, prefabGet), HOOK(u, prefabRelease), HOOK(u, prepareGuiPrefab),
-        HOOK(u, sdkEvent), HOOK(u, connectionWorking), HOOK(u, currentStateType), HOOK(u, changeToHome)}},
-      {"controls", sizeof(k),
-       {HOOK(k, atlasHeld), HOOK(k, checkAtlas), HOOK(k, loadAtlas), HOOK(k, textureHeld), HOOK(k, packedHeld),
-        HOOK(k, audioClipHeld), HOOK(k, checkImage), HOOK(k, loadTexture), HOOK(k, checkPackedTex),
-        HOOK(k, loadPackedTex)}},
+      {"windows", sizeof(u),
+       {HOOK(u, sdkEvent), HOOK(u, connectionWorking), HOOK(u, currentStateType), HOOK(u, changeToHome)}},
       {"host", 0,
        {HOOK(g, newVersion), HOOK(g, iconToChange),
         HOOK(g, loadScene)}},

@@ -5,17 +5,18 @@
 #include "engine/engine.h"
 #include "engine/rendering.h"
 #include "ui/controls/control_keys.h"
+#include "ui/ui_assets.h"
 #include "ui/ui_services.h"
 
 namespace ui {
 
-using controls::Ask;
 using controls::Key;
 
 namespace {
-controls::ControlServices& S() { return controls::ControlServices::Instance(); }
-std::string Held(const std::function<bool(const std::string&)>& hook, const std::string& name) {
-  return Ask(hook, false, name) ? name : std::string();
+// The name when the cache holds it (`held` answers), else none.
+template <class Held>
+std::string IfHeld(Held held, const std::string& name) {
+  return (Assets().*held)(name) ? name : std::string();
 }
 // The shader's name when the renderer knows it, else none.
 std::string KnownShader(const std::string& name) {
@@ -41,9 +42,9 @@ void GUIImage::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
     imageFile = v->valStr;
     if (packed) {
       t->mainTexture.clear();
-      t->materialName = Held(S().packedHeld, imageFile);
+      t->materialName = IfHeld(&UiAssets::PackedHeld, imageFile);
     } else {
-      t->mainTexture = Held(S().textureHeld, imageFile);
+      t->mainTexture = IfHeld(&UiAssets::TextureHeld, imageFile);
     }
   }
   controls::SetSize(*t, info.size);
@@ -81,10 +82,10 @@ void GUIImage::ChangeTextureValueById(int imageID) {
 
 engine::Routine GUIImage::ChangeTextures(std::string name) {
   engine::Handle<GUIImage> self(this);
-  if (!Ask(S().checkImage, name.empty(), name) && S().loadTexture) co_await S().loadTexture(name);
+  if (!Assets().CheckImage(name)) co_await Assets().LoadTexture(name);
   GUIImage* me = self.Get();
   if (!me) co_return;
-  if (toolkit::Texture* t = me->texture.Get()) t->mainTexture = Held(S().textureHeld, name);
+  if (toolkit::Texture* t = me->texture.Get()) t->mainTexture = IfHeld(&UiAssets::TextureHeld, name);
 }
 
 void GUIImage::ChangeMatValue(const std::string& imagineName) {
@@ -93,10 +94,10 @@ void GUIImage::ChangeMatValue(const std::string& imagineName) {
 
 engine::Routine GUIImage::ChangeMat(std::string name) {
   engine::Handle<GUIImage> self(this);
-  if (!Ask(S().checkPackedTex, false, name) && S().loadPackedTex) co_await S().loadPackedTex(name);
+  if (!Assets().CheckPackedTex(name)) co_await Assets().LoadPackedTex(name);
   GUIImage* me = self.Get();
   if (!me) co_return;
-  if (toolkit::Texture* t = me->texture.Get()) t->materialName = Held(S().packedHeld, name);
+  if (toolkit::Texture* t = me->texture.Get()) t->materialName = IfHeld(&UiAssets::PackedHeld, name);
 }
 
 void GUIImage::ReChange() {
@@ -347,7 +348,7 @@ void GUISound::PlaySound() {
 }
 
 void GUISound::PlayMusicClip(const std::string& clipName) {
-  audClip = Held(S().audioClipHeld, clipName);
+  audClip = IfHeld(&UiAssets::AudioClipHeld, clipName);
   toolkit::AudioSource* a = audio.Get();
   if (!a || audClip.empty() || !toolkit::SoundSwitch::On()) return;
   a->Stop();

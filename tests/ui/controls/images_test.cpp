@@ -12,7 +12,7 @@ class ImagesTest : public testing::ControlFixture {
  protected:
   void SetUp() override {
     ControlFixture::SetUp();
-    auto& s = controls::ControlServices::Instance();
+    testing::FakeAssets& s = *assets_;
     s.textureHeld = [this](const std::string& n) { return held_.count(n) > 0; };
     s.packedHeld = [this](const std::string& n) { return held_.count("packed:" + n) > 0; };
     s.checkImage = [this](const std::string& n) { return n.empty() || held_.count(n) > 0; };
