@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "../tests/ui/fake_assets.h"
 #include "engine/builtin_resources.h"
 #include "engine/engine.h"
 #include "engine/single_instance.h"
@@ -25,7 +26,7 @@ struct Fixture {
     ui::LuaPlusManager::ResetForTests();
     ui::RegisterUiTemplates();
     LayoutFile();
-    ui::UiServices::Instance().loadData = [this](const std::string&) {
+    ui::testing::FakeAssets::Install()->loadData = [this](const std::string&) {
       auto load = std::make_shared<ui::DataLoad>();
       load->bytes = bytes;
       load->done = true;

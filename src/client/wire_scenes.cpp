@@ -8,7 +8,7 @@
 #include "core/subsystem_ports.h"
 #include "engine/log.h"
 #include "handlers/scene_port.h"
-#include "ui/controls/control_keys.h"
+#include "ui/controls/card_draw_port.h"
 #include "world/card_draw.h"
 #include "world/city_service.h"
 #include "world/fairyland.h"
@@ -61,6 +61,15 @@ class CardDrawCamera final : public core::CardCameraPort {
   }
 };
 
+// The card-draw scene's effect anchor, while the scene is there.
+class CardScene final : public ui::controls::CardDrawPort {
+ public:
+  engine::GameObject* FxAnchor() override {
+    world::GetCardManager* m = world::GetCardManager::Instance();
+    return m ? m->GetFXPos.Get() : nullptr;
+  }
+};
+
 }  // namespace
 
 void WireScenes() {
@@ -72,10 +81,7 @@ void WireScenes() {
   handlers::ScenePort::Install(std::make_shared<HandlerScenes>());
 
   core::CardCameraPort::Install(std::make_shared<CardDrawCamera>());
-  ui::controls::ControlServices::Instance().cardFxAnchor = []() -> engine::GameObject* {
-    world::GetCardManager* m = world::GetCardManager::Instance();
-    return m ? m->GetFXPos.Get() : nullptr;
-  };
+  ui::controls::CardDrawPort::Install(std::make_shared<CardScene>());
 }
 
 }  // namespace client

@@ -28,22 +28,9 @@ class TracedWindows final : public handlers::GuiWindowCalls {
   }
 };
 
-// The tutorial runner's finishing types of the steps windows report.
-int32_t GuidFinType(ui::GuidFin fin) {
-  switch (fin) {
-    case ui::GuidFin::BtnPressOver: return 0;
-    case ui::GuidFin::SetValue: return 3;
-    case ui::GuidFin::OpenWindow: return 4;
-    case ui::GuidFin::CloseWindow: return 5;
-    case ui::GuidFin::OpenWindowOver: return 6;
-  }
-  return -1;
-}
-
 // The game facts the windows ask for, answered by the real game manager.
 void WireWindowFacts() {
   ui::UiServices& s = ui::UiServices::Instance();
-  s.isChangeGame = [] { return core::ChangeGameFlag(); };
   s.sdkEvent = [](const std::string& name) { WithManager([&name](core::GameManager& gm) { gm.SendSDKEvent(name); }); };
   s.connectionWorking = [] { return net::TcpConnect::Instance().CurNetState() == net::NetState::WORKING; };
   s.currentStateType = [] {
@@ -56,9 +43,6 @@ void WireWindowFacts() {
       gm.SetChangeStateNext(core::GameStatus::HOME);
       gm.ChangeState(core::GameStatus::CHANGE);
     });
-  };
-  s.checkNextGuid = [](ui::GuidFin fin, const std::string& name) {
-    core::Guide().CheckNextGuid(GuidFinType(fin), name, 0);
   };
 }
 

@@ -1,6 +1,7 @@
 #include "data/window_port.h"
 
 #include "engine/log.h"
+#include "engine/object.h"
 #include "engine/single_instance.h"
 
 namespace data {
@@ -23,6 +24,18 @@ GuiSize WindowPort::Size() { return {}; }
 std::vector<std::string> WindowPort::CatchUIList() { return {}; }
 std::vector<std::string> WindowPort::CatchPre() { return {}; }
 void WindowPort::AddRadioButton(engine::GameObject&, engine::GameObject&) { Skipped("AddRadioButton", ""); }
+namespace {
+engine::Routine Nothing() { co_return; }
+}  // namespace
+
+engine::Routine WindowPort::InitUI(const std::string& name) {
+  Skipped("InitUI", name);
+  return Nothing();
+}
+int WindowPort::CatchPreCount(const std::string&) { return 0; }
+void WindowPort::AddGridObj(const engine::GameObject&, engine::GameObject* copy) {
+  if (copy) engine::Destroy(copy);
+}
 bool WindowPort::IsWindowOpen(const std::string&) { return false; }
 bool WindowPort::IsWindowOpening(const std::string&) { return false; }
 bool WindowPort::GetOpenState(const std::string&) { return false; }

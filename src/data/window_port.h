@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "config/cells.h"
+#include "engine/routine.h"
 
 namespace engine {
 class GameObject;
@@ -80,6 +81,13 @@ class WindowPort {
   virtual std::vector<std::string> CatchPre();
   // Appends `button` (made a radio button when it is none) to the radio group of `group`.
   virtual void AddRadioButton(engine::GameObject& group, engine::GameObject& button);
+  // Builds the window `name` hidden into the cache of built windows (the loading state's InitUI).
+  virtual engine::Routine InitUI(const std::string& name);
+  // How many pooled copies of the list-item template `name` to make ahead.
+  virtual int CatchPreCount(const std::string& name);
+  // Keeps the inactive `copy` of `tmpl` in the list-item pool, keyed by the template (the copy
+  // alone would not say where it belongs); without a pool the copy is destroyed.
+  virtual void AddGridObj(const engine::GameObject& tmpl, engine::GameObject* copy);
 
   // ---- open and close ----
   // The window exists, has finished loading and is not hidden.

@@ -2,61 +2,32 @@
 
 #include <utility>
 
-#include "engine/async_operation.h"
+#include "core/common_fun_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "handlers/message_receive.h"
 #include "resources/async_loader.h"
 #include "resources/component_types.h"
-#include "resources/game_host.h"
 #include "resources/prefabs_factory.h"
-#include "resources/resource_factory.h"
 #include "resources/texture_factory.h"
 #include "script/error.h"
 #include "script/ref.h"
 #include "script/state.h"
-#include "core/common_fun_manager.h"
-#include "core/game_manager.h"
-#include "ui/controls/control_keys.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/controls_setup.h"
 #include "ui/gui_control.h"
 #include "ui/gui_manager.h"
 #include "ui/gui_window.h"
-#include "ui/controls/buttons.h"
-#include "ui/message_box.h"
 #include "ui/lua/lua_plus_behaviour.h"
 #include "ui/lua/lua_plus_manager.h"
-#include "ui/ui_services.h"
+#include "ui/message_box.h"
 
 namespace handlers {
 namespace {
 
 using resources::PrefabsFactory;
 using resources::TextureFactory;
-
-// A cache routine seen by the window code as an operation that ends with it.
-class RoutineOperation final : public engine::AsyncOperation {
- public:
-  explicit RoutineOperation(engine::RoutineHandle handle) : handle_(std::move(handle)) {}
-  bool IsDone() const override { return handle_.IsDone(); }
-  float Progress() const override { return IsDone() ? 1.0f : 0.0f; }
-
- private:
-  engine::RoutineHandle handle_;
-};
-
-std::shared_ptr<engine::AsyncOperation> Run(engine::Routine routine) {
-  return std::make_shared<RoutineOperation>(resources::GameHost::Instance().Start(std::move(routine)));
-}
-
-// The window kinds 1 and 8 are the cache's UI and UI effect templates; nothing else is asked.
-PrefabsFactory::CacheType CacheOf(int kind) {
-  return kind == PrefabsFactory::UIEFFECTPREFAB ? PrefabsFactory::UIEFFECTPREFAB : PrefabsFactory::UIPREFAB;
-}
-
-// Layout preload kinds share their numbers with the loaders' kinds.
-resources::GUIResType ResTypeOf(ui::GUIResType type) { return static_cast<resources::GUIResType>(type); }
 
 ui::GUIManager::WindowPtr FoundWindow(const std::string& name) {
   ui::GUIManager* gui = ui::GUIManager::Instance();
@@ -106,9 +77,6 @@ void GuiWindowCalls::CreateGUIManager(engine::GameObject& placeholder) {
     gui->gameObject().SetLayer(placeholder.layer());
     engine::Destroy(&placeholder);
   }
-  // The windows' shared routines run on the game manager, which the window manager follows.
-  if (core::GameManager* gm = core::GameManager::Instance())
-    ui::UiServices::Instance().routineHost = engine::Handle<engine::Component>(gm);
 }
 
 data::GuiSize GuiWindowCalls::Size() {
@@ -128,6 +96,33 @@ std::vector<std::string> GuiWindowCalls::CatchPre() {
     for (const auto& [name, count] : gui.catchPre) names.push_back(name);
   });
   return names;
+}
+
+engine::Routine GuiWindowCalls::InitUI(const std::string& name) {
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  if (!gui) return [](std::string n) -> engine::Routine {
+    engine::log::Error("window {} not built: no window manager", n);
+    co_return;
+  }(name);
+  return gui->InitUI(name);
+}
+
+int GuiWindowCalls::CatchPreCount(const std::string& name) {
+  if (ui::GUIManager* gui = ui::GUIManager::Instance())
+    for (const auto& [item, count] : gui->catchPre)
+      if (item == name) return count;
+  return 0;
+}
+
+void GuiWindowCalls::AddGridObj(const engine::GameObject& tmpl, engine::GameObject* copy) {
+  if (!copy) return;
+  ui::GUIManager* gui = ui::GUIManager::Instance();
+  if (!gui) {
+    engine::Destroy(copy);
+    return;
+  }
+  copy->AddComponent<ui::GUIPoolObj>()->keyObj = &tmpl;
+  gui->AddGridObj(*copy);
 }
 
 void GuiWindowCalls::AddRadioButton(engine::GameObject& group, engine::GameObject& add) {
@@ -288,108 +283,6 @@ void GuiWindowCalls::AddRollingText(const std::string& text) {
   if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->AddRollingText(text);
 }
 
-void InstallUiResourceServices() {
-  ui::UiServices& s = ui::UiServices::Instance();
-  s.loadData = [](const std::string& path) {
-    auto load = std::make_shared<ui::DataLoad>();
-    // "GUI/data/DB_X.bytes": the file from the update folder once patched, else the package's.
-    std::string::size_type slash = path.rfind('/');
-    std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    auto loader = resources::AsyncLoader::LoadData(resources::BareName(path), dir, "");
-    if (std::shared_ptr<std::string> bytes = loader->SyncLoad()) load->bytes = std::move(*bytes);
-    load->done = true;
-    return load;
-  };
-  s.textureCheck = [](ui::GUIResType type, const std::string& name) {
-    TextureFactory& tex = TextureFactory::Instance();
-    switch (type) {
-      case ui::GUIResType::IMAGE: return tex.CheckImage(name);
-      case ui::GUIResType::ATLAS: return tex.CheckAtlas(name);
-      case ui::GUIResType::SOUND: return tex.CheckAudioClip(name);
-      case ui::GUIResType::PACKTEX: return tex.CheckPackedTex(name);
-      case ui::GUIResType::ANIMATION: return tex.CheckAnimationClip(name);
-      default: return true;  // not this cache's kind: nothing to load
-    }
-  };
-  s.loadBatch = [](const std::vector<ui::GUILoadInfo>& batch) {
-    std::vector<resources::ResInfo> list;
-    list.reserve(batch.size());
-    for (const ui::GUILoadInfo& e : batch) list.emplace_back(ResTypeOf(e.type), e.name);
-    return Run(resources::ResourceFactory::LoadAndWait(std::move(list)));
-  };
-  s.textureRelease = [](ui::GUIResType type, const std::string& name) {
-    TextureFactory& tex = TextureFactory::Instance();
-    switch (type) {
-      case ui::GUIResType::IMAGE: tex.ReleaseTexture(name); break;
-      case ui::GUIResType::ATLAS: tex.ReleaseAtlas(name); break;
-      case ui::GUIResType::SOUND: tex.ReleaseSound(name); break;
-      case ui::GUIResType::PACKTEX: tex.ReleasePackedTex(name); break;
-      default: break;
-    }
-  };
-  s.prefabCheck = [](int kind, const std::string& name) {
-    return PrefabsFactory::Instance().CheckPrefab(CacheOf(kind), name);
-  };
-  s.prefabLoad = [](int kind, const std::string& name) {
-    return Run(PrefabsFactory::Instance().LoadPrefab(CacheOf(kind), name));
-  };
-  s.prefabGet = [](int kind, const std::string& name) -> const engine::GameObject* {
-    return PrefabsFactory::Instance().GetPrefab(CacheOf(kind), name);
-  };
-  s.prefabRelease = [](int kind, const std::string& name) {
-    PrefabsFactory::Instance().ReleasePrefab(CacheOf(kind), name);
-  };
-  s.prepareGuiPrefab = [](engine::GameObject& go) {
-    return Run(PrefabsFactory::Instance().LoadGUIPrefabAssets(&go, nullptr));
-  };
-}
-
-void InstallControlServices() {
-  ui::controls::ControlServices& c = ui::controls::ControlServices::Instance();
-  auto tex = []() -> TextureFactory& { return TextureFactory::Instance(); };
-  c.atlasHeld = [tex](const std::string& n) { return tex().GetUIAtlas(n) != nullptr; };
-  c.checkAtlas = [tex](const std::string& n) { return tex().CheckAtlas(n); };
-  c.loadAtlas = [tex](const std::string& n) { return Run(tex().LoadAtlas(n)); };
-  c.textureHeld = [tex](const std::string& n) { return tex().GetTexture(n) != nullptr; };
-  c.packedHeld = [tex](const std::string& n) { return tex().GetPackedTexture(n) != nullptr; };
-  c.audioClipHeld = [tex](const std::string& n) { return tex().GetAudioClip(n) != nullptr; };
-  c.checkImage = [tex](const std::string& n) { return tex().CheckImage(n); };
-  c.loadTexture = [tex](const std::string& n) { return Run(tex().LoadTexture(n, true)); };
-  c.checkPackedTex = [tex](const std::string& n) { return tex().CheckPackedTex(n); };
-  c.loadPackedTex = [tex](const std::string& n) { return Run(tex().LoadPackedTex(n)); };
-  c.iconToChange = [](const std::string& n) { return core::CommonFunManager::Instance().IsIconToChange(n); };
-  c.guiCamera = [] { return engine::GameObject::FindWithTag("GuiCamera"); };
-  c.playUiSound = [](const std::string& n) { core::CommonFunManager::Instance().AudioMusicSoud(n); };
-}
-
-void InstallWindowHost() {
-  resources::WindowHost& host = resources::WindowHost::Instance();
-  host.initUI = [](const std::string& name) -> engine::Routine {
-    ui::GUIManager* gui = ui::GUIManager::Instance();
-    if (!gui) return [](std::string n) -> engine::Routine {
-      engine::log::Error("window {} not built: no window manager", n);
-      co_return;
-    }(name);
-    return gui->InitUI(name);
-  };
-  host.catchPreCount = [](const std::string& name) {
-    if (ui::GUIManager* gui = ui::GUIManager::Instance())
-      for (const auto& [item, count] : gui->catchPre)
-        if (item == name) return count;
-    return 0;
-  };
-  host.addGridObj = [](const engine::GameObject& tmpl, engine::GameObject* copy) {
-    if (!copy) return;
-    ui::GUIManager* gui = ui::GUIManager::Instance();
-    if (!gui) {
-      engine::Destroy(copy);
-      return;
-    }
-    copy->AddComponent<ui::GUIPoolObj>()->keyObj = &tmpl;
-    gui->AddGridObj(*copy);
-  };
-}
-
 std::shared_ptr<GuiWindowCalls> InstallWindowCalls() {
   auto calls = std::make_shared<GuiWindowCalls>();
   WindowCalls::Install(calls);
@@ -407,9 +300,6 @@ ui::GUIManager* StartWindowLayer() {
     poolObj->AddComponent<TextureFactory>();
     poolObj->AddComponent<PrefabsFactory>();
   }
-  InstallUiResourceServices();
-  InstallControlServices();
-  InstallWindowHost();
   MessageReceive::Instance();
   return gui;
 }

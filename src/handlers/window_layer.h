@@ -32,6 +32,9 @@ class GuiWindowCalls : public WindowCalls {
   std::vector<std::string> CatchUIList() override;
   std::vector<std::string> CatchPre() override;
   void AddRadioButton(engine::GameObject& group, engine::GameObject& button) override;
+  engine::Routine InitUI(const std::string& name) override;
+  int CatchPreCount(const std::string& name) override;
+  void AddGridObj(const engine::GameObject& tmpl, engine::GameObject* copy) override;
   bool IsWindowOpen(const std::string& name) override;
   bool IsWindowOpening(const std::string& name) override;
   bool GetOpenState(const std::string& name) override;
@@ -60,12 +63,6 @@ class GuiWindowCalls : public WindowCalls {
   void AddRollingText(const std::string& text) override;
 };
 
-// Fills the window layer's asset hooks from the resource loaders and caches.
-void InstallUiResourceServices();
-// Fills the controls' cache, icon, camera and sound hooks from the caches and common services.
-void InstallControlServices();
-// Fills the loaders' window hooks (InitUI, the list-item pool) from the window manager.
-void InstallWindowHost();
 // Installs GuiWindowCalls as the handlers' window calls and returns it.
 std::shared_ptr<GuiWindowCalls> InstallWindowCalls();
 
@@ -74,8 +71,7 @@ std::shared_ptr<GuiWindowCalls> InstallWindowCalls();
 //  2. the resource roots (AsyncLoader::InitPath) and the table reader over them;
 //  3. the control templates and script classes, then the window manager (its "GUIPool" object with the control
 //     pool), and the two asset caches on that object;
-//  4. the hooks above: windows to caches, loaders to windows;
-//  5. MessageReceive, which registers every response handler.
+//  4. MessageReceive, which registers every response handler.
 // The window port's CreateGUIManager calls it once from the game manager's start-up, after the
 // engine exists and before the first window opens.
 ui::GUIManager* StartWindowLayer();

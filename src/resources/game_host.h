@@ -1,6 +1,5 @@
-// What the loaders need of the game manager, the scene loader and the window manager. `GameHost`
-// asks the game manager directly and answers as a fresh client would without one (version 0);
-// the window manager fills `WindowHost`, whose unset hooks do nothing.
+// What the loaders need of the game manager and the scene loader. `GameHost` asks the game manager
+// directly and answers as a fresh client would without one (version 0, icon names unchanged).
 #pragma once
 
 #include <cstdint>
@@ -34,17 +33,6 @@ struct GameHost {
 
  private:
   engine::Handle<engine::Component> fallback_;
-};
-
-struct WindowHost {
-  static WindowHost& Instance() { return engine::SingleInstance<WindowHost>::Get(); }
-  // GUIManager.InitUI: builds the window `name` hidden into the registry of cached windows.
-  std::function<engine::Routine(const std::string& name)> initUI;
-  // GUIManager.catchPre: how many pooled copies of a list-item template to make.
-  std::function<int(const std::string& name)> catchPreCount;
-  // GUIManager.AddGridObj: keeps an inactive copy of `tmpl` in the list-item pool under it (the
-  // pool is keyed by template, so the copy alone would not say where it belongs).
-  std::function<void(const engine::GameObject& tmpl, engine::GameObject* copy)> addGridObj;
 };
 
 }  // namespace resources

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "data/database.h"
+#include "data/window_port.h"
 #include "engine/log.h"
 #include "resources/async_loader.h"
 #include "resources/game_host.h"
@@ -64,8 +65,7 @@ engine::Routine MainCityRoutine(std::string name, Count count) {
 }
 
 engine::Routine InitUIRoutine(std::string name, Count count) {
-  auto& windows = WindowHost::Instance();
-  if (windows.initUI) co_await windows.initUI(name);
+  co_await data::Windows().InitUI(name);
   ++count->count;
 }
 
@@ -73,13 +73,13 @@ engine::Routine InitPreRoutine(std::string name, Count count) {
   PrefabsFactory& cache = PrefabsFactory::Instance();
   co_await cache.LoadPrefab(PrefabsFactory::UIPREFAB, name);
   engine::GameObject* tmpl = cache.GetPrefab(PrefabsFactory::UIPREFAB, name);
-  auto& windows = WindowHost::Instance();
+  data::WindowPort& windows = data::Windows();
   // A template that failed to load has nothing to copy; the entry still counts.
-  if (tmpl && windows.catchPreCount && windows.addGridObj) {
-    int n = windows.catchPreCount(name);
+  if (tmpl) {
+    int n = windows.CatchPreCount(name);
     for (int i = 0; i < n; ++i)
-      if (engine::GameObject* copy = engine::Instantiate(*tmpl)) windows.addGridObj(*tmpl, copy);
-  } else if (!tmpl) {
+      if (engine::GameObject* copy = engine::Instantiate(*tmpl)) windows.AddGridObj(*tmpl, copy);
+  } else {
     engine::log::Error("pooled item {} did not load", name);
   }
   ++count->count;

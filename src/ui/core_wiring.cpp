@@ -5,10 +5,9 @@
 #include "config/csv_table.h"
 #include "config/rows/text_tables.h"
 #include "core/common_fun_manager.h"
-#include "data/data_manager.h"
+#include "core/look.h"
 #include "script/class.h"
 #include "toolkit/widgets.h"
-#include "ui/ui_services.h"
 
 namespace ui {
 
@@ -31,9 +30,7 @@ std::optional<std::string> ConfigTextOf(int id) {
 std::string UiTextOf(int id) {
   auto row = config::CSVTable<int, DataTables::ConfigUIText>::Instance().getDataById(id);
   if (!row) return "";
-  return UiServices::Instance().isChangeGame() ? row->Changetip : row->text;
+  return core::ChangeGameFlag() ? row->Changetip : row->text;
 }
-
-std::string ItemNameOf(int id) { return data::DataManager::GetItemName(id); }
 
 }  // namespace ui

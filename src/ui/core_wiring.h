@@ -9,9 +9,8 @@ namespace ui {
 void RegisterCoreScriptExtras();
 
 // The texts the notes show: a ConfigText row's text, a ConfigUIText row's text (its Changetip in
-// the alternate look, empty without a row), an item's display name.
+// the alternate look, empty without a row).
 std::optional<std::string> ConfigTextOf(int id);
 std::string UiTextOf(int id);
-std::string ItemNameOf(int id);
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include "toolkit/widgets.h"
 #include "ui/gui_form.h"
 #include "ui/gui_manager.h"
+#include "ui/guide_steps.h"
 #include "ui/ui_services.h"
 
 namespace ui {
@@ -109,7 +110,7 @@ void GUIControl::ReloadClick() {
 
 void GUIControl::OnClick() {
   engine::Handle<engine::GameObject> self(&gameObject());
-  UiServices::Instance().checkNextGuid(GuidFin::BtnPressOver, gameObject().name());
+  CheckNextGuid(GuidFin::BtnPressOver, gameObject().name());
   if (!self) return;
   if (onclick.luaObject.Valid()) {
     SafeCall(onclick, self);

@@ -4,7 +4,9 @@
 
 #include "engine/log.h"
 #include "ui/gui_manager.h"
+#include "ui/guide_steps.h"
 #include "ui/lua/lua_plus_manager.h"
+#include "ui/ui_assets.h"
 #include "ui/ui_services.h"
 
 namespace ui {
@@ -76,16 +78,16 @@ toolkit::Panel* GUIForm::panel() {
 }
 
 engine::Routine GUIForm::Loading(engine::Handle<GUIForm> form, std::shared_ptr<const LayoutFile> file) {
-  UiServices& services = UiServices::Instance();
+  UiAssets& assets = Assets();
   std::vector<GUILoadInfo> batch;
   form->loadList.clear();
   for (const GUILoadInfo& e : file->preloads) {
     form->loadList.push_back(e);
-    if (NeedsCacheLoad(e.type) && !services.textureCheck(e.type, e.name) && !e.name.empty())
+    if (NeedsCacheLoad(e.type) && !assets.TextureCheck(e.type, e.name) && !e.name.empty())
       batch.push_back(e);
   }
   if (!batch.empty()) {
-    co_await services.loadBatch(batch);
+    co_await assets.LoadBatch(batch);
     batch.clear();
     if (!form) co_return;
   }
@@ -95,16 +97,16 @@ engine::Routine GUIForm::Loading(engine::Handle<GUIForm> form, std::shared_ptr<c
   form->OnInit(root);
   if (LuaPlusBehaviour* s = form->script.Get(); s && s->LuaObject().Valid()) {
     for (const std::string& name : ResultTexts(CallForResult(s->GetFunction("OnLoad"))))
-      if (!name.empty() && !services.prefabCheck(kUiPrefab, name))
+      if (!name.empty() && !assets.PrefabCheck(kUiPrefab, name))
         batch.push_back({GUIResType::PREFAB, name});
     for (const std::string& name : ResultTexts(CallForResult(s->GetFunction("OnLoadUIEffect"))))
-      if (!name.empty() && !services.prefabCheck(kUiEffectPrefab, name))
+      if (!name.empty() && !assets.PrefabCheck(kUiEffectPrefab, name))
         batch.push_back({GUIResType::EFFECT, name});
     form->luaOpen = s->GetFunction("OnOpen");
     form->luaOpenOver = s->GetFunction("OnOpenOver");
     form->luaClose = s->GetFunction("OnClose");
     if (!batch.empty()) {
-      co_await services.loadBatch(batch);
+      co_await assets.LoadBatch(batch);
       if (!form) co_return;
     }
   }
@@ -184,13 +186,13 @@ void GUIForm::SetOpen() {
 
 void GUIForm::OnOpenOver() {
   engine::Handle<GUIForm> self(this);
-  UiServices::Instance().checkNextGuid(GuidFin::OpenWindow, gameObject().name());
+  CheckNextGuid(GuidFin::OpenWindow, gameObject().name());
   if (self && luaOpenOver.HasFunction()) SafeCall(luaOpenOver);
-  if (self) UiServices::Instance().checkNextGuid(GuidFin::OpenWindowOver, gameObject().name());
+  if (self) CheckNextGuid(GuidFin::OpenWindowOver, gameObject().name());
 }
 
 void GUIForm::OnClose() {
-  UiServices::Instance().checkNextGuid(GuidFin::CloseWindow, gameObject().name());
+  CheckNextGuid(GuidFin::CloseWindow, gameObject().name());
 }
 
 void GUIForm::SetPanelDepth(int d) {
@@ -253,11 +255,11 @@ GUIControl* GUIForm::FindControl(const std::string& name) const { return FindIn(
 
 void GUIForm::Unload() {
   OnClear();
-  UiServices& services = UiServices::Instance();
+  UiAssets& assets = Assets();
   for (const GUILoadInfo& e : loadList)
     if (e.type == GUIResType::IMAGE || e.type == GUIResType::ATLAS || e.type == GUIResType::SOUND ||
         e.type == GUIResType::PACKTEX)
-      services.textureRelease(e.type, e.name);
+      assets.TextureRelease(e.type, e.name);
   loadList.clear();
 }
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "core/look.h"
+#include "data/data_manager.h"
 #include "engine/builtin_resources.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "toolkit/widgets.h"
 #include "ui/core_wiring.h"
 #include "ui/floating.h"
+#include "ui/guide_steps.h"
 #include "ui/lua/lua_plus_manager.h"
 #include "ui/message_box.h"
 #include "ui/ui_services.h"
@@ -135,7 +138,7 @@ void GUIManager::ReuseWindow(const WindowPtr& w, bool show) {
 GUIManager::WindowPtr GUIManager::OpenWindow(const std::string& name, bool top, bool cache) {
   (void)top;
   UiServices& services = UiServices::Instance();
-  if (services.isChangeGame() && (name == "GetMethodUI" || name == "PackUI_IteminformationUI"))
+  if (core::ChangeGameFlag() && (name == "GetMethodUI" || name == "PackUI_IteminformationUI"))
     return nullptr;
   if (name == "ShopUI") services.sdkEvent("gc_opshop");
   if (IsWindowOpen(name) || IsWindowOpening(name)) return FindWindow(name);
@@ -241,7 +244,7 @@ void GUIManager::SetAllUIState(bool state) {
     if (n == "MessageBoxUI" || !w->isOpen) continue;
     state ? w->Show() : w->Hide();
   }
-  if (state) UiServices::Instance().checkNextGuid(GuidFin::SetValue, "ShowBoxModelUIOver");
+  if (state) CheckNextGuid(GuidFin::SetValue, "ShowBoxModelUIOver");
 }
 
 engine::Routine GUIManager::InitUI(std::string name) {
@@ -354,16 +357,15 @@ void GUIManager::ShowNote(const std::string& text) {
 }
 
 void GUIManager::ShowNote(int tipsID) {
-  if (std::optional<std::string> text = UiServices::Instance().configText(tipsID)) ShowNote(*text);
+  if (std::optional<std::string> text = ConfigTextOf(tipsID)) ShowNote(*text);
 }
 
 void GUIManager::AwardLines(int textId, const std::vector<IntIntTerm>& awards, bool message,
                             const std::function<void()>& callback) {
   if (message) {
-    UiServices& s = UiServices::Instance();
     FloatingManager* f = floatingManager.Get();
     for (const IntIntTerm& a : awards)
-      if (f) f->Add(s.uiText(textId) + s.itemName(a.key) + "\xC3\x97" + std::to_string(a.value));
+      if (f) f->Add(UiTextOf(textId) + data::DataManager::GetItemName(a.key) + "\xC3\x97" + std::to_string(a.value));
   }
   if (callback) callback();
 }

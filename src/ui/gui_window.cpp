@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "ui/gui_manager.h"
+#include "ui/ui_assets.h"
 #include "ui/ui_services.h"
 
 namespace ui {
@@ -30,14 +31,14 @@ engine::Routine GUIWindow::Build(std::shared_ptr<GUIWindow> self, std::string cf
   self->built_ = false;
   std::string key = std::string(FastGUI::MAGIC_STRING) + cfgFile;
   self->loading = true;
-  UiServices& services = UiServices::Instance();
+  UiAssets& assets = Assets();
   GUIManager* manager = GUIManager::Instance();
   std::shared_ptr<const std::string> bytes;
   if (useCache && manager) {
     if (auto it = manager->uiData.find(key); it != manager->uiData.end()) bytes = it->second;
   }
   if (!bytes) {
-    std::shared_ptr<DataLoad> load = services.loadData("GUI/data/" + key + ".bytes");
+    std::shared_ptr<DataLoad> load = assets.LoadData("GUI/data/" + key + ".bytes");
     co_await load;
     if (!load->bytes) {
       // A package need not ship every window: said once per window, as a warning.
@@ -70,14 +71,14 @@ engine::Routine GUIWindow::Build(std::shared_ptr<GUIWindow> self, std::string cf
   if (file->styleName.empty()) {
     formObj = manager->GetFromPool(GUIType::GUI_FORM);
   } else {
-    if (!services.prefabCheck(kUiPrefab, file->styleName)) {
-      co_await services.prefabLoad(kUiPrefab, file->styleName);
+    if (!assets.PrefabCheck(kUiPrefab, file->styleName)) {
+      co_await assets.PrefabLoad(kUiPrefab, file->styleName);
     }
-    if (const engine::GameObject* tmpl = services.prefabGet(kUiPrefab, file->styleName)) {
+    if (const engine::GameObject* tmpl = assets.PrefabGet(kUiPrefab, file->styleName)) {
       formObj = engine::Instantiate(*tmpl);
       if (formObj) {
         engine::Handle<engine::GameObject> keep(formObj);
-        co_await services.prepareGuiPrefab(*formObj);
+        co_await assets.PrepareGuiPrefab(*formObj);
         formObj = keep.Get();
       }
     }

@@ -1,7 +1,7 @@
 // What the window code needs from neighbours that are built elsewhere: the routine host of the
-// game manager, the raw and cached asset loaders, the tutorial runner and a few game facts. Each
-// hook has a working default (package files, nothing cached, no tutorial), so windows run alone
-// in tests; the client replaces them when it wires the neighbours.
+// game manager and a few game facts. Each hook has a working default, so windows run alone in
+// tests; the client replaces them when it wires the neighbours. Also the operations the asset
+// loads are seen as.
 #pragma once
 
 #include <functional>
@@ -34,47 +34,20 @@ class DoneOperation : public engine::AsyncOperation {
   float Progress() const override { return 1.0f; }
 };
 
-// Tutorial steps the windows report.
-enum class GuidFin { BtnPressOver, OpenWindow, OpenWindowOver, CloseWindow, SetValue };
-
 struct UiServices {
   static UiServices& Instance();
   // Back to the defaults (tests).
   static void Reset();
 
-  // The component that hosts shared routines (the game manager's); nullptr: the window manager's.
-  engine::Handle<engine::Component> routineHost;
-  engine::RoutineHandle StartShared(engine::Routine routine);
-
-  // Reads a raw file by its path below the resource roots ("GUI/data/DB_X.bytes").
-  std::function<std::shared_ptr<DataLoad>(const std::string& path)> loadData;
-
-  // Texture cache (images, atlases, sounds, packed textures, animations): the check counts a
-  // reference when the asset is held; the batch loads the entries and ends when all have ended.
-  std::function<bool(GUIResType, const std::string&)> textureCheck;
-  std::function<std::shared_ptr<engine::AsyncOperation>(const std::vector<GUILoadInfo>&)> loadBatch;
-  std::function<void(GUIResType, const std::string&)> textureRelease;
-
-  // Object template cache by kind (1 UI templates, 8 UI effect templates).
-  std::function<bool(int kind, const std::string&)> prefabCheck;
-  std::function<std::shared_ptr<engine::AsyncOperation>(int kind, const std::string&)> prefabLoad;
-  std::function<const engine::GameObject*(int kind, const std::string&)> prefabGet;
-  std::function<void(int kind, const std::string&)> prefabRelease;
-  // Prepares a fresh UI object's widgets (atlases, swapped pictures, fixed label texts).
-  std::function<std::shared_ptr<engine::AsyncOperation>(engine::GameObject&)> prepareGuiPrefab;
+  // Starts a shared routine on the game manager, which the window manager follows (on the window
+  // manager without one), so it outlives the window or control that started it.
+  static engine::RoutineHandle StartShared(engine::Routine routine);
 
   // Game facts and actions.
-  std::function<bool()> isChangeGame;
   std::function<void(const std::string&)> sdkEvent;
   std::function<bool()> connectionWorking;
   std::function<int()> currentStateType;      // HOME is 7
   std::function<void()> changeToHome;         // CHANGE with HOME next
-  std::function<void(GuidFin, const std::string&)> checkNextGuid;
-
-  // Texts: ConfigText rows, ConfigUIText rows and item names; nothing when absent.
-  std::function<std::optional<std::string>(int)> configText;
-  std::function<std::string(int)> uiText;
-  std::function<std::string(int)> itemName;
 
   UiServices();
 };

@@ -6,14 +6,15 @@
 #include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "proto/Common.pb.h"
 #include "script/class.h"
 #include "toolkit/widgets.h"
-#include "proto/Common.pb.h"
 #include "ui/core_wiring.h"
 #include "ui/floating.h"
 #include "ui/gui_manager.h"
 #include "ui/lua/lua_plus_manager.h"
 #include "ui/message_box.h"
+#include "ui/ui_assets.h"
 #include "ui/ui_services.h"
 
 namespace ui {
@@ -29,13 +30,13 @@ GUIManager& Manager() {
 }
 
 engine::Handle<engine::GameObject> TemplateHandle(int kind, const std::string& name) {
-  const engine::GameObject* t = UiServices::Instance().prefabGet(kind, name);
+  const engine::GameObject* t = Assets().PrefabGet(kind, name);
   return engine::Handle<engine::GameObject>(const_cast<engine::GameObject*>(t));
 }
 
 engine::Routine LoadTemplate(std::string name) {
-  UiServices& s = UiServices::Instance();
-  if (!s.prefabCheck(kUiPrefab, name)) co_await s.prefabLoad(kUiPrefab, name);
+  UiAssets& assets = Assets();
+  if (!assets.PrefabCheck(kUiPrefab, name)) co_await assets.PrefabLoad(kUiPrefab, name);
 }
 
 // "CloseWindow"(name[, unload]): one argument unloads; a second argument's truth decides.
@@ -381,11 +382,11 @@ void RegisterGlobals(LuaPlusManager& lua) {
   lua.RegisterGlobal("CloseAllUI", [] { Manager().CloseAllUI(); });
   lua.RegisterGlobal("GetGUIPrefab", [](std::string name) { return TemplateHandle(kUiPrefab, name); });
   lua.RegisterGlobal("ReleaseGUIPrefab",
-                     [](std::string name) { UiServices::Instance().prefabRelease(kUiPrefab, name); });
+                     [](std::string name) { Assets().PrefabRelease(kUiPrefab, name); });
   lua.RegisterGlobal("GetUIEffectPrefab",
                      [](std::string name) { return TemplateHandle(kUiEffectPrefab, name); });
   lua.RegisterGlobal("ReleaseUIEffectPrefab", [](std::string name) {
-    UiServices::Instance().prefabRelease(kUiEffectPrefab, name);
+    Assets().PrefabRelease(kUiEffectPrefab, name);
   });
   lua.RegisterGlobal("GetGuidPre",
                      [](std::string name) { UiServices::Instance().StartShared(LoadTemplate(name)); });

@@ -1,6 +1,7 @@
 // The phased loader and the window batch preloads over the real caches.
 #include "resources/load_manager_ex.h"
 
+#include "data/window_port.h"
 #include "resource_fixture.h"
 #include "resources/prefabs_factory.h"
 #include "resources/resource_factory.h"
@@ -77,19 +78,30 @@ TEST_F(LoadManagerExTest, PhasesStartOnePollAfterAnotherWithProgressOverAll) {
   EXPECT_EQ(pre.GetNormalPrefab("missing"), nullptr);
 }
 
-TEST_F(LoadManagerExTest, EveryKindLoadsThroughItsCache) {
-  engine::log::Capture capture;
-  std::vector<engine::GameObject*> pooled;
-  std::vector<std::string> built;
-  WindowHost::Instance().catchPreCount = [](const std::string&) { return 88; };
-  WindowHost::Instance().addGridObj = [&](const engine::GameObject&, engine::GameObject* g) {
+engine::Routine OneFrame() { co_await engine::NextFrame{}; }
+
+// The window manager's part of the preloads: the windows it builds and the pooled copies.
+class PoolWindows final : public data::WindowPort {
+ public:
+  engine::Routine InitUI(const std::string& name) override {
+    built.push_back(name);
+    return OneFrame();
+  }
+  int CatchPreCount(const std::string&) override { return 88; }
+  void AddGridObj(const engine::GameObject&, engine::GameObject* g) override {
     g->SetActive(false);
     pooled.push_back(g);
-  };
-  WindowHost::Instance().initUI = [&](const std::string& name) -> engine::Routine {
-    built.push_back(name);
-    co_await engine::NextFrame{};
-  };
+  }
+  std::vector<engine::GameObject*> pooled;
+  std::vector<std::string> built;
+};
+
+TEST_F(LoadManagerExTest, EveryKindLoadsThroughItsCache) {
+  engine::log::Capture capture;
+  auto windows = std::make_shared<PoolWindows>();
+  data::WindowPort::Install(windows);
+  std::vector<engine::GameObject*>& pooled = windows->pooled;
+  std::vector<std::string>& built = windows->built;
   // The main city's scene is added to what is there.
   PutUpdated("Scene/maincity.vessek", {TemplateSource("MainCity", R"({"name": "MainCity"})")});
   engine::Handle<engine::GameObject> before(engine::GameObject::Create("before"));

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/look.h"
 #include "window_fixture.h"
 
 namespace ui {
@@ -115,8 +116,8 @@ TEST_F(GUIManagerTest, ScriptSeesItsFunctionsInOrderAndCallbacksComeLast) {
 TEST_F(GUIManagerTest, ClosesRequestedWhileLoadingWaitForTheLoad) {
   // The preload batch keeps the window loading after its form exists.
   auto batch = std::make_shared<DataLoad>();
-  UiServices::Instance().textureCheck = [](GUIResType, const std::string&) { return false; };
-  UiServices::Instance().loadBatch = [&](const std::vector<GUILoadInfo>&) { return batch; };
+  assets_->textureCheck = [](GUIResType, const std::string&) { return false; };
+  assets_->loadBatch = [&](const std::vector<GUILoadInfo>&) { return batch; };
   AddLayout("A", 1).preloads = {{GUIResType::ATLAS, "Common"}};
   Store("A");
   auto w = manager_->OpenWindow("A");
@@ -227,8 +228,7 @@ TEST_F(GUIManagerTest, OpenRefusalsAndTopWindow) {
   AddLayout("ShopUI", 0);
   std::vector<std::string> events;
   UiServices::Instance().sdkEvent = [&](const std::string& e) { events.push_back(e); };
-  bool changeGame = true;
-  UiServices::Instance().isChangeGame = [&] { return changeGame; };
+  core::ChangeGameFlag() = true;
   EXPECT_EQ(manager_->OpenWindow("GetMethodUI"), nullptr);
   EXPECT_EQ(Records(), "");
   manager_->OpenWindow("ShopUI");

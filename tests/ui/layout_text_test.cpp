@@ -102,7 +102,7 @@ TEST(LayoutTextTest, MistakesNameTheirLine) {
 class SampleLayoutsTest : public testing::WindowFixture {};
 
 TEST_F(SampleLayoutsTest, MainRoadWindowsOpenFromThePackage) {
-  UiServices::Reset();  // the package's own files
+  testing::FakeAssets::Install();  // the package's own files
   std::vector<std::string> names = {"LoginbgUI", "LoadingUI", "MessageBoxUI", "WaitingUI",
                                     "MainBtnUI", "FightUI"};
   for (const std::string& n : names) {

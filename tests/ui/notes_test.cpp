@@ -1,5 +1,6 @@
 #include "ui/floating.h"
 
+#include "config/rows/text_tables.h"
 #include "engine/renderers.h"
 #include "proto/Common.pb.h"
 #include "window_fixture.h"
@@ -32,10 +33,7 @@ TEST_F(NotesTest, AFixedNoteHoldsFadesAndGoes) {
 }
 
 TEST_F(NotesTest, NoteByTextIdNeedsARow) {
-  UiServices::Instance().configText = [](int id) -> std::optional<std::string> {
-    if (id == 5) return "five";
-    return std::nullopt;
-  };
+  core::testing::LoadRows<DataTables::ConfigText>({{{"id", {"5"}}, {"text", {"five"}}}});
   manager_->ShowNote(4);
   EXPECT_TRUE(notes().infoList.empty());
   manager_->ShowNote(5);
@@ -43,9 +41,11 @@ TEST_F(NotesTest, NoteByTextIdNeedsARow) {
 }
 
 TEST_F(NotesTest, AwardLinesQueueAndStartTenASecondInAColumn) {
-  UiServices& s = UiServices::Instance();
-  s.uiText = [](int id) { return id == 1248 ? std::string("Got ") : std::string("Paid "); };
-  s.itemName = [](int id) { return "item" + std::to_string(id); };
+  core::testing::LoadRows<DataTables::ConfigUIText>(
+      {{{"id", {"1248"}}, {"text", {"Got "}}}, {{"id", {"1249"}}, {"text", {"Paid "}}}});
+  std::vector<std::pair<int, std::string>> names;
+  for (int i = 0; i < 20; ++i) names.emplace_back(i, "item" + std::to_string(i));
+  ItemNames(names);
   int called = 0;
   manager_->ShowAward({{7, 3}, {8, 1}}, true, false, [&] { ++called; });
   EXPECT_TRUE(notes().strList.empty());
@@ -81,7 +81,7 @@ TEST_F(NotesTest, AwardLinesQueueAndStartTenASecondInAColumn) {
 }
 
 TEST_F(NotesTest, MessageEntriesTakeTheirShownKeys) {
-  UiServices::Instance().itemName = [](int id) { return std::to_string(id); };
+  ItemNames({{501, "501"}, {502, "502"}, {10001, "10001"}});
   std::vector<protobuf::IntIntEntry> entries(3);
   entries[0].set_key(1), entries[0].set_value(100);
   entries[1].set_key(2), entries[1].set_value(5);

@@ -9,19 +9,41 @@
 #include <string>
 #include <vector>
 
+#include "config/rows/hero_tables.h"
+#include "config/rows/item_tables.h"
+#include "core/subsystem_ports.h"
+#include "core/table_rows.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/single_instance.h"
 #include "toolkit/input.h"
 #include "toolkit/widgets.h"
+#include "ui/fake_assets.h"
 #include "ui/fast_gui.h"
 #include "ui/gui_manager.h"
+#include "ui/guide_steps.h"
 #include "ui/lua/lua_plus_loader.h"
 #include "ui/lua/lua_plus_manager.h"
 #include "ui/message_box.h"
 #include "ui/ui_services.h"
 
 namespace ui::testing {
+
+// The tutorial as the windows' tests see it: each step as "<kind> <name>", the kinds numbered in
+// this order: pressed, opened, open over, closed, value set.
+class StepLog final : public core::GuidePort {
+ public:
+  explicit StepLog(std::vector<std::string>& log) : log_(log) {}
+  void CheckNextGuid(int32_t fin, const std::string& value, int32_t) override {
+    constexpr GuidFin kOrder[] = {GuidFin::BtnPressOver, GuidFin::OpenWindow, GuidFin::OpenWindowOver,
+                                  GuidFin::CloseWindow, GuidFin::SetValue};
+    for (int i = 0; i < 5; ++i)
+      if (static_cast<int32_t>(kOrder[i]) == fin) log_.push_back(std::to_string(i) + " " + value);
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
 
 // Every window script notes its calls in the global `calls` as "<window>:<function>".
 inline const char* kWindowScript = R"(
@@ -53,8 +75,8 @@ class WindowFixture : public ::testing::Test {
     LuaPlusManager::ResetForTests();
     RegisterUiTemplates();
     RegisterTestTemplates();
-    UiServices& s = UiServices::Instance();
-    s.loadData = [this](const std::string& path) {
+    assets_ = FakeAssets::Install();
+    assets_->loadData = [this](const std::string& path) {
       auto load = std::make_shared<DataLoad>();
       reads_.push_back(path);
       auto it = files_.find(path);
@@ -63,9 +85,7 @@ class WindowFixture : public ::testing::Test {
       if (asyncReads_) pending_.push_back(load);
       return load;
     };
-    s.checkNextGuid = [this](GuidFin kind, const std::string& name) {
-      guides_.push_back(std::to_string(static_cast<int>(kind)) + " " + name);
-    };
+    core::GuidePort::Install(std::make_shared<StepLog>(guides_));
     manager_ = GUIManager::Create();
     lua();  // the state exists before windows are built
   }
@@ -74,6 +94,15 @@ class WindowFixture : public ::testing::Test {
     LuaPlusManager::ResetForTests();
     LuaPlusLoader::ResetResolver();
     engine::ResetAllInstancesForTests();
+  }
+
+  // Item names as the attribute table (ids below 1200) and the item table give them.
+  static void ItemNames(const std::vector<std::pair<int, std::string>>& names) {
+    std::vector<core::testing::Cells> attrs, items;
+    for (const auto& [id, name] : names)
+      (id < 1200 ? attrs : items).push_back({{"id", {std::to_string(id)}}, {"name", {name}}});
+    core::testing::LoadRows<DataTables::ConfigAttrBase>(attrs);
+    core::testing::LoadRows<DataTables::ConfigItem>(items);
   }
 
   // A plain control with a widget and a collider, for kinds the layouts of these tests use.
@@ -167,6 +196,7 @@ class WindowFixture : public ::testing::Test {
   std::map<std::string, std::string> files_;
   std::vector<std::string> reads_;
   std::vector<std::string> guides_;
+  std::shared_ptr<FakeAssets> assets_;
   std::vector<std::shared_ptr<DataLoad>> pending_;
   bool asyncReads_ = false;
 };

@@ -64,7 +64,7 @@ TEST_F(WindowScriptingTest, RegistriesWrittenByScriptsSteerTheManager) {
 }
 
 TEST_F(WindowScriptingTest, AwardEntriesFromScriptsTakeTheirShownKeys) {
-  UiServices::Instance().itemName = [](int id) { return std::to_string(id); };
+  ItemNames({{501, "501"}, {10001, "10001"}});
   auto gold = std::make_shared<protobuf::IntIntEntry>();
   gold->set_key(1), gold->set_value(100);
   auto item = std::make_shared<protobuf::IntIntEntry>();

@@ -3,17 +3,21 @@
 // and the tutorial steps the windows report.
 #include <gtest/gtest.h>
 
+#include "client/state_reporter.h"
+#include "client/wiring.h"
+#include "config/rows/text_tables.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "core/look.h"
+#include "core/table_rows.h"
 #include "engine/engine.h"
 #include "engine/single_instance.h"
-#include "client/state_reporter.h"
-#include "client/wiring.h"
 #include "net/tcp_connect.h"
 #include "resources/update_ui.h"
 #include "testing/port_recorders.h"
 #include "ui/controls/buttons.h"
+#include "ui/core_wiring.h"
+#include "ui/guide_steps.h"
 #include "ui/ui_services.h"
 
 namespace client {
@@ -31,7 +35,6 @@ TEST(GameFacts, WindowsAskTheRealGameManager) {
     engine::GameObject* root = engine::GameObject::Create("GameManager");
     auto* gm = static_cast<core::GameManager*>(root->AddComponent(std::make_unique<core::GameManager>()));
     ui::UiServices& s = ui::UiServices::Instance();
-    EXPECT_EQ(s.routineHost.Get(), gm);
     EXPECT_EQ(s.currentStateType(), -1);  // no state before the start routine
     gm->ChangeState(core::GameStatus::LOGIN);
     EXPECT_EQ(s.currentStateType(), 4);
@@ -44,14 +47,16 @@ TEST(GameFacts, WindowsAskTheRealGameManager) {
     net::TcpConnect::Instance().SetCurNetState(net::NetState::WORKING);
     EXPECT_TRUE(s.connectionWorking());
     core::ChangeGameFlag() = true;
-    EXPECT_TRUE(s.isChangeGame());
+    // The windows' texts follow the game's look.
+    core::testing::LoadRows<DataTables::ConfigUIText>({{{"id", {"7"}}, {"text", {"a"}}, {"Changetip", {"b"}}}});
+    EXPECT_EQ(ui::UiTextOf(7), "b");
 
     steps.clear();  // the windows opened so far reported their own
-    s.checkNextGuid(ui::GuidFin::BtnPressOver, "btn");
-    s.checkNextGuid(ui::GuidFin::SetValue, "v");
-    s.checkNextGuid(ui::GuidFin::OpenWindow, "w");
-    s.checkNextGuid(ui::GuidFin::CloseWindow, "w");
-    s.checkNextGuid(ui::GuidFin::OpenWindowOver, "w");
+    ui::CheckNextGuid(ui::GuidFin::BtnPressOver, "btn");
+    ui::CheckNextGuid(ui::GuidFin::SetValue, "v");
+    ui::CheckNextGuid(ui::GuidFin::OpenWindow, "w");
+    ui::CheckNextGuid(ui::GuidFin::CloseWindow, "w");
+    ui::CheckNextGuid(ui::GuidFin::OpenWindowOver, "w");
     EXPECT_EQ(steps, (std::vector<std::string>{"guide 0 btn 0", "guide 3 v 0", "guide 4 w 0", "guide 5 w 0",
                                              "guide 6 w 0"}));
 
@@ -66,6 +71,15 @@ TEST(GameFacts, WindowsAskTheRealGameManager) {
     EXPECT_EQ(tab->GetComponents<ui::RadioButton>().size(), 1u);
     EXPECT_EQ(group->GetComponent<ui::RadioButton>(), nullptr);
     EXPECT_EQ(radios->radioButtonList.size(), 2u);
+    // The windows' shared routines run on the game manager: stopping its routines stops them.
+    bool ran = false;
+    ui::UiServices::StartShared([](bool& r) -> engine::Routine {
+      co_await engine::NextFrame{};
+      r = true;
+    }(ran));
+    gm->StopAllCoroutines();
+    e.RunFrames(2, 0.05f);
+    EXPECT_FALSE(ran);
     engine::DestroyImmediate(root);
   }
   engine::ResetAllInstancesForTests();

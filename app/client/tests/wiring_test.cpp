@@ -27,7 +27,7 @@
 #include "net/senders/message_send.h"
 #include "net/senders/sender_port.h"
 #include "resources/game_host.h"
-#include "ui/controls/control_keys.h"
+#include "ui/controls/card_draw_port.h"
 #include "ui/ui_services.h"
 
 namespace client {
@@ -52,8 +52,6 @@ const std::set<std::string> kFilledLater{};
 
 std::vector<Holder> Holders() {
   const ui::UiServices& u = ui::UiServices::Instance();
-  const ui::controls::ControlServices& k = ui::controls::ControlServices::Instance();
-  const resources::WindowHost& w = resources::WindowHost::Instance();
   // A port still holding its skipping default is empty.
   auto filled = [](auto& port, const auto& base) { return typeid(port) != typeid(base); };
   return {
@@ -69,25 +67,15 @@ std::vector<Holder> Holders() {
         Hook{"Lua bridge", filled(core::ScriptBridge(), core::ScriptBridgePort())},
         Hook{"resource layer", filled(core::Assets(), core::AssetPort())},
         Hook{"scenes", filled(handlers::Scenes(), handlers::ScenePort())},
+        Hook{"card draw", filled(ui::controls::CardDraw(), ui::controls::CardDrawPort())},
         Hook{"chat", filled(data::Chat(), data::ChatPort())},
         Hook{"game manager (store)", filled(data::GamePort::Instance(), data::GamePort())},
         Hook{"tutorial step", filled(data::TutorialPort::Instance(), data::TutorialPort())},
         // The senders' default answers the build values; a port of the client's own replaces it.
         Hook{"senders", std::string(typeid(net::SenderPort::Instance()).name()).find("NullSenderPort") ==
                             std::string::npos}}},
-      {"windows", 0,
-       {HOOK(u, loadData), HOOK(u, textureCheck), HOOK(u, loadBatch), HOOK(u, textureRelease), HOOK(u, prefabCheck),
-        HOOK(u, prefabLoad), HOOK(u, prefabGet), HOOK(u, prefabRelease), HOOK(u, prepareGuiPrefab),
-        HOOK(u, isChangeGame), HOOK(u, sdkEvent), HOOK(u, connectionWorking), HOOK(u, currentStateType),
-        HOOK(u, changeToHome), HOOK(u, checkNextGuid), HOOK(u, configText), HOOK(u, uiText), HOOK(u, itemName)}},
-      // The shader and built-in clip checks answer "there" when left empty.
-      {"controls", sizeof(k),
-       {HOOK(k, atlasHeld), HOOK(k, checkAtlas), HOOK(k, loadAtlas), HOOK(k, textureHeld), HOOK(k, packedHeld),
-        HOOK(k, audioClipHeld), HOOK(k, checkImage), HOOK(k, loadTexture), HOOK(k, checkPackedTex),
-        HOOK(k, loadPackedTex), Hook{"shaderExists", true}, HOOK(k, iconToChange), HOOK(k, guiCamera),
-        HOOK(k, playUiSound), Hook{"builtinClip", true}, HOOK(k, cardFxAnchor)}},
-      {"host", 0,
-       {HOOK(w, initUI), HOOK(w, catchPreCount), HOOK(w, addGridObj)}},
+      {"windows", sizeof(u),
+       {HOOK(u, sdkEvent), HOOK(u, connectionWorking), HOOK(u, currentStateType), HOOK(u, changeToHome)}},
   };
 }
 

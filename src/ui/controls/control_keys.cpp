@@ -2,27 +2,21 @@
 
 #include "config/csv_table.h"
 #include "config/rows/text_tables.h"
+#include "core/look.h"
 #include "engine/single_instance.h"
-#include "ui/ui_services.h"
+#include "ui/ui_assets.h"
 #include "ui/visual_scripts.h"
 
 namespace ui::controls {
 
-ControlServices& ControlServices::Instance() {
-  static ControlServices s;
-  return s;
-}
-
 std::string UiTextOrNull(int id) {
   auto row = config::CSVTable<int, DataTables::ConfigUIText>::Instance().getDataById(id);
   if (!row) return "NULL";
-  auto& look = UiServices::Instance().isChangeGame;
-  return look && look() ? row->Changetip : row->text;
+  return core::ChangeGameFlag() ? row->Changetip : row->text;
 }
 
 std::string AtlasByName(const std::string& name) {
-  auto& held = ControlServices::Instance().atlasHeld;
-  return held && held(name) ? name : std::string();
+  return Assets().AtlasHeld(name) ? name : std::string();
 }
 
 bool ValidPivot(int p) { return p >= 0 && p <= 8; }

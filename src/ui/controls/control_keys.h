@@ -2,51 +2,12 @@
 // atlases by name, and the fill of sprites and labels from the keys every control family uses.
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
-
-#include "engine/async_operation.h"
 
 #include "toolkit/widgets.h"
 #include "ui/fast_gui.h"
 
 namespace ui::controls {
-
-// What the controls need of the texture cache; both default to "not held".
-// Unset hooks mean "not held", no shader, no camera and unchanged icon names.
-struct ControlServices {
-  static ControlServices& Instance();
-  std::function<bool(const std::string& atlas)> atlasHeld;
-  // Atlas check (counts a reference when held) and load.
-  std::function<bool(const std::string& atlas)> checkAtlas;
-  std::function<std::shared_ptr<engine::AsyncOperation>(const std::string& atlas)> loadAtlas;
-  // Texture cache lookups that load nothing.
-  std::function<bool(const std::string&)> textureHeld;
-  std::function<bool(const std::string&)> packedHeld;
-  std::function<bool(const std::string&)> audioClipHeld;
-  // Check (counts a reference when held; true for an empty name) and load of pictures.
-  std::function<bool(const std::string&)> checkImage;
-  std::function<std::shared_ptr<engine::AsyncOperation>(const std::string&)> loadTexture;
-  std::function<bool(const std::string&)> checkPackedTex;
-  std::function<std::shared_ptr<engine::AsyncOperation>(const std::string&)> loadPackedTex;
-  std::function<bool(const std::string&)> shaderExists;
-  // The alternate look's icon names (hero and equipment icons).
-  std::function<std::string(const std::string&)> iconToChange;
-  std::function<engine::GameObject*()> guiCamera;
-  // The UI sounds of the game manager ("buttonClick").
-  std::function<void(const std::string&)> playUiSound;
-  // Built-in sound clips ("Sound/" + name); unset: every clip exists.
-  std::function<bool(const std::string& path)> builtinClip;
-  // The card-draw scene's effect anchor; unset or without the scene: none.
-  std::function<engine::GameObject*()> cardFxAnchor;
-};
-
-// Calls a hook, or gives the fallback when it is unset.
-template <class R, class... A>
-R Ask(const std::function<R(A...)>& hook, R fallback, const std::decay_t<A>&... args) {
-  return hook ? hook(args...) : fallback;
-}
 
 inline const Value* Key(const CtrlInfo& info, KeyType k) { return info.Find(static_cast<int32_t>(k)); }
 

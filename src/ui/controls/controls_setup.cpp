@@ -3,21 +3,22 @@
 #include "core/common_fun_manager.h"
 #include "engine/builtin_resources.h"
 #include "engine/single_instance.h"
-#include "script/class.h"
 #include "resources/change_texture.h"
+#include "script/class.h"
 #include "script/values.h"
 #include "ui/controls/buttons.h"
+#include "ui/controls/card_draw_port.h"
 #include "ui/controls/control_keys.h"
+#include "ui/controls/head_titles.h"
 #include "ui/controls/images.h"
 #include "ui/controls/lists.h"
+#include "ui/controls/models.h"
 #include "ui/controls/scrolls.h"
 #include "ui/controls/spin.h"
 #include "ui/controls/tabs.h"
-#include "ui/controls/models.h"
-#include "ui/controls/head_titles.h"
+#include "ui/controls/texts.h"
 #include "ui/controls/touch_buttons.h"
 #include "ui/gui_manager.h"
-#include "ui/controls/texts.h"
 #include "ui/lua/lua_serial.h"
 
 namespace ui::controls {
@@ -608,7 +609,7 @@ void ModelClasses() {
       .method("AddShowModelUseResourceID", &GUIModel::AddShowModelUseResourceID)
       .method("AddHeroSound", &GUIModel::AddHeroSound)
       .method("GetGetCardFXPos",
-              [](GUIModel&) { return H<engine::GameObject>(Ask(ControlServices::Instance().cardFxAnchor, {})); })
+              [](GUIModel&) { return H<engine::GameObject>(CardDraw().FxAnchor()); })
       .method("DestroyRoleObj", &GUIModel::DestroyRoleObj)
       .method("OnAwake", &GUIModel::OnAwake)
       .method("OnDrag", &GUIModel::OnDrag)

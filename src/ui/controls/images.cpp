@@ -1,18 +1,29 @@
 #include "ui/controls/images.h"
 
+#include "core/common_fun_manager.h"
+#include "data/data_manager.h"
+#include "engine/engine.h"
+#include "engine/rendering.h"
 #include "ui/controls/control_keys.h"
+#include "ui/ui_assets.h"
 #include "ui/ui_services.h"
 
 namespace ui {
 
-using controls::Ask;
 using controls::Key;
 
 namespace {
-controls::ControlServices& S() { return controls::ControlServices::Instance(); }
-std::string Held(const std::function<bool(const std::string&)>& hook, const std::string& name) {
-  return Ask(hook, false, name) ? name : std::string();
+// The name when the cache holds it (`held` answers), else none.
+template <class Held>
+std::string IfHeld(Held held, const std::string& name) {
+  return (Assets().*held)(name) ? name : std::string();
 }
+// The shader's name when the renderer knows it, else none.
+std::string KnownShader(const std::string& name) {
+  engine::Engine* e = engine::Engine::CurrentOrNull();
+  return e && e->rendering().FindShader(name) ? name : std::string();
+}
+std::string IconName(const std::string& name) { return core::CommonFunManager::Instance().IsIconToChange(name); }
 }  // namespace
 
 // ---- image ----
@@ -31,9 +42,9 @@ void GUIImage::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
     imageFile = v->valStr;
     if (packed) {
       t->mainTexture.clear();
-      t->materialName = Held(S().packedHeld, imageFile);
+      t->materialName = IfHeld(&UiAssets::PackedHeld, imageFile);
     } else {
-      t->mainTexture = Held(S().textureHeld, imageFile);
+      t->mainTexture = IfHeld(&UiAssets::TextureHeld, imageFile);
     }
   }
   controls::SetSize(*t, info.size);
@@ -43,7 +54,7 @@ void GUIImage::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   if (const Value* v = Key(info, KeyType::VECTOR3_1)) transform().SetLocalPosition(v->valVec3);
   if (const Value* v = Key(info, KeyType::VECTOR3_2)) transform().SetLocalScale(v->valVec3);
   if (const Value* v = Key(info, KeyType::COLOR)) t->color = controls::ToColor(v->valColor);
-  if (const Value* v = Key(info, KeyType::TEXT); v && !packed) t->shader = Held(S().shaderExists, v->valStr);
+  if (const Value* v = Key(info, KeyType::TEXT); v && !packed) t->shader = KnownShader(v->valStr);
   const Value* m1 = Key(info, KeyType::MOVE1);
   const Value* m2 = Key(info, KeyType::MOVE2);
   t->uvRect = m1 && m2 ? glm::vec4(m1->valVec.x, m1->valVec.y, m2->valVec.x, m2->valVec.y) : glm::vec4(0, 0, 1, 1);
@@ -59,23 +70,22 @@ void GUIImage::OnClear() {
 }
 
 void GUIImage::ChangeTextureValue(const std::string& imagineName) {
-  changeImageName = Ask(S().iconToChange, imagineName, imagineName);
+  changeImageName = IconName(imagineName);
   UiServices::Instance().StartShared(ChangeTextures(changeImageName));
 }
 
 void GUIImage::ChangeTextureValueById(int imageID) {
-  auto& itemName = UiServices::Instance().itemName;
-  std::string name = itemName ? itemName(imageID) : std::string();
-  changeImageName = Ask(S().iconToChange, name, name);
+  std::string name = data::DataManager::GetItemName(imageID);
+  changeImageName = IconName(name);
   UiServices::Instance().StartShared(ChangeTextures(changeImageName));
 }
 
 engine::Routine GUIImage::ChangeTextures(std::string name) {
   engine::Handle<GUIImage> self(this);
-  if (!Ask(S().checkImage, name.empty(), name) && S().loadTexture) co_await S().loadTexture(name);
+  if (!Assets().CheckImage(name)) co_await Assets().LoadTexture(name);
   GUIImage* me = self.Get();
   if (!me) co_return;
-  if (toolkit::Texture* t = me->texture.Get()) t->mainTexture = Held(S().textureHeld, name);
+  if (toolkit::Texture* t = me->texture.Get()) t->mainTexture = IfHeld(&UiAssets::TextureHeld, name);
 }
 
 void GUIImage::ChangeMatValue(const std::string& imagineName) {
@@ -84,10 +94,10 @@ void GUIImage::ChangeMatValue(const std::string& imagineName) {
 
 engine::Routine GUIImage::ChangeMat(std::string name) {
   engine::Handle<GUIImage> self(this);
-  if (!Ask(S().checkPackedTex, false, name) && S().loadPackedTex) co_await S().loadPackedTex(name);
+  if (!Assets().CheckPackedTex(name)) co_await Assets().LoadPackedTex(name);
   GUIImage* me = self.Get();
   if (!me) co_return;
-  if (toolkit::Texture* t = me->texture.Get()) t->materialName = Held(S().packedHeld, name);
+  if (toolkit::Texture* t = me->texture.Get()) t->materialName = IfHeld(&UiAssets::PackedHeld, name);
 }
 
 void GUIImage::ReChange() {
@@ -280,7 +290,7 @@ CtrlInfo GUIAnchor::OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& p
 
 void GUIAnchor::OnClear() {
   GUIControl::OnClear();
-  if (toolkit::Anchor* a = anchor.Get()) a->uiCamera = Ask(S().guiCamera, static_cast<engine::GameObject*>(nullptr));
+  if (toolkit::Anchor* a = anchor.Get()) a->uiCamera = engine::GameObject::FindWithTag("GuiCamera");
 }
 
 // ---- container ----
@@ -315,8 +325,7 @@ void GUISound::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   if (!audio) audio = GetComponent<toolkit::AudioSource>();
   toolkit::AudioSource* a = audio.Get();
   if (const Value* v = Key(info, KeyType::TEXT); v && a) {
-    std::string path = "Sound/" + v->valStr;
-    a->clip = Ask(S().builtinClip, true, path) ? path : std::string();
+    a->clip = "Sound/" + v->valStr;
   }
 }
 
@@ -339,7 +348,7 @@ void GUISound::PlaySound() {
 }
 
 void GUISound::PlayMusicClip(const std::string& clipName) {
-  audClip = Held(S().audioClipHeld, clipName);
+  audClip = IfHeld(&UiAssets::AudioClipHeld, clipName);
   toolkit::AudioSource* a = audio.Get();
   if (!a || audClip.empty() || !toolkit::SoundSwitch::On()) return;
   a->Stop();

@@ -10,6 +10,7 @@
 #include "config/rows/text_tables.h"
 #include "engine/log.h"
 #include "ui/controls/control_keys.h"
+#include "ui/ui_assets.h"
 #include "ui/ui_services.h"
 
 namespace ui {
@@ -23,7 +24,6 @@ int32_t NextClearId(int32_t id) { return id == std::numeric_limits<int32_t>::max
 
 namespace {
 
-controls::ControlServices& S() { return controls::ControlServices::Instance(); }
 
 void Call(const script::Function& fn, const auto&... args) {
   if (!fn.Valid()) return;
@@ -47,8 +47,8 @@ engine::Routine PrepareSprites(engine::Handle<engine::GameObject> item, std::set
     s->asyncHide = true;
     std::string atlas = s->loadAtlasName();
     if (atlases.insert(atlas).second) {
-      bool held = check && controls::Ask(S().checkAtlas, false, atlas);
-      if (!held && S().loadAtlas) co_await S().loadAtlas(atlas);
+      bool held = check && Assets().CheckAtlas(atlas);
+      if (!held) co_await Assets().LoadAtlas(atlas);
     }
     s = h.Get();
     if (!s) continue;
@@ -249,11 +249,9 @@ Items GUITable::GUIAddChildEx(const engine::GameObject& obj, const std::vector<s
 }
 
 engine::Routine GUITable::AsyncInitPrefab(Items gos) {
-  auto& prepare = UiServices::Instance().prepareGuiPrefab;
   for (auto& item : gos) {
-    engine::GameObject* obj = item.Get();
-    if (obj && prepare)
-      if (auto op = prepare(*obj)) co_await op;
+    if (engine::GameObject* obj = item.Get())
+      if (auto op = Assets().PrepareGuiPrefab(*obj)) co_await op;
   }
   Call(onLoadPrefab, gos);
 }

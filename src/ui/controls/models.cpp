@@ -10,14 +10,15 @@
 #include "core/common_fun_manager.h"
 #include "core/current_game.h"
 #include "core/game_manager.h"
+#include "core/look.h"
 #include "data/game_data.h"
 #include "data/guild_info.h"
-#include "engine/single_instance.h"
 #include "engine/builtin_resources.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "net/senders/message_send.h"
+#include "engine/single_instance.h"
 #include "engine/time.h"
+#include "net/senders/message_send.h"
 #include "resources/prefabs_factory.h"
 #include "resources/texture_factory.h"
 #include "ui/controls/control_keys.h"
@@ -115,8 +116,7 @@ void GUIModel::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   if (const Value* v = Key(info, KeyType::SHOW3)) isPlay = v->valBool;
   if (const Value* v = Key(info, KeyType::VECTOR3_5)) {
     glm::vec3 p = v->valVec3;
-    auto& look = UiServices::Instance().isChangeGame;
-    if (look && look()) p.y -= 130;
+    if (core::ChangeGameFlag()) p.y -= 130;
     transform().SetPosition(p);
   }
   LightType = ShowRoleLightEnum::RoleInfo;

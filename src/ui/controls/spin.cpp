@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "core/common_fun_manager.h"
 #include "ui/controls/control_keys.h"
 #include "ui/gui_manager.h"
 #include "ui/gui_window.h"
@@ -96,7 +97,7 @@ void GUISpin::Step(engine::GameObject* obj, bool over) {
     if (!call("BuyItemUI", "RefreshCoin")) call("SendFlowerUI", "ShowSendFlowerCount");
   }
   if (over)
-    if (auto& play = controls::ControlServices::Instance().playUiSound) play("buttonClick");
+    core::CommonFunManager::Instance().AudioMusicSoud("buttonClick");
 }
 
 void GUISpin::OnLoad(const CtrlInfo& info, engine::GameObject* root) {

@@ -2,6 +2,7 @@
 
 #include "engine/time.h"
 #include "ui/controls/control_keys.h"
+#include "ui/guide_steps.h"
 #include "ui/lua/lua_plus_behaviour.h"
 #include "ui/safe_call.h"
 #include "ui/ui_services.h"
@@ -107,7 +108,7 @@ void MobUIClickButton::SetBoxSize(double x, double y) {
 
 void MobUIClickButton::OnClick() {
   engine::Handle<engine::GameObject> self(&gameObject());
-  UiServices::Instance().checkNextGuid(GuidFin::BtnPressOver, gameObject().name());
+  CheckNextGuid(GuidFin::BtnPressOver, gameObject().name());
   if (!self || !Visible() || !clickstate) return;
   Call();
   clickstate = false;

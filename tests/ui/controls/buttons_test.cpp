@@ -1,6 +1,7 @@
 #include "ui/controls/buttons.h"
 
 #include "controls_fixture.h"
+#include "core/look.h"
 
 namespace ui {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(ButtonsTest, CaptionsSoundsAndTheWriterRoundTrip) {
   EXPECT_EQ(saved.Get(KeyType::SOUND).valStr, "open");
   EXPECT_EQ(saved.Get(KeyType::INDEX).valInt, 7);
   auto* again = Find<GUIButton>(form, "Far");
-  UiServices::Instance().isChangeGame = [] { return true; };
+  core::ChangeGameFlag() = true;
   again->OnLoad(saved, &form->gameObject());
   EXPECT_EQ(again->label->text, "OK");  // the alternate look
   CtrlInfo resaved = SaveNode(*again);

@@ -7,8 +7,8 @@
 #include "config/rows/text_tables.h"
 #include "core/table_rows.h"
 #include "toolkit/audio.h"
-#include "ui/controls/controls_setup.h"
 #include "ui/controls/control_keys.h"
+#include "ui/controls/controls_setup.h"
 #include "ui/gui_form.h"
 #include "window_fixture.h"
 
@@ -33,7 +33,7 @@ class ControlFixture : public WindowFixture {
     controls::InstallControls();
     manager_->pool->LoadPrefabs();
     toolkit::SoundSwitch::IsOn() = [this] { return soundOn_; };
-    controls::ControlServices::Instance().atlasHeld = [](const std::string& a) { return a == "common"; };
+    assets_->atlasHeld = [](const std::string& a) { return a == "common"; };
     core::testing::LoadRows<DataTables::ConfigUIText>({
         {{"id", {"7"}}, {"text", {"确定"}}, {"Changetip", {"OK"}}},
         {{"id", {"8"}}, {"text", {"取消"}}, {"Changetip", {"Cancel"}}},
@@ -42,7 +42,6 @@ class ControlFixture : public WindowFixture {
   void TearDown() override {
     core::testing::ClearRows<DataTables::ConfigUIText>();
     toolkit::SoundSwitch::IsOn() = nullptr;
-    controls::ControlServices::Instance() = {};
     WindowFixture::TearDown();
   }
 

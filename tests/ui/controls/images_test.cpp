@@ -3,6 +3,7 @@
 #include <set>
 
 #include "controls_fixture.h"
+#include "engine/rendering.h"
 
 namespace ui {
 namespace {
@@ -11,7 +12,7 @@ class ImagesTest : public testing::ControlFixture {
  protected:
   void SetUp() override {
     ControlFixture::SetUp();
-    auto& s = controls::ControlServices::Instance();
+    testing::FakeAssets& s = *assets_;
     s.textureHeld = [this](const std::string& n) { return held_.count(n) > 0; };
     s.packedHeld = [this](const std::string& n) { return held_.count("packed:" + n) > 0; };
     s.checkImage = [this](const std::string& n) { return n.empty() || held_.count(n) > 0; };
@@ -20,7 +21,7 @@ class ImagesTest : public testing::ControlFixture {
       loads_.push_back({n, op});
       return op;
     };
-    s.shaderExists = [](const std::string& n) { return n == "Unlit/Transparent"; };
+    engine_->rendering().AddShader("Unlit/Transparent");
     s.audioClipHeld = [](const std::string& n) { return n == "battle"; };
   }
   // Ends the pending loads; `ok` decides whether the cache then holds the picture.

@@ -12,7 +12,7 @@ class ListsTest : public testing::ControlFixture {
  protected:
   void SetUp() override {
     ControlFixture::SetUp();
-    auto& s = controls::ControlServices::Instance();
+    testing::FakeAssets& s = *assets_;
     s.atlasHeld = [this](const std::string& a) { return loaded_.count(a) > 0; };
     s.checkAtlas = [this](const std::string& a) { return loaded_.count(a) > 0; };
     s.loadAtlas = [this](const std::string& a) {

@@ -3,13 +3,14 @@
 #include "config/rows/hero_tables.h"
 #include "config/rows/skill_tables.h"
 #include "config/rows/text_tables.h"
-#include "engine/builtin_resources.h"
 #include "controls_fixture.h"
 #include "core/common_fun_manager.h"
 #include "core/current_game.h"
+#include "core/look.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "data/guild_info.h"
+#include "engine/builtin_resources.h"
 #include "resources/prefabs_factory.h"
 #include "resources/texture_factory.h"
 
@@ -180,7 +181,7 @@ TEST_F(ModelsTest, TrainingWindowAndTheAlternateLook) {
   ASSERT_TRUE(m->roleObj);
   EXPECT_EQ(Holder(*m)->transform().localScale(), glm::vec3(1, 1, 1));  // not 150 under the training window
 
-  UiServices::Instance().isChangeGame = [] { return true; };
+  core::ChangeGameFlag() = true;
   m->OnLoad(node, &m->gameObject());
   EXPECT_EQ(glm::vec2(m->transform().position()), glm::vec2(10, -130));
 }

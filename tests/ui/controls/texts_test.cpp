@@ -1,6 +1,7 @@
 #include "ui/controls/texts.h"
 
 #include "controls_fixture.h"
+#include "core/look.h"
 
 namespace ui {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(TextsTest, UiTextIdsByKind) {
       {GUIType::GUI_TITTLE, 99, false, "NULL"},   {GUIType::GUI_TITTLE, 7, false, "确定"},
   };
   for (const Case& c : cases) {
-    UiServices::Instance().isChangeGame = [&] { return c.alternate; };
+    core::ChangeGameFlag() = c.alternate;
     engine::GameObject* obj = manager_->GetFromPool(c.kind);
     ASSERT_TRUE(obj);
     toolkit::Label* label = obj->GetComponentInChildren<toolkit::Label>(true);
