@@ -137,10 +137,9 @@ void GUIManager::ReuseWindow(const WindowPtr& w, bool show) {
 
 GUIManager::WindowPtr GUIManager::OpenWindow(const std::string& name, bool top, bool cache) {
   (void)top;
-  UiServices& services = UiServices::Instance();
   if (core::ChangeGameFlag() && (name == "GetMethodUI" || name == "PackUI_IteminformationUI"))
     return nullptr;
-  if (name == "ShopUI") services.sdkEvent("gc_opshop");
+  if (name == "ShopUI") UiServices::SendSdkEvent("gc_opshop");
   if (IsWindowOpen(name) || IsWindowOpening(name)) return FindWindow(name);
   if (!noRecordUIList.count(name)) AddRecord(name);
   bool cachedPath = catchUIList.count(name) || cache;
@@ -160,7 +159,7 @@ GUIManager::WindowPtr GUIManager::OpenWindow(const std::string& name, bool top, 
   w->loading = true;
   (cachedPath ? cachedWnds : saveList)[name] = w;
   nowOpenUI = w;
-  services.StartShared(
+  UiServices::StartShared(
       GUIWindow::Loading(w, name, engine::Handle<engine::GameObject>(&gameObject())));
   // A load that failed at once has already left the registry.
   return w;
@@ -334,16 +333,15 @@ void GUIManager::OpenRecord(const std::string& self) {
     openQueue.pop_back();
     if (top.recordType == GUIRecordType::RECORD_SUB) current = top.uiName;
   }
-  if (UiServices::Instance().connectionWorking()) MainScreenFallback();
+  if (UiServices::ConnectionWorking()) MainScreenFallback();
 }
 
 void GUIManager::MainScreenFallback() {
   constexpr int kHome = 7;
   if (IsWindowOpen("MainBtnUI")) return;
-  UiServices& services = UiServices::Instance();
-  if (services.currentStateType() != kHome) {
+  if (UiServices::CurrentStateType() != kHome) {
     CloseAllUI();
-    services.changeToHome();
+    UiServices::ChangeToHome();
     return;
   }
   OpenWindow("MainBtnUI", false, false);

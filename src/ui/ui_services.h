@@ -1,10 +1,8 @@
-// What the window code needs from neighbours that are built elsewhere: the routine host of the
-// game manager and a few game facts. Each hook has a working default, so windows run alone in
-// tests; the client replaces them when it wires the neighbours. Also the operations the asset
-// loads are seen as.
+// What the window code needs from the game manager: its routine host and a few game facts (the
+// connection's among them). Without a game manager each answers as a lone window layer, so
+// windows run alone in tests. Also the operations the asset loads are seen as.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,21 +33,15 @@ class DoneOperation : public engine::AsyncOperation {
 };
 
 struct UiServices {
-  static UiServices& Instance();
-  // Back to the defaults (tests).
-  static void Reset();
-
   // Starts a shared routine on the game manager, which the window manager follows (on the window
   // manager without one), so it outlives the window or control that started it.
   static engine::RoutineHandle StartShared(engine::Routine routine);
 
   // Game facts and actions.
-  std::function<void(const std::string&)> sdkEvent;
-  std::function<bool()> connectionWorking;
-  std::function<int()> currentStateType;      // HOME is 7
-  std::function<void()> changeToHome;         // CHANGE with HOME next
-
-  UiServices();
+  static void SendSdkEvent(const std::string& name);
+  static bool ConnectionWorking();  // true without a game manager
+  static int CurrentStateType();    // -1 before the first state; HOME (7) without a game manager
+  static void ChangeToHome();       // CHANGE with HOME next
 };
 
 }  // namespace ui

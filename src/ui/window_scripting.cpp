@@ -137,10 +137,10 @@ void RegisterWindow() {
       .field("isOpen", &GUIWindow::isOpen)
       .property("GetOpenState", &GUIWindow::GetOpenState)
       .method("Loading", [](GUIWindow& w, std::string cfg, Obj root) {
-        UiServices::Instance().StartShared(GUIWindow::Loading(w.shared_from_this(), std::move(cfg), root));
+        UiServices::StartShared(GUIWindow::Loading(w.shared_from_this(), std::move(cfg), root));
       })
       .method("Init", [](GUIWindow& w, std::string cfg, Obj root) {
-        UiServices::Instance().StartShared(GUIWindow::Init(w.shared_from_this(), std::move(cfg), root));
+        UiServices::StartShared(GUIWindow::Init(w.shared_from_this(), std::move(cfg), root));
       })
       .method("Open", &GUIWindow::Open)
       .method("SetOpen", &GUIWindow::SetOpen)
@@ -286,7 +286,7 @@ void RegisterManagerWindows(script::Class<GUIManager>& c) {
       .method("SetAllUIState", &M::SetAllUIState)
       .method("CloseAllUI", [](M& m) { m.CloseAllUI(); })
       .method("CloseAllUI", [](M& m, std::string spare) { m.CloseAllUI(spare); })
-      .method("InitUI", [](M& m, std::string n) { UiServices::Instance().StartShared(m.InitUI(std::move(n))); })
+      .method("InitUI", [](M& m, std::string n) { UiServices::StartShared(m.InitUI(std::move(n))); })
       .method("SetTopWindow", [](M& m, std::string n) { return m.SetTopWindow(n); })
       .method("SetTopWindow", [](M& m, Window w) { m.SetTopWindow(w); })
       .method("GetCurrentForm", [](const M& m) { return Obj(m.GetCurrentForm()); })
@@ -389,7 +389,7 @@ void RegisterGlobals(LuaPlusManager& lua) {
     Assets().PrefabRelease(kUiEffectPrefab, name);
   });
   lua.RegisterGlobal("GetGuidPre",
-                     [](std::string name) { UiServices::Instance().StartShared(LoadTemplate(name)); });
+                     [](std::string name) { UiServices::StartShared(LoadTemplate(name)); });
   lua.RegisterGlobal("OpenRecord", [](std::string name) { Manager().OpenRecord(name); });
   lua.RegisterGlobal("DeleteRecord", [](std::string name) { Manager().DeleteRecord(name); });
   lua.RegisterGlobal("RecordClear", [] { Manager().RecordClear(); });

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "net/tcp_connect.h"
 #include "window_fixture.h"
 
 namespace ui {
@@ -8,16 +11,18 @@ class BackStackTest : public testing::WindowFixture {
   void SetUp() override {
     WindowFixture::SetUp();
     for (const char* n : {"A", "B", "C", "X", "MainBtnUI"}) AddLayout(n, 0);
-    UiServices& s = UiServices::Instance();
-    s.connectionWorking = [this] { return working; };
-    s.currentStateType = [this] { return state; };
-    s.changeToHome = [this] { ++changes; };
+    gm_ = &StartGameManager();
+    gm_->ChangeState(core::GameStatus::HOME);
+    SetWorking(true);
   }
+  static void SetWorking(bool working) {
+    net::TcpConnect::Instance().SetCurNetState(working ? net::NetState::WORKING : net::NetState::DROPPED);
+  }
+  // The trips home through CHANGE so far.
+  int Changes() const { return int(std::count(gameEvents_.begin(), gameEvents_.end(), "ChangeState(6)")); }
   void SetStack(std::vector<GuiRecord> records) { manager_->openQueue = std::move(records); }
   static GuiRecord R(const char* n, GUIRecordType t) { return {n, t}; }
-  bool working = true;
-  int state = 7;
-  int changes = 0;
+  core::GameManager* gm_ = nullptr;
 };
 
 constexpr auto MAIN = GUIRecordType::RECORD_MAIN;
@@ -56,19 +61,19 @@ TEST_F(BackStackTest, EmptyStackFallsBackToTheMainScreen) {
   manager_->OpenRecord("");
   EXPECT_TRUE(manager_->IsWindowOpen("MainBtnUI"));
   manager_->OpenRecord("");  // already open: nothing more
-  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(Changes(), 0);
 
   manager_->CloseAllUI();
-  state = 3;
+  gm_->ChangeState(core::GameStatus(3));
   manager_->OpenRecord("");
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Changes(), 1);
   EXPECT_FALSE(manager_->IsWindowOpen("MainBtnUI"));
 
-  working = false;
+  SetWorking(false);
   manager_->OpenRecord("");
-  EXPECT_EQ(changes, 1);  // dropped connection: nothing
+  EXPECT_EQ(Changes(), 1);  // dropped connection: nothing
   manager_->DeleteRecord("B");
-  EXPECT_EQ(changes, 2);  // DeleteRecord does not ask the connection
+  EXPECT_EQ(Changes(), 2);  // DeleteRecord does not ask the connection
 }
 
 TEST_F(BackStackTest, RecordEditing) {
@@ -79,7 +84,7 @@ TEST_F(BackStackTest, RecordEditing) {
   EXPECT_EQ(Records(), "A:1");
   manager_->DeleteRecord("A");
   EXPECT_EQ(Records(), "");
-  EXPECT_EQ(changes, 0);  // emptied by the removal: no fallback
+  EXPECT_EQ(Changes(), 0);  // emptied by the removal: no fallback
   manager_->AddRecord("A");
   manager_->AddRecord("B");
   manager_->AddRecord("A");
@@ -110,7 +115,7 @@ TEST_F(BackStackTest, DropNewestRecordTakesTheLatestOfThatWindowWhereverItStands
     manager_->DropNewestRecord(c.name);
     EXPECT_EQ(Records(), c.records);
   }
-  EXPECT_EQ(changes, 0);  // never the main-screen fallback
+  EXPECT_EQ(Changes(), 0);  // never the main-screen fallback
 }
 
 TEST_F(BackStackTest, LuaGlobalsReachWindowsAndTheStack) {

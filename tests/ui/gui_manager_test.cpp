@@ -226,14 +226,13 @@ TEST_F(GUIManagerTest, CloseAllButOneAndHideAll) {
 TEST_F(GUIManagerTest, OpenRefusalsAndTopWindow) {
   AddLayout("GetMethodUI", 0);
   AddLayout("ShopUI", 0);
-  std::vector<std::string> events;
-  UiServices::Instance().sdkEvent = [&](const std::string& e) { events.push_back(e); };
+  StartGameManager();
   core::ChangeGameFlag() = true;
   EXPECT_EQ(manager_->OpenWindow("GetMethodUI"), nullptr);
   EXPECT_EQ(Records(), "");
   manager_->OpenWindow("ShopUI");
   manager_->OpenWindow("ShopUI");
-  EXPECT_EQ(events, (std::vector<std::string>{"gc_opshop", "gc_opshop"}));
+  EXPECT_EQ(gameEvents_, (std::vector<std::string>{"SendSDKEvent(gc_opshop)", "SendSDKEvent(gc_opshop)"}));
   EXPECT_FALSE(manager_->CloseWindow(true));  // no top window
   EXPECT_FALSE(manager_->SetTopWindow("Nope"));
   EXPECT_TRUE(manager_->SetTopWindow("ShopUI"));

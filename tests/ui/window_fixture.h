@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/single_instance.h"
+#include "testing/still_game_manager.h"
 #include "toolkit/input.h"
 #include "toolkit/widgets.h"
 #include "ui/fake_assets.h"
@@ -165,6 +166,9 @@ class WindowFixture : public ::testing::Test {
   }
   void Frame(int n = 1) { engine_->RunFrames(n, 1.0f / 30); }
 
+  // A real game manager that stands still: its SDK reports and CHANGE entries go to gameEvents_.
+  core::GameManager& StartGameManager() { return *testing_support::StartStillGameManager(gameEvents_); }
+
   LuaPlusManager& lua() { return LuaPlusManager::Instance(); }
   void Run(const std::string& code) { lua().GetState().DoString(code, "=test"); }
   std::string Eval(const std::string& expr) {
@@ -196,6 +200,7 @@ class WindowFixture : public ::testing::Test {
   std::map<std::string, std::string> files_;
   std::vector<std::string> reads_;
   std::vector<std::string> guides_;
+  std::vector<std::string> gameEvents_;
   std::shared_ptr<FakeAssets> assets_;
   std::vector<std::shared_ptr<DataLoad>> pending_;
   bool asyncReads_ = false;

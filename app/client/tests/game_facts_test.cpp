@@ -34,18 +34,18 @@ TEST(GameFacts, WindowsAskTheRealGameManager) {
     core::GuidePort::Install(std::make_shared<testing_support::GuideRecorder>(steps));
     engine::GameObject* root = engine::GameObject::Create("GameManager");
     auto* gm = static_cast<core::GameManager*>(root->AddComponent(std::make_unique<core::GameManager>()));
-    ui::UiServices& s = ui::UiServices::Instance();
-    EXPECT_EQ(s.currentStateType(), -1);  // no state before the start routine
+    using ui::UiServices;
+    EXPECT_EQ(UiServices::CurrentStateType(), -1);  // no state before the start routine
     gm->ChangeState(core::GameStatus::LOGIN);
-    EXPECT_EQ(s.currentStateType(), 4);
-    s.changeToHome();
-    EXPECT_EQ(s.currentStateType(), 6);
+    EXPECT_EQ(UiServices::CurrentStateType(), 4);
+    UiServices::ChangeToHome();
+    EXPECT_EQ(UiServices::CurrentStateType(), 6);
     EXPECT_EQ(dynamic_cast<core::NextStateHolder*>(gm->States()[6].get())->nextState, core::GameStatus::HOME);
 
     net::TcpConnect::Instance().SetCurNetState(net::NetState::DROPPED);
-    EXPECT_FALSE(s.connectionWorking());
+    EXPECT_FALSE(UiServices::ConnectionWorking());
     net::TcpConnect::Instance().SetCurNetState(net::NetState::WORKING);
-    EXPECT_TRUE(s.connectionWorking());
+    EXPECT_TRUE(UiServices::ConnectionWorking());
     core::ChangeGameFlag() = true;
     // The windows' texts follow the game's look.
     core::testing::LoadRows<DataTables::ConfigUIText>({{{"id", {"7"}}, {"text", {"a"}}, {"Changetip", {"b"}}}});
@@ -73,7 +73,7 @@ TEST(GameFacts, WindowsAskTheRealGameManager) {
     EXPECT_EQ(radios->radioButtonList.size(), 2u);
     // The windows' shared routines run on the game manager: stopping its routines stops them.
     bool ran = false;
-    ui::UiServices::StartShared([](bool& r) -> engine::Routine {
+    UiServices::StartShared([](bool& r) -> engine::Routine {
       co_await engine::NextFrame{};
       r = true;
     }(ran));

@@ -3,7 +3,6 @@
 // manager.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -28,7 +27,6 @@
 #include "net/senders/sender_port.h"
 #include "resources/game_host.h"
 #include "ui/controls/card_draw_port.h"
-#include "ui/ui_services.h"
 
 namespace client {
 namespace {
@@ -37,13 +35,10 @@ struct Hook {
   std::string name;
   bool filled;
 };
-#define HOOK(holder, member) Hook{#member, static_cast<bool>(holder.member)}
 
-// The hooks of one holder, all of them: a member added to the holder and not listed here fails
-// the size check.
+// The hooks of one holder, all of them.
 struct Holder {
   std::string name;
-  size_t size;  // sizeof the holder; 0 where it holds more than hooks
   std::vector<Hook> hooks;
 };
 
@@ -51,11 +46,10 @@ struct Holder {
 const std::set<std::string> kFilledLater{};
 
 std::vector<Holder> Holders() {
-  const ui::UiServices& u = ui::UiServices::Instance();
   // A port still holding its skipping default is empty.
   auto filled = [](auto& port, const auto& base) { return typeid(port) != typeid(base); };
   return {
-      {"ports", 0,
+      {"ports",
        {Hook{"windows", filled(data::Windows(), data::WindowPort())},
         Hook{"tutorial", filled(core::Guide(), core::GuidePort())},
         Hook{"main city", filled(core::City(), core::CityPort())},
@@ -74,8 +68,6 @@ std::vector<Holder> Holders() {
         // The senders' default answers the build values; a port of the client's own replaces it.
         Hook{"senders", std::string(typeid(net::SenderPort::Instance()).name()).find("NullSenderPort") ==
                             std::string::npos}}},
-      {"windows", sizeof(u),
-       {HOOK(u, sdkEvent), HOOK(u, connectionWorking), HOOK(u, currentStateType), HOOK(u, changeToHome)}},
   };
 }
 
@@ -107,9 +99,6 @@ TEST_F(Wiring, EveryPortAndHookIsFilledButThoseTheComingSubsystemsFill) {
   StartGame();
   std::vector<std::string> empty, listedButFilled;
   for (const Holder& holder : Holders()) {
-    if (holder.size)
-      EXPECT_EQ(holder.size, holder.hooks.size() * sizeof(std::function<void()>))
-          << holder.name << " has hooks this test does not list";
     for (const Hook& hook : holder.hooks) {
       const std::string name = holder.name + "." + hook.name;
       const bool later = kFilledLater.count(name) > 0;

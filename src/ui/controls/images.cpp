@@ -71,13 +71,13 @@ void GUIImage::OnClear() {
 
 void GUIImage::ChangeTextureValue(const std::string& imagineName) {
   changeImageName = IconName(imagineName);
-  UiServices::Instance().StartShared(ChangeTextures(changeImageName));
+  UiServices::StartShared(ChangeTextures(changeImageName));
 }
 
 void GUIImage::ChangeTextureValueById(int imageID) {
   std::string name = data::DataManager::GetItemName(imageID);
   changeImageName = IconName(name);
-  UiServices::Instance().StartShared(ChangeTextures(changeImageName));
+  UiServices::StartShared(ChangeTextures(changeImageName));
 }
 
 engine::Routine GUIImage::ChangeTextures(std::string name) {
@@ -89,7 +89,7 @@ engine::Routine GUIImage::ChangeTextures(std::string name) {
 }
 
 void GUIImage::ChangeMatValue(const std::string& imagineName) {
-  UiServices::Instance().StartShared(ChangeMat(imagineName));
+  UiServices::StartShared(ChangeMat(imagineName));
 }
 
 engine::Routine GUIImage::ChangeMat(std::string name) {
@@ -101,7 +101,7 @@ engine::Routine GUIImage::ChangeMat(std::string name) {
 }
 
 void GUIImage::ReChange() {
-  if (!changeImageName.empty()) UiServices::Instance().StartShared(ChangeTextures(changeImageName));
+  if (!changeImageName.empty()) UiServices::StartShared(ChangeTextures(changeImageName));
 }
 
 // ---- sprite ----

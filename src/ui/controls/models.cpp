@@ -232,7 +232,7 @@ void GUIModel::DestroyRoleObj() {
 }
 
 void GUIModel::StartPlacing(Mode mode, Row row, int layer) {
-  UiServices::Instance().StartShared(Place(H<GUIModel>(this), mode, std::move(row), layer));
+  UiServices::StartShared(Place(H<GUIModel>(this), mode, std::move(row), layer));
 }
 
 // ---- placing ----
@@ -433,7 +433,7 @@ engine::Routine PlayHeroSound(std::string name) {
 void GUIModel::AddHeroSound(int resourceID) {
   auto res = config::RowById<DataTables::ConfigRoleResourceTable>(resourceID);
   if (!res) return;
-  UiServices::Instance().StartShared(PlayHeroSound(res->resourceName + "Sound"));
+  UiServices::StartShared(PlayHeroSound(res->resourceName + "Sound"));
 }
 
 // ---- guild line-up ----

@@ -19,25 +19,12 @@
 #include "ui/gui_window.h"
 #include "ui/lua/lua_plus_behaviour.h"
 #include "ui/lua/lua_plus_manager.h"
-#if __has_include("ui/ui_services.h")
-#include "ui/ui_services.h"
-#endif
 
 namespace fightview::testing {
 namespace {
 
 using fight::RecordType;
 using fight::testing::LoadTableRows;
-
-// Where the window manager still asks its services whether the alternate look is on: "no".
-void AnswerNotChangedLook() {
-#if __has_include("ui/ui_services.h")
-  auto set = [](auto& s) {
-    if constexpr (requires { s.isChangeGame = [] { return false; }; }) s.isChangeGame = [] { return false; };
-  };
-  set(ui::UiServices::Instance());
-#endif
-}
 
 class FightInfoTest : public StageTest {
  protected:
@@ -116,7 +103,6 @@ TEST_F(FightInfoTest, TheSkillBannerShowsHeroesAndPlaceholdersButNotMonsters) {
   banner->formObj = engine::Handle<engine::GameObject>(form);
   // The window manager finds the banner open.
   ui::GUIManager* gui = ui::GUIManager::Create();
-  AnswerNotChangedLook();
   gui->saveList["FightUI_ShowSkillName"] = banner;
   struct Case {
     int tmpId;
