@@ -1,6 +1,6 @@
 // The feature scenes' joins: the SPECIALUI and MANOR states, the handlers' line-up hooks (the home
 // line-up serves the core's city port behind the walkable city), the scene component types
-// templates may name, the card-draw camera and effect anchor, and the scenes' script surface.
+// templates may name, the card-draw scene's camera and effect anchor, and the scenes' script surface.
 #include <memory>
 #include <string>
 
@@ -8,7 +8,6 @@
 #include "core/subsystem_ports.h"
 #include "engine/log.h"
 #include "handlers/scene_port.h"
-#include "ui/controls/card_draw_port.h"
 #include "world/card_draw.h"
 #include "world/city_service.h"
 #include "world/fairyland.h"
@@ -50,8 +49,8 @@ class HandlerScenes final : public handlers::ScenePort {
   void SetFort(bool flag) override { world::SetFort(flag); }
 };
 
-// The card-draw scene's camera, while that scene is up.
-class CardDrawCamera final : public core::CardCameraPort {
+// The card-draw scene's camera and effect anchor, while that scene is up.
+class CardDrawScene final : public core::CardCameraPort {
  public:
   void SetCardCameraPos(int32_t state) override {
     if (world::GetCardManager* m = world::GetCardManager::Instance()) m->SetCameraPos(state);
@@ -59,11 +58,6 @@ class CardDrawCamera final : public core::CardCameraPort {
   void PlayCardCameraAnim(const std::string& clip) override {
     if (world::GetCardManager* m = world::GetCardManager::Instance()) m->PlayCameraClip(clip);
   }
-};
-
-// The card-draw scene's effect anchor, while the scene is there.
-class CardScene final : public ui::controls::CardDrawPort {
- public:
   engine::GameObject* FxAnchor() override {
     world::GetCardManager* m = world::GetCardManager::Instance();
     return m ? m->GetFXPos.Get() : nullptr;
@@ -80,8 +74,7 @@ void WireScenes() {
 
   handlers::ScenePort::Install(std::make_shared<HandlerScenes>());
 
-  core::CardCameraPort::Install(std::make_shared<CardDrawCamera>());
-  ui::controls::CardDrawPort::Install(std::make_shared<CardScene>());
+  core::CardCameraPort::Install(std::make_shared<CardDrawScene>());
 }
 
 }  // namespace client

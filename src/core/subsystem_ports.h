@@ -105,12 +105,17 @@ class FightViewPort : public PortDefault {
   static void Install(std::shared_ptr<FightViewPort> port);
 };
 
-// The card-draw scene's camera.
+// The card-draw scene: its camera and the effect anchor for the drawn card's model.
 class CardCameraPort : public PortDefault {
  public:
   // To its start (0) or end anchor.
   virtual void SetCardCameraPos(int32_t /*state*/) { Skipped("card-draw camera", "SetCardCameraPos"); }
   virtual void PlayCardCameraAnim(const std::string& /*clip*/) { Skipped("card-draw camera", "PlayCardCameraAnim"); }
+  // None without the scene.
+  virtual engine::GameObject* FxAnchor() {
+    Skipped("card-draw scene", "FxAnchor");
+    return nullptr;
+  }
 
   static CardCameraPort& Instance();
   static void Install(std::shared_ptr<CardCameraPort> port);

@@ -26,7 +26,6 @@
 #include "net/senders/message_send.h"
 #include "net/senders/sender_port.h"
 #include "resources/game_host.h"
-#include "ui/controls/card_draw_port.h"
 
 namespace client {
 namespace {
@@ -57,11 +56,10 @@ std::vector<Holder> Holders() {
         Hook{"music", filled(core::Music(), core::MusicPort())},
         Hook{"response handlers", filled(core::Handlers(), core::HandlersPort())},
         Hook{"fight presentation", filled(core::FightView(), core::FightViewPort())},
-        Hook{"card-draw camera", filled(core::CardCamera(), core::CardCameraPort())},
+        Hook{"card-draw scene", filled(core::CardCamera(), core::CardCameraPort())},
         Hook{"Lua bridge", filled(core::ScriptBridge(), core::ScriptBridgePort())},
         Hook{"resource layer", filled(core::Assets(), core::AssetPort())},
         Hook{"scenes", filled(handlers::Scenes(), handlers::ScenePort())},
-        Hook{"card draw", filled(ui::controls::CardDraw(), ui::controls::CardDrawPort())},
         Hook{"chat", filled(data::Chat(), data::ChatPort())},
         Hook{"game manager (store)", filled(data::GamePort::Instance(), data::GamePort())},
         Hook{"tutorial step", filled(data::TutorialPort::Instance(), data::TutorialPort())},

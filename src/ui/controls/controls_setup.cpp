@@ -1,13 +1,13 @@
 #include "ui/controls/controls_setup.h"
 
 #include "core/common_fun_manager.h"
+#include "core/subsystem_ports.h"
 #include "engine/builtin_resources.h"
 #include "engine/single_instance.h"
 #include "resources/change_texture.h"
 #include "script/class.h"
 #include "script/values.h"
 #include "ui/controls/buttons.h"
-#include "ui/controls/card_draw_port.h"
 #include "ui/controls/control_keys.h"
 #include "ui/controls/head_titles.h"
 #include "ui/controls/images.h"
@@ -609,7 +609,7 @@ void ModelClasses() {
       .method("AddShowModelUseResourceID", &GUIModel::AddShowModelUseResourceID)
       .method("AddHeroSound", &GUIModel::AddHeroSound)
       .method("GetGetCardFXPos",
-              [](GUIModel&) { return H<engine::GameObject>(CardDraw().FxAnchor()); })
+              [](GUIModel&) { return H<engine::GameObject>(core::CardCamera().FxAnchor()); })
       .method("DestroyRoleObj", &GUIModel::DestroyRoleObj)
       .method("OnAwake", &GUIModel::OnAwake)
       .method("OnDrag", &GUIModel::OnDrag)
