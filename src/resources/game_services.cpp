@@ -54,8 +54,6 @@ class GameAssets final : public core::AssetPort {
 
 void InitGamePaths() {
   AsyncLoader::InitPath();
-  if (core::GameManager* gm = core::GameManager::Instance())
-    GameHost::Instance().routineHost = engine::Handle<engine::Component>(gm);
 }
 
 void InstallGameServices() {

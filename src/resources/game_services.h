@@ -8,8 +8,7 @@ namespace resources {
 
 void InstallGameServices();
 
-// Sets the loaders' roots from the live application, and the game manager (when there is one)
-// as the loaders' routine host.
+// Sets the loaders' roots from the live application.
 void InitGamePaths();
 
 }  // namespace resources
