@@ -1,16 +1,9 @@
 #include "data/chat_port.h"
 
 #include "engine/log.h"
-#include "engine/single_instance.h"
+#include "engine/port_default.h"
 
 namespace data {
-namespace {
-
-struct Slot {
-  std::shared_ptr<ChatPort> port;
-};
-
-}  // namespace
 
 void ChatPort::Skipped(const char* call) {
   if (logged_) return;
@@ -18,12 +11,8 @@ void ChatPort::Skipped(const char* call) {
   engine::log::Debug("no chat services: {} skipped (and every later chat call)", call);
 }
 
-ChatPort& ChatPort::Instance() {
-  auto& slot = engine::SingleInstance<Slot>::Get();
-  if (!slot.port) slot.port = std::make_shared<ChatPort>();
-  return *slot.port;
-}
+ChatPort& ChatPort::Instance() { return engine::PortSlot<ChatPort>::Get(); }
 
-void ChatPort::Install(std::shared_ptr<ChatPort> port) { engine::SingleInstance<Slot>::Get().port = std::move(port); }
+void ChatPort::Install(std::shared_ptr<ChatPort> port) { engine::PortSlot<ChatPort>::Put(std::move(port)); }
 
 }  // namespace data

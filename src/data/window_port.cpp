@@ -2,16 +2,9 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/single_instance.h"
+#include "engine/port_default.h"
 
 namespace data {
-namespace {
-
-struct Slot {
-  std::shared_ptr<WindowPort> windows;
-};
-
-}  // namespace
 
 void WindowPort::Skipped(const char* what, const std::string& name) {
   if (logged_) return;
@@ -69,14 +62,8 @@ void WindowPort::InitMessageBox() {}
 void WindowPort::PlaySound(const std::string& key) { Skipped("sound", key); }
 void WindowPort::AddRollingText(const std::string& text) { Skipped("rolling text", text); }
 
-WindowPort& WindowPort::Instance() {
-  auto& slot = engine::SingleInstance<Slot>::Get();
-  if (!slot.windows) slot.windows = std::make_shared<WindowPort>();
-  return *slot.windows;
-}
+WindowPort& WindowPort::Instance() { return engine::PortSlot<WindowPort>::Get(); }
 
-void WindowPort::Install(std::shared_ptr<WindowPort> windows) {
-  engine::SingleInstance<Slot>::Get().windows = std::move(windows);
-}
+void WindowPort::Install(std::shared_ptr<WindowPort> windows) { engine::PortSlot<WindowPort>::Put(std::move(windows)); }
 
 }  // namespace data

@@ -19,13 +19,14 @@ class PortDefault {
   bool logged_ = false;
 };
 
-template <class Port>
+// `Default` is what answers until a provider is installed (the port itself unless named).
+template <class Port, class Default = Port>
 struct PortSlot {
   std::shared_ptr<Port> port;
 
   static Port& Get() {
     auto& slot = SingleInstance<PortSlot>::Get();
-    if (!slot.port) slot.port = std::make_shared<Port>();
+    if (!slot.port) slot.port = std::make_shared<Default>();
     return *slot.port;
   }
   static void Put(std::shared_ptr<Port> installed) { SingleInstance<PortSlot>::Get().port = std::move(installed); }

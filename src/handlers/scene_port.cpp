@@ -1,22 +1,11 @@
 #include "handlers/scene_port.h"
 
-#include "engine/single_instance.h"
+#include "engine/port_default.h"
 
 namespace handlers {
-namespace {
 
-struct Slot {
-  std::shared_ptr<ScenePort> port;
-};
+ScenePort& ScenePort::Instance() { return engine::PortSlot<ScenePort>::Get(); }
 
-}  // namespace
-
-ScenePort& ScenePort::Instance() {
-  auto& slot = engine::SingleInstance<Slot>::Get();
-  if (!slot.port) slot.port = std::make_shared<ScenePort>();
-  return *slot.port;
-}
-
-void ScenePort::Install(std::shared_ptr<ScenePort> port) { engine::SingleInstance<Slot>::Get().port = std::move(port); }
+void ScenePort::Install(std::shared_ptr<ScenePort> port) { engine::PortSlot<ScenePort>::Put(std::move(port)); }
 
 }  // namespace handlers

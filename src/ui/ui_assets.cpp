@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/routine.h"
-#include "engine/single_instance.h"
+#include "engine/port_default.h"
 #include "resources/async_loader.h"
 #include "resources/game_host.h"
 #include "resources/prefabs_factory.h"
@@ -41,19 +41,11 @@ resources::GUIResType ResTypeOf(GUIResType type) { return static_cast<resources:
 
 TextureFactory& Tex() { return TextureFactory::Instance(); }
 
-struct Slot {
-  std::shared_ptr<UiAssets> assets;
-};
-
 }  // namespace
 
-UiAssets& UiAssets::Instance() {
-  auto& slot = engine::SingleInstance<Slot>::Get();
-  if (!slot.assets) slot.assets = std::make_shared<UiAssets>();
-  return *slot.assets;
-}
+UiAssets& UiAssets::Instance() { return engine::PortSlot<UiAssets>::Get(); }
 
-void UiAssets::Install(std::shared_ptr<UiAssets> assets) { engine::SingleInstance<Slot>::Get().assets = std::move(assets); }
+void UiAssets::Install(std::shared_ptr<UiAssets> assets) { engine::PortSlot<UiAssets>::Put(std::move(assets)); }
 
 std::shared_ptr<DataLoad> UiAssets::LoadData(const std::string& path) {
   auto load = std::make_shared<DataLoad>();

@@ -3,7 +3,7 @@
 #include <google/protobuf/message.h>
 
 #include "engine/log.h"
-#include "engine/single_instance.h"
+#include "engine/port_default.h"
 
 namespace net {
 namespace {
@@ -38,19 +38,11 @@ class NullSenderPort final : public SenderPort {
   bool told_ = false;
 };
 
-struct Slot {
-  std::shared_ptr<SenderPort> port;
-};
-
 }  // namespace
 
-SenderPort& SenderPort::Instance() {
-  auto& slot = engine::SingleInstance<Slot>::Get();
-  if (!slot.port) slot.port = std::make_shared<NullSenderPort>();
-  return *slot.port;
-}
+SenderPort& SenderPort::Instance() { return engine::PortSlot<SenderPort, NullSenderPort>::Get(); }
 
-void SenderPort::Install(std::shared_ptr<SenderPort> port) { engine::SingleInstance<Slot>::Get().port = std::move(port); }
+void SenderPort::Install(std::shared_ptr<SenderPort> port) { engine::PortSlot<SenderPort, NullSenderPort>::Put(std::move(port)); }
 
 void RecordingSenderPort::OpenWindow(const std::string& name, bool top, bool cache) {
   windows.push_back(name + (top ? " top" : "") + (cache ? " cached" : ""));
