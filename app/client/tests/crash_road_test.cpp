@@ -337,19 +337,25 @@ TEST_F(CrashRoad, KilledAtSeededPointsTheNextStartCompletesTheRoad) {
 
 // ---- the plays away from the city: the manor harvest and the arena replay ----
 
-// What the server's harvests stored, all players together, read from its database file.
-int64_t ManorStock(const fs::path& accounts) {
+// The first column of the first row a query of the server's database file answers, or
+// `otherwise` when there is none.
+int64_t StoredValue(const fs::path& accounts, const char* sql, int64_t otherwise) {
   sqlite3* db = nullptr;
-  int64_t total = -1;
+  int64_t value = otherwise;
   if (sqlite3_open_v2(accounts.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 1000);
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT COALESCE(SUM(amount), 0) FROM manor_stock", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-      total = sqlite3_column_int64(st, 0);
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      value = sqlite3_column_int64(st, 0);
     sqlite3_finalize(st);
   }
   sqlite3_close(db);
-  return total;
+  return value;
+}
+
+// What the server's harvests stored, all players together.
+int64_t ManorStock(const fs::path& accounts) {
+  return StoredValue(accounts, "SELECT COALESCE(SUM(amount), 0) FROM manor_stock", -1);
 }
 
 // Killed around the harvest or during the replay, the next start goes the whole road again: the
@@ -424,18 +430,7 @@ TEST_F(CrashRoad, KilledAtTheRewardTakeOrTheGuildJoinNothingIsAppliedTwice) {
 
 // The progress the devserver keeps for the folder's one character (the first guide when none).
 int StoredGuide(const fs::path& accounts) {
-  sqlite3* db = nullptr;
-  int guide = 1;
-  if (sqlite3_open_v2(accounts.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_busy_timeout(db, 1000);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT guide FROM guides", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-      guide = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-  }
-  sqlite3_close(db);
-  return guide;
+  return static_cast<int>(StoredValue(accounts, "SELECT guide FROM guides", 1));
 }
 
 // A new character's client killed while its first guide runs or just after its save, then
