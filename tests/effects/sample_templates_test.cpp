@@ -5,6 +5,7 @@
 
 #include "effects_fixture.h"
 #include "engine/log.h"
+#include "resources/component_types.h"
 
 namespace effects::testing {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 class SampleTemplatesTest : public EffectsTest {};
 
 TEST_F(SampleTemplatesTest, EveryFamilyTemplateReadsAndRunsQuietly) {
+  resources::RegisterComponentTypes();  // the role model's clip player
   for (const char* file : {"Effect/skill&mark01.bundle/mark01.json", "Effect/skill&circle01.bundle/circle01.json",
                            "Effect/skill&jewel01.bundle/jewel01.json", "Effect/skill&smoke01.bundle/smoke01.json",
                            "Effect/skill&zhenfa01.bundle/zhenfa01.json", "Effect/skill&slash01.bundle/slash01.json",
