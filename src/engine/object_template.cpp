@@ -101,6 +101,22 @@ void TemplateFields::GetRecords(std::string_view key, const std::function<void(T
   }
 }
 
+void TemplateFields::GetEnum(std::string_view key, int& out, std::span<const std::string_view> names) {
+  const json* j = Field(key, [](const json& v) { return v.is_string() || IsInt(v); }, "a name or a 32-bit integer");
+  if (j == nullptr) return;
+  if (j->is_string()) {
+    const auto text = j->get<std::string>();
+    const auto it = std::find(names.begin(), names.end(), text);
+    if (it == names.end()) return Fail("field '" + std::string(key) + "': '" + text + "' is not one of its names");
+    out = static_cast<int>(it - names.begin());
+    return;
+  }
+  const int v = j->get<int>();
+  if (v < 0 || static_cast<size_t>(v) >= names.size())
+    return Fail("field '" + std::string(key) + "': " + std::to_string(v) + " is outside 0.." + std::to_string(names.size() - 1));
+  out = v;
+}
+
 std::string TemplateFields::Finish() {
   // Every field but "type" must have been read (a record of a list field has no "type"); the
   // names are only looked at when some field was not.

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ class TemplateFields {
   // A list of records (JSON objects): `read` reads each through its own fields, which are checked
   // as a component's are; a bad record fails this read. A missing key calls nothing.
   void GetRecords(std::string_view key, const std::function<void(TemplateFields& record)>& read);
+  // An enumeration: one of `names` (its value is the name's index) or that number; anything else
+  // fails the read.
+  void GetEnum(std::string_view key, int& out, std::span<const std::string_view> names);
   void Fail(std::string why);
   // Empty while every field read well and none was left unread.
   std::string Finish();

@@ -20,7 +20,10 @@
 #include "data/game_port.h"
 #include "data/tutorial_port.h"
 #include "data/window_port.h"
+#include "engine/bones.h"
 #include "engine/engine.h"
+#include "engine/renderers.h"
+#include "engine/rendering.h"
 #include "engine/single_instance.h"
 #include "handlers/scene_port.h"
 #include "net/senders/message_send.h"
@@ -135,6 +138,25 @@ TEST_F(Wiring, TheStoreAndTheSendersReachTheRealGameManager) {
   Database::game->TiOrNai = 0;
   net::SenderPort::Instance().UseVitItem();
   EXPECT_EQ(Database::game->TiOrNai, 1);
+}
+
+// The outline switch needs the plain variants of the cel shaders loaded: the package lists its
+// shaders and the start-up loads every one.
+TEST_F(Wiring, TheOutlineSwitchFindsThePackagesPlainShaders) {
+  engine::Rendering& rendering = engine_->rendering();
+  for (const char* name : {"Torvex/PostBloom", "Torvex/CelImaged", "Torvex/CelImaged_LIT"})
+    EXPECT_NE(rendering.FindShader(name), nullptr) << name;
+  EXPECT_EQ(rendering.FindShader("# The shaders this package ships, one name a line: the client knows every one of them by name."), nullptr);
+  engine::GameObject* model = engine::GameObject::Create("model");
+  auto* bones = model->AddComponent<engine::RoleBonePos>();
+  auto* body = model->CreateChild("Body")->AddComponent<engine::SkinnedMeshRenderer>();
+  body->sharedMaterial = std::make_shared<engine::Material>("hero_body");
+  body->sharedMaterial->shader = "Torvex/CelImaged";
+  bones->ChangeNoOutline();
+  EXPECT_EQ(body->material()->shader, "Torvex/CelImaged_LIT");
+  bones->ResetOutline();
+  EXPECT_EQ(body->material()->shader, "Torvex/CelImaged");
+  engine::DestroyImmediate(model);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 #include "config/rows/text_tables.h"
 #include "core/common_fun_manager.h"
@@ -45,7 +47,35 @@ void FightUI::OnClickMessage(const engine::MessageArg& arg) {
   if (const auto* obj = std::any_cast<engine::GameObject*>(&arg)) OnClick(*obj);
 }
 
+namespace {
+template <class W>
+void Take(engine::Handle<W>& h, engine::ObjectRef& ref, const engine::Component& owner) {
+  if (h) return;
+  if constexpr (std::is_same_v<W, engine::GameObject>) h = ref.Get(owner);
+  else h = ref.GetComponent<W>(owner);
+}
+}  // namespace
+
+void FightUI::TakeWidgets() {
+  auto ref = [&](std::string_view key) -> engine::ObjectRef& { return widgetPaths_.find(key)->second; };
+  const std::pair<SpriteRef*, const char*> sprites[] = {
+      {&pauseBtnSpr, "pauseBtnSpr"}, {&speedSpr, "speedSpr"}, {&TurnNumSpr, "TurnNumSpr"}, {&start1, "start1"},
+      {&start2, "start2"}, {&start3, "start3"}, {&teamRangeSpr, "teamRangeSpr"}, {&autoBtnSpr, "autoBtnSpr"}};
+  for (const auto& [h, key] : sprites) Take(*h, ref(key), *this);
+  const std::pair<LabelRef*, const char*> labels[] = {
+      {&roundNumLab, "roundNumLab"}, {&turnNumLab, "turnNumLab"}, {&teamRangeLab, "teamRangeLab"},
+      {&muteStateLab, "muteStateLab"}, {&fpsLabel, "fpsLabel"}, {&huihelabel, "huihelabel"}, {&skillLab, "skillLab"}};
+  for (const auto& [h, key] : labels) Take(*h, ref(key), *this);
+  Take(ShowTrunCountGrid, ref("ShowTrunCountGrid"), *this);
+  const std::pair<engine::Handle<engine::GameObject>*, const char*> objects[] = {
+      {&jumpBtnObj, "jumpBtnObj"}, {&maskSprObj, "maskSprObj"}, {&SkillNameObj, "SkillNameObj"}};
+  for (const auto& [h, key] : objects) Take(*h, ref(key), *this);
+  if (fazhenSkillPosList.empty())
+    for (engine::ObjectRef& slot : slotPaths_) fazhenSkillPosList.emplace_back(slot.Get(*this));
+}
+
 void FightUI::Start() {
+  TakeWidgets();
   instance = engine::Handle<FightUI>(this);
   ShowObj(ShowTrunCountGrid, false);
   ShowObj(maskSprObj, false);
@@ -63,6 +93,23 @@ void FightUI::Start() {
   SetStar(3);
   FazhenSkillPrefab = resources::PrefabsFactory::Instance().GetNormalPrefab("FazhenSkillPrefab");
   fazhenSkillDic.clear();
+  // A button template that no one loaded yet is loaded first; the buttons follow it.
+  if (FazhenSkillPrefab == nullptr && !fazhenSkillPosList.empty()) {
+    StartCoroutine(LoadFazhenButtons());
+    return;
+  }
+  MakeFazhenButtons();
+}
+
+engine::Routine FightUI::LoadFazhenButtons() {
+  resources::PrefabsFactory& cache = resources::PrefabsFactory::Instance();
+  if (!cache.CheckPrefab(resources::PrefabsFactory::PREFAB, "FazhenSkillPrefab"))
+    co_await cache.LoadPrefab(resources::PrefabsFactory::PREFAB, "FazhenSkillPrefab");
+  FazhenSkillPrefab = cache.GetNormalPrefab("FazhenSkillPrefab");
+  MakeFazhenButtons();
+}
+
+void FightUI::MakeFazhenButtons() {
   const auto& turn = FightRenderer::Instance().recordTurn;
   if (!turn) return;
   for (size_t i = 0; i < turn->atkFormation.size(); ++i) {

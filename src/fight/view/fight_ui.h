@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/routine.h"
+#include "engine/template_values.h"
 #include "fight/view/find_atk_actor.h"
 #include "toolkit/widgets.h"
 #include "ui/gui_control.h"
@@ -27,8 +29,12 @@ class FightUI : public engine::Cloneable<FightUI, ui::GUIControl> {
 
   FightUI();
   FightUI(const FightUI&) = default;
+  // A template names each widget by its object's path below the control ("speed" for a sprite,
+  // "labels/round" for a label, ...) and the formation-skill slots as a path list.
   void Describe(engine::Fields& f) {
-    f.Name("FightUI");
+    f.Name("FightUI").Field("showFpsLab", showFpsLab);
+    for (auto& [key, ref] : widgetPaths_) engine::RefField(f, key, ref);
+    engine::RefListField(f, "fazhenSkillPosList", slotPaths_);
     f.Handles(pauseBtnSpr, speedSpr, TurnNumSpr, start1, start2, start3, teamRangeSpr, autoBtnSpr,
               roundNumLab, turnNumLab, teamRangeLab, muteStateLab, fpsLabel, huihelabel, skillLab,
               ShowTrunCountGrid, jumpBtnObj, maskSprObj, SkillNameObj, fazhenSkillPosList);
@@ -105,6 +111,16 @@ class FightUI : public engine::Cloneable<FightUI, ui::GUIControl> {
  private:
   void OnClickMessage(const engine::MessageArg& arg);
   void LeaveFight();
+  // The widgets a template names, taken once the control starts.
+  void TakeWidgets();
+  void MakeFazhenButtons();
+  engine::Routine LoadFazhenButtons();
+  std::map<std::string, engine::ObjectRef, std::less<>> widgetPaths_ = {
+      {"pauseBtnSpr", {}}, {"speedSpr", {}}, {"TurnNumSpr", {}}, {"start1", {}}, {"start2", {}}, {"start3", {}},
+      {"teamRangeSpr", {}}, {"autoBtnSpr", {}}, {"roundNumLab", {}}, {"turnNumLab", {}}, {"teamRangeLab", {}},
+      {"muteStateLab", {}}, {"fpsLabel", {}}, {"huihelabel", {}}, {"skillLab", {}}, {"ShowTrunCountGrid", {}},
+      {"jumpBtnObj", {}}, {"maskSprObj", {}}, {"SkillNameObj", {}}};
+  std::vector<engine::ObjectRef> slotPaths_;
 };
 
 }  // namespace fightview

@@ -1,6 +1,9 @@
 #include "fight/view/find_atk_actor.h"
 
+#include <span>
+
 #include "config/rows/skill_tables.h"
+#include "engine/object_template.h"
 #include "engine/random.h"
 #include "fight/fight_tables.h"
 #include "records/record.h"
@@ -9,7 +12,19 @@
 namespace fightview {
 
 void FindAtkActor::Describe(engine::Fields& f) {
-  f.Name("FindAtkActor").Handles(AtkActorObj, ShowActorObj, rbp, atkFromObj);
+  f.Name("FindAtkActor");
+  BoneField(f, "RolePosObj", RolePosObj);
+  f.Handles(AtkActorObj, ShowActorObj, rbp, atkFromObj);
+}
+
+void FindAtkActor::BoneField(engine::Fields& f, std::string_view key, fromObj& bone) {
+  engine::TemplateFields* t = f.reading();
+  if (t == nullptr) return;
+  // The bone names up to weapon3 are the enumeration's; headUp is the bone finder's alone.
+  static constexpr auto kBones = std::span(engine::RoleBonePos::kNames).first<static_cast<size_t>(fromObj::weapon3) + 1>();
+  int value = static_cast<int>(bone);
+  t->GetEnum(key, value, kBones);
+  bone = static_cast<fromObj>(value);
 }
 
 std::string FindAtkActor::BoneName(fromObj f) {
@@ -45,6 +60,8 @@ void ChangeFaceSet::FixedUpdate() {
 }
 
 void FindShowActors::Start() {
+  if (!faa)
+    if (auto* named = faaAt.GetComponent<FindAtkActor>(*this)) faa = engine::Handle<FindAtkActor>(named);
   FightRenderer& fr = FightRenderer::Instance();
   ShowActor* atk = faa ? faa->AtkActorObj.Get() : nullptr;
   actorList = atk != nullptr && atk->isMine ? fr.attackActors : fr.defendActors;
@@ -59,7 +76,16 @@ void SkillShowPosSet::Start() {
   transform().SetPosition(pos);
 }
 
+void FazhenSkill::TakeWidgets() {
+  if (!rangeValueLab) rangeValueLab = paths_[0].GetComponent<toolkit::Label>(*this);
+  if (!skillTexture) skillTexture = paths_[1].GetComponent<resources::ChangeTexture>(*this);
+  if (!cdLab) cdLab = paths_[2].GetComponent<toolkit::Label>(*this);
+  if (!maskSpr) maskSpr = paths_[3].GetComponent<toolkit::Sprite>(*this);
+  if (!targetSpr) targetSpr = paths_[4].GetComponent<toolkit::Sprite>(*this);
+}
+
 void FazhenSkill::SetInfo(int fazhenSkillID) {
+  TakeWidgets();
   auto row = fight::tables::Skill(fazhenSkillID);
   if (!row) return;
   if (rangeValueLab) rangeValueLab->text = std::to_string(row->energyCost);
@@ -69,6 +95,7 @@ void FazhenSkill::SetInfo(int fazhenSkillID) {
 }
 
 void FazhenSkill::UpdateShowInfo(const fight::RecordAttack& curRecordAttack) {
+  TakeWidgets();
   const int64_t left = curRecordAttack.last;
   if (left <= 0) {
     if (maskSpr && maskSpr->gameObject().activeSelf()) maskSpr->gameObject().SetActive(false);

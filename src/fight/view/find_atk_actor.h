@@ -12,6 +12,7 @@
 
 #include "engine/bones.h"
 #include "engine/object.h"
+#include "engine/template_values.h"
 #include "resources/change_texture.h"
 #include "toolkit/widgets.h"
 
@@ -30,6 +31,8 @@ class FindAtkActor : public engine::Cloneable<FindAtkActor> {
     footL, footR, weapon1, weapon2, weapon3,
   };
   static std::string BoneName(fromObj f);
+  // A template gives a bone by its name or its number.
+  static void BoneField(engine::Fields& f, std::string_view key, fromObj& bone);
 
   void Describe(engine::Fields& f);
   void Start() override { SetObj(); }
@@ -47,11 +50,19 @@ class FindAtkActor : public engine::Cloneable<FindAtkActor> {
 
 class FindAtkActorBoneRand : public engine::Cloneable<FindAtkActorBoneRand, FindAtkActor> {
  public:
-  void Describe(engine::Fields& f) { f.Name("FindAtkActorBoneRand").Handle(fat); }
+  void Describe(engine::Fields& f) {
+    f.Name("FindAtkActorBoneRand");
+    BoneField(f, "RolePosObj1", RolePosObj1);
+    BoneField(f, "RolePosObj2", RolePosObj2);
+    engine::RefField(f, "fat", fatAt);
+    f.Handle(fat);
+  }
   void Start() override;
   fromObj RolePosObj1 = fromObj::self;
   fromObj RolePosObj2 = fromObj::self;
   engine::Handle<FindAtkActor> fat;
+  // The template's "fat" (an object path); the start takes the finder of its own object.
+  engine::ObjectRef fatAt;
 };
 
 // An effect's face swap of its attacker: startDelay fixed-rate steps after it starts counting, the
@@ -73,9 +84,15 @@ class ChangeFaceSet : public engine::Cloneable<ChangeFaceSet, FindAtkActor> {
 
 class FindShowActors : public engine::Cloneable<FindShowActors> {
  public:
-  void Describe(engine::Fields& f) { f.Name("FindShowActors").Handle(faa); }
+  void Describe(engine::Fields& f) {
+    f.Name("FindShowActors");
+    engine::RefField(f, "faa", faaAt);
+    f.Handle(faa);
+  }
   void Start() override;
   engine::Handle<FindAtkActor> faa;
+  // The template's "faa": the object whose anchor finder names the attacker, when faa is unset.
+  engine::ObjectRef faaAt;
   // The fight's combatants, never inside an effect's tree: Start fills them again for a copy.
   std::vector<ShowActor*> actorList;
   std::vector<ShowActor*> aliveActorList;
@@ -97,8 +114,14 @@ class DamPlay : public engine::Cloneable<DamPlay> {
 
 class FazhenSkill : public engine::Cloneable<FazhenSkill> {
  public:
+  // A template names the widgets by their objects' paths below the button.
   void Describe(engine::Fields& f) {
     f.Name("FazhenSkill");
+    engine::RefField(f, "rangeValueLab", paths_[0]);
+    engine::RefField(f, "skillTexture", paths_[1]);
+    engine::RefField(f, "cdLab", paths_[2]);
+    engine::RefField(f, "maskSpr", paths_[3]);
+    engine::RefField(f, "targetSpr", paths_[4]);
     f.Handles(rangeValueLab, skillTexture, cdLab, maskSpr, targetSpr);
   }
   void SetInfo(int fazhenSkillID);
@@ -111,6 +134,12 @@ class FazhenSkill : public engine::Cloneable<FazhenSkill> {
   engine::Handle<toolkit::Label> cdLab;
   engine::Handle<toolkit::Sprite> maskSpr;
   engine::Handle<toolkit::Sprite> targetSpr;
+
+ private:
+  // The widgets the template names, taken before the first use (the window sets a button up
+  // before it starts).
+  void TakeWidgets();
+  engine::ObjectRef paths_[5];
 };
 
 }  // namespace fightview

@@ -26,6 +26,9 @@ float Spread(float noise) {
 }  // namespace
 
 void p2pBullet::Start() {
+  if (!endObj) endObj = endAt.Get(*this);
+  if (!line) line = lineAt.GetComponent<LineRenderer>(*this);
+  if (!launchFX) launchFX = launchAt.Get(*this);
   if (LineRenderer* l = line.Get()) {
     l->SetPositionCount(2);
     l->widthMultiplier += Spread(widthNoise);

@@ -13,6 +13,7 @@
 
 #include "engine/object.h"
 #include "engine/renderers.h"
+#include "engine/template_values.h"
 
 namespace fightview {
 
@@ -42,7 +43,15 @@ class p2pBullet : public engine::Cloneable<p2pBullet> {
   int startTime = 0;
   void Start() override;
   void FixedUpdate() override;
-  void Describe(engine::Fields& f) { f.Name("p2pBullet").Handles(startObj, endObj, line, launchFX); }
+  // A template names the end, the line's object and the launch effect by path.
+  void Describe(engine::Fields& f) {
+    f.Name("p2pBullet").Field("widthNoise", widthNoise).Field("launchFXTime", launchFXTime);
+    engine::RefField(f, "endObj", endAt);
+    engine::RefField(f, "line", lineAt);
+    engine::RefField(f, "launchFX", launchAt);
+    f.Handles(startObj, endObj, line, launchFX);
+  }
+  engine::ObjectRef endAt, lineAt, launchAt;
 };
 
 // A bullet that flies on along its forward axis once it has hit, for `delay` tenths of a second.
@@ -53,7 +62,7 @@ class RanBullet : public engine::Cloneable<RanBullet> {
   float speed = 0;
   void SetDestory(float setSpeed);
   void Update() override;
-  void Describe(engine::Fields& f) { f.Name("RanBullet"); }
+  void Describe(engine::Fields& f) { f.Name("RanBullet").Field("delay", delay); }
 };
 
 // One-leg projectile: from the attacker's anchor (plus an offset, mirrored for the other side)
@@ -69,7 +78,10 @@ class GoToTarget : public engine::Cloneable<GoToTarget> {
   bool FinishSelfDestroy = false;
   void Start() override;
   void Update() override;
-  void Describe(engine::Fields& f) { f.Name("GoToTarget"); }
+  void Describe(engine::Fields& f) {
+    f.Name("GoToTarget").Field("time", time).Field("offsetStart", offsetStart);
+    f.Field("EnableLookAt", EnableLookAt).Field("FinishSelfDestroy", FinishSelfDestroy);
+  }
 
  private:
   bool destroyAsked_ = false;
@@ -93,7 +105,14 @@ class GoStandToTarget : public engine::Cloneable<GoStandToTarget> {
   float startTime = 0;
   void Start() override;
   void Update() override;
-  void Describe(engine::Fields& f) { f.Name("GoStandToTarget"); }
+  // GoStayToTarget's templates name the pause fields by its own names.
+  void Describe(engine::Fields& f) {
+    f.Name("GoStandToTarget");
+    f.Field(stand_ ? "standPos" : "stayPos", standPos).Field(stand_ ? "standPosNoise" : "stayPosNoise", standPosNoise);
+    if (stand_) f.Field("standPosLocal", standPosLocal);
+    f.Field("startDelay", startDelay).Field("flyDuration1", flyDuration1);
+    f.Field(stand_ ? "standDuration" : "stayDuration", standDuration).Field("flyDuration2", flyDuration2);
+  }
 
  protected:
   // false: GoStayToTarget's rules.
@@ -127,7 +146,7 @@ class gotoTarget_goskillFly : public engine::Cloneable<gotoTarget_goskillFly> {
   float speed = 0;
   void Start() override;
   void Update() override;
-  void Describe(engine::Fields& f) { f.Name("gotoTarget_goskillFly").Handle(bullet); }
+  void Describe(engine::Fields& f) { f.Name("gotoTarget_goskillFly").Field("time", time).Handle(bullet); }
 };
 
 // A timed impact effect (and the lock marker's timer).

@@ -2,8 +2,13 @@
 
 #include "engine/object_template.h"
 #include "fight/view/effect_scripts.h"
+#include "fight/view/fight_ui.h"
 #include "fight/view/find_atk_actor.h"
+#include "fight/view/fly_obj.h"
 #include "fight/view/map_manager.h"
+#include "toolkit/audio.h"
+#include "toolkit/widgets.h"
+#include "ui/gui_form.h"
 
 namespace fightview {
 
@@ -17,6 +22,27 @@ void RegisterShowComponentTypes() {
   types.Register<ChangeFace>();
   types.Register<ChangeFaceSet>();
   types.Register<SetExScene>();
+  types.Register<FindAtkActor>();
+  types.Register<FindAtkActorBoneRand>();
+  types.Register<FindShowActors>();
+  types.Register<SkillShowPosSet>();
+  types.Register<p2pBullet>();
+  types.Register<RanBullet>();
+  types.Register<GoToTarget>();
+  types.Register<GoStandToTarget>();
+  types.Register<GoStayToTarget>();
+  types.Register<gotoTarget_goskillFly>();
+  types.Register<attackdEffect>();
+  types.Register<FazhenSkill>();
+  types.Register<FightUI>();
+  // The fight window's own form template and the widgets of the window, its buttons and the
+  // floating texts.
+  types.Register<ui::GUIForm>();
+  types.Register<toolkit::Panel>();
+  types.Register<toolkit::Sprite>();
+  types.Register<toolkit::Label>();
+  types.Register<toolkit::Grid>();
+  types.Register<toolkit::AudioSource>();
 }
 
 }  // namespace fightview

@@ -17,6 +17,18 @@ namespace fightview {
 //   "ChangeFace"    {"norFace": path, "changeFace": [paths]}
 //   "ChangeFaceSet" {"faceId": index, "startDelay": steps, "changeDuration": steps}
 //   "SetExScene"    {"HideObj": path, "ShowObj": path, "checkturn": wave}
+//   "FindAtkActor"  {"RolePosObj": bone name or number}; "FindAtkActorBoneRand" also
+//                   {"RolePosObj1": bone, "RolePosObj2": bone, "fat": path}
+//   "FindShowActors" {"faa": path of the object whose FindAtkActor names the attacker}
+//   "SkillShowPosSet" {}
+//   the flying pieces "GoToTarget" {"time", "offsetStart", "EnableLookAt", "FinishSelfDestroy"},
+//   "GoStandToTarget" {"standPos", "standPosLocal", "standPosNoise", "startDelay", "flyDuration1",
+//   "standDuration", "flyDuration2"}, "GoStayToTarget" (the same with "stayPos", "stayPosNoise",
+//   "stayDuration"), "RanBullet" {"delay"}, "p2pBullet" {"widthNoise", "launchFXTime"},
+//   "gotoTarget_goskillFly" {"time"}, "attackdEffect" {}
+//   the fight window's control "FightUI" and its buttons' "FazhenSkill" (widgets as paths), the
+//   form "GUIForm" of a window's own template and the widgets "UIPanel", "UISprite", "UILabel",
+//   "UIGrid" and "AudioSource"
 // Call once at start-up, before fight models and effects are loaded.
 void RegisterShowComponentTypes();
 

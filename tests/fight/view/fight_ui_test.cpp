@@ -8,6 +8,8 @@
 #include "core/game_setting_info.h"
 #include "data/database.h"
 #include "data/game_data.h"
+#include "engine/object_template.h"
+#include "fight/view/show_component_types.h"
 #include "records/record.h"
 #include "stage_fixture.h"
 
@@ -172,6 +174,45 @@ TEST_F(FightUITest, BannersShowForTwentyFixedStepsAndTheFrameCounterCountsFightT
   ui->fpsTimeCount = 0, ui->fpsCount = 0;
   engine.RunFor(0.5f);
   EXPECT_EQ(ui->fpsLabel->text, "FPS:15");
+}
+
+// The sample layout's way: a form template names the control's widgets and slots by path, and
+// the button template names its own.
+TEST_F(FightUITest, TemplatesNameTheWidgetsAndTheButtonsTheirs) {
+  RegisterShowComponentTypes();
+  std::string error;
+  auto btn = engine::ReadTemplate(R"({"name": "FazhenSkillPrefab", "components": [
+      {"type": "FazhenSkill", "rangeValueLab": "cost", "cdLab": "cd", "maskSpr": "mask"}],
+    "children": [{"name": "cost", "components": [{"type": "UILabel"}]}, {"name": "cd", "components": [{"type": "UILabel"}]},
+                 {"name": "mask", "components": [{"type": "UISprite"}]}]})",
+                                  error);
+  ASSERT_NE(btn, nullptr) << error;
+  PutTemplate(PrefabsFactory::PREFAB, "FazhenSkillPrefab", std::move(btn));
+  auto form = engine::ReadTemplate(R"({"name": "FightUI", "components": [
+      {"type": "FightUI", "roundNumLab": "top/round", "turnNumLab": "top/wave", "start1": "s1", "maskSprObj": "mask",
+       "fazhenSkillPosList": ["slots/a", "slots/b"]}],
+    "children": [{"name": "top", "children": [{"name": "round", "components": [{"type": "UILabel"}]},
+                                              {"name": "wave", "components": [{"type": "UILabel"}]}]},
+                 {"name": "s1", "components": [{"type": "UISprite"}]}, {"name": "mask"},
+                 {"name": "slots", "children": [{"name": "a"}, {"name": "b"}]}]})",
+                                   error);
+  ASSERT_NE(form, nullptr) << error;
+  fr().recordTurn->atkFormation = {0, 3002};
+  engine::GameObject* ui = engine::Instantiate(*form);
+  engine.RunFor(0.04f);
+  FightUI* control = ui->GetComponent<FightUI>();
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->roundNumLab->text, "1/20");
+  EXPECT_EQ(control->turnNumLab->text, "1/3");
+  EXPECT_EQ(control->start1->spriteName, "star_middle");
+  EXPECT_FALSE(control->maskSprObj->activeSelf());
+  ASSERT_EQ(control->fazhenSkillPosList.size(), 2u);
+  ASSERT_EQ(control->fazhenSkillDic.size(), 1u);
+  FazhenSkill* b = control->fazhenSkillDic.at(3002).Get();
+  EXPECT_EQ(&b->transform().parent()->gameObject(), control->fazhenSkillPosList[1].Get());
+  EXPECT_EQ(b->rangeValueLab->text, "80");
+  EXPECT_FALSE(b->maskSpr->gameObject().activeSelf());
+  engine::DestroyImmediate(ui);
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "config/rows/skill_tables.h"
+#include "effects/effect_types.h"
+#include "effects/line_trail.h"
+#include "engine/object_template.h"
+#include "fight/view/show_component_types.h"
 #include "stage_fixture.h"
 
 namespace fightview::testing {
@@ -71,6 +76,57 @@ TEST_F(FindAtkActorTest, SkillShowPosSetCentresOnTheStageLine) {
   fx->AddComponent<SkillShowPosSet>();
   engine.RunFor(0.04f);
   EXPECT_EQ(fx->transform().position(), glm::vec3(0, 1, 2));
+}
+
+// An effect template read by the template reader names the plain finders: the show fills their
+// attacker, they resolve their bones, and a beam's finder list reads the attacker's side.
+TEST_F(FindAtkActorTest, TemplatesNameTheFindersWhichTheShowFills) {
+  RegisterShowComponentTypes();
+  effects::RegisterEffectTypes();
+  std::string error;
+  auto tpl = engine::ReadTemplate(R"({"name": "finders", "children": [
+      {"name": "finder", "components": [{"type": "FindAtkActor", "RolePosObj": "head"}]},
+      {"name": "rand", "components": [{"type": "FindAtkActorBoneRand", "RolePosObj": 0, "RolePosObj1": 1,
+                                        "RolePosObj2": "head", "fat": "/"}]},
+      {"name": "side", "components": [{"type": "FindShowActors", "faa": "rand"}]},
+      {"name": "beam", "components": [{"type": "LineTarget", "faa": "finder", "duration": 0.5}]}]})",
+                                  error);
+  ASSERT_NE(tpl, nullptr) << error;
+  PutTemplate(PrefabsFactory::EFFECT, PrefabsFactory::EffectKey("finders"), std::move(tpl));
+  fight::testing::LoadRows<DataTables::ConfigEffectTable>({"id=1 name=finders effectInitPos=9"});
+  fr().AddActorNew(Role(7, 301), false);
+  struct Case { int attacker; int shown; bool mine; } cases[] = {{0, 6, true}, {6, 0, false}};
+  for (const Case& c : cases) {
+    auto made = fr().CreateEffect(1, &A(c.shown), &A(c.attacker), false, nullptr);
+    ASSERT_TRUE(made && made->size() == 1) << c.attacker;
+    engine::GameObject* e = made->front();
+    engine.RunFor(0.04f);
+    auto* finder = e->transform().FindChild("finder")->gameObject().GetComponent<FindAtkActor>();
+    EXPECT_EQ(finder->AtkActorObj.Get(), &A(c.attacker));
+    EXPECT_EQ(finder->ShowActorObj.Get(), &A(c.shown));
+    EXPECT_EQ(&finder->atkFromObj->transform(), Bones(c.attacker)->getBonePos("head"));
+    auto* rand = e->transform().FindChild("rand")->gameObject().GetComponent<FindAtkActorBoneRand>();
+    EXPECT_EQ(rand->AtkActorObj.Get(), &A(c.attacker));
+    EXPECT_EQ(&rand->atkFromObj->transform(), Bones(c.attacker)->getBonePos("self"));  // its template bone first
+    EXPECT_EQ(rand->RolePosObj, FindAtkActor::fromObj::head);
+    EXPECT_EQ(rand->fat.Get(), rand);
+    const std::vector<ShowActor*>& side = c.mine ? fr().attackActors : fr().defendActors;
+    auto* list = e->transform().FindChild("side")->gameObject().GetComponent<FindShowActors>();
+    EXPECT_EQ(list->faa.Get(), rand);
+    EXPECT_EQ(list->actorList, side) << c.attacker;
+    auto* beam = e->transform().FindChild("beam")->gameObject().GetComponent<effects::LineTarget>();
+    EXPECT_EQ(beam->faa.Get(), finder);
+    EXPECT_EQ(beam->aliveActorList, side) << c.attacker;
+    engine::DestroyImmediate(e);
+  }
+  // Bones by a wrong name or past the enumeration fail the read.
+  for (const char* bad : {R"("Head")", "17", "-1", "true"}) {
+    auto t = engine::ReadTemplate(std::string(R"({"name": "x", "components": [{"type": "FindAtkActor", "RolePosObj": )") +
+                                      bad + "}]}",
+                                  error);
+    EXPECT_EQ(t, nullptr) << bad;
+    EXPECT_NE(error.find("RolePosObj"), std::string::npos) << error;
+  }
 }
 
 }  // namespace
