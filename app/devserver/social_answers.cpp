@@ -6,7 +6,9 @@
 
 #include "answers.h"
 #include "proto/Chat.pb.h"
+#include "proto/Game.pb.h"
 #include "proto/Mail.pb.h"
+#include "proto/Item.pb.h"
 
 namespace devserver {
 namespace {
@@ -16,6 +18,7 @@ namespace pb = ::protobuf;
 constexpr size_t kMaxChatBytes = 512;
 constexpr size_t kMaxMailBytes = 2048;
 constexpr int32_t kWorld = 0, kPrivate = 2, kGuild = 3;
+constexpr int32_t kFriendsRedPoint = 5;
 
 // Well-formed UTF-8 without NUL bytes, of at most `bound` bytes.
 bool FitText(std::string_view text, size_t bound) {
@@ -55,13 +58,21 @@ void DevServer::Broadcast(const std::string& content, const std::vector<int32_t>
   for (const auto& [pid, link] : OnlineLinks()) link->Send(notice);
 }
 
+void DevServer::PushRedPoints(Link& link, int32_t pid) {
+  // The friends' key while applications wait for the player.
+  pb::PBRedPointNotice notice;
+  if (!social_.ApplicantsTo(pid).empty()) notice.add_index(kFriendsRedPoint);
+  if (notice.index_size() > 0) link.Send(notice);
+}
+
 void DevServer::SendWelcomeMail(int32_t pid) {
   social_.SendMail(pid, 0, "GM", "Welcome", "Welcome to the city: a starting gift.", WallMs(), kWelcomeReward);
 }
 
 void DevServer::AddSocialAnswers() {
+  AnswerTable answers(game_);
   // ---- mail ----
-  game_.On<pb::PBMailListRequest>([this](Link& link, const pb::PBMailListRequest&) {
+  answers.Answer<pb::PBMailListRequest, pb::PBMailListResponse>([this](Link& link, const pb::PBMailListRequest&) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBMailListResponse>(link, kNotLoggedIn);
     pb::PBMailListResponse reply;
@@ -80,7 +91,7 @@ void DevServer::AddSocialAnswers() {
     }
     link.Send(reply);
   });
-  game_.On<pb::PBMailOpenRequest>([this](Link& link, const pb::PBMailOpenRequest& request) {
+  answers.Answer<pb::PBMailOpenRequest, pb::PBMailOpenResponse>([this](Link& link, const pb::PBMailOpenRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBMailOpenResponse>(link, kNotLoggedIn);
     const auto opened = social_.OpenMails(pid, Ids(request.mid()));
@@ -89,14 +100,14 @@ void DevServer::AddSocialAnswers() {
     for (int64_t id : opened) reply.add_mid(id);
     link.Send(reply);
   });
-  game_.On<pb::PBMailDelRequest>([this](Link& link, const pb::PBMailDelRequest& request) {
+  answers.Answer<pb::PBMailDelRequest, pb::PBMailDelResponse>([this](Link& link, const pb::PBMailDelRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBMailDelResponse>(link, kNotLoggedIn);
     pb::PBMailDelResponse reply;
     for (int64_t id : social_.DeleteMails(pid, Ids(request.mid()))) reply.add_mid(id);
     link.Send(reply);
   });
-  game_.On<pb::PBMailReceiveRequest>([this](Link& link, const pb::PBMailReceiveRequest& request) {
+  answers.Answer<pb::PBMailReceiveRequest, pb::PBMailReceiveResponse>([this](Link& link, const pb::PBMailReceiveRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBMailReceiveResponse>(link, kNotLoggedIn);
     const Take take = social_.TakeMails(pid, Ids(request.mid()));
@@ -107,7 +118,7 @@ void DevServer::AddSocialAnswers() {
     AddRewards(reply.mutable_rewards(), take.paid);
     link.Send(reply);
   });
-  game_.On<pb::PBMailSendRequest>([this](Link& link, const pb::PBMailSendRequest& request) {
+  answers.Answer<pb::PBMailSendRequest, pb::PBMailSendResponse>([this](Link& link, const pb::PBMailSendRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBMailSendResponse>(link, kNotLoggedIn);
     if (!accounts_.CharacterById(request.target()) || request.target() == pid)
@@ -119,7 +130,7 @@ void DevServer::AddSocialAnswers() {
   });
 
   // ---- friends ----
-  game_.On<pb::PBFriendListRequest>([this](Link& link, const pb::PBFriendListRequest& request) {
+  answers.Answer<pb::PBFriendListRequest, pb::PBFriendListResponse>([this](Link& link, const pb::PBFriendListRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBFriendListResponse>(link, kNotLoggedIn);
     pb::PBFriendListResponse reply;
@@ -141,7 +152,7 @@ void DevServer::AddSocialAnswers() {
   });
   // type 0 applies to `pid`, 1 accepts the application of
   // `pid`, 2 refuses it, 3 ends the friendship.
-  game_.On<pb::PBFriendAddRequest>([this](Link& link, const pb::PBFriendAddRequest& request) {
+  answers.Answer<pb::PBFriendAddRequest, pb::PBFriendAddResponse>([this](Link& link, const pb::PBFriendAddRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBFriendAddResponse>(link, kNotLoggedIn);
     // An application may name the player instead of giving the pid.
@@ -182,12 +193,13 @@ void DevServer::AddSocialAnswers() {
       if (auto it = online.find(other); it != online.end()) {
         reply.set_pid(pid);
         it->second->Send(reply);
+        if (request.type() == 0) PushRedPoints(*it->second, other);
       }
     }
   });
 
   // ---- chat ----
-  game_.On<pb::PBSendChatRequest>([this](Link& link, const pb::PBSendChatRequest& request) {
+  answers.Answer<pb::PBSendChatRequest, pb::PBSendChatResponse>([this](Link& link, const pb::PBSendChatRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBSendChatResponse>(link, kNotLoggedIn);
     const int32_t channel = request.channel();
@@ -222,11 +234,18 @@ void DevServer::AddSocialAnswers() {
         return Refuse<pb::PBSendChatResponse>(link, kNotAllowed);
     }
   });
-  game_.On<pb::PBBroadcastRequest>([](Link& link, const pb::PBBroadcastRequest&) {
+  answers.Answer<pb::PBBroadcastRequest, pb::PBBroadcastResponse>([](Link& link, const pb::PBBroadcastRequest&) {
     pb::PBBroadcastResponse reply;
     reply.set_stamp(WallMs());
     link.Send(reply);
   });
+
+  // ---- not offered by the development server: the default refusal ----
+  answers.NotOffered<pb::PBBlackListRequest, pb::PBBlackListResponse>();
+  answers.NotOffered<pb::PBFriendPresentRequest, pb::PBFriendPresentResponse>();
+  answers.NotOffered<pb::PBGetPresentRewardRequest, pb::PBGetPresentRewardResponse>();
+  answers.NotOffered<pb::PBGetPresentVimRequest, pb::PBGetPresentVimResponse>();
+  answers.NotOffered<pb::PBSendRoseRequest, pb::PBSendRoseResponse>();
 }
 
 }  // namespace devserver
