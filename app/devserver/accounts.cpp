@@ -1,7 +1,5 @@
 #include "accounts.h"
 
-#include "sql_statement.h"
-
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -76,23 +74,40 @@ Accounts::~Accounts() { sqlite3_close(db_); }
 
 bool Accounts::Register(const std::string& account, const std::string& password) {
   if (account.empty()) return false;
-  const Bytes salt = Random(kSaltBytes);
-  return Statement(db_, "INSERT INTO accounts(name, salt, hash) VALUES(?1, ?2, ?3)")
-      .Bind(1, account)
-      .Bind(2, salt)
-      .Bind(3, Hash(password, salt, iterations_))
-      .Exec();
+  const Bytes salt = NewSalt();
+  return Insert(account, salt, HashOf(password, salt, iterations_));
 }
 
 Check Accounts::Verify(const std::string& account, const std::string& password) const {
+  const std::optional<Stored> stored = StoredOf(account);
+  if (!stored) return Check::UnknownAccount;
+  return Matches(stored->hash, HashOf(password, stored->salt, iterations_)) ? Check::Ok : Check::WrongPassword;
+}
+
+std::optional<Accounts::Stored> Accounts::StoredOf(const std::string& account) const {
   Statement s(db_, "SELECT salt, hash FROM accounts WHERE name = ?1");
   s.Bind(1, account);
-  if (!s.Step()) return Check::UnknownAccount;
-  const Bytes stored = s.Blob(1);
-  const Bytes given = Hash(password, s.Blob(0), iterations_);
-  return stored.size() == given.size() && CRYPTO_memcmp(stored.data(), given.data(), given.size()) == 0
-             ? Check::Ok
-             : Check::WrongPassword;
+  if (!s.Step()) return std::nullopt;
+  return Stored{s.Blob(0), s.Blob(1)};
+}
+
+bool Accounts::Insert(const std::string& account, const BlobBytes& salt, const BlobBytes& hash) {
+  if (account.empty()) return false;
+  return Statement(db_, "INSERT INTO accounts(name, salt, hash) VALUES(?1, ?2, ?3)")
+      .Bind(1, account)
+      .Bind(2, salt)
+      .Bind(3, hash)
+      .Exec();
+}
+
+BlobBytes Accounts::NewSalt() { return Random(kSaltBytes); }
+
+BlobBytes Accounts::HashOf(const std::string& password, const BlobBytes& salt, int iterations) {
+  return Hash(password, salt, iterations);
+}
+
+bool Accounts::Matches(const BlobBytes& stored, const BlobBytes& given) {
+  return stored.size() == given.size() && CRYPTO_memcmp(stored.data(), given.data(), given.size()) == 0;
 }
 
 bool Accounts::Exists(const std::string& account) const {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "sql_statement.h"
+
 struct sqlite3;
 
 namespace devserver {
@@ -36,6 +38,23 @@ class Accounts {
   bool Register(const std::string& account, const std::string& password);
   Check Verify(const std::string& account, const std::string& password) const;
   bool Exists(const std::string& account) const;
+
+  // The parts of Register and Verify that touch the file, so that the hash between them can be
+  // computed off the serving thread.
+  struct Stored {
+    BlobBytes salt;
+    BlobBytes hash;
+  };
+  // The account's salt and hash, or nothing for an unknown account.
+  std::optional<Stored> StoredOf(const std::string& account) const;
+  // False when the name is taken or empty.
+  bool Insert(const std::string& account, const BlobBytes& salt, const BlobBytes& hash);
+  int Iterations() const { return iterations_; }
+  static BlobBytes NewSalt();
+  // The PBKDF2-HMAC-SHA256 hash; pure, safe on any thread.
+  static BlobBytes HashOf(const std::string& password, const BlobBytes& salt, int iterations);
+  // Whether a computed hash is the stored one (in constant time).
+  static bool Matches(const BlobBytes& stored, const BlobBytes& given);
 
   // The account's character in the area, or nothing.
   std::optional<Character> CharacterOf(const std::string& account, int32_t area) const;

@@ -7,6 +7,7 @@
 #include "answers.h"
 #include "proto/Activity.pb.h"
 #include "proto/Mail.pb.h"
+#include "proto/Item.pb.h"
 
 namespace devserver {
 namespace {
@@ -46,8 +47,9 @@ void Task(google::protobuf::RepeatedPtrField<pb::PBTaskInfo>* list, int32_t tid,
 }  // namespace
 
 void DevServer::AddActivityAnswers() {
+  AnswerTable answers(game_);
   // Story tasks 1001 (done) and 1002 (open); two daily tasks and three score chests; one guide.
-  game_.On<pb::PBTaskListRequest>([](Link& link, const pb::PBTaskListRequest& request) {
+  answers.Answer<pb::PBTaskListRequest, pb::PBTaskListResponse>([](Link& link, const pb::PBTaskListRequest& request) {
     pb::PBTaskListResponse reply;
     reply.set_type(request.type());
     if (request.type() == 1) {
@@ -64,7 +66,7 @@ void DevServer::AddActivityAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBTaskSubmitRequest>([](Link& link, const pb::PBTaskSubmitRequest& request) {
+  answers.Answer<pb::PBTaskSubmitRequest, pb::PBTaskSubmitResponse>([](Link& link, const pb::PBTaskSubmitRequest& request) {
     pb::PBTaskSubmitResponse reply;
     reply.set_type(request.type());
     reply.set_tid(request.tid());
@@ -76,7 +78,7 @@ void DevServer::AddActivityAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBAchieveHomeRequest>([](Link& link, const pb::PBAchieveHomeRequest&) {
+  answers.Answer<pb::PBAchieveHomeRequest, pb::PBAchieveHomeResponse>([](Link& link, const pb::PBAchieveHomeRequest&) {
     pb::PBAchieveHomeResponse reply;
     reply.set_point(10);
     auto* a = reply.add_achieve();
@@ -87,7 +89,7 @@ void DevServer::AddActivityAnswers() {
   });
 
   // Sign-in and level award: entries that ask for nothing further.
-  game_.On<pb::PBDailyHomeRequest>([](Link& link, const pb::PBDailyHomeRequest&) {
+  answers.Answer<pb::PBDailyHomeRequest, pb::PBDailyHomeResponse>([](Link& link, const pb::PBDailyHomeRequest&) {
     pb::PBDailyHomeResponse reply;
     for (int32_t aid : {3, 9}) {
       auto* a = reply.add_activities();
@@ -98,7 +100,7 @@ void DevServer::AddActivityAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBActDailyOperationRequest>([](Link& link, const pb::PBActDailyOperationRequest& request) {
+  answers.Answer<pb::PBActDailyOperationRequest, pb::PBActDailyOperationResponse>([](Link& link, const pb::PBActDailyOperationRequest& request) {
     pb::PBActDailyOperationResponse reply;
     reply.set_aid(request.aid());
     *reply.mutable_param() = request.param();
@@ -107,7 +109,7 @@ void DevServer::AddActivityAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBActivityHomeRequest>([](Link& link, const pb::PBActivityHomeRequest&) {
+  answers.Answer<pb::PBActivityHomeRequest, pb::PBActivityHomeResponse>([](Link& link, const pb::PBActivityHomeRequest&) {
     pb::PBActivityHomeResponse reply;
     reply.set_startday(1);
     const int64_t now = NowMs();
@@ -125,7 +127,7 @@ void DevServer::AddActivityAnswers() {
   });
 
   // Seven login days, the first claimable.
-  game_.On<pb::PBAchieveActivityRequest>([](Link& link, const pb::PBAchieveActivityRequest& request) {
+  answers.Answer<pb::PBAchieveActivityRequest, pb::PBAchieveActivityResponse>([](Link& link, const pb::PBAchieveActivityRequest& request) {
     pb::PBAchieveActivityResponse reply;
     reply.set_aid(request.aid());
     reply.set_plan(request.plan());
@@ -139,7 +141,7 @@ void DevServer::AddActivityAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBActivityBuyRequest>([](Link& link, const pb::PBActivityBuyRequest& request) {
+  answers.Answer<pb::PBActivityBuyRequest, pb::PBActivityBuyResponse>([](Link& link, const pb::PBActivityBuyRequest& request) {
     pb::PBActivityBuyResponse reply;
     reply.set_aid(request.aid());
     reply.set_plan(request.plan());
@@ -149,7 +151,7 @@ void DevServer::AddActivityAnswers() {
   });
 
   // Day-one tasks 101 and 102, one shop entry, seven days to run.
-  game_.On<pb::PBServerStartRequest>([](Link& link, const pb::PBServerStartRequest&) {
+  answers.Answer<pb::PBServerStartRequest, pb::PBServerStartResponse>([](Link& link, const pb::PBServerStartRequest&) {
     pb::PBServerStartResponse reply;
     Task(reply.mutable_infos(), 101, 1);
     Task(reply.mutable_infos(), 102, 0);
@@ -159,7 +161,7 @@ void DevServer::AddActivityAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBServerStartRewardRequest>([](Link& link, const pb::PBServerStartRewardRequest& request) {
+  answers.Answer<pb::PBServerStartRewardRequest, pb::PBServerStartRewardResponse>([](Link& link, const pb::PBServerStartRewardRequest& request) {
     pb::PBServerStartRewardResponse reply;
     reply.set_type(request.type());
     reply.set_id(request.id());
@@ -169,7 +171,7 @@ void DevServer::AddActivityAnswers() {
   });
 
   // The treasury box: type 0 its home (what it may give), type 1 a draw.
-  game_.On<pb::PBHongJunBoxRequest>([](Link& link, const pb::PBHongJunBoxRequest& request) {
+  answers.Answer<pb::PBHongJunBoxRequest, pb::PBHongJunBoxResponse>([](Link& link, const pb::PBHongJunBoxRequest& request) {
     pb::PBHongJunBoxResponse reply;
     reply.set_aid(request.aid());
     reply.set_plan(request.plan());
@@ -184,6 +186,30 @@ void DevServer::AddActivityAnswers() {
     reply.set_count(std::clamp(request.num(), 0, 10));
     link.Send(reply);
   });
+
+  // ---- answered with an empty reply, or taken without one ----
+  answers.Empty<pb::PBTitleHomeRequest, pb::PBTItleHomeResponse>();
+
+  // ---- not offered by the development server: the default refusal ----
+  answers.NotOffered<pb::PBBuyBackRequest, pb::PBBuyBackResponse>();
+  answers.NotOffered<pb::PBExchangeActivityRequest, pb::PBExchangeActivityResponse>();
+  answers.NotOffered<pb::PBFirstPayRequest, pb::PBFirstPayResponse>();
+  answers.NotOffered<pb::PBFixedActivityRequest, pb::PBFixedActivityResponse>();
+  answers.NotOffered<pb::PBInviteFriendRequest, pb::PBInviteFriendResponse>();
+  answers.NotOffered<pb::PBMagicBoxRequest, pb::PBMagicBoxResponse>();
+  answers.NotOffered<pb::PBMoleActivityOperationRequest, pb::PBMoleActivityOperationResponse>();
+  answers.NotOffered<pb::PBMoleRankActivityRequest, pb::PBMoleRankActivityRespone>();
+  answers.NotOffered<pb::PBNextDayGiftRequest, pb::PBNextDayGiftResponse>();
+  answers.NotOffered<pb::PBOnlineGiftRequest, pb::PBOnlineGiftResponse>();
+  answers.NotOffered<pb::PBRareHeroHomeRequest, pb::PBRareHeroHomeResponse>();
+  answers.NotOffered<pb::PBRotaryTableRequest, pb::PBRotaryTableResponse>();
+  answers.NotOffered<pb::PBServerStartRankHomeRequest, pb::PBServerStartRankHomeResponse>();
+  answers.NotOffered<pb::PBServerStartRankPageRequest, pb::PBServerStartRankPageResponse>();
+  answers.NotOffered<pb::PBWorshipInfoRequest, pb::PBWorshipInfoResponse>();
+  answers.NotOffered<pb::PBRedPackageRequest, pb::PBRedPackageResponse>();
+  answers.NotOffered<pb::PBAchieveRewardRequest, pb::PBAchieveRewardResponse>();
+  answers.NotOffered<pb::PBTaskMarkBoxRequest, pb::PBTaskMarkBoxResponse>();
+  answers.NotOffered<pb::PBTitleEquipRequest, pb::PBTitleEquipResponse>();
 }
 
 }  // namespace devserver

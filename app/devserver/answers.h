@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "answer_table.h"
 #include "dev_server.h"
 #include "engine/log.h"
 #include "net/messages/message_codec.h"

@@ -22,7 +22,8 @@ DevServer::DevServer(Options options)
       social_(options_.accountsFile),
       guides_(options_.accountsFile),
       login_(options_.host, options_.loginPort, options_.limits),
-      game_(options_.host, options_.gamePort, options_.limits) {
+      game_(options_.host, options_.gamePort, options_.limits),
+      hashing_(options_.hashIterations) {
   for (auto* port : {&login_, &game_}) {
     if (options_.misbehaveAt != 0)
       port->MisbehaveAt(options_.misbehaveAt, options_.misbehaviour);
@@ -40,6 +41,7 @@ DevServer::DevServer(Options options)
   AddLoginAnswers();
   AddGameAnswers();
   AddFeatureAnswers();
+  AddHeroAnswers();
   AddActivityAnswers();
   AddFightAnswers();
   AddPveAnswers();
@@ -61,9 +63,12 @@ int DevServer::Serve(int timeoutMs) {
   login_.Collect(fds, timeout);
   const size_t split = fds.size();
   game_.Collect(fds, timeout);
+  const size_t hashes = fds.size();
+  fds.push_back({hashing_.Fd(), POLLIN, 0});
   if (::poll(fds.data(), fds.size(), timeout) < 0) return 0;
+  if (fds[hashes].revents & POLLIN) hashing_.RunFinished();
   const std::span<const pollfd> all(fds);
-  return login_.Handle(all.first(split)) + game_.Handle(all.subspan(split));
+  return login_.Handle(all.first(split)) + game_.Handle(all.subspan(split, hashes - split));
 }
 
 int DevServer::ServeUntilIdle() {
@@ -72,7 +77,8 @@ int DevServer::ServeUntilIdle() {
   // A pass may only accept a client or notice a closed connection, so the next one can read.
   for (int idle = 0; idle < 3;) {
     // A client that reads nothing is not waited for long.
-    const bool writing = (login_.Writing() || game_.Writing()) && Clock::now() - begun < std::chrono::seconds(1);
+    const bool writing = (login_.Writing() || game_.Writing() || hashing_.Pending() > 0) &&
+                         Clock::now() - begun < std::chrono::seconds(1);
     // The timed parts of a shaped reply are waited for: the caller steps its client next.
     const int n = Serve(writing ? 100 : 0);
     total += n;

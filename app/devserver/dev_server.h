@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "accounts.h"
 #include "fight_check.h"
 #include "guide_store.h"
+#include "hash_worker.h"
 #include "net/envelope.h"
 #include "port.h"
 #include "social_store.h"
@@ -100,6 +102,8 @@ class DevServer {
   GuideStore& guides() { return guides_; }
   // A server notice to every logged-in client, on those chat channels.
   void Broadcast(const std::string& content, const std::vector<int32_t>& channels);
+  // The red-point notice of what waits for the player (friend applications), when anything does.
+  void PushRedPoints(Link& link, int32_t pid);
   // The mail a new character finds, with its starting reward.
   void SendWelcomeMail(int32_t pid);
   // The team the next team replies hand out and the fight check computes with.
@@ -145,9 +149,15 @@ class DevServer {
   };
 
   void AddLoginAnswers();
+  // Hashes a sign-in's password off the serving thread; `rest` then runs on it, on the login
+  // connection (not when it is gone), whose later requests wait until then.
+  void HashOffThread(Link& link, const std::string& password, const BlobBytes& salt,
+                     std::function<void(Link&, const BlobBytes&)> rest);
   void AddGameAnswers();
   // Bag, item use, sales, shops and box draws (feature_answers.cpp).
   void AddFeatureAnswers();
+  // Heroes, equipment, jewels, gems, pets, runes, spells and the constellation (hero_answers.cpp).
+  void AddHeroAnswers();
   // Tasks, achievements, daily and timed activities, the server-start event (activity_answers.cpp).
   void AddActivityAnswers();
   // Starting and ending dungeon fights (fight_answers.cpp).
@@ -201,6 +211,8 @@ class DevServer {
   int32_t lastFightSeed_ = 0;
   int fightsSettled_ = 0;
   int fightsRefused_ = 0;
+  // Last, so that it stops before the ports its finished work would answer on.
+  HashWorker hashing_;
 };
 
 }  // namespace devserver

@@ -9,6 +9,7 @@
 #include "proto/Box.pb.h"
 #include "proto/Item.pb.h"
 #include "proto/Shop.pb.h"
+#include "proto/Vip.pb.h"
 
 namespace devserver {
 namespace {
@@ -35,7 +36,8 @@ void Entry(google::protobuf::RepeatedPtrField<pb::IntIntEntry>* list, int32_t ke
 }  // namespace
 
 void DevServer::AddFeatureAnswers() {
-  game_.On<pb::PBBagRequest>([](Link& link, const pb::PBBagRequest&) {
+  AnswerTable answers(game_);
+  answers.Answer<pb::PBBagRequest, pb::PBBagResponse>([](Link& link, const pb::PBBagRequest&) {
     pb::PBBagResponse reply;
     auto* item = reply.add_items();
     item->set_bid(kSampleProp);
@@ -44,7 +46,7 @@ void DevServer::AddFeatureAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBItemUseRequest>([](Link& link, const pb::PBItemUseRequest& request) {
+  answers.Answer<pb::PBItemUseRequest, pb::PBItemUseResponse>([](Link& link, const pb::PBItemUseRequest& request) {
     pb::PBItemUseResponse reply;
     reply.set_iid(request.iid());
     reply.set_num(request.num());
@@ -52,7 +54,7 @@ void DevServer::AddFeatureAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBSellRequest>([](Link& link, const pb::PBSellRequest& request) {
+  answers.Answer<pb::PBSellRequest, pb::PBSellResponse>([](Link& link, const pb::PBSellRequest& request) {
     pb::PBSellResponse reply;
     reply.set_type(request.type());
     int32_t count = 0;
@@ -61,7 +63,7 @@ void DevServer::AddFeatureAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBShopHomeRequest>([](Link& link, const pb::PBShopHomeRequest& request) {
+  answers.Answer<pb::PBShopHomeRequest, pb::PBShopHomeResponse>([](Link& link, const pb::PBShopHomeRequest& request) {
     pb::PBShopHomeResponse reply;
     reply.set_shop(request.shop());
     auto* goods = reply.add_items();
@@ -72,7 +74,7 @@ void DevServer::AddFeatureAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBBoxOpenRequest>([](Link& link, const pb::PBBoxOpenRequest& request) {
+  answers.Answer<pb::PBBoxOpenRequest, pb::PBBoxOpenResponse>([](Link& link, const pb::PBBoxOpenRequest& request) {
     pb::PBBoxOpenResponse reply;
     reply.set_type(request.type());
     const int heroes = request.num() >= 10 ? 10 : 1;
@@ -80,6 +82,22 @@ void DevServer::AddFeatureAnswers() {
     reply.mutable_boxinfo()->set_allcount(1);
     link.Send(reply);
   });
+
+  // ---- answered with an empty reply, or taken without one ----
+  answers.Empty<pb::PBBoxHomeRequest, pb::PBBoxHomeResponse>();
+  answers.Empty<pb::PBVIPHomeRequest, pb::PBVIPHomeResponse>();
+
+  // ---- not offered by the development server: the default refusal ----
+  answers.NotOffered<pb::PBPackCapacityRequest, pb::PBPackCapacityResponse>();
+  answers.NotOffered<pb::PBBuyItemRequest, pb::PBBuyItemResponse>();
+  answers.NotOffered<pb::PBGiftCodeRequest, pb::PBGiftCodeResponse>();
+  answers.NotOffered<pb::PBOpenCellRequest, pb::PBOpenCellResponse>();
+  answers.NotOffered<pb::PBMoneyPotHomeRequest, pb::PBMoneyPotHomeResponse>();
+  answers.NotOffered<pb::PBPlayerFashionRequest, pb::PBPlayerFashionResponse>();
+  answers.NotOffered<pb::PBVIPOrderRequest, pb::PBVIPOrderResponse>();
+  answers.NotOffered<pb::PBVIPPaymentRequest, pb::PBVIPPaymentResponse>();
+  answers.NotOffered<pb::PBVipGiftRequest, pb::PBVipGiftResponse>();
+  answers.NotOffered<pb::PBVipTaskSubmitRequst, pb::PBVipTaskSubmitResponse>();
 }
 
 }  // namespace devserver

@@ -31,14 +31,15 @@ int32_t FreshSeed() {
 }  // namespace
 
 void DevServer::AddFightAnswers() {
-  game_.On<pb::PBHeroListRequest>([this](Link& link, const pb::PBHeroListRequest&) { link.Send(HeroList(options_.team)); });
-  game_.On<pb::PBTeamListRequest>([this](Link& link, const pb::PBTeamListRequest&) {
+  AnswerTable answers(game_);
+  answers.Answer<pb::PBHeroListRequest, pb::PBHeroListResponse>([this](Link& link, const pb::PBHeroListRequest&) { link.Send(HeroList(options_.team)); });
+  answers.Answer<pb::PBTeamListRequest, pb::PBTeamListResponse>([this](Link& link, const pb::PBTeamListRequest&) {
     link.Send(TeamList(options_.team));
     // The team skill's level is read with the hero skill lists, which the server pushes.
     link.Send(HeroSkills(options_.team));
   });
 
-  game_.On<pb::PBStartFightRequest>([this](Link& link, const pb::PBStartFightRequest& request) {
+  answers.Answer<pb::PBStartFightRequest, pb::PBStartFightResponse>([this](Link& link, const pb::PBStartFightRequest& request) {
     pb::PBStartFightResponse reply;
     Session* session = SessionOf(link);
     if (!session) {
@@ -75,7 +76,7 @@ void DevServer::AddFightAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBEndFightRequest>([this](Link& link, const pb::PBEndFightRequest& request) {
+  answers.Answer<pb::PBEndFightRequest, pb::PBEndFightResponse>([this](Link& link, const pb::PBEndFightRequest& request) {
     pb::PBEndFightResponse reply;
     Session* session = SessionOf(link);
     if (!session || session->fightType == 0 || session->fightType != request.type()) {

@@ -24,6 +24,13 @@ bool FrameCutter::Add(std::span<const uint8_t> bytes) {
   return !broken_;
 }
 
+bool FrameCutter::HasFrame() const {
+  const size_t left = buffer_.size() - start_;
+  if (broken_ || left < 4) return false;
+  const int32_t n = Length(buffer_.data() + start_);
+  return n >= 0 && size_t(n) <= maxFrame_ && left - 4 >= size_t(n);
+}
+
 std::optional<net::Bytes> FrameCutter::Next() {
   if (broken_) return std::nullopt;
   const size_t left = buffer_.size() - start_;

@@ -22,6 +22,8 @@ class FrameCutter {
   std::optional<net::Bytes> Next();
   // Bytes of an unfinished frame are waiting.
   bool InFrame() const { return buffer_.size() > start_; }
+  // A whole frame waits to be taken.
+  bool HasFrame() const;
   bool Broken() const { return broken_; }
 
  private:

@@ -56,17 +56,11 @@ void FillPlayer(const Character& c, int32_t guide, const std::vector<int64_t>& m
   p.set_guide(guide);
 }
 
-// The list requests that the client sends after the player reply and on entering the city,
-// answered with an empty list of their reply's class (the heroes and teams are the fight's).
-constexpr int32_t kEmptyLists[] = {
-    104006, 102001, 117001, 105001, 116002, 104001,          // after the player
-    111001, 105012, 109003, 113001, 104010, 113002, 105027, 105022, 107012, 108026,  // city homes
-};
-
 }  // namespace
 
 void DevServer::AddGameAnswers() {
-  game_.On<pb::PBSessionRequest>([this](Link& link, const pb::PBSessionRequest& request) {
+  AnswerTable answers(game_);
+  answers.Answer<pb::PBSessionRequest, pb::PBSessionResponse>([this](Link& link, const pb::PBSessionRequest& request) {
     pb::PBSessionResponse reply;
     Pass* pass = Valid(loginTokens_, request.token(), request.account());
     if (!pass) {
@@ -87,7 +81,7 @@ void DevServer::AddGameAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBCreateRequest>([this](Link& link, const pb::PBCreateRequest& request) {
+  answers.Answer<pb::PBCreateRequest, pb::PBCreateResponse>([this](Link& link, const pb::PBCreateRequest& request) {
     pb::PBCreateResponse reply;
     Session* session = SessionOf(link);
     if (!session || session->account != request.account()) {
@@ -119,7 +113,7 @@ void DevServer::AddGameAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBPlayerRequest>([this](Link& link, const pb::PBPlayerRequest& request) {
+  answers.Answer<pb::PBPlayerRequest, pb::PBPlayerResponse>([this](Link& link, const pb::PBPlayerRequest& request) {
     pb::PBPlayerResponse reply;
     // Only the connection's own session: another session's token is refused.
     Session* session = SessionOf(link, request.token());
@@ -135,10 +129,11 @@ void DevServer::AddGameAnswers() {
     reply.set_session(session->sessionId);
     reply.set_ssid(session->ssid);
     link.Send(reply);
+    PushRedPoints(link, c->pid);
   });
 
   // The tutorial's progress, for the acting character only.
-  game_.On<pb::PBNewPlayerGuideRequest>([this](Link& link, const pb::PBNewPlayerGuideRequest& request) {
+  answers.Answer<pb::PBNewPlayerGuideRequest, pb::PBNewPlayerGuideResponse>([this](Link& link, const pb::PBNewPlayerGuideRequest& request) {
     pb::PBNewPlayerGuideResponse reply;
     const int32_t pid = Acting(link);
     if (pid == 0) {
@@ -151,13 +146,13 @@ void DevServer::AddGameAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBPingRequest>([](Link& link, const pb::PBPingRequest&) {
+  answers.Answer<pb::PBPingRequest, pb::PBPingResponse>([](Link& link, const pb::PBPingRequest&) {
     pb::PBPingResponse reply;
     reply.set_system_time(NowMs());
     link.Send(reply);
   });
 
-  game_.On<pb::PBAddPointRequest>([](Link& link, const pb::PBAddPointRequest& request) {
+  answers.Answer<pb::PBAddPointRequest, pb::PBAddPointResponse>([](Link& link, const pb::PBAddPointRequest& request) {
     pb::PBAddPointResponse reply;
     reply.set_type(request.type());
     reply.set_nexttime(NowMs() + kPointIntervalMs);
@@ -165,10 +160,10 @@ void DevServer::AddGameAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBDungeonsRequest>([](Link& link, const pb::PBDungeonsRequest&) { link.Send(pb::PBDungeonsResponse()); });
+  answers.Answer<pb::PBDungeonsRequest, pb::PBDungeonsResponse>([](Link& link, const pb::PBDungeonsRequest&) { link.Send(pb::PBDungeonsResponse()); });
 
   // The city's other players: three who wander (one with a follower hero) and two in the showcase.
-  game_.On<pb::PBMainCityRequest>([](Link& link, const pb::PBMainCityRequest&) {
+  answers.Answer<pb::PBMainCityRequest, pb::PBMainCityResponse>([](Link& link, const pb::PBMainCityRequest&) {
     pb::PBMainCityResponse reply;
     struct Shown {
       int32_t pid;
@@ -188,7 +183,7 @@ void DevServer::AddGameAnswers() {
     link.Send(reply);
   });
 
-  game_.On<pb::PBReLoginRequest>([this](Link& link, const pb::PBReLoginRequest& request) {
+  answers.Answer<pb::PBReLoginRequest, pb::PBReLoginResponse>([this](Link& link, const pb::PBReLoginRequest& request) {
     pb::PBReLoginResponse reply;
     auto it = sessions_.find(request.token());
     if (it == sessions_.end() || it->second.pid != request.pid()) {
@@ -212,15 +207,17 @@ void DevServer::AddGameAnswers() {
     link.Send(reply);
   });
 
-  const auto& registry = net::MessageRegistry::Instance();
-  for (int32_t request : kEmptyLists) {
-    const int32_t replyId = engine::fixed::WrapAdd32(request, 100000);
-    const auto* type = registry.TypeOfId(replyId);
-    if (!type) continue;
-    game_.On(request, [type, replyId](Link& link, const net::Envelope&) {
-      link.Reply(replyId, net::Serialize(*net::MessageRegistry::Instance().New(type)));
-    });
-  }
+
+  // ---- answered with an empty reply, or taken without one ----
+  answers.NoReply<pb::PBSendCollectInfo>();
+
+  // ---- not offered by the development server: the default refusal ----
+  answers.NotOffered<pb::PBEditIconRequest, pb::PBEditIconResponse>();
+  answers.NotOffered<pb::PBEditNickNameRequest, pb::PBEditNickNameResponse>();
+  answers.NotOffered<pb::PBExitFightRequest, pb::PBExitFightResponse>();
+  answers.NotOffered<pb::PBIconFrameRequest, pb::PBIconFrameResponse>();
+  answers.NotOffered<pb::PBProfilesRequest, pb::PBProfilesResponse>();
+  answers.NotOffered<pb::PBScriptRequest, pb::PBScriptResponse>();
 }
 
 }  // namespace devserver

@@ -19,8 +19,17 @@ void FillAreas(const Options& options, google::protobuf::RepeatedPtrField<pb::PB
 
 }  // namespace
 
+void DevServer::HashOffThread(Link& link, const std::string& password, const BlobBytes& salt,
+                              std::function<void(Link&, const BlobBytes&)> rest) {
+  const Port::Deferred deferred = login_.Defer(link);
+  hashing_.Hash(password, salt, [this, deferred, rest = std::move(rest)](const BlobBytes& hash) {
+    login_.Finish(deferred, [&](Link& waiting) { rest(waiting, hash); });
+  });
+}
+
 void DevServer::AddLoginAnswers() {
-  login_.On<pb::PBVersionRequest>([this](Link& link, const pb::PBVersionRequest& request) {
+  AnswerTable answers(login_);
+  answers.Answer<pb::PBVersionRequest, pb::PBVersionResponse>([this](Link& link, const pb::PBVersionRequest& request) {
     pb::PBVersionResponse reply;
     // 0 starts the game; an older client than the server accepts is sent to the full download.
     reply.set_result(options_.minVersion > 0 && request.version() < options_.minVersion ? -1 : 0);
@@ -32,39 +41,58 @@ void DevServer::AddLoginAnswers() {
     link.Send(reply);
   });
 
-  login_.On<pb::PBPreRegistRequest>([this](Link& link, const pb::PBPreRegistRequest& request) {
+  // Registration and pre-login hash the password off the serving thread; the connection's later
+  // requests wait for the reply.
+  answers.Answer<pb::PBPreRegistRequest, pb::PBPreRegistResponse>([this](Link& link, const pb::PBPreRegistRequest& request) {
     pb::PBPreRegistResponse reply;
     reply.set_type(request.type());
-    if (request.type() == 1) {
-      // A visitor account of the server's making.
-      std::string account, password = RandomHex(8);
+    const bool visitor = request.type() == 1;
+    // A visitor account of the server's making.
+    std::string account = request.account(), password = visitor ? RandomHex(8) : request.password();
+    if (visitor) {
       do account = "guest" + RandomHex(4);
-      while (!accounts_.Register(account, password));
-      reply.set_account(account);
-      reply.set_password(password);
-    } else if (!accounts_.Register(request.account(), request.password())) {
+      while (accounts_.Exists(account));
+    } else if (account.empty() || accounts_.Exists(account)) {
       reply.set_result(kAccountTaken);
+      link.Send(reply);
+      return;
     }
-    link.Send(reply);
+    const BlobBytes salt = Accounts::NewSalt();
+    HashOffThread(link, password, salt, [this, reply, visitor, account, password, salt](Link& link, const BlobBytes& hash) mutable {
+      bool added = accounts_.Insert(account, salt, hash);
+      // A visitor name taken meanwhile: the same hash under another name.
+      while (!added && visitor) {
+        account = "guest" + RandomHex(4);
+        added = accounts_.Insert(account, salt, hash);
+      }
+      if (!added) {
+        reply.set_result(kAccountTaken);
+      } else if (visitor) {
+        reply.set_account(account);
+        reply.set_password(password);
+      }
+      link.Send(reply);
+    });
   });
 
-  login_.On<pb::PBPreLoginRequest>([this](Link& link, const pb::PBPreLoginRequest& request) {
+  answers.Answer<pb::PBPreLoginRequest, pb::PBPreLoginResponse>([this](Link& link, const pb::PBPreLoginRequest& request) {
     pb::PBPreLoginResponse reply;
-    switch (accounts_.Verify(request.username(), request.password())) {
-      case Check::Ok:
-        reply.set_check(Issue(checks_, request.username()));
-        break;
-      case Check::UnknownAccount:
-        reply.set_result(kUnknownAccount);
-        break;
-      case Check::WrongPassword:
-        reply.set_result(kWrongPassword);
-        break;
+    const std::optional<Accounts::Stored> stored = accounts_.StoredOf(request.username());
+    if (!stored) {
+      reply.set_result(kUnknownAccount);
+      link.Send(reply);
+      return;
     }
-    link.Send(reply);
+    HashOffThread(link, request.password(), stored->salt, [this, reply, stored, account = request.username()](Link& link, const BlobBytes& hash) mutable {
+      if (Accounts::Matches(stored->hash, hash))
+        reply.set_check(Issue(checks_, account));
+      else
+        reply.set_result(kWrongPassword);
+      link.Send(reply);
+    });
   });
 
-  login_.On<pb::PBLoginRequest>([this](Link& link, const pb::PBLoginRequest& request) {
+  answers.Answer<pb::PBLoginRequest, pb::PBLoginResponse>([this](Link& link, const pb::PBLoginRequest& request) {
     pb::PBLoginResponse reply;
     Pass* check = Valid(checks_, request.check(), request.account());
     if (!check) {
@@ -90,7 +118,7 @@ void DevServer::AddLoginAnswers() {
     link.Send(reply);
   });
 
-  login_.On<pb::PBAreaListRequest>([this](Link& link, const pb::PBAreaListRequest& request) {
+  answers.Answer<pb::PBAreaListRequest, pb::PBAreaListResponse>([this](Link& link, const pb::PBAreaListRequest& request) {
     pb::PBAreaListResponse reply;
     if (Valid(loginTokens_, request.token(), request.account())) FillAreas(options_, *reply.mutable_areas());
     link.Send(reply);

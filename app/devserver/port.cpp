@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
+
+#include "net/messages/message_registry.h"
 
 namespace devserver {
 namespace {
@@ -25,13 +28,40 @@ void Lower(int& timeoutMs, int ms) {
   if (timeoutMs < 0 || ms < timeoutMs) timeoutMs = ms;
 }
 
+// Whether the body is the message of its id (an id without a message: nothing to check).
+bool Decodes(const net::Envelope& request) {
+  const auto& registry = net::MessageRegistry::Instance();
+  const auto* type = registry.TypeOfId(request.cmd);
+  if (!type) return true;
+  try {
+    net::Deserialize(request.content, *registry.New(type));
+  } catch (const net::MessageDecodeError&) {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+int32_t PairedReply(int32_t request) { return request >= 100000 ? request + 100000 : request + 10000; }
+
+std::optional<Bytes> RefusalBody(int32_t replyId, const std::string& text) {
+  const auto& registry = net::MessageRegistry::Instance();
+  const auto* type = registry.TypeOfId(replyId);
+  if (!type) return std::nullopt;
+  std::unique_ptr<google::protobuf::Message> reply = registry.New(type);
+  const auto* result = type->FindFieldByName("result");
+  if (result && result->type() == google::protobuf::FieldDescriptor::TYPE_STRING && !result->is_repeated())
+    reply->GetReflection()->SetString(reply.get(), result, text);
+  return net::Serialize(*reply);
+}
 
 void Link::Queue(Bytes bytes, int delayMs, bool closeAfter) {
   const Clock::time_point now = Clock::now();
   // Never before what is already queued: the parts of a reply keep their order.
   const Clock::time_point at = std::max(now, lastQueued_) + std::chrono::milliseconds(delayMs);
   lastQueued_ = at;
+  queued_ += bytes.size();
   out_.push_back({at, std::move(bytes), closeAfter});
   port_->Flush(*this);
 }
@@ -58,8 +88,12 @@ void Port::Collect(std::vector<pollfd>& fds, int& timeoutMs) {
   fds.push_back({listen_, short(links_.size() < limits_.maxConnections ? POLLIN : 0), 0});
   for (auto& [id, link] : links_) {
     short events = 0;
-    if (link->opensAt_ <= now) {
+    if (link->opensAt_ <= now && Paused(*link)) {
+      // Not read until its queue drains or its held answer is finished.
+      if (link->overSince_) Lower(timeoutMs, MsUntil(*link->overSince_ + std::chrono::milliseconds(limits_.queueMs), now));
+    } else if (link->opensAt_ <= now) {
       events |= POLLIN;
+      if (link->in_.HasFrame()) Lower(timeoutMs, 0);
       Lower(timeoutMs, MsUntil(link->lastHeard_ + std::chrono::milliseconds(limits_.idleMs), now));
       if (link->in_.InFrame())
         Lower(timeoutMs, MsUntil(link->frameStart_ + std::chrono::milliseconds(limits_.frameMs), now));
@@ -88,18 +122,20 @@ int Port::Handle(std::span<const pollfd> fds) {
     if (i >= fds.size()) break;
     const pollfd& p = fds[i++];
     if (p.fd != link->fd_ || link->closed_) continue;
-    if (p.revents & (POLLIN | POLLHUP | POLLERR)) {
-      const size_t before = rawBodies.size();
+    const uint64_t before = framesRead_;
+    if (!Paused(*link)) Drain(*link);
+    if (!link->closed_ && !Paused(*link) && (p.revents & (POLLIN | POLLHUP | POLLERR)))
       if (!ReadFrom(*link)) link->closed_ = true;
-      frames += int(rawBodies.size() - before);
-    }
+    frames += int(framesRead_ - before);
   }
   if (fds[0].revents & POLLIN) Accept();
   const Clock::time_point now = Clock::now();
   std::vector<uint64_t> gone;
   for (auto& [id, link] : links_) {
     if (!link->closed_) Flush(*link);
-    if (!link->closed_ && link->opensAt_ <= now) {
+    if (!link->closed_) CheckQueue(*link, now);
+    // A connection waiting for its own answer is not idle.
+    if (!link->closed_ && link->opensAt_ <= now && link->held_ == 0 && !link->overSince_) {
       if (now - link->lastHeard_ >= std::chrono::milliseconds(limits_.idleMs)) {
         engine::log::Info("devserver: connection {} idle too long; closed", id);
         link->closed_ = true;
@@ -153,11 +189,8 @@ bool Port::ReadFrom(Link& link) {
       engine::log::Warn("devserver: connection {} sent a frame length out of bounds; closed", link.id_);
       return false;
     }
-    while (auto body = link.in_.Next()) {
-      if (!link.in_.InFrame()) link.frameStart_ = now;
-      Answer(link, *body);
-      if (link.closed_ || link.closing_) return true;
-    }
+    Drain(link);
+    if (link.closed_ || link.closing_ || Paused(link)) return true;
     if (link.in_.Broken()) {
       engine::log::Warn("devserver: connection {} sent a frame length out of bounds; closed", link.id_);
       return false;
@@ -166,19 +199,115 @@ bool Port::ReadFrom(Link& link) {
   return true;
 }
 
+void Port::Drain(Link& link) {
+  while (!link.closed_ && !link.closing_ && !Paused(link)) {
+    auto body = link.in_.Next();
+    if (!body) return;
+    if (!link.in_.InFrame()) link.frameStart_ = Clock::now();
+    Answer(link, *body);
+  }
+}
+
+void Port::CheckQueue(Link& link, Clock::time_point now) {
+  if (link.queued_ <= limits_.maxQueued) {
+    link.overSince_.reset();
+    return;
+  }
+  if (!link.overSince_) link.overSince_ = now;
+  if (link.queued_ > 4 * limits_.maxQueued || now - *link.overSince_ >= std::chrono::milliseconds(limits_.queueMs)) {
+    engine::log::Info("devserver: connection {} does not read its replies ({} bytes queued); closed", link.id_,
+                      link.queued_);
+    link.closed_ = true;
+  }
+}
+
+void Port::Declare(int32_t cmd, int32_t reply, Route route, Handler handler) {
+  const auto it = routes_.find(cmd);
+  if (it != routes_.end()) {
+    // A refusal is only the default: a real answer declared elsewhere takes its place.
+    if (route == Route::NotOffered) return;
+    if (it->second.route != Route::NotOffered)
+      throw std::logic_error("devserver: request " + std::to_string(cmd) + " is declared twice");
+  }
+  routes_[cmd] = {route, reply, std::move(handler)};
+}
+
+std::optional<std::pair<Route, int32_t>> Port::DeclaredFor(int32_t cmd) const {
+  const auto it = routes_.find(cmd);
+  if (it == routes_.end()) return std::nullopt;
+  return std::pair{it->second.route, it->second.reply};
+}
+
+std::vector<int32_t> Port::Declared() const {
+  std::vector<int32_t> out;
+  for (const auto& [cmd, entry] : routes_) out.push_back(cmd);
+  return out;
+}
+
+Port::Deferred Port::Defer(Link& link) {
+  ++link.held_;
+  return {link.id_, link.shape_};
+}
+
+void Port::Finish(const Deferred& deferred, const std::function<void(Link&)>& rest) {
+  const auto it = links_.find(deferred.link);
+  if (it == links_.end() || it->second->closed_) return;
+  Link& link = *it->second;
+  link.shape_ = deferred.shape;
+  rest(link);
+  link.shape_ = Misbehaviour::None;
+  if (link.held_ > 0) --link.held_;
+}
+
+void Port::Refuse(Link& link, int32_t cmd, int32_t reply, const char* text) {
+  const std::optional<Bytes> body = RefusalBody(reply, text);
+  if (!body) {
+    engine::log::Warn("devserver: connection {} sent request {}, which has no reply message; not answered", link.id_,
+                      cmd);
+    return;
+  }
+  link.Reply(reply, *body);
+}
+
 void Port::Answer(Link& link, const Bytes& body) {
+  ++framesRead_;
   rawBodies.push_back(body);
+  if (rawBodies.size() > kKeptBodies) rawBodies.pop_front();
   net::Envelope request;
   try {
     request = net::DecodeEnvelope(body);
-  } catch (const net::MessageDecodeError&) {
+  } catch (const net::MessageDecodeError& e) {
+    engine::log::Warn("devserver: connection {} sent a frame that is no request ({}); ignored", link.id_, e.what());
     return;
   }
-  const auto it = handlers_.find(request.cmd);
-  if (it == handlers_.end()) return;
   if (gate_ && !gate_(link, request)) return;
   link.shape_ = faults_.For(request.cmd);
-  it->second(link, request);
+  const auto it = routes_.find(request.cmd);
+  const Entry* entry = it == routes_.end() ? nullptr : &it->second;
+  const int32_t reply = entry ? entry->reply : PairedReply(request.cmd);
+  if (entry && entry->route != Route::NotOffered && entry->handler) {
+    if (!entry->handler(link, request)) {
+      engine::log::Warn("devserver: connection {} sent request {} whose body does not decode; refused", link.id_,
+                        request.cmd);
+      if (entry->route == Route::Answer) Refuse(link, request.cmd, reply, kNotUnderstood);
+    }
+  } else if (entry && entry->route == Route::NoReply) {
+    // The protocol sends nothing back.
+  } else if (!Decodes(request)) {
+    engine::log::Warn("devserver: connection {} sent request {} whose body does not decode; refused", link.id_,
+                      request.cmd);
+    if (const std::optional<Bytes> refusal = RefusalBody(reply, kNotUnderstood)) link.Reply(reply, *refusal);
+  } else if (const std::optional<Bytes> refusal = RefusalBody(reply, kNotOffered)) {
+    if (told_.insert(request.cmd).second) {
+      const auto* type = net::MessageRegistry::Instance().TypeOfId(request.cmd);
+      engine::log::Info("devserver: {} not offered by the development server",
+                        type ? type->name() : std::to_string(request.cmd));
+    }
+    link.Reply(reply, *refusal);
+  } else {
+    engine::log::Warn("devserver: connection {} sent request {}, which has no reply message; not answered", link.id_,
+                      request.cmd);
+  }
   link.shape_ = Misbehaviour::None;
 }
 
@@ -196,12 +325,14 @@ void Port::Flush(Link& link) {
         return;
       }
       link.written_ += size_t(n);
+      link.queued_ -= size_t(n);
     }
     const bool closeAfter = item.closeAfter;
     link.out_.pop_front();
     link.written_ = 0;
     if (closeAfter) {
       link.out_.clear();
+      link.queued_ = 0;
       link.closed_ = true;
     }
   }

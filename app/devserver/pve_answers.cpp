@@ -63,8 +63,9 @@ pb::PBWBossFightResponse DevServer::WorldBossFight(const Link& link) {
 }
 
 void DevServer::AddPveAnswers() {
+  AnswerTable answers(game_);
   // ---- dungeons, towers, the play hub ----
-  game_.On<pb::PBPlayHomeRequest>([](Link& link, const pb::PBPlayHomeRequest&) {
+  answers.Answer<pb::PBPlayHomeRequest, pb::PBPlayHomeResponse>([](Link& link, const pb::PBPlayHomeRequest&) {
     pb::PBPlayHomeResponse reply;
     for (const auto& [id, row] : config::CSVTable<int32_t, DataTables::ConfigPlay>::Instance().Data()) {
       reply.add_battle(id);
@@ -72,7 +73,7 @@ void DevServer::AddPveAnswers() {
     }
     link.Send(reply);
   });
-  game_.On<pb::PBDungeonSweepRequest>([](Link& link, const pb::PBDungeonSweepRequest& request) {
+  answers.Answer<pb::PBDungeonSweepRequest, pb::PBDungeonSweepResponse>([](Link& link, const pb::PBDungeonSweepRequest& request) {
     pb::PBDungeonSweepResponse reply;
     reply.set_type(request.type());
     reply.set_fid(request.fid());
@@ -80,20 +81,20 @@ void DevServer::AddPveAnswers() {
     AddEntry(reply.mutable_rewardex(), kGold, 100);
     link.Send(reply);
   });
-  game_.On<pb::PBBuyNumberRequest>([](Link& link, const pb::PBBuyNumberRequest& request) {
+  answers.Answer<pb::PBBuyNumberRequest, pb::PBBuyNumberResponse>([](Link& link, const pb::PBBuyNumberRequest& request) {
     pb::PBBuyNumberResponse reply;
     reply.set_buytype(request.buytype());
     reply.set_buyattr(request.buyattr());
     link.Send(reply);
   });
-  game_.On<pb::PBStarRewardRequest>([](Link& link, const pb::PBStarRewardRequest& request) {
+  answers.Answer<pb::PBStarRewardRequest, pb::PBStarRewardResponse>([](Link& link, const pb::PBStarRewardRequest& request) {
     pb::PBStarRewardResponse reply;
     reply.set_chapter(request.chapter());
     reply.set_rid(request.rid());
     AddEntry(reply.mutable_rewards(), kGold, 200);
     link.Send(reply);
   });
-  game_.On<pb::PBCommonRankRequest>([this](Link& link, const pb::PBCommonRankRequest& request) {
+  answers.Answer<pb::PBCommonRankRequest, pb::PBCommonRankResponse>([this](Link& link, const pb::PBCommonRankRequest& request) {
     pb::PBCommonRankResponse reply;
     reply.set_type(request.type());
     reply.set_yest(request.yest());
@@ -104,32 +105,32 @@ void DevServer::AddPveAnswers() {
     reply.set_selfrank(1);
     link.Send(reply);
   });
-  game_.On<pb::PBTowerSweepRequest>([](Link& link, const pb::PBTowerSweepRequest& request) {
+  answers.Answer<pb::PBTowerSweepRequest, pb::PBTowerSweepResponse>([](Link& link, const pb::PBTowerSweepRequest& request) {
     pb::PBTowerSweepResponse reply;
     reply.set_id(request.id());
     AddEntry(reply.mutable_rewards(), kSampleProp, 1);
     link.Send(reply);
   });
-  game_.On<pb::PBDunMoneyHomeRequset>([](Link& link, const pb::PBDunMoneyHomeRequset&) {
+  answers.Answer<pb::PBDunMoneyHomeRequset, pb::PBDunMoneyHomeResponse>([](Link& link, const pb::PBDunMoneyHomeRequset&) {
     pb::PBDunMoneyHomeResponse reply;
     reply.set_num(2);
     const auto rows = config::CSVTable<int32_t, DataTables::ConfigDunMoney>::Instance().Data();
     if (rows.begin() != rows.end()) reply.set_level(rows.begin()->second->level);
     link.Send(reply);
   });
-  game_.On<pb::PBTowerHomeRequest>([](Link& link, const pb::PBTowerHomeRequest&) {
+  answers.Answer<pb::PBTowerHomeRequest, pb::PBTowerHomeResponse>([](Link& link, const pb::PBTowerHomeRequest&) {
     pb::PBTowerHomeResponse reply;
     reply.set_layer(1);
     link.Send(reply);
   });
-  game_.On<pb::PBTeamTowerHomeRequest>([](Link& link, const pb::PBTeamTowerHomeRequest&) {
+  answers.Answer<pb::PBTeamTowerHomeRequest, pb::PBTeamTowerHomeResponse>([](Link& link, const pb::PBTeamTowerHomeRequest&) {
     pb::PBTeamTowerHomeResponse reply;
     reply.set_floor(1);
     link.Send(reply);
   });
 
   // ---- the arena and fights the server decides ----
-  game_.On<pb::PBArenaHomeRequest>([](Link& link, const pb::PBArenaHomeRequest&) {
+  answers.Answer<pb::PBArenaHomeRequest, pb::PBArenaHomeResponse>([](Link& link, const pb::PBArenaHomeRequest&) {
     pb::PBArenaHomeResponse reply;
     reply.set_count(5);
     reply.set_best(100);
@@ -140,13 +141,13 @@ void DevServer::AddPveAnswers() {
     log->set_video(1);
     link.Send(reply);
   });
-  game_.On<pb::PBArenaPlayersRequest>([](Link& link, const pb::PBArenaPlayersRequest&) {
+  answers.Answer<pb::PBArenaPlayersRequest, pb::PBArenaPlayersResponse>([](Link& link, const pb::PBArenaPlayersRequest&) {
     pb::PBArenaPlayersResponse reply;
     reply.add_infos()->set_pid(kOpponent);
     link.Send(reply);
   });
   // The fight is run here, the player's heroes against the opponent's, and sent as its record.
-  game_.On<pb::PBPVPFightRequest>([this](Link& link, const pb::PBPVPFightRequest& request) {
+  answers.Answer<pb::PBPVPFightRequest, pb::PBPVPFightResponse>([this](Link& link, const pb::PBPVPFightRequest& request) {
     pb::PBPVPFightResponse reply;
     const Session* session = SessionOf(link);
     if (!session) {
@@ -165,7 +166,7 @@ void DevServer::AddPveAnswers() {
     if (won) AddEntry(reply.mutable_rewards(), kGold, 50);
     link.Send(reply);
   });
-  game_.On<pb::PBFightRecordRequest>([this](Link& link, const pb::PBFightRecordRequest& request) {
+  answers.Answer<pb::PBFightRecordRequest, pb::PBFightRecordResponse>([this](Link& link, const pb::PBFightRecordRequest& request) {
     pb::PBFightRecordResponse reply;
     const Session* session = SessionOf(link);
     if (!session) {
@@ -185,7 +186,7 @@ void DevServer::AddPveAnswers() {
   });
 
   // ---- the world boss and the timed plays' shared replies ----
-  game_.On<pb::PBWBossHomeRequest>([](Link& link, const pb::PBWBossHomeRequest&) {
+  answers.Answer<pb::PBWBossHomeRequest, pb::PBWBossHomeResponse>([](Link& link, const pb::PBWBossHomeRequest&) {
     pb::PBWBossHomeResponse reply;
     reply.set_num(0);
     auto* rank = reply.add_ranks();
@@ -193,18 +194,18 @@ void DevServer::AddPveAnswers() {
     rank->set_hurt(1000);
     link.Send(reply);
   });
-  game_.On<pb::PBRemoveCdTimeRequest>([](Link& link, const pb::PBRemoveCdTimeRequest& request) {
+  answers.Answer<pb::PBRemoveCdTimeRequest, pb::PBRemoveCdTimeResponse>([](Link& link, const pb::PBRemoveCdTimeRequest& request) {
     pb::PBRemoveCdTimeResponse reply;
     reply.set_play(request.play());
     link.Send(reply);
   });
-  game_.On<pb::PBEncourageRequest>([](Link& link, const pb::PBEncourageRequest& request) {
+  answers.Answer<pb::PBEncourageRequest, pb::PBEncourageResponse>([](Link& link, const pb::PBEncourageRequest& request) {
     pb::PBEncourageResponse reply;
     reply.set_play(request.play());
     reply.set_cost(request.cost());
     link.Send(reply);
   });
-  game_.On<pb::PBReplaceRequest>([](Link& link, const pb::PBReplaceRequest& request) {
+  answers.Answer<pb::PBReplaceRequest, pb::PBReplaceResponse>([](Link& link, const pb::PBReplaceRequest& request) {
     pb::PBReplaceResponse reply;
     reply.set_option(request.option());
     reply.set_opcl(request.opcl());
@@ -214,22 +215,22 @@ void DevServer::AddPveAnswers() {
   });
 
   // ---- spell training ----
-  game_.On<pb::PBSpellHitPlayRequest>([](Link& link, const pb::PBSpellHitPlayRequest&) {
+  answers.Answer<pb::PBSpellHitPlayRequest, pb::PBSpellHitPlayResponse>([](Link& link, const pb::PBSpellHitPlayRequest&) {
     pb::PBSpellHitPlayResponse reply;
     reply.mutable_info()->set_playnum(1);
     reply.mutable_info()->set_level(1);
     link.Send(reply);
   });
-  game_.On<pb::PBSpellHitStartRequest>([](Link& link, const pb::PBSpellHitStartRequest&) {
+  answers.Answer<pb::PBSpellHitStartRequest, pb::PBSpellHitStartResponse>([](Link& link, const pb::PBSpellHitStartRequest&) {
     link.Send(pb::PBSpellHitStartResponse());
   });
-  game_.On<pb::PBSpellHitRequest>([](Link& link, const pb::PBSpellHitRequest&) {
+  answers.Answer<pb::PBSpellHitRequest, pb::PBSpellHitResponse>([](Link& link, const pb::PBSpellHitRequest&) {
     pb::PBSpellHitResponse reply;
     reply.mutable_info()->set_isopen(1);
     reply.mutable_info()->set_hitnum(1);
     link.Send(reply);
   });
-  game_.On<pb::PBSpellHitAwardRequest>([](Link& link, const pb::PBSpellHitAwardRequest&) {
+  answers.Answer<pb::PBSpellHitAwardRequest, pb::PBSpellHitAwardResponse>([](Link& link, const pb::PBSpellHitAwardRequest&) {
     pb::PBSpellHitAwardResponse reply;
     reply.mutable_award()->set_key(kGold);
     reply.mutable_award()->set_value(10);
@@ -238,7 +239,7 @@ void DevServer::AddPveAnswers() {
   });
 
   // ---- mines ----
-  game_.On<pb::PBMineHomeRequest>([](Link& link, const pb::PBMineHomeRequest&) {
+  answers.Answer<pb::PBMineHomeRequest, pb::PBMineHomeResponse>([](Link& link, const pb::PBMineHomeRequest&) {
     pb::PBMineHomeResponse reply;
     auto* mine = reply.add_mines();
     mine->set_mid(kMine);
@@ -247,7 +248,7 @@ void DevServer::AddPveAnswers() {
     reply.mutable_info()->set_mid(0);
     link.Send(reply);
   });
-  game_.On<pb::PBMineIntoRequest>([](Link& link, const pb::PBMineIntoRequest& request) {
+  answers.Answer<pb::PBMineIntoRequest, pb::PBMineIntoResponse>([](Link& link, const pb::PBMineIntoRequest& request) {
     pb::PBMineIntoResponse reply;
     reply.set_mid(request.mid());
     reply.mutable_info()->set_mid(request.mid());
@@ -255,30 +256,30 @@ void DevServer::AddPveAnswers() {
     for (int i = 0; i < 9; ++i) reply.mutable_info()->add_cell(0);
     link.Send(reply);
   });
-  game_.On<pb::PBMineClickCellRequest>([](Link& link, const pb::PBMineClickCellRequest& request) {
+  answers.Answer<pb::PBMineClickCellRequest, pb::PBMineClickCellResponse>([](Link& link, const pb::PBMineClickCellRequest& request) {
     pb::PBMineClickCellResponse reply;
     reply.set_x(request.x());
     reply.set_y(request.y());
     link.Send(reply);
   });
-  game_.On<pb::PBMineOpenBoxRequest>([](Link& link, const pb::PBMineOpenBoxRequest& request) {
+  answers.Answer<pb::PBMineOpenBoxRequest, pb::PBMineOpenBoxResponse>([](Link& link, const pb::PBMineOpenBoxRequest& request) {
     pb::PBMineOpenBoxResponse reply;
     reply.set_x(request.x());
     reply.set_y(request.y());
     AddEntry(reply.mutable_reward(), kGold, 30);
     link.Send(reply);
   });
-  game_.On<pb::PBMineNextTierRequest>([](Link& link, const pb::PBMineNextTierRequest& request) {
+  answers.Answer<pb::PBMineNextTierRequest, pb::PBMineNextTierResponse>([](Link& link, const pb::PBMineNextTierRequest& request) {
     pb::PBMineNextTierResponse reply;
     reply.set_x(request.x());
     reply.set_y(request.y());
     reply.mutable_info()->set_mid(0);  // the sample mine has one tier
     link.Send(reply);
   });
-  game_.On<pb::PBMineQuitRequest>([](Link& link, const pb::PBMineQuitRequest&) { link.Send(pb::PBMineQuitResponse()); });
+  answers.Answer<pb::PBMineQuitRequest, pb::PBMineQuitResponse>([](Link& link, const pb::PBMineQuitRequest&) { link.Send(pb::PBMineQuitResponse()); });
 
   // ---- fairyland, pet idle output, the mole activity ----
-  game_.On<pb::PBVisionalHomeRequest>([](Link& link, const pb::PBVisionalHomeRequest& request) {
+  answers.Answer<pb::PBVisionalHomeRequest, pb::PBVisionalHomeResponse>([](Link& link, const pb::PBVisionalHomeRequest& request) {
     pb::PBVisionalHomeResponse reply;
     reply.set_resetnum(1);
     reply.set_reset(request.reset());
@@ -291,18 +292,18 @@ void DevServer::AddPveAnswers() {
     }
     link.Send(reply);
   });
-  game_.On<pb::PBPetOutputHomeRequest>([](Link& link, const pb::PBPetOutputHomeRequest&) {
+  answers.Answer<pb::PBPetOutputHomeRequest, pb::PBPetOutputHomeResponse>([](Link& link, const pb::PBPetOutputHomeRequest&) {
     pb::PBPetOutputHomeResponse reply;
     reply.set_maxfloor(1);
     reply.set_floor(0);
     link.Send(reply);
   });
-  game_.On<pb::PBPetOutputEndRequest>([](Link& link, const pb::PBPetOutputEndRequest&) {
+  answers.Answer<pb::PBPetOutputEndRequest, pb::PBPetOutputEndResponse>([](Link& link, const pb::PBPetOutputEndRequest&) {
     pb::PBPetOutputEndResponse reply;
     AddEntry(reply.mutable_reward(), kSampleProp, 2);
     link.Send(reply);
   });
-  game_.On<pb::PBMoleActivityRequest>([](Link& link, const pb::PBMoleActivityRequest& request) {
+  answers.Answer<pb::PBMoleActivityRequest, pb::PBMoleActivityResponse>([](Link& link, const pb::PBMoleActivityRequest& request) {
     pb::PBMoleActivityResponse reply;
     reply.set_aid(request.aid());
     reply.set_plan(request.plan());
@@ -311,7 +312,7 @@ void DevServer::AddPveAnswers() {
   });
 
   // ---- team rooms ----
-  game_.On<pb::PBPVPTeamRequest>([](Link& link, const pb::PBPVPTeamRequest& request) {
+  answers.Answer<pb::PBPVPTeamRequest, pb::PBPVPTeamResponse>([](Link& link, const pb::PBPVPTeamRequest& request) {
     pb::PBPVPTeamResponse reply;
     reply.set_teamtype(request.teamtype());
     reply.set_param(request.param());
@@ -320,11 +321,16 @@ void DevServer::AddPveAnswers() {
     room->set_mastername("对手");
     link.Send(reply);
   });
-  game_.On<pb::PBXLHomeRequest>([](Link& link, const pb::PBXLHomeRequest&) {
+  answers.Answer<pb::PBXLHomeRequest, pb::PBXLHomeResponse>([](Link& link, const pb::PBXLHomeRequest&) {
     pb::PBXLHomeResponse reply;
     reply.set_count(3);
     link.Send(reply);
   });
+
+  // ---- not offered by the development server: the default refusal ----
+  answers.NotOffered<pb::PBMineJumpFightRequest, pb::PBMineJumpFightResponse>();
+  answers.NotOffered<pb::PBMineSweepRequest, pb::PBMineSweepResponse>();
+  answers.NotOffered<pb::PBVisionalRewardRequest, pb::PBVisionalRewardResponse>();
 }
 
 }  // namespace devserver

@@ -35,10 +35,11 @@ pb::PBRecordInfo DevServer::ServerFight(const Link& link, int32_t kind, int32_t*
 }
 
 void DevServer::AddPvpAnswers() {
+  AnswerTable answers(game_);
   auto fight = [this](Link& link, int32_t kind, int32_t* win) { return ServerFight(link, kind, win); };
 
   // ---- team rooms' fights: a XianLu room is first only queued ----
-  game_.On<pb::PBTeamStartFightRequest>([fight](Link& link, const pb::PBTeamStartFightRequest& request) {
+  answers.Answer<pb::PBTeamStartFightRequest, pb::PBTeamStartFightResponse>([fight](Link& link, const pb::PBTeamStartFightRequest& request) {
     pb::PBTeamStartFightResponse reply;
     reply.set_teamtype(request.teamtype());
     reply.set_teamfight(request.teamfight());
@@ -52,21 +53,21 @@ void DevServer::AddPvpAnswers() {
   });
 
   // ---- fair PvP: the main window's state, offered heroes, a queued match and its fight ----
-  game_.On<pb::PBFairHomeRequest>([](Link& link, const pb::PBFairHomeRequest&) {
+  answers.Answer<pb::PBFairHomeRequest, pb::PBFairHomeResponse>([](Link& link, const pb::PBFairHomeRequest&) {
     pb::PBFairHomeResponse reply;
     reply.set_state(2);
     for (int32_t id : {20001, 20002, 20003}) reply.add_heros(id);
     link.Send(reply);
   });
-  game_.On<pb::PBFairIntoRequest>([](Link& link, const pb::PBFairIntoRequest&) {
+  answers.Answer<pb::PBFairIntoRequest, pb::PBFairIntoResponse>([](Link& link, const pb::PBFairIntoRequest&) {
     pb::PBFairIntoResponse reply;
     for (int32_t id : {20001, 20002, 20003, 20004}) reply.add_select(id);
     link.Send(reply);
   });
-  game_.On<pb::PBFairTeamRequest>([](Link& link, const pb::PBFairTeamRequest&) { link.Send(pb::PBFairTeamResponse()); });
-  game_.On<pb::PBFairRewardRequest>(
+  answers.Answer<pb::PBFairTeamRequest, pb::PBFairTeamResponse>([](Link& link, const pb::PBFairTeamRequest&) { link.Send(pb::PBFairTeamResponse()); });
+  answers.Answer<pb::PBFairRewardRequest, pb::PBFairRewardResponse>(
       [](Link& link, const pb::PBFairRewardRequest&) { link.Send(pb::PBFairRewardResponse()); });
-  game_.On<pb::PBGroupMatchRequest>([fight](Link& link, const pb::PBGroupMatchRequest& request) {
+  answers.Answer<pb::PBGroupMatchRequest, pb::PBGroupMatchResponse>([fight](Link& link, const pb::PBGroupMatchRequest& request) {
     pb::PBGroupMatchResponse reply;
     reply.set_type(request.type());
     reply.set_group(request.group());
@@ -82,18 +83,18 @@ void DevServer::AddPvpAnswers() {
   });
 
   // ---- army-group tower: closed until opened, then its floors are fought ----
-  game_.On<pb::PBGTowerHomeRequest>([](Link& link, const pb::PBGTowerHomeRequest&) {
+  answers.Answer<pb::PBGTowerHomeRequest, pb::PBGTowerHomeResponse>([](Link& link, const pb::PBGTowerHomeRequest&) {
     pb::PBGTowerHomeResponse reply;
     reply.set_state(0);
     reply.set_tier(1);
     link.Send(reply);
   });
-  game_.On<pb::PBGTowerOpenRequest>([](Link& link, const pb::PBGTowerOpenRequest&) {
+  answers.Answer<pb::PBGTowerOpenRequest, pb::PBGTowerOpenResponse>([](Link& link, const pb::PBGTowerOpenRequest&) {
     pb::PBGTowerOpenResponse reply;
     reply.mutable_info()->set_fight(1);
     link.Send(reply);
   });
-  game_.On<pb::PBGTowerFightRequest>([fight](Link& link, const pb::PBGTowerFightRequest& request) {
+  answers.Answer<pb::PBGTowerFightRequest, pb::PBGTowerFightResponse>([fight](Link& link, const pb::PBGTowerFightRequest& request) {
     pb::PBGTowerFightResponse reply;
     *reply.mutable_record() = fight(link, request.cmd(), nullptr);
     reply.mutable_info()->set_fight(request.fight() + 1);
@@ -101,32 +102,32 @@ void DevServer::AddPvpAnswers() {
   });
 
   // ---- ore ----
-  game_.On<pb::PBOreHomeRequest>([](Link& link, const pb::PBOreHomeRequest&) {
+  answers.Answer<pb::PBOreHomeRequest, pb::PBOreHomeResponse>([](Link& link, const pb::PBOreHomeRequest&) {
     pb::PBOreHomeResponse reply;
     reply.set_output(10);
     reply.mutable_ore()->set_id(1);
     link.Send(reply);
   });
-  game_.On<pb::PBCallHelperRequest>(
+  answers.Answer<pb::PBCallHelperRequest, pb::PBCallHelperResponse>(
       [](Link& link, const pb::PBCallHelperRequest&) { link.Send(pb::PBCallHelperResponse()); });
-  game_.On<pb::PBFindOreRequest>([](Link& link, const pb::PBFindOreRequest&) {
+  answers.Answer<pb::PBFindOreRequest, pb::PBFindOreResponse>([](Link& link, const pb::PBFindOreRequest&) {
     pb::PBFindOreResponse reply;
     reply.mutable_ore()->set_id(2);
     reply.mutable_ore()->add_type(1);
     link.Send(reply);
   });
-  game_.On<pb::PBQuitOreRequest>([](Link& link, const pb::PBQuitOreRequest&) { link.Send(pb::PBQuitOreResponse()); });
+  answers.Answer<pb::PBQuitOreRequest, pb::PBQuitOreResponse>([](Link& link, const pb::PBQuitOreRequest&) { link.Send(pb::PBQuitOreResponse()); });
 
   // ---- guild PK: an attack is a fight, a repair a reward ----
-  game_.On<pb::PBGuildJoinPkRequest>(
+  answers.Answer<pb::PBGuildJoinPkRequest, pb::PBGuildJoinPkResponse>(
       [](Link& link, const pb::PBGuildJoinPkRequest&) { link.Send(pb::PBGuildJoinPkResponse()); });
-  game_.On<pb::PBGuildPkHomeRequest>([](Link& link, const pb::PBGuildPkHomeRequest&) {
+  answers.Answer<pb::PBGuildPkHomeRequest, pb::PBGuildPkHomeResponse>([](Link& link, const pb::PBGuildPkHomeRequest&) {
     pb::PBGuildPkHomeResponse reply;
     reply.set_state(1);
     reply.set_canjoin(1);
     link.Send(reply);
   });
-  game_.On<pb::PBGuildPkPointRequest>([fight](Link& link, const pb::PBGuildPkPointRequest& request) {
+  answers.Answer<pb::PBGuildPkPointRequest, pb::PBGuildPkPointResponse>([fight](Link& link, const pb::PBGuildPkPointRequest& request) {
     pb::PBGuildPkPointResponse reply;
     reply.set_type(request.type());
     if (request.type() == 0) {
@@ -139,7 +140,7 @@ void DevServer::AddPvpAnswers() {
   });
 
   // ---- guild battle: the own guild holds fort 1 ----
-  game_.On<pb::PBGBattleHomeRequest>([](Link& link, const pb::PBGBattleHomeRequest&) {
+  answers.Answer<pb::PBGBattleHomeRequest, pb::PBGBattleHomeResponse>([](Link& link, const pb::PBGBattleHomeRequest&) {
     pb::PBGBattleHomeResponse reply;
     reply.set_state(1);
     reply.set_season(1);
@@ -149,7 +150,7 @@ void DevServer::AddPvpAnswers() {
     defender->set_blood(100);
     link.Send(reply);
   });
-  game_.On<pb::PBGBattleDefenceRequest>([](Link& link, const pb::PBGBattleDefenceRequest& request) {
+  answers.Answer<pb::PBGBattleDefenceRequest, pb::PBGBattleDefenceResponse>([](Link& link, const pb::PBGBattleDefenceRequest& request) {
     pb::PBGBattleDefenceResponse reply;
     reply.set_operation(request.operation());
     reply.set_position(request.position());
@@ -160,7 +161,7 @@ void DevServer::AddPvpAnswers() {
     }
     link.Send(reply);
   });
-  game_.On<pb::PBGBattleFightRequest>([fight](Link& link, const pb::PBGBattleFightRequest& request) {
+  answers.Answer<pb::PBGBattleFightRequest, pb::PBGBattleFightResponse>([fight](Link& link, const pb::PBGBattleFightRequest& request) {
     pb::PBGBattleFightResponse reply;
     int32_t win = 0;
     *reply.mutable_record() = fight(link, request.cmd(), &win);
@@ -169,35 +170,35 @@ void DevServer::AddPvpAnswers() {
   });
 
   // ---- escort ----
-  game_.On<pb::PBDartHomeRequest>([](Link& link, const pb::PBDartHomeRequest&) {
+  answers.Answer<pb::PBDartHomeRequest, pb::PBDartHomeResponse>([](Link& link, const pb::PBDartHomeRequest&) {
     pb::PBDartHomeResponse reply;
     reply.set_last(3);
     reply.set_rob(2);
     reply.set_dart(1);
     link.Send(reply);
   });
-  game_.On<pb::PBHelpRegistRequest>(
+  answers.Answer<pb::PBHelpRegistRequest, pb::PBHelpRegistResponse>(
       [](Link& link, const pb::PBHelpRegistRequest&) { link.Send(pb::PBHelpRegistResponse()); });
-  game_.On<pb::PBRefreshDartRequest>([](Link& link, const pb::PBRefreshDartRequest&) {
+  answers.Answer<pb::PBRefreshDartRequest, pb::PBRefreshDartResponse>([](Link& link, const pb::PBRefreshDartRequest&) {
     pb::PBRefreshDartResponse reply;
     reply.set_dart(2);
     link.Send(reply);
   });
-  game_.On<pb::PBCanHelpListRequest>([](Link& link, const pb::PBCanHelpListRequest&) {
+  answers.Answer<pb::PBCanHelpListRequest, pb::PBCanHelpListResponse>([](Link& link, const pb::PBCanHelpListRequest&) {
     pb::PBCanHelpListResponse reply;
     auto* helper = reply.add_helpers();
     helper->set_pid(kOpponent);
     helper->set_name("helper");
     link.Send(reply);
   });
-  game_.On<pb::PBMonstopRequest>([](Link& link, const pb::PBMonstopRequest&) { link.Send(pb::PBMonstopResponse()); });
-  game_.On<pb::PBStartDartRequest>([](Link& link, const pb::PBStartDartRequest&) { link.Send(pb::PBStartDartResponse()); });
-  game_.On<pb::PBDartBlessOpenRequest>([](Link& link, const pb::PBDartBlessOpenRequest&) {
+  answers.Answer<pb::PBMonstopRequest, pb::PBMonstopResponse>([](Link& link, const pb::PBMonstopRequest&) { link.Send(pb::PBMonstopResponse()); });
+  answers.Answer<pb::PBStartDartRequest, pb::PBStartDartResponse>([](Link& link, const pb::PBStartDartRequest&) { link.Send(pb::PBStartDartResponse()); });
+  answers.Answer<pb::PBDartBlessOpenRequest, pb::PBDartBlessOpenResponse>([](Link& link, const pb::PBDartBlessOpenRequest&) {
     pb::PBDartBlessOpenResponse reply;
     reply.mutable_bless()->set_pid(kOpponent);
     link.Send(reply);
   });
-  game_.On<pb::PBDartFightRequest>([fight](Link& link, const pb::PBDartFightRequest& request) {
+  answers.Answer<pb::PBDartFightRequest, pb::PBDartFightResponse>([fight](Link& link, const pb::PBDartFightRequest& request) {
     pb::PBDartFightResponse reply;
     int32_t win = 0;
     *reply.mutable_record() = fight(link, request.cmd(), &win);
@@ -208,12 +209,12 @@ void DevServer::AddPvpAnswers() {
   });
 
   // ---- single PK: a started fight's result is pushed at once ----
-  game_.On<pb::PBSinglePkRequest>([](Link& link, const pb::PBSinglePkRequest&) {
+  answers.Answer<pb::PBSinglePkRequest, pb::PBSinglePkResponse>([](Link& link, const pb::PBSinglePkRequest&) {
     pb::PBSinglePkResponse reply;
     reply.set_state(1);
     link.Send(reply);
   });
-  game_.On<pb::PBSinglePkFightRequest>([fight](Link& link, const pb::PBSinglePkFightRequest& request) {
+  answers.Answer<pb::PBSinglePkFightRequest, pb::PBSinglePkFightResponse>([fight](Link& link, const pb::PBSinglePkFightRequest& request) {
     pb::PBSinglePkFightResponse reply;
     reply.set_type(request.type());
     link.Send(reply);
@@ -227,14 +228,14 @@ void DevServer::AddPvpAnswers() {
   });
 
   // ---- god fight: the ranked phase; a refresh lists opponents, a match is a fight ----
-  game_.On<pb::PBGodFightHomeRequest>([](Link& link, const pb::PBGodFightHomeRequest&) {
+  answers.Answer<pb::PBGodFightHomeRequest, pb::PBGodFightHomeResponse>([](Link& link, const pb::PBGodFightHomeRequest&) {
     pb::PBGodFightHomeResponse reply;
     reply.set_star(1);
     reply.set_rank(100);
     reply.set_pool(1);
     link.Send(reply);
   });
-  game_.On<pb::PBGodMatchFightRequest>([fight](Link& link, const pb::PBGodMatchFightRequest& request) {
+  answers.Answer<pb::PBGodMatchFightRequest, pb::PBGodMatchFightResponse>([fight](Link& link, const pb::PBGodMatchFightRequest& request) {
     if (request.isrefresh() == 1) {
       pb::PBGodRefreshOppoResult oppos;
       oppos.set_myrank(100);
@@ -253,11 +254,16 @@ void DevServer::AddPvpAnswers() {
     reply.set_rank(win ? 90 : 100);
     link.Send(reply);
   });
-  game_.On<pb::PBGodPressRequest>([](Link& link, const pb::PBGodPressRequest&) {
+  answers.Answer<pb::PBGodPressRequest, pb::PBGodPressResponse>([](Link& link, const pb::PBGodPressRequest&) {
     pb::PBGodPressResponse reply;
     AddEntry(reply.mutable_reward(), 1, 10);
     link.Send(reply);
   });
+
+  // ---- not offered by the development server: the default refusal ----
+  answers.NotOffered<pb::PBPVPTeamSetRequest, pb::PBPVPTeamSetResponse>();
+  answers.NotOffered<pb::PBTeamInviteRequest, pb::PBTeamInviteResponse>();
+  answers.NotOffered<pb::PBTeamTowerRewardRequest, pb::PBTeamTowerRewardResponse>();
 }
 
 }  // namespace devserver

@@ -6,7 +6,9 @@
 
 #include "answers.h"
 #include "proto/Chat.pb.h"
+#include "proto/Game.pb.h"
 #include "proto/Mail.pb.h"
+#include "proto/Item.pb.h"
 #include "rules.h"
 #include "validation.h"
 
@@ -16,6 +18,7 @@ namespace {
 namespace pb = ::protobuf;
 
 constexpr int32_t kWorld = 0, kPrivate = 2, kGuild = 3;
+constexpr int32_t kFriendsRedPoint = 5;
 
 void AddRewards(google::protobuf::RepeatedPtrField<pb::IntIntEntry>* list, const std::vector<Reward>& rewards) {
   for (const auto& [item, count] : rewards) {
@@ -41,13 +44,21 @@ void DevServer::Broadcast(const std::string& content, const std::vector<int32_t>
   for (const auto& [pid, link] : OnlineLinks()) link->Send(notice);
 }
 
+void DevServer::PushRedPoints(Link& link, int32_t pid) {
+  // The friends' key while applications wait for the player.
+  pb::PBRedPointNotice notice;
+  if (!social_.ApplicantsTo(pid).empty()) notice.add_index(kFriendsRedPoint);
+  if (notice.index_size() > 0) link.Send(notice);
+}
+
 void DevServer::SendWelcomeMail(int32_t pid) {
   social_.SendMail(pid, 0, "GM", "Welcome", "Welcome to the city: a starting gift.", WallMs(), kWelcomeReward);
 }
 
 void DevServer::AddSocialAnswers() {
+  AnswerTable answers(game_);
   // ---- mail ----
-  game_.On<pb::PBMailListRequest>([this](Link& link, const pb::PBMailListRequest&) {
+  answers.Answer<pb::PBMailListRequest, pb::PBMailListResponse>([this](Link& link, const pb::PBMailListRequest&) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBMailListResponse>(link, kNotLoggedIn);
     pb::PBMailListResponse reply;
@@ -67,7 +78,7 @@ void DevServer::AddSocialAnswers() {
     }
     link.Send(reply);
   });
-  game_.On<pb::PBMailOpenRequest>([this](Link& link, const pb::PBMailOpenRequest& request) {
+  answers.Answer<pb::PBMailOpenRequest, pb::PBMailOpenResponse>([this](Link& link, const pb::PBMailOpenRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBMailOpenResponse>(link, kNotLoggedIn);
     const auto opened = social_.OpenMails(pid, Ids(request.mid()));
@@ -76,14 +87,14 @@ void DevServer::AddSocialAnswers() {
     for (int64_t id : opened) reply.add_mid(id);
     link.Send(reply);
   });
-  game_.On<pb::PBMailDelRequest>([this](Link& link, const pb::PBMailDelRequest& request) {
+  answers.Answer<pb::PBMailDelRequest, pb::PBMailDelResponse>([this](Link& link, const pb::PBMailDelRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBMailDelResponse>(link, kNotLoggedIn);
     pb::PBMailDelResponse reply;
     for (int64_t id : social_.DeleteMails(pid, Ids(request.mid()))) reply.add_mid(id);
     link.Send(reply);
   });
-  game_.On<pb::PBMailReceiveRequest>([this](Link& link, const pb::PBMailReceiveRequest& request) {
+  answers.Answer<pb::PBMailReceiveRequest, pb::PBMailReceiveResponse>([this](Link& link, const pb::PBMailReceiveRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBMailReceiveResponse>(link, kNotLoggedIn);
     const Take take = social_.TakeMails(pid, Ids(request.mid()));
@@ -94,7 +105,7 @@ void DevServer::AddSocialAnswers() {
     AddRewards(reply.mutable_rewards(), take.paid);
     link.Send(reply);
   });
-  game_.On<pb::PBMailSendRequest>([this](Link& link, const pb::PBMailSendRequest& request) {
+  answers.Answer<pb::PBMailSendRequest, pb::PBMailSendResponse>([this](Link& link, const pb::PBMailSendRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBMailSendResponse>(link, kNotLoggedIn);
     if (!accounts_.CharacterById(request.target()) || request.target() == pid)
@@ -110,7 +121,7 @@ void DevServer::AddSocialAnswers() {
   });
 
   // ---- friends ----
-  game_.On<pb::PBFriendListRequest>([this](Link& link, const pb::PBFriendListRequest& request) {
+  answers.Answer<pb::PBFriendListRequest, pb::PBFriendListResponse>([this](Link& link, const pb::PBFriendListRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBFriendListResponse>(link, kNotLoggedIn);
     pb::PBFriendListResponse reply;
@@ -132,7 +143,7 @@ void DevServer::AddSocialAnswers() {
   });
   // type 0 applies to `pid`, 1 accepts the application of
   // `pid`, 2 refuses it, 3 ends the friendship.
-  game_.On<pb::PBFriendAddRequest>([this](Link& link, const pb::PBFriendAddRequest& request) {
+  answers.Answer<pb::PBFriendAddRequest, pb::PBFriendAddResponse>([this](Link& link, const pb::PBFriendAddRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBFriendAddResponse>(link, kNotLoggedIn);
     // An application may name the player instead of giving the pid.
@@ -173,12 +184,13 @@ void DevServer::AddSocialAnswers() {
       if (auto it = online.find(other); it != online.end()) {
         reply.set_pid(pid);
         it->second->Send(reply);
+        if (request.type() == 0) PushRedPoints(*it->second, other);
       }
     }
   });
 
   // ---- chat ----
-  game_.On<pb::PBSendChatRequest>([this](Link& link, const pb::PBSendChatRequest& request) {
+  answers.Answer<pb::PBSendChatRequest, pb::PBSendChatResponse>([this](Link& link, const pb::PBSendChatRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBSendChatResponse>(link, kNotLoggedIn);
     const int32_t channel = request.channel();
@@ -213,11 +225,18 @@ void DevServer::AddSocialAnswers() {
         return Refuse<pb::PBSendChatResponse>(link, kNotAllowed);
     }
   });
-  game_.On<pb::PBBroadcastRequest>([](Link& link, const pb::PBBroadcastRequest&) {
+  answers.Answer<pb::PBBroadcastRequest, pb::PBBroadcastResponse>([](Link& link, const pb::PBBroadcastRequest&) {
     pb::PBBroadcastResponse reply;
     reply.set_stamp(WallMs());
     link.Send(reply);
   });
+
+  // ---- not offered by the development server: the default refusal ----
+  answers.NotOffered<pb::PBBlackListRequest, pb::PBBlackListResponse>();
+  answers.NotOffered<pb::PBFriendPresentRequest, pb::PBFriendPresentResponse>();
+  answers.NotOffered<pb::PBGetPresentRewardRequest, pb::PBGetPresentRewardResponse>();
+  answers.NotOffered<pb::PBGetPresentVimRequest, pb::PBGetPresentVimResponse>();
+  answers.NotOffered<pb::PBSendRoseRequest, pb::PBSendRoseResponse>();
 }
 
 }  // namespace devserver

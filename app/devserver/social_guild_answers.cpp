@@ -26,6 +26,7 @@ constexpr int32_t kAdmit = 3, kRefuseOne = 5, kRefuseAll = 6, kExpel = 1;
 }  // namespace
 
 void DevServer::AddGuildAnswers() {
+  AnswerTable answers(game_);
   const auto fillGuild = [this](const Guild& g, pb::PBGuildInfo& info) {
     info.set_id(g.id);
     info.set_name(g.name);
@@ -43,7 +44,7 @@ void DevServer::AddGuildAnswers() {
   };
   const auto logNow = [this](int32_t guild, const std::string& text) { social_.AddGuildLog(guild, WallMs(), text); };
 
-  game_.On<pb::PBGuildCreateRequest>([this, logNow](Link& link, const pb::PBGuildCreateRequest& request) {
+  answers.Answer<pb::PBGuildCreateRequest, pb::PBGuildCreateResponse>([this, logNow](Link& link, const pb::PBGuildCreateRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBGuildCreateResponse>(link, kNotLoggedIn);
     if (social_.MemberOf(pid)) return Refuse<pb::PBGuildCreateResponse>(link, kInGuild);
@@ -55,7 +56,7 @@ void DevServer::AddGuildAnswers() {
     reply.set_guild(guild->id);
     link.Send(reply);
   });
-  game_.On<pb::PBGuildListRequest>([this, fillGuild](Link& link, const pb::PBGuildListRequest& request) {
+  answers.Answer<pb::PBGuildListRequest, pb::PBGuildListResponse>([this, fillGuild](Link& link, const pb::PBGuildListRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBGuildListResponse>(link, kNotLoggedIn);
     pb::PBGuildListResponse reply;
@@ -68,7 +69,7 @@ void DevServer::AddGuildAnswers() {
     for (int32_t g : social_.GuildAppliesOf(pid)) reply.add_apply(g);
     link.Send(reply);
   });
-  game_.On<pb::PBGuildJoinRequest>([this](Link& link, const pb::PBGuildJoinRequest& request) {
+  answers.Answer<pb::PBGuildJoinRequest, pb::PBGuildJoinResponse>([this](Link& link, const pb::PBGuildJoinRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBGuildJoinResponse>(link, kNotLoggedIn);
     if (social_.MemberOf(pid)) return Refuse<pb::PBGuildJoinResponse>(link, kInGuild);
@@ -81,7 +82,7 @@ void DevServer::AddGuildAnswers() {
     reply.set_guild(request.guild());
     link.Send(reply);
   });
-  game_.On<pb::PBGuildCancleApplyRequest>([this](Link& link, const pb::PBGuildCancleApplyRequest& request) {
+  answers.Answer<pb::PBGuildCancleApplyRequest, pb::PBGuildCancleApplyResponse>([this](Link& link, const pb::PBGuildCancleApplyRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBGuildCancleApplyResponse>(link, kNotLoggedIn);
     if (!social_.CancelGuildApply(pid, request.guild()))
@@ -90,7 +91,7 @@ void DevServer::AddGuildAnswers() {
     reply.set_guild(request.guild());
     link.Send(reply);
   });
-  game_.On<pb::PBGuildHomeRequest>([this, fillGuild](Link& link, const pb::PBGuildHomeRequest&) {
+  answers.Answer<pb::PBGuildHomeRequest, pb::PBGuildHomeResponse>([this, fillGuild](Link& link, const pb::PBGuildHomeRequest&) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBGuildHomeResponse>(link, kNotLoggedIn);
     const auto member = social_.MemberOf(pid);
@@ -112,7 +113,7 @@ void DevServer::AddGuildAnswers() {
     for (int i = 0; i < 3; ++i) reply.add_datas(0);
     link.Send(reply);
   });
-  game_.On<pb::PBGuildAppliesRequest>([this](Link& link, const pb::PBGuildAppliesRequest&) {
+  answers.Answer<pb::PBGuildAppliesRequest, pb::PBGuildAppliesResponse>([this](Link& link, const pb::PBGuildAppliesRequest&) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBGuildAppliesResponse>(link, kNotLoggedIn);
     const auto member = social_.MemberOf(pid);
@@ -128,7 +129,7 @@ void DevServer::AddGuildAnswers() {
     }
     link.Send(reply);
   });
-  game_.On<pb::PBMemberManageRequest>([this, logNow](Link& link, const pb::PBMemberManageRequest& request) {
+  answers.Answer<pb::PBMemberManageRequest, pb::PBMemberManageResponse>([this, logNow](Link& link, const pb::PBMemberManageRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBMemberManageResponse>(link, kNotLoggedIn);
     const auto member = social_.MemberOf(pid);
@@ -179,7 +180,7 @@ void DevServer::AddGuildAnswers() {
     reply.set_manage(request.manage());
     link.Send(reply);
   });
-  game_.On<pb::PBGuildExitRequest>([this](Link& link, const pb::PBGuildExitRequest&) {
+  answers.Answer<pb::PBGuildExitRequest, pb::PBGuildExitResponse>([this](Link& link, const pb::PBGuildExitRequest&) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBGuildExitResponse>(link, kNotLoggedIn);
     const auto member = social_.MemberOf(pid);
@@ -188,7 +189,7 @@ void DevServer::AddGuildAnswers() {
     reply.set_guild(member->guild);
     link.Send(reply);
   });
-  game_.On<pb::PBGuildLogRequest>([this](Link& link, const pb::PBGuildLogRequest& request) {
+  answers.Answer<pb::PBGuildLogRequest, pb::PBGuildLogResponse>([this](Link& link, const pb::PBGuildLogRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBGuildLogResponse>(link, kNotLoggedIn);
     const auto member = social_.MemberOf(pid);
@@ -208,7 +209,7 @@ void DevServer::AddGuildAnswers() {
   });
 
   // ---- manor ----
-  game_.On<pb::PBManorHomeRequest>([this](Link& link, const pb::PBManorHomeRequest& request) {
+  answers.Answer<pb::PBManorHomeRequest, pb::PBManorHomeResponse>([this](Link& link, const pb::PBManorHomeRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBManorHomeResponse>(link, kNotLoggedIn);
     // A friend's manor (type 1) only between friends.
@@ -230,7 +231,7 @@ void DevServer::AddGuildAnswers() {
     link.Send(reply);
   });
   // type 0 levels field `fid`, type 1 plants `crop` there, ripe a minute later.
-  game_.On<pb::PBManorFieldRequest>([this](Link& link, const pb::PBManorFieldRequest& request) {
+  answers.Answer<pb::PBManorFieldRequest, pb::PBManorFieldResponse>([this](Link& link, const pb::PBManorFieldRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBManorFieldResponse>(link, kNotLoggedIn);
     if (request.type() == 0) {
@@ -259,7 +260,7 @@ void DevServer::AddGuildAnswers() {
     reply.set_crop(request.crop());
     link.Send(reply);
   });
-  game_.On<pb::PBManorHarvestRequest>([this](Link& link, const pb::PBManorHarvestRequest& request) {
+  answers.Answer<pb::PBManorHarvestRequest, pb::PBManorHarvestResponse>([this](Link& link, const pb::PBManorHarvestRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBManorHarvestResponse>(link, kNotLoggedIn);
     const int64_t now = WallMs();
@@ -277,6 +278,24 @@ void DevServer::AddGuildAnswers() {
     reply.set_nexttime(next);
     link.Send(reply);
   });
+
+  // ---- answered with an empty reply, or taken without one ----
+  answers.Empty<pb::PBGuildTaskHomeRequest, pb::PBGuildTaskHomeResponse>();
+
+  // ---- not offered by the development server: the default refusal ----
+  answers.NotOffered<pb::PBApplyGuildInviteRequest, pb::PBApplyGuildInviteResponse>();
+  answers.NotOffered<pb::PBChangeNameRequest, pb::PBChangeNameResponse>();
+  answers.NotOffered<pb::PBGuildBuildUpRequest, pb::PBGuildBuildUpResponse>();
+  answers.NotOffered<pb::PBGuildDataGetRequest, pb::PBGuildDataGetResponse>();
+  answers.NotOffered<pb::PBGuildFoodRequest, pb::PBGuildFoodResponse>();
+  answers.NotOffered<pb::PBGuildInviteListRequest, pb::PBGuildInviteListResponse>();
+  answers.NotOffered<pb::PBGuildInviteRequest, pb::PBGuildInviteResponse>();
+  answers.NotOffered<pb::PBGuildSettingRequest, pb::PBGuildSettingResponse>();
+  answers.NotOffered<pb::PBGuildSignUpRequest, pb::PBGuildSignUpResponse>();
+  answers.NotOffered<pb::PBGuildTaskHandleRequest, pb::PBGuildTaskHandleResponse>();
+  answers.NotOffered<pb::PBManorOperationRequest, pb::PBManorOperationResponse>();
+  answers.NotOffered<pb::PBManorWishHarvestRequset, pb::PBManorWishHarvestResponse>();
+  answers.NotOffered<pb::PBManorWishRequest, pb::PBManorWishResponse>();
 }
 
 }  // namespace devserver

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "dev_server.h"
 #include "frame_cutter.h"
@@ -75,6 +76,22 @@ class Client {
     return std::nullopt;
   }
   bool Open() { return Pump(); }
+  // Takes the first reply of that id out of those that arrived; false when none has.
+  bool TakeId(int32_t cmd) {
+    Pump();
+    for (auto it = replies_.begin(); it != replies_.end(); ++it) {
+      if (it->cmd != cmd) continue;
+      replies_.erase(it);
+      return true;
+    }
+    return false;
+  }
+  // Everything that arrived, taken out.
+  std::deque<net::Envelope> TakeAll() {
+    Pump();
+    return std::exchange(replies_, {});
+  }
+  int Fd() const { return fd_; }
 
  private:
   int fd_ = -1;
