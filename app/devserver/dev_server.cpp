@@ -48,6 +48,7 @@ DevServer::DevServer(Options options)
   AddSocialAnswers();
   AddGuildAnswers();
   AddPvpAnswers();
+  AddSceneAnswers();
   game_.SetGate([this](Link& link, const net::Envelope& request) { return AdmitGameRequest(link, request); });
   game_.onClosed = [this](uint64_t id) {
     const auto it = linked_.find(id);

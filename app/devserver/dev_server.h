@@ -176,6 +176,9 @@ class DevServer {
   // Team fights, fair PvP, army-group tower, ore, guild PK and battle, escort, single PK and god
   // fight, each fight recorded by the engine (pvp_answers.cpp).
   void AddPvpAnswers();
+  // The feature scenes' requests, answered from their SQLite records (scene_answers.cpp); added
+  // last, so they take these requests over from the plainer answers above.
+  void AddSceneAnswers();
   // The player's fight against the demo opponent, with its outcome (1 won, 0 lost); the seed is
   // the configured one, else one per fight kind, so a fight repeats exactly.
   protobuf::PBRecordInfo ServerFight(const Link& link, int32_t kind, int32_t* win);

@@ -74,17 +74,8 @@ void DevServer::AddFeatureAnswers() {
     link.Send(reply);
   });
 
-  answers.Answer<pb::PBBoxOpenRequest, pb::PBBoxOpenResponse>([](Link& link, const pb::PBBoxOpenRequest& request) {
-    pb::PBBoxOpenResponse reply;
-    reply.set_type(request.type());
-    const int heroes = request.num() >= 10 ? 10 : 1;
-    for (int i = 0; i < heroes; ++i) Entry(reply.mutable_heros(), kFirstHero + i % 2, 1);
-    reply.mutable_boxinfo()->set_allcount(1);
-    link.Send(reply);
-  });
 
   // ---- answered with an empty reply, or taken without one ----
-  answers.Empty<pb::PBBoxHomeRequest, pb::PBBoxHomeResponse>();
   answers.Empty<pb::PBVIPHomeRequest, pb::PBVIPHomeResponse>();
 
   // ---- not offered by the development server: the default refusal ----

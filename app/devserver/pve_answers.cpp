@@ -303,13 +303,6 @@ void DevServer::AddPveAnswers() {
     AddEntry(reply.mutable_reward(), kSampleProp, 2);
     link.Send(reply);
   });
-  answers.Answer<pb::PBMoleActivityRequest, pb::PBMoleActivityResponse>([](Link& link, const pb::PBMoleActivityRequest& request) {
-    pb::PBMoleActivityResponse reply;
-    reply.set_aid(request.aid());
-    reply.set_plan(request.plan());
-    reply.set_times(3);
-    link.Send(reply);
-  });
 
   // ---- team rooms ----
   answers.Answer<pb::PBPVPTeamRequest, pb::PBPVPTeamResponse>([](Link& link, const pb::PBPVPTeamRequest& request) {

@@ -83,17 +83,6 @@ void DevServer::AddPvpAnswers() {
   });
 
   // ---- army-group tower: closed until opened, then its floors are fought ----
-  answers.Answer<pb::PBGTowerHomeRequest, pb::PBGTowerHomeResponse>([](Link& link, const pb::PBGTowerHomeRequest&) {
-    pb::PBGTowerHomeResponse reply;
-    reply.set_state(0);
-    reply.set_tier(1);
-    link.Send(reply);
-  });
-  answers.Answer<pb::PBGTowerOpenRequest, pb::PBGTowerOpenResponse>([](Link& link, const pb::PBGTowerOpenRequest&) {
-    pb::PBGTowerOpenResponse reply;
-    reply.mutable_info()->set_fight(1);
-    link.Send(reply);
-  });
   answers.Answer<pb::PBGTowerFightRequest, pb::PBGTowerFightResponse>([fight](Link& link, const pb::PBGTowerFightRequest& request) {
     pb::PBGTowerFightResponse reply;
     *reply.mutable_record() = fight(link, request.cmd(), nullptr);
@@ -140,16 +129,6 @@ void DevServer::AddPvpAnswers() {
   });
 
   // ---- guild battle: the own guild holds fort 1 ----
-  answers.Answer<pb::PBGBattleHomeRequest, pb::PBGBattleHomeResponse>([](Link& link, const pb::PBGBattleHomeRequest&) {
-    pb::PBGBattleHomeResponse reply;
-    reply.set_state(1);
-    reply.set_season(1);
-    auto* defender = reply.mutable_myguild()->add_defends();
-    defender->set_pid(1);
-    defender->set_position(1);
-    defender->set_blood(100);
-    link.Send(reply);
-  });
   answers.Answer<pb::PBGBattleDefenceRequest, pb::PBGBattleDefenceResponse>([](Link& link, const pb::PBGBattleDefenceRequest& request) {
     pb::PBGBattleDefenceResponse reply;
     reply.set_operation(request.operation());
@@ -170,13 +149,6 @@ void DevServer::AddPvpAnswers() {
   });
 
   // ---- escort ----
-  answers.Answer<pb::PBDartHomeRequest, pb::PBDartHomeResponse>([](Link& link, const pb::PBDartHomeRequest&) {
-    pb::PBDartHomeResponse reply;
-    reply.set_last(3);
-    reply.set_rob(2);
-    reply.set_dart(1);
-    link.Send(reply);
-  });
   answers.Answer<pb::PBHelpRegistRequest, pb::PBHelpRegistResponse>(
       [](Link& link, const pb::PBHelpRegistRequest&) { link.Send(pb::PBHelpRegistResponse()); });
   answers.Answer<pb::PBRefreshDartRequest, pb::PBRefreshDartResponse>([](Link& link, const pb::PBRefreshDartRequest&) {
@@ -192,7 +164,6 @@ void DevServer::AddPvpAnswers() {
     link.Send(reply);
   });
   answers.Answer<pb::PBMonstopRequest, pb::PBMonstopResponse>([](Link& link, const pb::PBMonstopRequest&) { link.Send(pb::PBMonstopResponse()); });
-  answers.Answer<pb::PBStartDartRequest, pb::PBStartDartResponse>([](Link& link, const pb::PBStartDartRequest&) { link.Send(pb::PBStartDartResponse()); });
   answers.Answer<pb::PBDartBlessOpenRequest, pb::PBDartBlessOpenResponse>([](Link& link, const pb::PBDartBlessOpenRequest&) {
     pb::PBDartBlessOpenResponse reply;
     reply.mutable_bless()->set_pid(kOpponent);

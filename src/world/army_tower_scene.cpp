@@ -13,6 +13,8 @@
 #include "engine/physics.h"
 #include "engine/single_instance.h"
 #include "resources/game_asset_services.h"
+#include "toolkit/input.h"
+#include "toolkit/widgets.h"
 #include "ui/controls/touch_buttons.h"
 #include "world/special_ui_state_models.h"
 
@@ -208,6 +210,15 @@ void ArmyGroupTowerMag::Refreshallmonster() {
 void ArmyGroupTowerMag::OnExit() {
   MainCamerObj = {};
   if (engine::GameObject* obj = dragUIChildObj.Get()) engine::Destroy(obj);
+}
+
+void InstallArmyTowerBuiltins() {
+  auto bar = engine::GameObject::CreateTemplate("ArmyGTowermonsterHpPrefab");
+  bar->SetLayer(int(engine::Layer::GUI));
+  bar->AddComponent<toolkit::BoxCollider>();
+  bar->AddComponent<ui::MobUIClickButton>();
+  bar->CreateChild("hp")->AddComponent<toolkit::Sprite>();
+  engine::BuiltinResources::Current().RegisterTemplate(kHpBar, std::move(bar));
 }
 
 // ---- the drag surface ----

@@ -78,6 +78,9 @@ class ArmyGroupTowerMag {
   void OnDrag(const glm::vec2&) {}
 };
 
+// The client's built-in HP bar template the tower shows over each monster: a tappable bar.
+void InstallArmyTowerBuiltins();
+
 class ArmyGTDragCamera : public engine::Cloneable<ArmyGTDragCamera> {
  public:
   static ArmyGTDragCamera* Instance() { return instance_.Get(); }

@@ -25,6 +25,7 @@ class GetCardManager : public engine::Cloneable<GetCardManager> {
     f.Field("CameraPosStart", startPath).Field("CameraPosEnd", endPath).Field("CameraMoveAnim", animPath);
     f.Handles(ModelPos, getFX, GetFXPos, CameraObj, CameraPosStart, CameraPosEnd, CameraMoveAnim);
   }
+  GetCardManager() { RegisterMessage("CreateEffect", &GetCardManager::CreateEffect); }
   void Awake() override;
 
   void SetCameraPos(int32_t state);

@@ -6,6 +6,7 @@
 #include "script/class.h"
 #include "script/ref.h"
 #include "world/city_player_control.h"
+#include "world/city_scene_player.h"
 
 namespace world {
 
@@ -38,6 +39,12 @@ void DescribeCityScript() {
         .method("CreateTaskNpc", [](C& city, int32_t id) { city.StartCoroutine(city.CreateTaskNpc(id)); })
         .method("CreatPlayer", [](C& city) { city.CreatPlayer(); })
         .method("CreatShowPlayer", [](C& city) { city.CreatShowPlayer(); });
+
+    using S = SceneplayerManager;
+    script::Class<S>("SceneplayerManager")
+        .base<engine::Component>()
+        .method("CreateMine", [](S& s) { s.CreateMine(); })
+        .method("AddFollow", [](S& s, int32_t follow) { s.AddFollow(follow); });
 
     using M = core::GameManager;
     script::Class<M> gm("GameManager");

@@ -52,6 +52,10 @@ class SceneplayerManager : public engine::Cloneable<SceneplayerManager> {
   void CreateHeroModel(const std::string& modelName);
   void CreateFollow(int follow);
   void CreateFollowModel(const std::string& modelName, int heroID);
+  // The scripts' synchronous forms: the model of `info.role` (the default look without a row)
+  // from a loaded template at once, and the follower hero's model swapped (-1 removes it).
+  void CreateMine();
+  void AddFollow(int follow);
 
   void Awake() override;
   void Start() override;

@@ -12,6 +12,7 @@
 #include "toolkit/tween.h"
 #include "toolkit/widgets.h"
 #include "ui/controls/touch_buttons.h"
+#include "world/special_ui_state_models.h"
 
 namespace world {
 namespace {
@@ -49,6 +50,15 @@ engine::GameObject* HitMice::Mole(int32_t pos) const {
   engine::GameObject* hole = At(micePos, pos);
   if (hole == nullptr || hole->transform().childCount() == 0) return nullptr;
   return &hole->transform().GetChild(0)->gameObject();
+}
+
+void HitMice::Awake() {
+  engine::GameObject& self = gameObject();
+  ResolvePaths(self, micePaths, micePos);
+  ResolvePaths(self, hammerPaths, hammerPos);
+  ResolvePaths(self, hitfxPaths, hitfxPos);
+  ResolvePaths(self, boomfxPaths, boomfxPos);
+  ResolvePaths(self, retreatPaths, micePos1);
 }
 
 void HitMice::Start() {

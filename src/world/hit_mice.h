@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/handle.h"
@@ -25,8 +26,11 @@ class HitMice : public engine::Cloneable<HitMice> {
 
   HitMice();
   void Describe(engine::Fields& f) {
-    f.Name("HitMice").Handles(micePos, hammerPos, hitfxPos, boomfxPos, micePos1, mob);
+    f.Name("HitMice").Field("micePos", micePaths).Field("hammerPos", hammerPaths).Field("hitfxPos", hitfxPaths);
+    f.Field("boomfxPos", boomfxPaths).Field("micePos1", retreatPaths);
+    f.Handles(micePos, hammerPos, hitfxPos, boomfxPos, micePos1, mob);
   }
+  void Awake() override;
   void Start() override;
 
   void StartGame();
@@ -42,6 +46,8 @@ class HitMice : public engine::Cloneable<HitMice> {
   int MiceTypeCount = 0;
   int32_t aid = 0, plan = 0;
   int64_t roundID = 0;
+  // The template's paths (below this object) of the lists above.
+  std::vector<std::string> micePaths, hammerPaths, hitfxPaths, boomfxPaths, retreatPaths;
 
  private:
   void Innit(int depth = 0);

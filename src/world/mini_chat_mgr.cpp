@@ -14,6 +14,7 @@
 #include "script/class.h"
 #include "ui/gui_manager.h"
 #include "ui/lua/lua_plus_manager.h"
+#include "world/special_ui_state_models.h"
 
 namespace world {
 namespace {
@@ -102,6 +103,11 @@ void RegisterChatScript() {
 }  // namespace
 
 MiniChatMgr::MiniChatMgr() { RegisterMessage("OnClick", &MiniChatMgr::OnClick); }
+
+void MiniChatMgr::Awake() {
+  ResolvePaths(gameObject(), labelPaths, labels);
+  ResolvePath(gameObject(), tablePath, ChatTable);
+}
 
 void MiniChatMgr::RefreshInfo() {
   for (const auto& label : labels)

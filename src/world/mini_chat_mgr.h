@@ -19,7 +19,10 @@ class MiniChatMgr : public engine::Cloneable<MiniChatMgr> {
   static constexpr size_t kLines = 4;
 
   MiniChatMgr();
-  void Describe(engine::Fields& f) { f.Name("MiniChatMgr").Handles(labels, ChatTable); }
+  void Describe(engine::Fields& f) {
+    f.Name("MiniChatMgr").Field("labels", labelPaths).Field("ChatTable", tablePath).Handles(labels, ChatTable);
+  }
+  void Awake() override;
 
   // Clears every label and writes the strip's lines into the last four, newest last.
   void RefreshInfo();
@@ -35,6 +38,9 @@ class MiniChatMgr : public engine::Cloneable<MiniChatMgr> {
 
   std::vector<engine::Handle<toolkit::Label>> labels;
   engine::Handle<toolkit::Table> ChatTable;
+  // The window template's paths (below this object) of the labels and the table.
+  std::vector<std::string> labelPaths;
+  std::string tablePath;
 
  private:
   bool warned_ = false;

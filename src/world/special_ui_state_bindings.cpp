@@ -4,6 +4,9 @@
 // windows, the manor camera and fields, the Penglai forts).
 #include "world/special_ui_state_bindings.h"
 
+#include <climits>
+#include <stdexcept>
+
 #include "core/common_fun_manager.h"
 #include "data/database.h"
 #include "data/game_data.h"
@@ -12,7 +15,13 @@
 #include "engine/object_template.h"
 #include "resources/game_host.h"
 #include "resources/prefabs_factory.h"
+#include "script/any_value.h"
+#include "script/ref.h"
 #include "script/class.h"
+#include "toolkit/tween.h"
+#include "toolkit/widgets.h"
+#include "ui/controls/touch_buttons.h"
+#include "ui/gui_form.h"
 #include "world/army_tower_scene.h"
 #include "world/card_draw.h"
 #include "world/escort_scene.h"
@@ -20,6 +29,7 @@
 #include "world/formation_scene.h"
 #include "world/home_lineup.h"
 #include "world/manor_scene.h"
+#include "world/mini_chat_mgr.h"
 #include "world/penglai.h"
 #include "world/special_ui_state_models.h"
 
@@ -79,8 +89,78 @@ void ChangeCityRole() {
   if (FTMainCity* city = MainCity()) city->ChangeRole();
 }
 
+namespace {
+
+// The widget and window parts the feature scenes' and their windows' templates carry, each
+// registered once whoever registers it first.
+template <class... T>
+void RegisterOnce() {
+  engine::ComponentTypes& types = engine::ComponentTypes::Instance();
+  ((types.Contains(T().TypeName()) ? void() : types.Register<T>()), ...);
+}
+
+// A scene component of `obj` by its class name, for the scripts that build and drive the scenes
+// they own (the escort map and its carts, the Penglai island, the draw cards and strips).
+script::AnyValue SceneComponent(engine::GameObject* obj, const std::string& type) {
+  if (!obj) return {};
+  auto of = [obj]<class T>(T*) -> script::AnyValue {
+    T* c = obj->GetComponent<T>();
+    return c ? script::AnyValue::Of(engine::Handle<T>(c)) : script::AnyValue();
+  };
+  if (type == "DartCameraCtr") return of(static_cast<DartCameraCtr*>(nullptr));
+  if (type == "DartPrefab") return of(static_cast<DartPrefab*>(nullptr));
+  if (type == "PengLaiManager") return of(static_cast<PengLaiManager*>(nullptr));
+  if (type == "DragScreen") return of(static_cast<DragScreen*>(nullptr));
+  if (type == "GetCardAniScripts") return of(static_cast<GetCardAniScripts*>(nullptr));
+  if (type == "GetCardMove") return of(static_cast<GetCardMove*>(nullptr));
+  if (type == "MiniChatMgr") return of(static_cast<MiniChatMgr*>(nullptr));
+  MissingOnce("scene component type " + type);
+  return {};
+}
+
+// The keyed table of slot -> model that the scripts hand the tower back. A key that is not a
+// whole number or a value that is not a scene object is refused.
+std::map<int32_t, Obj> MonstersFrom(const script::Table& t) {
+  std::map<int32_t, Obj> out;
+  lua_State* L = t.state();
+  if (L == nullptr || !t.IsTable()) throw std::invalid_argument("allmonsters takes a table of slot = model");
+  t.Push(L);                       // stack: ... t
+  lua_pushnil(L);                  // stack: ... t nil (the first key to ask for)
+  bool bad = false;
+  while (lua_next(L, -2) != 0) {   // stack: ... t key value
+    const bool slot = lua_isinteger(L, -2) && lua_tointeger(L, -2) >= INT32_MIN && lua_tointeger(L, -2) <= INT32_MAX;
+    if (slot && script::Convert<engine::GameObject*>::Is(L, -1))
+      out[int32_t(lua_tointeger(L, -2))] = Obj(script::Convert<engine::GameObject*>::Get(L, -1));
+    else
+      bad = true;
+    lua_pop(L, 1);                 // stack: ... t key
+  }
+  lua_pop(L, 1);                   // stack: ...
+  if (bad) throw std::invalid_argument("allmonsters takes whole-number slots and scene objects");
+  return out;
+}
+
+// A copy of a cached map or scene template at the world origin, or nullptr (logged once).
+engine::GameObject* PlaceCopy(PrefabsFactory::CacheType cache, const std::string& name) {
+  engine::GameObject* tmpl = PrefabsFactory::Instance().GetPrefab(cache, name);
+  if (!tmpl) {
+    MissingOnce("template " + name);
+    return nullptr;
+  }
+  engine::GameObject* obj = engine::Instantiate(*tmpl);
+  if (obj) {
+    obj->transform().SetPosition(glm::vec3(0.0f));
+    obj->SetName(name);
+  }
+  return obj;
+}
+
+}  // namespace
+
 void RegisterSceneTypes() {
   auto& types = engine::ComponentTypes::Instance();
+  RegisterOnce<engine::Camera, toolkit::Tween, toolkit::Sprite, toolkit::Label, toolkit::Table,
+               toolkit::SpriteAnimation, ui::GUIForm, ui::MobUIClickButton>();
   types.Register<FTMainCity>();
   types.Register<FairylandMap>();
   types.Register<ArmyGroupMapMag>();
@@ -111,11 +191,12 @@ void DescribeSceneScripts() {
         .field("dragUIChildObj", &T::dragUIChildObj)
         .field("zoomValue", &T::zoomValue)
         .field("Rota", &T::Rota)
-        .property("allmonsters", [](const T& t) {
-          std::map<int32_t, Obj> out(t.allmonsters.begin(), t.allmonsters.end());
-          return out;
-        })
-        .property("hpobjs", [](const T& t) { return t.hpobjs; })
+        .property(
+            "allmonsters", [](const T& t) { return t.allmonsters; },
+            [](T& t, const script::Table& monsters) { t.allmonsters = MonstersFrom(monsters); })
+        .property(
+            "hpobjs", [](const T& t) { return t.hpobjs; },
+            [](T& t, std::vector<Obj> bars) { t.hpobjs = std::move(bars); })
         .method("SetCamerapos", &T::SetCamerapos)
         .method("AddEnemys", &T::AddEnemys)
         .method("ShowMonsterAtts", &T::ShowMonsterAtts)
@@ -127,6 +208,33 @@ void DescribeSceneScripts() {
         .method("SetCameraDargobj", &T::SetCameraDargobj)
         .method("OnDrag", [](T& t, glm::vec2 d) { t.OnDrag(d); });
     script::Class<ArmyGroupMapMag>("ArmyGroupMapMag").base<engine::Component>();
+
+    // The scripts build the escort map, the Penglai island and their carts and forts themselves.
+    script::Class<engine::GameObject>("GameObject")
+        .static_method("Find", [](std::string path) { return engine::GameObject::Find(path); })
+        .method("FindChild",
+                [](engine::GameObject& o, std::string path) -> engine::GameObject* {
+                  engine::Transform* t = o.transform().Find(path);
+                  return t ? &t->gameObject() : nullptr;
+                })
+        .method("GetSceneComponent", [](engine::GameObject& o, std::string type) { return SceneComponent(&o, type); })
+        .method("Destroy", [](engine::GameObject& o) { engine::Destroy(&o); });
+    script::Class<PrefabsFactory>("PrefabsFactory")
+        .static_method("PlaceMap", [](std::string name) { return PlaceCopy(PrefabsFactory::MAPPREFAB, name); })
+        .static_method("PlaceScene", [](std::string name) { return PlaceCopy(PrefabsFactory::SCENE, name); });
+    script::Class<PengLaiManager>("PengLaiManager")
+        .base<engine::Component>()
+        .method("OnDrag", [](PengLaiManager& m, glm::vec2 d) { m.OnDrag(d); });
+    script::Class<DragScreen>("DragScreen")
+        .base<engine::Component>()
+        .field("mOnDragObj", &DragScreen::mOnDragObj)
+        .method("OnDrag", [](DragScreen& s, glm::vec2 d) { s.OnDrag(d); })
+        .method("OnClick", &DragScreen::OnClick);
+    script::Class<GetCardAniScripts>("GetCardAniScripts")
+        .base<engine::Component>()
+        .field("Count", &GetCardAniScripts::Count)
+        .method("GetCard", &GetCardAniScripts::GetCard);
+    script::Class<GetCardMove>("GetCardMove").base<engine::Component>().field("speed", &GetCardMove::speed);
 
     using D = DartCameraCtr;
     script::Class<D>("DartCameraCtr")

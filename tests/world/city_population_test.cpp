@@ -108,6 +108,35 @@ TEST_F(CityPopulation, WanderersIdleFiveSecondsThenWalkToAWanderPoint) {
   EXPECT_LT(std::min(toW1, toW2), 0.5f);
 }
 
+// The scripts' synchronous forms: the model is rebuilt at once and replaced, not stacked, on a
+// second call; the follower is swapped for another hero and removed with -1.
+TEST_F(CityPopulation, SynchronousModelAndFollowerReplaceWhatWasThere) {
+  Database::game->ScenePlayeractives = {Other(5, "Ann", 1, 2)};
+  control->CreatPlayer();
+  Frames(2);
+  SceneplayerManager& ann = Mgr("playerRole0");
+  engine::GameObject* first = ann.playerObj.Get();
+  ASSERT_NE(first, nullptr);
+  ann.CreateMine();
+  ASSERT_TRUE(ann.playerObj);
+  EXPECT_NE(ann.playerObj.Get(), first);
+  Frames(1);
+  EXPECT_EQ(ann.PlayerAgent->transform().childCount(), 1);
+  EXPECT_EQ(ann.Player->title->name->text, "Ann");
+
+  engine::Handle<engine::GameObject> follower(&ann.NPC->roleAni->gameObject());
+  ann.AddFollow(2);
+  ASSERT_TRUE(ann.NPC->roleAni);
+  EXPECT_EQ(ann.NPC->title->name->text, "Archer/Ann");
+  engine::Handle<engine::GameObject> second(&ann.NPC->roleAni->gameObject());
+  ann.AddFollow(-1);
+  EXPECT_FALSE(ann.NPC->roleAni);
+  EXPECT_FALSE(ann.NPC->titleObj);
+  Frames(1);
+  EXPECT_FALSE(follower);
+  EXPECT_FALSE(second);
+}
+
 TEST_F(CityPopulation, HeadTitlesScaleWithDepthAndHideWhenFar) {
   control->CreateCityNpc();
   engine::GameObject* smith = CityPlayerControl::npcObjList()[0].Get();

@@ -68,6 +68,33 @@ TEST_F(SceneScriptsTest, ScriptsReachTheTowerTheEscortTheManorAndTheForts) {
   EXPECT_EQ(Database::game->fortPos[1], 12);
 }
 
+// The scripts hand the tower its monsters and HP bars: a keyed table and a list written back
+// replace what the tower holds, and read back the same.
+TEST_F(SceneScriptsTest, ScriptsWriteTheTowersMonstersAndHpBars) {
+  auto& tower = *ArmyGroupTowerMag::Instance();
+  tower.allmonsters.clear();
+  tower.hpobjs.clear();
+  engine::GameObject* boss = engine::GameObject::Create("boss");
+  engine::GameObject* bar = engine::GameObject::Create("bar");
+  state.SetGlobal("boss", boss);
+  state.SetGlobal("bar", bar);
+  Run(R"(
+    local t = ArmyGroupTowerMag.Instance
+    t.allmonsters = {[1] = boss, [3] = bar}
+    t.hpobjs = {bar, boss}
+    assert(t.allmonsters[3].name == "bar" and t.allmonsters[2] == nil, "monsters")
+    assert(#t.hpobjs == 2 and t.hpobjs[1].name == "bar", "bars")
+  )");
+  ASSERT_EQ(tower.allmonsters.size(), 2u);
+  EXPECT_EQ(tower.allmonsters.at(1).Get(), boss);
+  ASSERT_EQ(tower.hpobjs.size(), 2u);
+  EXPECT_EQ(tower.hpobjs[1].Get(), boss);
+  Run("ArmyGroupTowerMag.Instance.hpobjs = {}; ArmyGroupTowerMag.Instance.allmonsters = {}");
+  EXPECT_TRUE(tower.hpobjs.empty());
+  EXPECT_TRUE(tower.allmonsters.empty());
+  EXPECT_THROW(state.DoString("ArmyGroupTowerMag.Instance.allmonsters = {x = boss}"), script::ScriptError);
+}
+
 TEST_F(SceneScriptsTest, ScriptsReachTheGameManagersCamerasAndSceneObjects) {
   engine::GameObject* skill = engine::GameObject::Create("skillCam");
   gm->skillCameraObj = engine::Handle<engine::GameObject>(skill);
