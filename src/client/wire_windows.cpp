@@ -1,14 +1,18 @@
 // The window layer's join: the window port over the window manager, with a trace line per
-// message box.
+// message box; the widget layer's item pool over the window manager's, and its sound switch
+// over the player's setting.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "client/state_reporter.h"
 #include "client/wire_parts.h"
+#include "core/common_fun_manager.h"
 #include "data/window_port.h"
 #include "engine/log.h"
 #include "handlers/window_layer.h"
+#include "toolkit/audio.h"
+#include "ui/controls/item_pool.h"
 
 namespace client {
 namespace {
@@ -24,10 +28,18 @@ class TracedWindows final : public handlers::GuiWindowCalls {
   }
 };
 
+// The widgets play sound only while the player's sound setting is on.
+class SoundSetting final : public toolkit::SoundSwitch {
+ public:
+  bool IsOn() override { return core::CommonFunManager::Instance().IsSoundOpen(); }
+};
+
 }  // namespace
 
 void WireWindows() {
   data::WindowPort::Install(std::make_shared<TracedWindows>());
+  toolkit::ItemPool::Install(std::make_shared<ui::controls::WindowItemPool>());
+  toolkit::SoundSwitch::Install(std::make_shared<SoundSetting>());
 }
 
 }  // namespace client

@@ -1,8 +1,10 @@
 // The script surface of the game manager and of the hub services of the gates, stories, scene
 // objects and the clipboard.
+#include "config/rows/skill_tables.h"
 #include "core/common_fun_manager.h"
 #include "core/game_manager.h"
 #include "core/script_bindings.h"
+#include "proto/Vip.pb.h"
 #include "script/class.h"
 #include "engine/log.h"
 #include "script/error.h"
@@ -91,6 +93,18 @@ void DescribeGameManager() {
       .method("GetSDKJsonString", [](const M& m, std::string type) { return m.GetSDKJsonString(type); })
       .method("SendWebBuyProduct", [](M& m) { m.SendWebBuyProduct(); })
       .method("GetSDKWebPayJsonString", [](const M& m) { return m.GetSDKWebPayJsonString(); })
+      .method("GetSDKPayJsonString",
+              [](const M& m, std::shared_ptr<const protobuf::PBVIPOrderResponse> r) {
+                if (!r) throw script::ScriptError("GetSDKPayJsonString needs an order reply");
+                return m.GetSDKPayJsonString(*r);
+              })
+      .method("SendBuyProduct",
+              [](M& m, std::shared_ptr<const protobuf::PBVIPOrderResponse> r) {
+                if (!r) throw script::ScriptError("SendBuyProduct needs an order reply");
+                m.SendBuyProduct(*r);
+              })
+      // A routine maker: from a script it starts its routine on the game manager.
+      .method("SendVipOrder", [](M& m, std::string url) { m.StartCoroutine(m.SendVipOrder(std::move(url))); })
       .method("StartSdkLogin", [](M& m) { m.StartSdkLogin(); })
       .method("PlayerLevelUp", [](M& m, int32_t level) { m.PlayerLevelUp(level); })
       .method("SendSDKEvent", [](M& m, std::string e) { m.SendSDKEvent(e); })
@@ -110,6 +124,14 @@ std::function<void(A...)> ScriptCallback(script::Function f) {
       engine::log::Error("script callback failed: {}", e.what());
     }
   };
+}
+
+// A script cannot hold an unstarted routine: a routine maker called from a script starts its
+// routine on the game manager, where the hub's own starters run theirs.
+void StartOnManager(engine::Routine routine, const char* what) {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) throw script::ScriptError(std::string(what) + ": no game manager to run on");
+  gm->StartCoroutine(std::move(routine));
 }
 
 }  // namespace
@@ -136,6 +158,12 @@ void DescribeHubServices() {
       .method("TalkUICloseCheck", [](H& h) { h.TalkUICloseCheck(); }).method("CloseCG", [](H& h) { h.CloseCG(); })
       .method("GetStorymodelLayer", [](const H& h) { return h.GetStorymodelLayer(); })
       .method("ChangeFightState", [](H& h, int32_t p) { h.ChangeFightState(p); })
+      .method("UseSkill",
+              [](H& h, std::shared_ptr<const DataTables::ConfigSkill> skill, bool isme) {
+                if (!skill) throw script::ScriptError("UseSkill needs a skill row");
+                h.UseSkill(*skill, isme);
+              })
+      .method("ShowBoss", [](H& h, int32_t showId) { h.ShowBoss(showId); })
       .method("UseSkillOver", [](H& h) { h.UseSkillOver(); }).method("ShowBossOver", [](H& h) { h.ShowBossOver(); })
       .method("PlayMusic", [](H& h, int32_t t) { h.PlayMusic(t); })
       .method("AudioMusicSoud", [](H& h, std::string clip) { h.AudioMusicSoud(clip); })
@@ -162,7 +190,18 @@ void DescribeHubServices() {
               [](H& h, GO* obj, std::vector<std::string> names, script::Function f) {
                 return h.CreatePrefabEx(obj, names, ScriptCallback<int32_t, GO*>(std::move(f)));
               })
+      .method("AsyncInitPrefabEx",
+              [](H& h, std::vector<engine::Handle<GO>> gos, script::Function f, int32_t id) {
+                StartOnManager(h.AsyncInitPrefabEx(std::move(gos), ScriptCallback<int32_t, GO*>(std::move(f)), id),
+                               "AsyncInitPrefabEx");
+              })
       .method("LoadGuidPre", [](H& h, std::string name) { h.LoadGuidPre(name); })
+      .method("LoadPre", [](H& h, std::string name) { StartOnManager(h.LoadPre(std::move(name)), "LoadPre"); })
+      .method("ChangeSprite",
+              [](H& h, std::string name, toolkit::Sprite* sprite, bool snap) {
+                StartOnManager(h.ChangeSprite(std::move(name), engine::Handle<toolkit::Sprite>(sprite), snap),
+                               "ChangeSprite");
+              })
       .method("ChangeUISprite",
               [](H& h, std::string name, toolkit::Sprite* sprite, bool snap) { h.ChangeUISprite(name, sprite, snap); })
       .method("SetColor", [](H& h, GO* obj) { h.SetColor(obj); })

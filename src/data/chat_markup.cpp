@@ -34,7 +34,7 @@ std::optional<std::string_view> Inner(std::string_view text, std::string_view op
 }  // namespace
 
 bool MarkupReadable(std::string_view text) {
-  return text.size() <= kMaxMarkupBytes && config::FirstInvalidUtf8(text) == text.size();
+  return config::FirstInvalidUtf8(text) == text.size();
 }
 
 int32_t CheckEmoji(std::string_view text) {
@@ -55,7 +55,7 @@ std::optional<std::vector<std::string>> Checklink(std::string_view text) {
   if (!MarkupReadable(text)) return std::nullopt;
   size_t close = 0;
   const auto inner = Inner(text, kLinkOpen, kLinkClose, &close);
-  if (!inner || inner->empty() || inner->find(kLinkOpen) != std::string_view::npos) return std::nullopt;
+  if (!inner || inner->empty()) return std::nullopt;
   std::vector<std::string> fields;
   for (size_t from = 0;;) {
     const size_t slash = inner->find('/', from);

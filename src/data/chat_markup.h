@@ -2,7 +2,9 @@
 // joined by "/" "</$%>" then a tail), red packets ("{%pack:" id "," count "}" text, at the very
 // start) and system lines (marked by "</s>"). Tags match case-sensitively at their first
 // occurrence. A text that misses a form is plain text, and so is any text that is not valid UTF-8
-// or is longer than kMaxMarkupBytes: a reader never splits a character or walks a huge text.
+// (a reader never splits a character). Every reader is linear in the text's length: a few
+// searches for short fixed tags and one pass over the inner text, so no line, however long,
+// nested or unclosed, can stall the chat.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +16,6 @@
 
 namespace data {
 
-inline constexpr size_t kMaxMarkupBytes = 4096;
-
 // Whether the markup readers look into the text at all.
 bool MarkupReadable(std::string_view text);
 
@@ -24,8 +24,9 @@ int32_t CheckEmoji(std::string_view text);
 // The `name` of the emoji's ConfigChatEmoji row, or the empty string.
 std::string GetEmojiname(std::string_view text);
 
-// F1 ... Fn followed by TAIL; nothing when the text is no link (fewer than three fields, an
-// empty inner text, or a link tag nested inside the fields).
+// F1 ... Fn followed by TAIL; nothing when the text is no link (a tag missing, the first close
+// before the first open, an empty inner text, or fewer than three fields). A second open tag
+// inside the fields is field text like any other.
 std::optional<std::vector<std::string>> Checklink(std::string_view text);
 std::optional<std::string> GetLinkmessage(std::string_view text);
 

@@ -84,6 +84,8 @@ class GameData {
   std::vector<int32_t> heroDecompose;
   std::vector<std::shared_ptr<HeroInfo>> nowHeroDecompose;
   std::vector<bool> heroDecomposeState;
+  // The four selection lists above exist only once the first selection has begun.
+  bool heroDecomposeBegun = false;
   std::vector<bool> heroDecFlag = std::vector<bool>(6, false);
   bool IsApparel = false;
   int32_t heroId = 0;

@@ -218,6 +218,7 @@ void RegisterDataManager() {
 }  // namespace
 
 void RegisterHeroClasses() {
+  DescribeIdLists();
   RegisterValueSets();
   RegisterHero();
   RegisterBag();

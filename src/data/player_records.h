@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/id_list.h"
 #include "data/lists.h"
 #include "data/messages.h"
 #include "data/progress_records.h"
@@ -39,9 +40,10 @@ struct BagInfo {
   int32_t heroCount = 0;
   int32_t haveHeroCount = 0;
   int32_t notHaveHeroCount = 0;
-  std::map<int32_t, std::vector<int32_t>> teamHeroDic;
-  std::map<int32_t, std::vector<int32_t>> haveHeroDic;
-  std::map<int32_t, std::vector<int32_t>> notHaveHeroDic;
+  // Camp key (0 to 3, 4 for all) to hero ids; the scripts hold the lists themselves.
+  std::map<int32_t, IdList> teamHeroDic;
+  std::map<int32_t, IdList> haveHeroDic;
+  std::map<int32_t, IdList> notHaveHeroDic;
   std::vector<int32_t> allTeamsJewelInfo;
   bool isShowPutonJewel = false;
   bool isShowPutonRune = false;

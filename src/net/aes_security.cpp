@@ -31,8 +31,6 @@ Bytes Run(const Bytes& in, const Bytes& raw_key, bool encrypt) {
 
 }  // namespace
 
-std::function<Bytes(const Bytes&)> AESSecurity::getKey = XorByte;
-
 Bytes XorByte(const Bytes& key) {
   const std::string& text = Settings().key_text;
   if (text.size() < 4) throw CipherError("key text shorter than 4 bytes");

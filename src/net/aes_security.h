@@ -1,7 +1,6 @@
 // AES-128 in ECB mode with PKCS7 padding over a whole body, keyed through the key step.
 #pragma once
 
-#include <functional>
 #include <stdexcept>
 
 #include "net/messages/bytes.h"
@@ -20,8 +19,8 @@ Bytes XorByte(const Bytes& key);
 
 class AESSecurity {
  public:
-  // Turns the installed key array into the 16-byte cipher key; XorByte unless replaced.
-  static std::function<Bytes(const Bytes&)> getKey;
+  // Turns the installed key array into the 16-byte cipher key (the key step, XorByte).
+  static Bytes getKey(const Bytes& key) { return XorByte(key); }
 
   static Bytes AesEncrypt(const Bytes& toEncryptArray, const Bytes& key);
   // Throws CipherError for a body that is not whole blocks or has wrong padding.

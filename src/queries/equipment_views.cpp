@@ -27,8 +27,11 @@ bool EquipWorn(const PBEquipInfo& e) { return e.use_size() > 0; }
 
 const auto& Equips() { return BagMap(&data::BagInfo::allEquipInfo); }
 
-// Walks every team's positions; `slot` below 0 takes every slot, else only that one (a position
-// without it is skipped). Uids of 0 or more, each once, in the order first met.
+// Walks every team's positions; `slot` below 0 takes every slot, else only that one, which every
+// position must have (a position without it fails the call). Uids of 0 or more, each once, in the
+// order first met.
+constexpr int32_t kEverySlot = -1;
+
 std::vector<int32_t> TeamEquips(int32_t slot) {
   std::vector<int32_t> out;
   data::GameData* game = Game();
@@ -39,10 +42,12 @@ std::vector<int32_t> TeamEquips(int32_t slot) {
   for (const auto& team : game->teamListInfo) {
     if (!team || !team->list) continue;
     for (const auto& pos : *team->list) {
-      if (slot < 0) {
+      if (slot == kEverySlot) {
         for (int32_t uid : pos.equips()) take(uid);
-      } else if (slot < pos.equips_size()) {
+      } else if (slot >= 0 && slot < pos.equips_size()) {
         take(pos.equips(slot));
+      } else {
+        throw QueryError(fmt::format("no equipment slot {} at hero {}", slot, pos.hid()));
       }
     }
   }
@@ -73,10 +78,10 @@ std::shared_ptr<PBEquipInfo> GetEquipInfoTable(int32_t id) { return Require(&Equ
 
 bool IsHaveEquip(int32_t id) { return Equips().count(id) != 0; }
 
-std::vector<int32_t> GetAllTeamEquip() { return TeamEquips(-1); }
+std::vector<int32_t> GetAllTeamEquip() { return TeamEquips(kEverySlot); }
 
 std::vector<int32_t> GetAllTeamEquip(int32_t index) {
-  if (index < 0) return {};
+  if (index < 0) throw QueryError(fmt::format("no equipment slot {}", index));
   return TeamEquips(index);
 }
 

@@ -48,6 +48,14 @@ std::optional<float> CoinBonus(const data::GameData& game) {
   return std::nullopt;
 }
 
+// The player's state with a selection begun; before the first GetHeroDecompose the selection
+// lists do not exist and the call fails.
+data::GameData& Selection() {
+  data::GameData& game = RequireGame();
+  if (!game.heroDecomposeBegun) throw QueryError("no hero decomposition begun");
+  return game;
+}
+
 }  // namespace
 
 bool CheckHeroInTeam(int32_t teamIndex, int32_t heroID) {
@@ -75,6 +83,7 @@ std::vector<std::shared_ptr<HeroInfo>> GetRebornHeroInfoTable() {
 
 std::vector<int32_t> GetHeroDecompose() {
   data::GameData& game = RequireGame();
+  game.heroDecomposeBegun = true;
   game.canHeroDecompose.clear();
   game.nowHeroDecompose.clear();
   game.heroDecompose.clear();
@@ -94,7 +103,7 @@ std::vector<int32_t> GetHeroDecompose() {
 }
 
 void SetNowDecompose(int32_t heroid) {
-  auto& selection = RequireGame().heroDecompose;
+  auto& selection = Selection().heroDecompose;
   const int32_t chip = static_cast<int32_t>(int64_t(heroid) + kChipOffset);
   auto it = std::find(selection.begin(), selection.end(), chip);
   if (it != selection.end()) {
@@ -105,7 +114,7 @@ void SetNowDecompose(int32_t heroid) {
 }
 
 std::vector<int32_t> GetNowDecompose(const std::vector<int32_t>& num) {
-  data::GameData& game = RequireGame();
+  data::GameData& game = Selection();
   game.heroDecFlag.resize(6, false);
   if (num.empty()) {
     game.heroDecFlag.assign(6, false);
@@ -133,10 +142,10 @@ std::vector<int32_t> GetNowDecompose(const std::vector<int32_t>& num) {
   return game.heroDecompose;
 }
 
-std::vector<int32_t> GetheroDecompose() { return RequireGame().heroDecompose; }
+std::vector<int32_t> GetheroDecompose() { return Selection().heroDecompose; }
 
 std::vector<bool> SetDecomposeBool() {
-  data::GameData& game = RequireGame();
+  data::GameData& game = Selection();
   game.heroDecomposeState.assign(game.canHeroDecompose.size(), false);
   for (size_t i = 0; i < game.canHeroDecompose.size(); ++i)
     game.heroDecomposeState[i] = Selected(game.heroDecompose, game.canHeroDecompose[i] + kChipOffset);
@@ -144,7 +153,7 @@ std::vector<bool> SetDecomposeBool() {
 }
 
 std::vector<int32_t> GetHeroDecCount() {
-  data::GameData& game = RequireGame();
+  data::GameData& game = Selection();
   const std::optional<float> bonus = CoinBonus(game);
   int64_t exp = 0, coins = 0;
   for (const auto& hero : game.nowHeroDecompose) {

@@ -76,16 +76,17 @@ void GetBagHeroInfo() {
   data::GameData* game = Game();
   if (!game) return;
   data::BagInfo& bag = *game->bagInfo;
+  using Lists = std::map<int32_t, data::IdList>;
   auto fresh = [] {
-    std::map<int32_t, std::vector<int32_t>> m;
-    for (int32_t camp = 0; camp <= kAllCamps; ++camp) m[camp];
+    Lists m;
+    for (int32_t camp = 0; camp <= kAllCamps; ++camp) m[camp] = data::NewIdList();
     return m;
   };
   auto team = fresh(), have = fresh(), notHave = fresh();
-  auto add = [](std::map<int32_t, std::vector<int32_t>>& m, int32_t camp, int32_t id) {
-    m[kAllCamps].push_back(id);
+  auto add = [](Lists& m, int32_t camp, int32_t id) {
+    m[kAllCamps]->push_back(id);
     // A camp outside 0 to 3 has no list of its own; the hero is still in the list of all.
-    if (camp >= 0 && camp < kAllCamps) m[camp].push_back(id);
+    if (camp >= 0 && camp < kAllCamps) m[camp]->push_back(id);
   };
   const int32_t index = game->CurrentTeamIndex;
   if (index >= 0 && static_cast<size_t>(index) < game->teamListInfo.size()) {
@@ -99,7 +100,7 @@ void GetBagHeroInfo() {
     }
   }
   int32_t heroCount = 1, haveCount = 1, notHaveCount = 0;
-  const auto& inTeam = team[kAllCamps];
+  const auto& inTeam = *team[kAllCamps];
   for (const auto& [hid, hero] : bag.heroInfoDic) {
     if (!hero || data::CheckHeroIsLead(hid) || !hero->configHero || hero->configHero->isOpen == 0) continue;
     ++heroCount;
@@ -122,10 +123,10 @@ void GetBagHeroInfo() {
 
 BagHeroLists GetBagHeroInfoByType(int32_t type) {
   data::BagInfo* bag = Bag();
-  auto list = [&](std::map<int32_t, std::vector<int32_t>>& m) -> std::vector<int32_t>* {
+  auto list = [&](const std::map<int32_t, data::IdList>& m) {
     auto it = m.find(type);
-    if (it == m.end()) throw QueryError(fmt::format("no bag hero list {}", type));
-    return &it->second;
+    if (it == m.end() || !it->second) throw QueryError(fmt::format("no bag hero list {}", type));
+    return it->second;
   };
   if (!bag) throw QueryError("no session");
   BagHeroLists lists{list(bag->teamHeroDic), list(bag->haveHeroDic), list(bag->notHaveHeroDic)};

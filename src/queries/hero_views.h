@@ -23,11 +23,11 @@ int SortHeroList(int32_t heroid1, int32_t heroid2);
 // Rebuilds the bag's hero lists (team, owned, unowned; by camp 0 to 3 and 4 for all) and counts.
 void GetBagHeroInfo();
 struct BagHeroLists {
-  std::vector<int32_t>* team;
-  std::vector<int32_t>* have;
-  std::vector<int32_t>* notHave;
+  data::IdList team;
+  data::IdList have;
+  data::IdList notHave;
 };
-// The stored lists of camp `type`, each sorted in place.
+// The stored lists of camp `type`, each sorted in place: a script holding one sees the new order.
 BagHeroLists GetBagHeroInfoByType(int32_t type);
 std::vector<int32_t> GetBagHeroInfoQuilty(const std::vector<int32_t>& heroid);
 std::vector<int32_t> SortheroInfoTable(std::vector<int32_t> ids);

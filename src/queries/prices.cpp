@@ -4,6 +4,7 @@
 
 #include "data/data_manager.h"
 #include "data/player_info.h"
+#include "engine/fixed_math.h"
 #include "queries/query_support.h"
 
 namespace queries {
@@ -43,10 +44,12 @@ int64_t FullTime(int32_t key, int32_t attr, int32_t cap) {
   if (it == game->pointinfos.end() || !it->second) throw QueryError(fmt::format("no point timer {}", key));
   const data::PointInfo& p = *it->second;
   if (p.nextTime <= 0) return 0;
-  const int64_t missing = int64_t(cap) - game->player->Attr(attr);
-  // A full counter is not refilling; its "full" time would lie in the past.
-  if (missing <= 0) return 0;
-  return p.nextTime + p.interval * (missing - 1);
+  // The next point comes at nextTime, each further missing one an interval later; the same sum
+  // holds for a counter at or above its cap while the timer runs (a time before nextTime). The
+  // arithmetic wraps at 64 bits, so no server value can overflow into undefined behaviour.
+  using namespace engine::fixed;
+  const int64_t missing = WrapAdd64(int64_t(cap) - game->player->Attr(attr), -1);
+  return WrapAdd64(p.nextTime, WrapMul64(p.interval, missing));
 }
 
 }  // namespace

@@ -197,11 +197,12 @@ void RegisterHeroViews() {
       .static_method("GetBagHeroInfo", &GetBagHeroInfo)
       .static_method("GetBagHeroInfoByType",
                      [](lua_State* L, int32_t type) {
+                       // The stored lists themselves, just sorted in place.
                        const BagHeroLists lists = GetBagHeroInfoByType(type);
                        script::Table t = script::ToTable(L, std::vector<int>{});
-                       t.RawSet("team", *lists.team);
-                       t.RawSet("have", *lists.have);
-                       t.RawSet("notHave", *lists.notHave);
+                       t.RawSet("team", lists.team);
+                       t.RawSet("have", lists.have);
+                       t.RawSet("notHave", lists.notHave);
                        return t;
                      })
       .static_method("GetBagHeroInfoQuilty", &GetBagHeroInfoQuilty)

@@ -1,6 +1,6 @@
 #include "resources/change_texture.h"
 
-#include "data/data_manager.h"
+#include "data/store.h"
 #include "resources/game_host.h"
 #include "resources/texture_factory.h"
 
@@ -39,9 +39,8 @@ void ChangeTexture::ChangeTextureValue(const std::string& imagineName) {
   GameHost::Instance().Start(ChangeTextures(name));
 }
 
-void ChangeTexture::ChangeTextureValue(int32_t imageID) {
-  ChangeTextureValue(data::DataManager::GetItemName(imageID));
-}
+// An item id shows its icon (the store's icon name by id range), not its display name.
+void ChangeTexture::ChangeTextureValue(int32_t imageID) { ChangeTextureValue(data::store::GetItemName(imageID)); }
 
 engine::Routine ChangeTexture::ChangeTextures(engine::Handle<ChangeTexture> self,
                                               std::string imagineName) {

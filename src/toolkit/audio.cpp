@@ -2,15 +2,15 @@
 
 #include <cmath>
 
+#include "engine/port_default.h"
 #include "engine/time.h"
 
 
 namespace toolkit {
 
-std::function<bool()>& SoundSwitch::IsOn() {
-  static std::function<bool()> hook;
-  return hook;
-}
+SoundSwitch& SoundSwitch::Instance() { return engine::PortSlot<SoundSwitch>::Get(); }
+
+void SoundSwitch::Install(std::shared_ptr<SoundSwitch> setting) { engine::PortSlot<SoundSwitch>::Put(std::move(setting)); }
 
 void AudioSource::Awake() {
   if (playOnAwake) Play();

@@ -1,19 +1,26 @@
 // Sound playback of the widget layer: an audio source with its clip, a click-sound component that
 // plays on its object's click, and a press-scale component. Playback stays silent while the
-// player's sound setting is off (the hook below; unset means on).
+// player's sound setting is off (the port below).
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/object.h"
 
 namespace toolkit {
 
-struct SoundSwitch {
-  // Whether the player's sound is on; the client installs its setting.
-  static std::function<bool()>& IsOn();
-  static bool On() { return !IsOn() || IsOn()(); }
+// Whether the player's sound is on: the setting lives in the game core above. The client
+// installs its setting; until then sound is on.
+class SoundSwitch {
+ public:
+  virtual ~SoundSwitch() = default;
+  virtual bool IsOn() { return true; }
+
+  static SoundSwitch& Instance();
+  // nullptr puts the default back.
+  static void Install(std::shared_ptr<SoundSwitch> setting);
+  static bool On() { return Instance().IsOn(); }
 };
 
 // A clip is named by its resource path ("Sound/buttonClick"); empty is no clip. Nothing is

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/port_default.h"
 #include "engine/time.h"
 
 namespace toolkit {
@@ -449,18 +450,12 @@ void Anchor::Apply(float w, float h) {
 
 namespace toolkit {
 
-std::function<engine::GameObject*(const engine::GameObject&)>& ItemPool::Take() {
-  static std::function<engine::GameObject*(const engine::GameObject&)> hook;
-  return hook;
-}
-std::function<void(engine::GameObject&)>& ItemPool::Give() {
-  static std::function<void(engine::GameObject&)> hook;
-  return hook;
-}
-std::function<bool(const engine::GameObject&)>& Grid::IsControl() {
-  static std::function<bool(const engine::GameObject&)> hook;
-  return hook;
-}
+engine::GameObject* ItemPool::Take(const engine::GameObject& tmpl) { return engine::Instantiate(tmpl); }
+void ItemPool::Give(engine::GameObject& item) { ListItems::Drop(item); }
+bool ItemPool::IsControl(const engine::GameObject&) { return false; }
+
+ItemPool& ItemPool::Instance() { return engine::PortSlot<ItemPool>::Get(); }
+void ItemPool::Install(std::shared_ptr<ItemPool> pool) { engine::PortSlot<ItemPool>::Put(std::move(pool)); }
 
 engine::GameObject* ListItems::Adopt(engine::GameObject* copy, engine::GameObject& parent, const std::string& name) {
   if (!copy) return nullptr;
@@ -480,18 +475,14 @@ void ListItems::Drop(engine::GameObject& item) {
 }
 
 engine::GameObject* Grid::AddChildFromTemplatePool(const engine::GameObject& tmpl, const std::string& name) {
-  auto& take = ItemPool::Take();
-  return Adopt(take ? take(tmpl) : engine::Instantiate(tmpl), gameObject(), name);
+  return Adopt(ItemPool::Instance().Take(tmpl), gameObject(), name);
 }
 
 namespace {
 void Release(engine::GameObject& item, bool intoPool) {
-  if (intoPool) {
-    if (auto& give = ItemPool::Give()) return give(item);
-    return ListItems::Drop(item);
-  }
-  auto& isControl = Grid::IsControl();
-  if (!(isControl && isControl(item))) ListItems::Drop(item);
+  ItemPool& pool = ItemPool::Instance();
+  if (intoPool) return pool.Give(item);
+  if (!pool.IsControl(item)) ListItems::Drop(item);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -151,11 +152,20 @@ class Label : public engine::Cloneable<Label, Widget>, public engine::ILabelSlot
   int styleIndex = 0;  // the label style last applied (1-based; 0 none)
 };
 
-// Where list widgets take item copies from and give them back to (the window manager's list-item
-// pool); unset: a fresh copy, and destruction.
-struct ItemPool {
-  static std::function<engine::GameObject*(const engine::GameObject& tmpl)>& Take();
-  static std::function<void(engine::GameObject& item)>& Give();
+// What list widgets ask of the window layer above: where item copies come from and go back to
+// (its list-item pool), and whether an item carries a window control (such an item stays where it
+// is when a grid clears without the pool). The client installs the window layer's; until one is
+// installed a fresh copy, destruction and no control answer.
+class ItemPool {
+ public:
+  virtual ~ItemPool() = default;
+  virtual engine::GameObject* Take(const engine::GameObject& tmpl);
+  virtual void Give(engine::GameObject& item);
+  virtual bool IsControl(const engine::GameObject& item);
+
+  static ItemPool& Instance();
+  // nullptr puts the default back.
+  static void Install(std::shared_ptr<ItemPool> pool);
 };
 
 // The items a list widget made from templates, in the order added.
@@ -178,8 +188,6 @@ class Grid : public engine::Cloneable<Grid>, public ListItems {
   // Items back to the pool, or (not into the pool) destroyed unless they carry a control.
   void ClearActivedChild(bool intoPool);
   void RemoveChild(const std::string& name, bool intoPool);
-  // Whether an object carries a window control (those stay where they are).
-  static std::function<bool(const engine::GameObject&)>& IsControl();
   Pivot pivot = Pivot::TopLeft;
   Arrangement arrangement = Arrangement::Horizontal;
   float cellWidth = 200;

@@ -5,16 +5,21 @@
 #include "engine/builtin_resources.h"
 #include "engine/random.h"
 #include "engine/renderers.h"
+#include "engine/routine.h"
 #include "engine/time.h"
+#include "ui/ui_assets.h"
 
 namespace ui {
 namespace {
 
-// The background takes its atlas and sprite (the atlas itself comes through the texture cache).
-void DressBackground(toolkit::Sprite* s, const std::string& atlas, const std::string& sprite) {
-  if (!s) return;
-  s->atlasName = atlas;
-  s->spriteName = sprite;
+// The background's atlas comes through the texture cache: loaded and waited for unless the cache
+// holds it, then the sprite takes the cached atlas (none when the load failed) and its sprite.
+engine::Routine DressBackground(engine::Handle<toolkit::Sprite> sprite, std::string atlas, std::string spriteName) {
+  if (!Assets().CheckAtlas(atlas)) co_await Assets().LoadAtlas(atlas);
+  toolkit::Sprite* s = sprite.Get();
+  if (!s) co_return;
+  s->atlasName = Assets().AtlasHeld(atlas) ? atlas : std::string();
+  s->spriteName = std::move(spriteName);
 }
 
 }  // namespace
@@ -27,7 +32,7 @@ toolkit::Label* FloatingInfo::Label() {
 void FloatingInfo::Start() {
   if (!sprite) sprite = engine::Handle<toolkit::Sprite>(gameObject().GetComponentInChildren<toolkit::Sprite>(true));
   Label();
-  DressBackground(sprite.Get(), atlasName, spriteName);
+  StartCoroutine(DressBackground(sprite, atlasName, spriteName));
 }
 
 void FloatingInfo::Reset(float alltime, float moveSize) {
@@ -177,7 +182,7 @@ toolkit::Label* RollingInfo::Label() {
 void RollingInfo::Start() {
   if (!sprite) sprite = engine::Handle<toolkit::Sprite>(gameObject().GetComponentInChildren<toolkit::Sprite>(true));
   Label();
-  DressBackground(sprite.Get(), atlasName, spriteName);
+  StartCoroutine(DressBackground(sprite, atlasName, spriteName));
 }
 
 void RollingInfo::AddText(std::string text) {

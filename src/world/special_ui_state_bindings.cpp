@@ -257,6 +257,15 @@ void DescribeSceneScripts() {
                 [](H&, engine::GameObject* obj, engine::GameObject* dart, bool flag) { DestroyNowDart(obj, dart, flag); })
         .method("ChangeCityRole", [](H&) { ChangeCityRole(); })
         .method("Buzhen", [](H&, engine::GameObject* obj) { Buzhen(obj); })
+        // The two routine makers, called from a script, start their routine on the game manager.
+        .method("LoadPrefab",
+                [](H&, std::string fx, engine::GameObject* obj) {
+                  resources::GameHost::Instance().Start(LoadPrefab(std::move(fx), obj));
+                })
+        .method("LoadYabiaoPrefab",
+                [](H&, std::string fx, engine::GameObject* obj, std::string ani) {
+                  resources::GameHost::Instance().Start(LoadYabiaoPrefab(std::move(fx), obj, std::move(ani)));
+                })
         .method("Yabiao", [](H&, engine::GameObject* obj, std::string name, std::string ani) { Yabiao(obj, name, ani); });
 
     // The manor record's calls into the shown manor scene (nothing while none is shown).

@@ -26,6 +26,7 @@
 #include "platform/clipboard.h"
 #include "script/state.h"
 #include "toolkit/widgets.h"
+#include "testing/request_tap.h"
 #include "table_rows.h"
 
 namespace core::testing {
@@ -98,10 +99,10 @@ TEST_F(HubServicesTest, GuildPostAndStateBits) {
 
 TEST_F(HubServicesTest, StaminaShortageOffersTheFirstItemElseTheShop) {
   std::vector<std::string> shop;
-  net::MessageSend::Instance().testSink = [&](const google::protobuf::Message& m) {
+  testing_support::TapRequests([&](const google::protobuf::Message& m) {
     if (auto* r = dynamic_cast<const protobuf::PBShopHomeRequest*>(&m))
       shop.push_back(std::to_string(r->shop()) + "/" + std::to_string(r->type()));
-  };
+  });
   auto& props = Database::game->bagInfo->allPropInfo;
   props[10102] = std::make_shared<protobuf::PBItemInfo>();
   props[10101] = std::make_shared<protobuf::PBItemInfo>();
@@ -116,11 +117,11 @@ TEST_F(HubServicesTest, StaminaShortageOffersTheFirstItemElseTheShop) {
 
 TEST_F(HubServicesTest, WindowJumps) {
   std::vector<std::string> requests;
-  net::MessageSend::Instance().testSink = [&](const google::protobuf::Message& m) {
+  testing_support::TapRequests([&](const google::protobuf::Message& m) {
     if (auto* r = dynamic_cast<const protobuf::PBBoxHomeRequest*>(&m)) requests.push_back("box " + std::to_string(r->type()));
     if (auto* r = dynamic_cast<const protobuf::PBGuildListRequest*>(&m))
       requests.push_back("guilds " + std::to_string(r->gid()) + " " + std::to_string(r->page()));
-  };
+  });
   struct Case {
     std::string name;
     int32_t guild;

@@ -64,8 +64,8 @@ class GameTest : public ::testing::Test {
     loginPeer = std::make_unique<net::testing::TestPeer>();
     auto port = std::make_shared<net::RecordingSenderPort>();
     port->loginUrl = "127.0.0.1:" + std::to_string(loginPeer->Port());
+    port->onRequest = [this](const google::protobuf::Message& m) { Sent(m); };
     net::SenderPort::Install(port);
-    net::MessageSend::Instance().testSink = [this](const google::protobuf::Message& m) { Sent(m); };
     core::MusicPort::Install(std::make_shared<testing_support::MusicRecorder>(calls));
     core::CityPort::Install(std::make_shared<testing_support::CityRecorder>(calls));
     core::FightViewPort::Install(std::make_shared<testing_support::FightViewRecorder>(calls));

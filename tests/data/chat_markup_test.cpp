@@ -1,5 +1,6 @@
 // The chat markup readers: emoji, links, red packets and system marks, each form and its
-// malformed relatives (unclosed, out of order, nested, over-long, not UTF-8) read as plain text.
+// malformed relatives (unclosed, out of order, not UTF-8) read as plain text; nested and very
+// long texts follow the same rules as short ones.
 #include "data/chat_markup.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,8 @@ class ChatMarkup : public ::testing::Test {
   Rows<DataTables::ConfigUIText> texts;
 };
 
-const std::string kLong(kMaxMarkupBytes, 'x');
+// A megabyte-long tail: read like any other, in one pass.
+const std::string kLong(size_t{1} << 20, 'x');
 
 TEST_F(ChatMarkup, EmojiIdsAndNames) {
   struct Case {
@@ -47,7 +49,7 @@ TEST_F(ChatMarkup, EmojiIdsAndNames) {
       {"<emoji><emoji>12</emoji></emoji>", 0, ""},
       {"<emoji>4294967308</emoji>", 0, ""},  // 2^32 + 12 does not wrap to 12
       {"<emoji>" + std::string(5000, '1') + "</emoji>", 0, ""},
-      {"<emoji>12</emoji>" + kLong, 0, ""},
+      {"<emoji>12</emoji>" + kLong, 12, "smile"},
       {"<emoji>12</emoji>\xff", 0, ""},
       {std::string("<emoji>12</emoji>\0tail", 22), 12, "smile"},
       {std::string("<emoji>1\0</emoji>", 17), 0, ""},
@@ -73,8 +75,12 @@ TEST_F(ChatMarkup, LinksGiveTheirFieldsThenTheTail) {
       {"<$%></$%>x", std::nullopt},
       {"</$%>a/b/c<$%>", std::nullopt},
       {"<$%>a/b/c", std::nullopt},
-      {"<$%>a/<$%>b/c</$%>d</$%>", std::nullopt},
-      {"<$%>a/b/c</$%>" + kLong, std::nullopt},
+      // First occurrences: a second open tag is field text, a second close tag tail text.
+      {"<$%>a/<$%>b/c</$%>d</$%>", Strings{"a", "<$%>b", "c", "d</$%>"}},
+      {"<$%>a/b/c</$%>" + kLong, Strings{"a", "b", "c", kLong}},
+      {"<$%>" + kLong + "/b/c</$%>", Strings{kLong, "b", "c", ""}},
+      {"<$%>/</$%>", std::nullopt},
+      {"<$%>//</$%>", Strings{"", "", "", ""}},
       {"<$%>a/\xc3/c</$%>x", std::nullopt},
   };
   for (const auto& c : cases) {
@@ -94,7 +100,7 @@ TEST_F(ChatMarkup, RedPacketIdsAndTexts) {
       {"{%pack:77,3}", "77", std::nullopt},
       {"{%pack:,3}Lucky", std::nullopt, "Lucky"},
       {"x{%pack:77,3}Lucky", std::nullopt, std::nullopt},
-      {"{%pack:77,3}Lucky" + kLong, std::nullopt, std::nullopt},
+      {"{%pack:77,3}Lucky" + kLong, "77", "Lucky" + kLong},
       {"{%pack:77,3}Lucky\xe4\xb8", std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {

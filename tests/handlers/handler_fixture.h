@@ -97,10 +97,10 @@ class HandlerTest : public ::testing::Test {
     loginPeer = std::make_unique<net::testing::TestPeer>();
     auto port = std::make_shared<net::RecordingSenderPort>();
     port->loginUrl = "127.0.0.1:" + std::to_string(loginPeer->Port());
-    net::SenderPort::Install(port);
-    net::MessageSend::Instance().testSink = [sent = requests](const google::protobuf::Message& m) {
+    port->onRequest = [sent = requests](const google::protobuf::Message& m) {
       sent->sent.push_back(testing_text::MessageText(m));
     };
+    net::SenderPort::Install(port);
   }
 
   // The message as the server sends it, through the dispatcher.

@@ -56,6 +56,11 @@ TEST_F(GrowthQueryTest, DecompositionSelectionAndYield) {
   Hero(20500, 3, {1, 0, 10}, true, 2);
   Hero(20600, 2, {1, 0, 0}, true, 0);
   Team({20300});
+  // Before the first selection begins the selection lists do not exist: each call fails.
+  for (const char* early : {"Database.SetNowDecompose(20400)", "r = Database.GetNowDecompose({1})",
+                            "r = Database.GetNowDecompose({})", "r = Database.GetheroDecompose()",
+                            "r = Database.SetDecomposeBool()", "r = Database.GetHeroDecCount()"})
+    EXPECT_NE(Eval(early).find("no hero decomposition begun"), std::string::npos) << early;
   EXPECT_EQ(Join("Database.GetHeroDecompose()"), "20400,20300,20500");
   // Selector 1 twice: back off, nothing of quality 2 selected.
   EXPECT_EQ(Eval("r = #Database.GetNowDecompose({1, 1})"), "0");

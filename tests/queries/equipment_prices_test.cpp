@@ -56,13 +56,18 @@ TEST_F(EquipPriceTest, EquipmentSortTeamsAndMissions) {
   AddEquip(3, 303, 1, 0, false);
   AddEquip(4, 303, 1, 0, false);
   AddEquip(5, 303, 1, 1, false);  // star 1: no mission piece
-  Teams({{{20001, {0, -1, 3}}, {20002, {2}}}, {{20003, {-1, -1, 4}}}});
+  Teams({{{20001, {0, -1, 3}}, {20002, {2, -1, -1}}}, {{20003, {-1, -1, 4}}}});
   // Worn before unworn whatever the quality; worn pieces by higher level.
   EXPECT_EQ(Eval("local o = {} for _, e in ipairs(Database.GetAllEquipInfoTable()) do o[#o+1] = e.uid end "
                  "r = table.concat(o, ',')"),
             "2,0,1,3,4,5");
   EXPECT_EQ(Eval("r = table.concat(Database.GetAllTeamEquip(), ',')"), "0,3,2,4");
   EXPECT_EQ(Eval("r = table.concat(Database.GetAllTeamEquip(2), ',')"), "3,4");
+  EXPECT_EQ(Eval("r = table.concat(Database.GetAllTeamInfoEquip(0), ',')"), "0,2");
+  // Every position must have the slot asked for: a shorter list or a negative slot fails the call.
+  for (const char* bad : {"r = Database.GetAllTeamEquip(3)", "r = Database.GetAllTeamInfoEquip(3)",
+                          "r = Database.GetAllTeamEquip(-1)", "r = Database.GetAllTeamInfoEquip(-2)"})
+    EXPECT_NE(Eval(bad).find("no equipment slot"), std::string::npos) << bad;
   EXPECT_EQ(Eval("r = Database.GetTeamEquip(2).hid"), "20002");
   EXPECT_EQ(Eval("r = tostring(Database.GetTeamEquip(4)) .. tostring(Database.CheckTeamEquip(3))"), "niltrue");
   // Piece 3 is worn by the current team; piece 4 only by another team.
@@ -179,9 +184,19 @@ TEST_F(EquipPriceTest, FullPointTimesAndRedFlags) {
   EXPECT_EQ(Eval("r = Database.GetAllVITTIME()"), std::to_string(next));  // one point missing
   player().attrs->Set(1, 40);
   EXPECT_EQ(Eval("r = Database.GetAllVITTIME()"), std::to_string(next + 59 * 360'000));
+  // At or above the cap with the timer still running: the same sum, which lies before nextTime.
   player().attrs->Set(1, 100);
-  EXPECT_EQ(Eval("r = Database.GetAllVITTIME()"), "0");  // full: nothing refills
-  EXPECT_EQ(Eval("r = Database.GetAllVIMTIME()"), "0");  // nextTime 0
+  EXPECT_EQ(Eval("r = Database.GetAllVITTIME()"), std::to_string(next - 360'000));
+  player().attrs->Set(1, 102);
+  EXPECT_EQ(Eval("r = Database.GetAllVITTIME()"), std::to_string(next - 3 * 360'000));
+  player().attrs->Set(2, 0);
+  EXPECT_EQ(Eval("r = Database.GetAllVIMTIME()"), "0");  // nextTime 0, whatever is missing
+  timer(1, -5, 360'000);
+  EXPECT_EQ(Eval("r = Database.GetAllVIMTIME()"), "0");
+  // Server values past 64 bits wrap instead of overflowing.
+  timer(0, INT64_MAX, INT64_MAX);
+  player().attrs->Set(1, 0);
+  EXPECT_EQ(Eval("r = Database.GetAllVITTIME()"), std::to_string(int64_t(uint64_t(INT64_MAX) * 100)));
 
   game().RedStateDic[5] = false;
   EXPECT_EQ(Eval("Database.SetRedbool(5, true) Database.SetRedbool(500, true) "

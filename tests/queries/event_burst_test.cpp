@@ -8,6 +8,7 @@
 #include "query_fixture.h"
 #include "queries/equipment_views.h"
 #include "queries/event_book.h"
+#include "testing/request_tap.h"
 #include "testing/window_recorder.h"
 
 namespace queries {
@@ -36,9 +37,9 @@ class EventBurstTest : public testing::QueryTest {
       buttons.push_back(shown);
     };
     data::WindowPort::Install(screen);
-    net::MessageSend::Instance().testSink = [this](const google::protobuf::Message& m) {
+    testing_support::TapRequests([this](const google::protobuf::Message& m) {
       sent.push_back(m.GetDescriptor()->name());
-    };
+    });
     Load<ConfigSystemOpen>({Make<ConfigSystemOpen>([](auto& r) { r.id = 35; r.open = 1; })});
     player().level = 17;
   }

@@ -76,13 +76,22 @@ TEST_F(HeroViewsTest, SortHeroListRules) {
 }
 
 TEST_F(HeroViewsTest, BagListsCountsAndGroupings) {
-  EXPECT_EQ(Eval("Database.GetBagHeroInfo() local l = Database.GetBagHeroInfoByType(4) "
-                 "r = table.concat(l.team, ',') .. '|' .. table.concat(l.have, ',') .. '|' .. table.concat(l.notHave, ',')"),
-            "20001,20200|20300|20400,20500");
+  // The three lists arrive as the stored list objects (0-based, with Count).
+  EXPECT_EQ(Eval("function ids(x) local o = {} for i = 0, x.Count - 1 do o[#o+1] = x[i] end "
+                 "return table.concat(o, ',') end "
+                 "Database.GetBagHeroInfo() held = Database.GetBagHeroInfoByType(4) "
+                 "r = ids(held.team) .. '|' .. ids(held.have) .. '|' .. ids(held.notHave) .. '|' .. #held.notHave "
+                 ".. tostring(held.notHave[2])"),
+            "20001,20200|20300|20400,20500|2nil");
   EXPECT_EQ(bag().heroCount, 5);
   EXPECT_EQ(bag().haveHeroCount, 3);
   EXPECT_EQ(bag().notHaveHeroCount, 2);
-  EXPECT_EQ(bag().haveHeroDic[2], std::vector<int32_t>{20300});
+  EXPECT_EQ(*bag().haveHeroDic[2], std::vector<int32_t>{20300});
+  // Sorting again reorders the stored list in place: a list the script still holds shows it.
+  bag().heroInfoDic[20500]->heroChipCount = 30;
+  EXPECT_EQ(Eval("local again = Database.GetBagHeroInfoByType(4) "
+                 "r = ids(held.notHave) .. tostring(rawequal(again.notHave[0], held.notHave[0]))"),
+            "20500,20400true");
   EXPECT_EQ(bag().teamHeroDic.size(), 5u);
   EXPECT_NE(Eval("r = Database.GetBagHeroInfoByType(5)").find("no bag hero list 5"), std::string::npos);
 

@@ -5,6 +5,7 @@
 #include "net/senders/message_send.h"
 #include "query_fixture.h"
 #include "testing/message_text.h"
+#include "testing/request_tap.h"
 #include "testing/window_recorder.h"
 
 namespace queries {
@@ -23,9 +24,9 @@ class PromptTest : public testing::QueryTest {
     QueryTest::SetUp();
     windows = testing_support::WindowRecorder::Install(log, "open close call note");
     windows->isOpen = [this](const std::string& name) { return open.count(name) != 0; };
-    net::MessageSend::Instance().testSink = [this](const google::protobuf::Message& m) {
+    testing_support::TapRequests([this](const google::protobuf::Message& m) {
       sent.push_back(testing_text::MessageText(m));
-    };
+    });
     Load<ConfigText>({Make<ConfigText>([](auto& r) { r.id = 10007; r.text = config::Text("diamonds short"); }),
                       Make<ConfigText>([](auto& r) { r.id = 6004; r.text = config::Text("coins short"); }),
                       Make<ConfigText>([](auto& r) { r.id = 21001; r.text = config::Text("no encouragement"); })});
@@ -34,7 +35,7 @@ class PromptTest : public testing::QueryTest {
     player().money->Set(2, 50);
   }
   void TearDown() override {
-    net::MessageSend::Instance().testSink = nullptr;
+    net::SenderPort::Install(nullptr);
     data::WindowPort::Reset();
     QueryTest::TearDown();
   }

@@ -1,6 +1,8 @@
 // The texture swap component and the game manager's asset services.
 #include "resources/change_texture.h"
 
+#include "../core/table_rows.h"
+#include "config/rows/item_tables.h"
 #include "core/game_manager.h"
 #include "core/look.h"
 #include "engine/camera.h"
@@ -58,6 +60,19 @@ TEST_F(ChangeTextureTest, SwapsLoadThroughTheCacheAndTheLastLoadWins) {
   swap->ReChange();
   engine.RunFrames(2, 1.0f / 30);
   EXPECT_EQ(widget->mainTexture, nullptr);
+}
+
+TEST_F(ChangeTextureTest, AnItemIdShowsItsIconNotItsName) {
+  core::testing::LoadRows<DataTables::ConfigItem>({{{"id", {"10001"}}, {"name", {"Potion"}}, {"icon", {"icon_potion"}}}});
+  struct Case {
+    int32_t id;
+    const char* image;
+  } cases[] = {{10001, "icon_potion"}, {10002, ""}, {73001, ""}};
+  for (const auto& c : cases) {
+    swap->ChangeTextureValue(c.id);
+    EXPECT_EQ(swap->changeImageName, c.image) << c.id;
+  }
+  core::testing::ClearRows<DataTables::ConfigItem>();
 }
 
 TEST_F(ChangeTextureTest, ADestroyedComponentGetsNothingAndAFailedLoadLeavesNoTexture) {

@@ -111,6 +111,40 @@ TEST_F(NotesTest, RollingNoticesScrollOneAfterAnother) {
   EXPECT_FALSE(strip.gameObject().activeSelf());
 }
 
+TEST_F(NotesTest, NoteAndStripBackgroundsWaitForTheirAtlas) {
+  std::vector<std::pair<std::string, std::shared_ptr<DataLoad>>> loads;
+  bool loaded = false;
+  assets_->loadAtlas = [&](const std::string& atlas) {
+    auto op = std::make_shared<DataLoad>();
+    loads.push_back({atlas, op});
+    return op;
+  };
+  assets_->checkAtlas = [&](const std::string&) { return loaded; };
+  assets_->atlasHeld = [&](const std::string& atlas) { return loaded && atlas == "CommonAtlas"; };
+  manager_->ShowNote("hello");
+  manager_->AddRollingText("notice");
+  Frame();
+  toolkit::Sprite* note = notes().infoList.front().Get()->sprite.Get();
+  toolkit::Sprite* strip = manager_->rollingInfo->sprite.Get();
+  ASSERT_TRUE(note && strip);
+  ASSERT_EQ(loads.size(), 2u);
+  EXPECT_EQ(loads[0].first, "CommonAtlas");
+  EXPECT_EQ(note->atlasName, "");  // not before the atlas has loaded
+  EXPECT_EQ(strip->atlasName, "");
+  loaded = true;
+  for (auto& [atlas, op] : loads) op->done = true;
+  Frame();
+  for (toolkit::Sprite* bg : {note, strip}) {
+    EXPECT_EQ(bg->atlasName, "CommonAtlas");
+    EXPECT_EQ(bg->spriteName, "tipsBg");
+  }
+  // A held atlas is taken at once, without a load.
+  manager_->ShowNote("again");
+  Frame();
+  EXPECT_EQ(loads.size(), 2u);
+  EXPECT_EQ(notes().infoList.front().Get()->sprite.Get()->atlasName, "CommonAtlas");
+}
+
 TEST_F(NotesTest, WordsChangeBarPicksColumnsAndSlidesToRest) {
   struct Case {
     int columns;

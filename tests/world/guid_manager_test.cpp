@@ -11,6 +11,7 @@
 #include "proto/Game.pb.h"
 #include "toolkit/input.h"
 #include "ui/gui_manager.h"
+#include "testing/request_tap.h"
 #include "ui/lua/lua_plus_manager.h"
 
 namespace world {
@@ -24,9 +25,9 @@ class GuideTest : public core::testing::GameTest {
     GameTest::SetUp();
     InstallGuide();
     gm = &Start();
-    net::MessageSend::Instance().testSink = [this](const google::protobuf::Message& m) {
+    testing_support::TapRequests([this](const google::protobuf::Message& m) {
       if (auto* r = dynamic_cast<const protobuf::PBNewPlayerGuideRequest*>(&m)) saved.push_back(r->guide_point());
-    };
+    });
     engine::GameObject* cam = engine::GameObject::Create("UICamera");
     cam->transform().SetPosition({0, 0, -10});
     auto* c = cam->AddComponent<engine::Camera>();

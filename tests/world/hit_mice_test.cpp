@@ -14,6 +14,7 @@
 #include "ui/controls/touch_buttons.h"
 #include "ui/lua/lua_plus_manager.h"
 #include "world/card_draw.h"
+#include "testing/request_tap.h"
 #include "world/scene_glue.h"
 
 namespace world {
@@ -27,10 +28,10 @@ class MiceTest : public core::testing::GameTest {
     GameTest::SetUp();
     gm = &Start();
     InstallSceneGlue();
-    net::MessageSend::Instance().testSink = [this](const google::protobuf::Message& m) {
+    testing_support::TapRequests([this](const google::protobuf::Message& m) {
       if (auto* r = dynamic_cast<const protobuf::PBMoleActivityOperationRequest*>(&m))
         sent.push_back(std::to_string(r->type()) + ":" + std::to_string(r->moleid()));
-    };
+    });
     Database::OnEnterGame();
     // Kinds 1 and 2 stay 2.5 s, the bomb 1 s.
     LoadRows<DataTables::ConfigActivityMole>({{{"id", {"1"}}, {"times", {"1500"}}},

@@ -13,6 +13,7 @@
 #include "proto/Chat.pb.h"
 #include "script/state.h"
 #include "ui/gui_manager.h"
+#include "testing/request_tap.h"
 #include "ui/lua/lua_plus_manager.h"
 
 namespace world {
@@ -122,10 +123,10 @@ TEST_F(StripTest, TheOpenStripRedrawsWhenALineArrives) {
 
 TEST_F(StripTest, TheScriptsReadMarkupAndSendLines) {
   std::vector<std::string> sent;
-  net::MessageSend::Instance().testSink = [&](const google::protobuf::Message& m) {
+  testing_support::TapRequests([&](const google::protobuf::Message& m) {
     if (auto* r = dynamic_cast<const protobuf::PBSendChatRequest*>(&m))
       sent.push_back(std::to_string(r->channel()) + " " + std::to_string(r->target()) + " " + r->message());
-  };
+  });
   script::State& lua = ui::LuaPlusManager::Instance().GetState();
   lua.SetGlobal("strip", strip);
   lua.DoString(R"(

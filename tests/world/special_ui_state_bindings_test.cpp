@@ -136,6 +136,20 @@ TEST_F(SceneScriptsTest, ScriptsReachTheGameManagersCamerasAndSceneObjects) {
 namespace world::testing {
 namespace {
 
+// The hub's two routine makers, called from a script, run on the game manager.
+TEST_F(SceneScriptsTest, TheRoutineMakersRunFromAScript) {
+  PutTemplate(PrefabsFactory::UIPREFAB, "buzhengPrefab", engine::GameObject::CreateTemplate("buzhengPrefab"));
+  PutTemplate(PrefabsFactory::UIPREFAB, "cart", engine::GameObject::CreateTemplate("cart"));
+  engine::GameObject* window = engine::GameObject::Create("window");
+  state.SetGlobal("window", window);
+  Run("local hub = CommonFunManager.Instance hub:LoadPrefab('buzhengPrefab', window) "
+      "hub:LoadYabiaoPrefab('cart', window, 'run')");
+  Frames(1);
+  ASSERT_EQ(window->transform().childCount(), 2);
+  EXPECT_EQ(window->transform().GetChild(0)->gameObject().name(), "buzhengPrefab");
+  EXPECT_EQ(window->transform().GetChild(1)->gameObject().name(), "cart");
+}
+
 TEST_F(SceneTest, WindowsShowTheFormationSceneAndASlowCartFromUITemplates) {
   auto buzheng = engine::GameObject::CreateTemplate("buzhengPrefab");
   buzheng->AddComponent<BuzhengMapManager>();

@@ -20,6 +20,7 @@
 #include "resources/texture_factory.h"
 #include "testing/template_cache.h"
 #include "world/manor_state.h"
+#include "testing/request_tap.h"
 #include "world/special_ui_state.h"
 
 namespace world::testing {
@@ -89,9 +90,9 @@ class SceneTest : public core::testing::GameTest {
     gm = &Start();
     ASSERT_TRUE(engine_.RunUntil([&] { return StateIndex(*gm) == 2; }, 100, 1.0f / 30));
     Database::OnEnterGame();
-    net::MessageSend::Instance().testSink = [this](const google::protobuf::Message& m) {
+    testing_support::TapRequests([this](const google::protobuf::Message& m) {
       sent.push_back(m.GetDescriptor()->name());
-    };
+    });
     core::testing::LoadRows<DataTables::ConfigHero>(
         {{{"id", {"20001"}}, {"resourceID", {"1"}}}, {{"id", {"20002"}}, {"resourceID", {"2"}}},
          {{"id", {"20003"}}, {"resourceID", {"3"}}}, {{"id", {"20004"}}, {"resourceID", {"99"}}},

@@ -28,6 +28,7 @@
 #include "handlers/window_calls.h"
 #include "handlers/window_layer.h"
 #include "net/senders/message_send.h"
+#include "net/senders/sender_port.h"
 #include "proto/Game.pb.h"
 #include "resources/prefabs_factory.h"
 #include "resources/update_ui.h"
@@ -126,6 +127,36 @@ devserver::FightWaves Compute(int32_t seed, bool& picked) {
   return devserver::RunFight(fm, [&] { picked = picked || PickTeamSkill(); }, result);
 }
 
+// The client's own sender port, with every end-fight request noted as it is handed over.
+class EndFightTap final : public net::SenderPort {
+ public:
+  EndFightTap(std::shared_ptr<net::SenderPort> client, std::vector<pb::PBEndFightRequest>& noted)
+      : client_(std::move(client)), noted_(noted) {}
+  std::string LoginUrl() override { return client_->LoginUrl(); }
+  std::string PlatFromName() override { return client_->PlatFromName(); }
+  std::string CheckPlatFromName() override { return client_->CheckPlatFromName(); }
+  std::string SdkOther() override { return client_->SdkOther(); }
+  void OpenWindow(const std::string& name, bool top, bool cache) override { client_->OpenWindow(name, top, cache); }
+  void UseVitItem() override { client_->UseVitItem(); }
+  std::vector<std::shared_ptr<fight::RecordTurn>> SendRecord() override { return client_->SendRecord(); }
+  std::vector<fight::UseSkillInfo> SkillRecord() override { return client_->SkillRecord(); }
+  void Sent(const google::protobuf::Message& request) override {
+    Note(request);
+    client_->Sent(request);
+  }
+  void NotSent(const google::protobuf::Message& request) override {
+    Note(request);
+    client_->NotSent(request);
+  }
+
+ private:
+  void Note(const google::protobuf::Message& request) {
+    if (auto* end = dynamic_cast<const pb::PBEndFightRequest*>(&request)) noted_.push_back(*end);
+  }
+  std::shared_ptr<net::SenderPort> client_;
+  std::vector<pb::PBEndFightRequest>& noted_;
+};
+
 class DungeonFight : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -147,9 +178,7 @@ class DungeonFight : public ::testing::Test {
     eo.persistentDataFolder = (dir_ / "data").string();
     engine_ = std::make_unique<engine::Engine>(eo);
     WireGame();
-    net::MessageSend::Instance().testSink = [this](const google::protobuf::Message& m) {
-      if (auto* end = dynamic_cast<const pb::PBEndFightRequest*>(&m)) endRequests.push_back(*end);
-    };
+    net::SenderPort::Install(std::make_shared<EndFightTap>(net::SenderPort::Installed(), endRequests));
     root_ = engine::GameObject::Create("GameManager");
     auto gm = std::make_unique<core::GameManager>();
     gm->LoginUrl = "127.0.0.1:" + std::to_string(server_->LoginPort());

@@ -29,6 +29,8 @@
 #include "net/senders/message_send.h"
 #include "net/senders/sender_port.h"
 #include "resources/game_host.h"
+#include "toolkit/audio.h"
+#include "toolkit/widgets.h"
 
 namespace client {
 namespace {
@@ -66,6 +68,8 @@ std::vector<Holder> Holders() {
         Hook{"chat", filled(data::Chat(), data::ChatPort())},
         Hook{"game manager (store)", filled(data::GamePort::Instance(), data::GamePort())},
         Hook{"tutorial step", filled(data::TutorialPort::Instance(), data::TutorialPort())},
+        Hook{"list-item pool", filled(toolkit::ItemPool::Instance(), toolkit::ItemPool())},
+        Hook{"sound switch", filled(toolkit::SoundSwitch::Instance(), toolkit::SoundSwitch())},
         // The senders' default answers the build values; a port of the client's own replaces it.
         Hook{"senders", std::string(typeid(net::SenderPort::Instance()).name()).find("NullSenderPort") ==
                             std::string::npos}}},

@@ -16,7 +16,6 @@ MessageSend& MessageSend::Instance() { return engine::SingleInstance<MessageSend
 
 void MessageSend::SendMessageFun(const google::protobuf::Message& sendProto, int32_t cmd, bool compress,
                                  bool encrypt) {
-  if (testSink) testSink(sendProto);
   Bytes body = Serialize(sendProto);
   Bytes content = GeneratedMessage::Packing(std::move(body), 1, compress, encrypt);
   m_SendPB.set_cmd(cmd);
@@ -27,7 +26,7 @@ void MessageSend::SendMessageFun(const google::protobuf::Message& sendProto, int
 
   TcpConnect& tcp = TcpConnect::Instance();
   if (!tcp.Connected()) {
-    engine::log::Debug("{} not sent: no connection", sendProto.GetTypeName());
+    SenderPort::Instance().NotSent(sendProto);
     return;
   }
   if (frame.size() > size_t(TcpConnect::kMaxSendBody)) {

@@ -89,10 +89,6 @@ class MessageSend {
   // Activities.
   void SendPBAchieveActivityRequest(int32_t aid, int32_t plan);
 
-  // Tests: sees every request a sender hands over, before the connection check, so a test
-  // observes what would go out with or without a connection.
-  std::function<void(const google::protobuf::Message& request)> testSink;
-
   // The envelope every send reuses.
   protobuf::Package m_SendPB;
 

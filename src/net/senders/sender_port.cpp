@@ -40,7 +40,16 @@ class NullSenderPort final : public SenderPort {
 
 }  // namespace
 
+void SenderPort::NotSent(const google::protobuf::Message& request) {
+  engine::log::Debug("{} not sent: no connection", request.GetTypeName());
+}
+
 SenderPort& SenderPort::Instance() { return engine::PortSlot<SenderPort, NullSenderPort>::Get(); }
+
+std::shared_ptr<SenderPort> SenderPort::Installed() {
+  Instance();  // the null port until one is installed
+  return engine::SingleInstance<engine::PortSlot<SenderPort, NullSenderPort>>::Get().port;
+}
 
 void SenderPort::Install(std::shared_ptr<SenderPort> port) { engine::PortSlot<SenderPort, NullSenderPort>::Put(std::move(port)); }
 
@@ -50,6 +59,11 @@ void RecordingSenderPort::OpenWindow(const std::string& name, bool top, bool cac
 
 void RecordingSenderPort::Sent(const google::protobuf::Message& request) {
   sent.push_back(request.GetDescriptor()->name());
+  if (onRequest) onRequest(request);
+}
+
+void RecordingSenderPort::NotSent(const google::protobuf::Message& request) {
+  if (onRequest) onRequest(request);
 }
 
 }  // namespace net

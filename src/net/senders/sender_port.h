@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,9 +49,13 @@ class SenderPort {
   // ---- trace ----
   // Sees every request as it goes onto the connection.
   virtual void Sent(const google::protobuf::Message& request) = 0;
+  // Sees every request a sender handed over while no connection was open: it went nowhere.
+  virtual void NotSent(const google::protobuf::Message& request);
 
   // The installed port, the null port when none is.
   static SenderPort& Instance();
+  // The same, shared: for a port that adds to the installed one.
+  static std::shared_ptr<SenderPort> Installed();
   static void Install(std::shared_ptr<SenderPort> port);
 };
 
@@ -69,6 +74,8 @@ class RecordingSenderPort : public SenderPort {
   int vitOffers = 0;
   // The type names of the requests that went onto the connection.
   std::vector<std::string> sent;
+  // Sees every request a sender handed over, sent or not (set by a test that reads the fields).
+  std::function<void(const google::protobuf::Message& request)> onRequest;
 
   std::string LoginUrl() override { return loginUrl; }
   std::string PlatFromName() override { return platFromName; }
@@ -79,6 +86,7 @@ class RecordingSenderPort : public SenderPort {
   std::vector<std::shared_ptr<fight::RecordTurn>> SendRecord() override { return record; }
   std::vector<fight::UseSkillInfo> SkillRecord() override { return skills; }
   void Sent(const google::protobuf::Message& request) override;
+  void NotSent(const google::protobuf::Message& request) override;
 };
 
 }  // namespace net

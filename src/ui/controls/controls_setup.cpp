@@ -664,22 +664,13 @@ void RegisterControlTemplates() {
 void AddControlScripting() {
   // Class metadata and bound-value kinds are process-wide: a state made earlier sees them too.
   static const bool classes = (Widgets(), ButtonClasses(), TextClasses(), ImageClasses(), ListClasses(), ScrollClasses(), TouchClasses(), SpinClasses(),
-                               TabClasses(), ModelClasses(), true);
+                               TabClasses(), ModelClasses(), CreationSteps(), true);
   (void)classes;
 }
 
 void InstallControls() {
   RegisterControlTemplates();
   AddControlScripting();
-  toolkit::ItemPool::Take() = [](const engine::GameObject& tmpl) -> engine::GameObject* {
-    GUIManager* m = GUIManager::Instance();
-    return m ? m->GetGridObj(tmpl) : engine::Instantiate(tmpl);
-  };
-  toolkit::ItemPool::Give() = [](engine::GameObject& item) {
-    if (GUIManager* m = GUIManager::Instance()) m->AddGridObj(item);
-  };
-  toolkit::Grid::IsControl() = [](const engine::GameObject& o) { return o.GetComponent<GUIControl>() != nullptr; };
-  toolkit::SoundSwitch::IsOn() = [] { return core::CommonFunManager::Instance().IsSoundOpen(); };
 }
 
 }  // namespace ui::controls

@@ -1,7 +1,7 @@
 #include "ui/controls/images.h"
 
 #include "core/common_fun_manager.h"
-#include "data/data_manager.h"
+#include "data/store.h"
 #include "engine/engine.h"
 #include "engine/rendering.h"
 #include "ui/controls/control_keys.h"
@@ -75,7 +75,8 @@ void GUIImage::ChangeTextureValue(const std::string& imagineName) {
 }
 
 void GUIImage::ChangeTextureValueById(int imageID) {
-  std::string name = data::DataManager::GetItemName(imageID);
+  // The item's icon (the store's icon name by id range), not its display name.
+  std::string name = data::store::GetItemName(imageID);
   changeImageName = IconName(name);
   UiServices::StartShared(ChangeTextures(changeImageName));
 }

@@ -15,6 +15,7 @@
 #include "view_fixture.h"
 #include "testing/window_recorder.h"
 #include "testing/port_recorders.h"
+#include "testing/request_tap.h"
 #include "ui/lua/lua_plus_manager.h"
 
 namespace fightview::testing {
@@ -44,10 +45,10 @@ class BattleTutorialTest : public ViewTest {
     PutTestMap("");
     PutTestMap("map_test");
     net::TcpConnect::Instance().SetCurNetState(net::NetState::WORKING);
-    net::MessageSend::Instance().testSink = [this](const google::protobuf::Message& m) {
+    testing_support::TapRequests([this](const google::protobuf::Message& m) {
       if (const auto* end = dynamic_cast<const protobuf::PBEndFightRequest*>(&m))
         calls.push_back("request " + std::to_string(end->type()));
-    };
+    });
     core::GuidePort::Install(std::make_shared<testing_support::GuideRecorder>(calls));
     testing_support::WindowRecorder::Install(calls, "close");
     // The state steps the director itself.

@@ -329,10 +329,11 @@ TEST_F(SendersTest, NativeEndFightSendsTheListAndTheShownFight) {
   EXPECT_TRUE(log.Contains("EndFight:8"));
 }
 
-// The test sink sees a request whether or not it goes out; the port's trace only what went out.
-TEST_F(SendersTest, TheTestSinkSeesEveryRequestBeforeTheConnectionCheck) {
+// The port's trace sees every request: one without a connection as not sent, one on the
+// connection as sent.
+TEST_F(SendersTest, ThePortSeesEveryRequestAndWhetherItWentOut) {
   std::vector<std::string> seen;
-  Sender().testSink = [&](const gp::Message& m) { seen.push_back(testing_text::MessageText(m)); };
+  port->onRequest = [&](const gp::Message& m) { seen.push_back(testing_text::MessageText(m)); };
   Sender().SendPBTeamListRequest(3);
   EXPECT_EQ(seen, std::vector<std::string>{"PBTeamListRequest tid=3"});
   EXPECT_TRUE(port->sent.empty());

@@ -103,6 +103,13 @@ TEST_F(ButtonsTest, IconButtonColliderAndPressReports) {
       "__box = w.icon.BoxCollider");
   EXPECT_EQ(Eval("__box"), "true");  // reads the click flag, not the collider
   EXPECT_FALSE(i->GetComponent<toolkit::BoxCollider>()->enabled());
+  // A script runs the creation lookup again: emptied fields are found anew.
+  toolkit::Sprite* face = i->sprite.Get();
+  i->sprite = nullptr;
+  i->buttnScale = nullptr;
+  Run("local w = GUIManager.Instance:FindWindow('W'):GetLuaObject(); w.icon:Awake()");
+  EXPECT_EQ(i->sprite.Get(), face);
+  EXPECT_TRUE(i->buttnScale);
 
   // Finger down reports the press; lifting it reports nothing; the click follows.
   auto* p = Find<GUIPress>(form, "Press");

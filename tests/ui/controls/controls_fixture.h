@@ -9,6 +9,7 @@
 #include "toolkit/audio.h"
 #include "ui/controls/control_keys.h"
 #include "ui/controls/controls_setup.h"
+#include "ui/controls/item_pool.h"
 #include "ui/gui_form.h"
 #include "window_fixture.h"
 
@@ -25,6 +26,16 @@ function Win:OnDrop(a, b) note(self, "OnDrop " .. name(a) .. " " .. name(b)) end
   return s;
 }
 
+// The player's sound setting as the test sets it.
+class SoundSetting final : public toolkit::SoundSwitch {
+ public:
+  explicit SoundSetting(const bool& on) : on_(on) {}
+  bool IsOn() override { return on_; }
+
+ private:
+  const bool& on_;
+};
+
 class ControlFixture : public WindowFixture {
  protected:
   void SetUp() override {
@@ -32,7 +43,8 @@ class ControlFixture : public WindowFixture {
     scripts_["lua/win.lua"] = ControlScript();
     controls::InstallControls();
     manager_->pool->LoadPrefabs();
-    toolkit::SoundSwitch::IsOn() = [this] { return soundOn_; };
+    toolkit::ItemPool::Install(std::make_shared<controls::WindowItemPool>());
+    toolkit::SoundSwitch::Install(std::make_shared<SoundSetting>(soundOn_));
     assets_->atlasHeld = [](const std::string& a) { return a == "common"; };
     core::testing::LoadRows<DataTables::ConfigUIText>({
         {{"id", {"7"}}, {"text", {"确定"}}, {"Changetip", {"OK"}}},
@@ -41,7 +53,8 @@ class ControlFixture : public WindowFixture {
   }
   void TearDown() override {
     core::testing::ClearRows<DataTables::ConfigUIText>();
-    toolkit::SoundSwitch::IsOn() = nullptr;
+    toolkit::SoundSwitch::Install(nullptr);
+    toolkit::ItemPool::Install(nullptr);
     WindowFixture::TearDown();
   }
 

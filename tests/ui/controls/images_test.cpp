@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "config/rows/item_tables.h"
 #include "controls_fixture.h"
 #include "engine/rendering.h"
 
@@ -86,6 +87,12 @@ TEST_F(ImagesTest, ImageKeysAndPictureChanges) {
   img->ChangeTextureValue("icon_c");
   FinishLoads(false);
   EXPECT_EQ(img->texture->mainTexture, "");
+  // By item id: the item's icon, not its display name.
+  core::testing::LoadRows<DataTables::ConfigItem>({{{"id", {"10001"}}, {"name", {"Potion"}}, {"icon", {"icon_potion"}}}});
+  Run("local w = GUIManager.Instance:FindWindow('W'):GetLuaObject(); w.img:ChangeTextureValue(10001)");
+  EXPECT_EQ(img->changeImageName, "icon_potion");
+  FinishLoads(true);
+  core::testing::ClearRows<DataTables::ConfigItem>();
   // A routine whose image was destroyed sets nothing.
   img->ChangeTextureValue("icon_d");
   engine::DestroyImmediate(&img->gameObject());
