@@ -4,9 +4,14 @@
 # to compile; bound parallel compiles by memory so a build on all cores cannot exhaust it.
 cmake_host_system_information(RESULT rpg_mem_mib QUERY TOTAL_PHYSICAL_MEMORY)
 math(EXPR rpg_compile_jobs "${rpg_mem_mib} / 2560")
+# Several builds sharing one machine each take their own share: RPG_COMPILE_JOBS in the
+# environment of a configure sets it, and the cache keeps it for the next ones.
+set(RPG_COMPILE_JOBS "" CACHE STRING "Compiles at once (empty: one per 2.5 GB of memory)")
 if(DEFINED ENV{RPG_COMPILE_JOBS})
-  # Several builds sharing one machine each take their own share.
-  set(rpg_compile_jobs $ENV{RPG_COMPILE_JOBS})
+  set(RPG_COMPILE_JOBS $ENV{RPG_COMPILE_JOBS} CACHE STRING "" FORCE)
+endif()
+if(RPG_COMPILE_JOBS)
+  set(rpg_compile_jobs ${RPG_COMPILE_JOBS})
 endif()
 if(rpg_compile_jobs LESS 1)
   set(rpg_compile_jobs 1)
@@ -119,4 +124,11 @@ function(rpg_bench name)
   target_link_libraries(${name} PRIVATE rpg_options ${ARG_DEPS} benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE RPG_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+endfunction()
+
+# rpg_uses_files(<target> <file|$<TARGET_FILE:...>>...): the target reads these files when it runs
+# (packed sample files, another executable). They are made before its link, not before its
+# compiles, so its objects need not wait for the tools that make them.
+function(rpg_uses_files target)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ARGN})
 endfunction()

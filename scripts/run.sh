@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Set-up, build, then the main job: the development server on free loopback ports (login, game
+# Set-up, a build of what it runs (target rpg_run: the client, the devserver and the sample
+# package's packed files), then the main job: the development server on free loopback ports (login, game
 # and patch service) and the headless client against it, both keeping their files in one data
 # folder (RPG_DATA_DIR, a fresh one by default; run again with the same folder to log in to the
 # character made before, with the patch already applied). Beside the client runs a second one,
@@ -9,7 +10,7 @@
 # arguments go to the main client. The status is 0 only when both clients finished their roads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh >/dev/null
+bash scripts/setup.sh rpg_run >/dev/null
 BUILD_DIR=${BUILD_DIR:-build}
 DATA_DIR=${RPG_DATA_DIR:-$(mktemp -d "${TMPDIR:-/tmp}/rpgclient-run.XXXXXX")}
 mkdir -p "$DATA_DIR"

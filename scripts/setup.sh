@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, tests, benchmarks and tools need, then configures and
-# builds. Idempotent; run as root on a fresh machine. BUILD_DIR and CMAKE_ARGS may be set.
+# builds the targets named as arguments (all of them without any: tests, benchmarks, tools).
+# Idempotent; run as root on a fresh machine. BUILD_DIR, BUILD_TYPE and CMAKE_ARGS may be set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,8 +17,9 @@ PACKAGES=(
 )
 
 missing=()
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null || true)
 for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  grep -qx "$p install ok installed" <<<"$installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
@@ -26,6 +28,15 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 BUILD_DIR=${BUILD_DIR:-build}
-# shellcheck disable=SC2086
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} ${CMAKE_ARGS:-}
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+# A configured tree is configured again only when asked for something else; the build itself
+# re-runs CMake whenever a CMakeLists.txt or a globbed folder changes.
+settings="${BUILD_TYPE:-RelWithDebInfo}|${CMAKE_ARGS:-}|${CC:-}|${CXX:-}|${RPG_COMPILE_JOBS:-}"
+stamp="$BUILD_DIR/.rpg-configured"
+if [ ! -f "$BUILD_DIR/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$settings" ]; then
+  # shellcheck disable=SC2086
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} ${CMAKE_ARGS:-}
+  printf '%s\n' "$settings" >"$stamp"
+fi
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$BUILD_DIR" -j "$(nproc)" "${targets[@]}"
