@@ -54,6 +54,11 @@ set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_CREATE ${CMAKE_C_ARCHIVE_CREATE})
 set(CMAKE_CXX_ARCHIVE_APPEND ${CMAKE_C_ARCHIVE_APPEND})
 target_include_directories(rpg_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
+if(RPG_COVERAGE)
+  # Unoptimised, so every executed line is counted where it stands.
+  target_compile_options(rpg_options INTERFACE --coverage -O0)
+  target_link_options(rpg_options INTERFACE --coverage)
+endif()
 if(RPG_SANITIZE)
   target_compile_options(rpg_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -13,7 +13,7 @@ PACKAGES=(
   libssl-dev libcurl4-openssl-dev libsqlite3-dev
   libglm-dev libstb-dev libtsl-ordered-map-dev
   libspdlog-dev libfmt-dev libcli11-dev libcpp-httplib-dev
-  libsecret-1-dev nlohmann-json3-dev python3
+  libsecret-1-dev nlohmann-json3-dev python3 gcovr
 )
 
 missing=()

@@ -12,6 +12,7 @@
 #include "package_tables.h"
 #include "proto/Game.pb.h"
 #include "proto/Login.pb.h"
+#include "rules.h"
 
 namespace devserver {
 
@@ -33,6 +34,9 @@ DevServer::DevServer(Options options)
     LoadPackageTable(options_.packageFolder, "ConfigLevelUp");
     LoadPackageTable(options_.packageFolder, "ConfigDungeon");
   }
+  LoadRuleTables(options_.packageFolder);
+  social_.SetManorStart(FirstFieldLevel(), FirstCrop());
+  social_.SetStartGold(kGoldItem, kStartGold);
   AddLoginAnswers();
   AddGameAnswers();
   AddFeatureAnswers();

@@ -1,5 +1,6 @@
 // The game port: session, character creation, the player snapshot and its tutorial progress, the
 // lists the client asks for after it, dungeons, ping, the point timers and relogin.
+#include <algorithm>
 #include <chrono>
 
 #include "answers.h"
@@ -10,6 +11,8 @@
 #include "proto/Dungeon.pb.h"
 #include "proto/Game.pb.h"
 #include "proto/Login.pb.h"
+#include "rules.h"
+#include "validation.h"
 
 namespace devserver {
 namespace {
@@ -19,7 +22,6 @@ namespace pb = ::protobuf;
 constexpr int kMoneyEntries = 30;
 constexpr int kAttrEntries = 20;
 constexpr int kExAttrEntries = 4;
-constexpr int32_t kStartGold = 1000;
 constexpr int64_t kStartPower = 1000;
 constexpr int64_t kPointIntervalMs = 300000;
 
@@ -32,9 +34,9 @@ std::shared_ptr<const DataTables::ConfigLevelUp> LevelRow(int32_t level) {
   return config::CSVTable<int32_t, DataTables::ConfigLevelUp>::Instance().getDataById(level);
 }
 
-// The snapshot of a character: level and points from the package's level table, and the group of
-// its next guide.
-void FillPlayer(const Character& c, int32_t guide, pb::PBPlayerInfo& p) {
+// The snapshot of a character: level and points from the package's level table, its currencies
+// as it holds them, and the group of its next guide.
+void FillPlayer(const Character& c, int32_t guide, const std::vector<int64_t>& money, pb::PBPlayerInfo& p) {
   p.set_pid(c.pid);
   p.set_account(c.account);
   p.set_name(c.name);
@@ -42,7 +44,8 @@ void FillPlayer(const Character& c, int32_t guide, pb::PBPlayerInfo& p) {
   p.set_level(c.level);
   if (auto next = LevelRow(c.level + 1)) p.set_maxexp(next->mainExp);
   auto row = LevelRow(c.level);
-  for (int i = 0; i < kMoneyEntries; ++i) p.add_money(i == 1 ? kStartGold : 0);
+  for (int i = 0; i < kMoneyEntries; ++i)
+    p.add_money(size_t(i) < money.size() ? int32_t(std::clamp<int64_t>(money[size_t(i)], 0, INT32_MAX)) : 0);
   for (int i = 0; i < kAttrEntries; ++i) p.add_attrs(0);
   if (row) {
     p.set_attrs(1, row->vit);
@@ -92,6 +95,11 @@ void DevServer::AddGameAnswers() {
       link.Send(reply);
       return;
     }
+    if (!ValidName(request.name(), kMaxNameChars)) {
+      reply.set_result(kBadName);
+      link.Send(reply);
+      return;
+    }
     auto c = accounts_.Create(session->account, session->area, request.name(), request.role());
     if (!c) {
       reply.set_result(kNameTaken);
@@ -123,7 +131,7 @@ void DevServer::AddGameAnswers() {
       return;
     }
     session->pid = c->pid;
-    FillPlayer(*c, guides_.GuideOf(c->pid), *reply.mutable_player());
+    FillPlayer(*c, guides_.GuideOf(c->pid), social_.Holdings(c->pid, 1000, kMoneyEntries), *reply.mutable_player());
     reply.set_session(session->sessionId);
     reply.set_ssid(session->ssid);
     link.Send(reply);
@@ -135,6 +143,8 @@ void DevServer::AddGameAnswers() {
     const int32_t pid = Acting(link);
     if (pid == 0) {
       reply.set_result(kNotLoggedIn);
+    } else if (!GuideStepAllowed(guides_.GuideOf(pid), request.guide_point())) {
+      reply.set_result(kUnknownGuide);
     } else {
       guides_.Save(pid, request.guide_point());
     }

@@ -7,29 +7,15 @@
 #include "answers.h"
 #include "proto/Chat.pb.h"
 #include "proto/Mail.pb.h"
+#include "rules.h"
+#include "validation.h"
 
 namespace devserver {
 namespace {
 
 namespace pb = ::protobuf;
 
-constexpr size_t kMaxChatBytes = 512;
-constexpr size_t kMaxMailBytes = 2048;
 constexpr int32_t kWorld = 0, kPrivate = 2, kGuild = 3;
-
-// Well-formed UTF-8 without NUL bytes, of at most `bound` bytes.
-bool FitText(std::string_view text, size_t bound) {
-  if (text.size() > bound) return false;
-  for (size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (c == 0 || n == 0 || i + n > text.size()) return false;
-    for (size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
-    i += n;
-  }
-  return true;
-}
 
 void AddRewards(google::protobuf::RepeatedPtrField<pb::IntIntEntry>* list, const std::vector<Reward>& rewards) {
   for (const auto& [item, count] : rewards) {
@@ -66,7 +52,8 @@ void DevServer::AddSocialAnswers() {
     if (!pid) return Refuse<pb::PBMailListResponse>(link, kNotLoggedIn);
     pb::PBMailListResponse reply;
     reply.set_stamp(WallMs());
-    for (const Mail& mail : social_.MailsOf(pid)) {
+    // The newest of a full box only, so the reply stays far below any frame bound.
+    for (const Mail& mail : social_.MailsOf(pid, kMailboxSize)) {
       auto* m = reply.add_mails();
       m->set_id(mail.id);
       m->set_name(mail.sender);
@@ -112,7 +99,11 @@ void DevServer::AddSocialAnswers() {
     if (!pid) return Refuse<pb::PBMailSendResponse>(link, kNotLoggedIn);
     if (!accounts_.CharacterById(request.target()) || request.target() == pid)
       return Refuse<pb::PBMailSendResponse>(link, kNoPlayer);
-    if (!FitText(request.content(), kMaxMailBytes)) return Refuse<pb::PBMailSendResponse>(link, kBadText);
+    if (!ValidText(request.content(), kMaxMailBytes)) return Refuse<pb::PBMailSendResponse>(link, kBadText);
+    if (social_.MailCount(request.target()) >= kMailboxSize) return Refuse<pb::PBMailSendResponse>(link, kMailboxFull);
+    if (social_.UnopenedFrom(request.target(), pid) >= kUnopenedPerSender ||
+        social_.SentSince(pid, WallMs() - kDayMs) >= kMailsPerSenderPerDay)
+      return Refuse<pb::PBMailSendResponse>(link, kTooManyMails);
     const auto sender = accounts_.CharacterById(pid);
     social_.SendMail(request.target(), pid, sender ? sender->name : "", "", request.content(), WallMs(), {});
     link.Send(pb::PBMailSendResponse());
@@ -191,7 +182,7 @@ void DevServer::AddSocialAnswers() {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBSendChatResponse>(link, kNotLoggedIn);
     const int32_t channel = request.channel();
-    if (!FitText(request.message(), kMaxChatBytes)) return Refuse<pb::PBSendChatResponse>(link, kBadText);
+    if (!ValidText(request.message(), kMaxChatBytes)) return Refuse<pb::PBSendChatResponse>(link, kBadText);
     const auto sender = accounts_.CharacterById(pid);
     pb::PBSendChatResponse line;
     line.set_channel(channel);

@@ -3,9 +3,13 @@
 // player told by the membership push), leaving and the guild log; the manor's home, fields and
 // harvests on the server's clock. A request about a guild is answered only for its members.
 
+#include <algorithm>
+
 #include "answers.h"
 #include "proto/Guild.pb.h"
 #include "proto/Manor.pb.h"
+#include "rules.h"
+#include "validation.h"
 
 namespace devserver {
 namespace {
@@ -43,6 +47,7 @@ void DevServer::AddGuildAnswers() {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBGuildCreateResponse>(link, kNotLoggedIn);
     if (social_.MemberOf(pid)) return Refuse<pb::PBGuildCreateResponse>(link, kInGuild);
+    if (!ValidName(request.name(), kMaxGuildNameChars)) return Refuse<pb::PBGuildCreateResponse>(link, kBadName);
     auto guild = social_.CreateGuild(pid, request.name(), request.icon(), request.frame());
     if (!guild) return Refuse<pb::PBGuildCreateResponse>(link, kNameTaken);
     logNow(guild->id, "created");
@@ -67,6 +72,10 @@ void DevServer::AddGuildAnswers() {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBGuildJoinResponse>(link, kNotLoggedIn);
     if (social_.MemberOf(pid)) return Refuse<pb::PBGuildJoinResponse>(link, kInGuild);
+    if (!social_.GuildById(request.guild())) return Refuse<pb::PBGuildJoinResponse>(link, kNoGuild);
+    const auto applied = social_.GuildAppliesOf(pid);
+    if (std::find(applied.begin(), applied.end(), request.guild()) != applied.end())
+      return Refuse<pb::PBGuildJoinResponse>(link, kAlreadyApplied);
     if (!social_.ApplyGuild(pid, request.guild())) return Refuse<pb::PBGuildJoinResponse>(link, kNoGuild);
     pb::PBGuildJoinResponse reply;
     reply.set_guild(request.guild());
@@ -185,7 +194,11 @@ void DevServer::AddGuildAnswers() {
     const auto member = social_.MemberOf(pid);
     if (!member) return Refuse<pb::PBGuildLogResponse>(link, kNotInGuild);
     pb::PBGuildLogResponse reply;
-    for (const auto& [stamp, info] : social_.GuildLogs(member->guild)) {
+    // The newest entries only: a guild's log grows for good, a reply may not.
+    const auto logs = social_.GuildLogs(member->guild);
+    const size_t first = logs.size() > kGuildLogPage ? logs.size() - kGuildLogPage : 0;
+    for (size_t i = first; i < logs.size(); ++i) {
+      const auto& [stamp, info] = logs[i];
       if (stamp <= request.from()) continue;
       auto* log = reply.add_logs();
       log->set_stamp(stamp);
@@ -220,11 +233,26 @@ void DevServer::AddGuildAnswers() {
   game_.On<pb::PBManorFieldRequest>([this](Link& link, const pb::PBManorFieldRequest& request) {
     const int32_t pid = Acting(link);
     if (!pid) return Refuse<pb::PBManorFieldResponse>(link, kNotLoggedIn);
-    const bool done = request.type() == 0 ? social_.LevelField(pid, request.fid())
-                      : request.type() == 1 && request.crop() > 0
-                          ? social_.Plant(pid, request.fid(), request.crop(), WallMs() + kGrowMs)
-                          : false;
-    if (!done) return Refuse<pb::PBManorFieldResponse>(link, kNotAllowed);
+    if (request.type() == 0) {
+      // A level the table has, one above it to reach, and its price in gold.
+      std::optional<Field> field;
+      for (const Field& f : social_.FieldsOf(pid))
+        if (f.index == request.fid()) field = f;
+      if (!field) return Refuse<pb::PBManorFieldResponse>(link, kNotAllowed);
+      const auto cost = LevelUpCost(field->level);
+      if (!cost) return Refuse<pb::PBManorFieldResponse>(link, kTopLevel);
+      switch (social_.LevelField(pid, field->index, field->level, *cost)) {
+        case SocialStore::LevelUp::Done: break;
+        case SocialStore::LevelUp::NoGold: return Refuse<pb::PBManorFieldResponse>(link, kNoGold);
+        case SocialStore::LevelUp::NoField: return Refuse<pb::PBManorFieldResponse>(link, kNotAllowed);
+      }
+    } else if (request.type() == 1) {
+      if (!CropListed(request.crop())) return Refuse<pb::PBManorFieldResponse>(link, kUnknownCrop);
+      if (!social_.Plant(pid, request.fid(), request.crop(), WallMs() + kGrowMs))
+        return Refuse<pb::PBManorFieldResponse>(link, kNotAllowed);
+    } else {
+      return Refuse<pb::PBManorFieldResponse>(link, kNotAllowed);
+    }
     pb::PBManorFieldResponse reply;
     reply.set_type(request.type());
     reply.set_fid(request.fid());

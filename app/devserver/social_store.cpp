@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "sql_statement.h"
@@ -10,8 +11,6 @@ namespace devserver {
 namespace {
 
 constexpr int32_t kStartFields = 4;
-// The new player's first field holds this crop, ripe from the start.
-constexpr int32_t kStartCrop = 1;
 
 const char* kSchema =
     "CREATE TABLE IF NOT EXISTS mails(id INTEGER PRIMARY KEY, pid INTEGER NOT NULL, sender_pid INTEGER NOT NULL,"
@@ -31,7 +30,11 @@ const char* kSchema =
     "CREATE TABLE IF NOT EXISTS manor_fields(pid INTEGER NOT NULL, field INTEGER NOT NULL, level INTEGER NOT NULL,"
     " crop INTEGER NOT NULL, harvest_at INTEGER NOT NULL, PRIMARY KEY(pid, field));"
     "CREATE TABLE IF NOT EXISTS manor_stock(pid INTEGER NOT NULL, crop INTEGER NOT NULL, amount INTEGER NOT NULL,"
-    " PRIMARY KEY(pid, crop));";
+    " PRIMARY KEY(pid, crop));"
+    "CREATE TABLE IF NOT EXISTS holdings(pid INTEGER NOT NULL, item INTEGER NOT NULL, amount INTEGER NOT NULL,"
+    " PRIMARY KEY(pid, item));"
+    "CREATE TABLE IF NOT EXISTS holdings_granted(pid INTEGER PRIMARY KEY);"
+    "CREATE INDEX IF NOT EXISTS mails_by_sender ON mails(sender_pid, created);";
 
 std::vector<int32_t> Ints(Statement& s) {
   std::vector<int32_t> out;
@@ -119,12 +122,12 @@ int64_t SocialStore::SendMail(int32_t pid, int32_t from, const std::string& send
   });
 }
 
-std::vector<Mail> SocialStore::MailsOf(int32_t pid) const {
+std::vector<Mail> SocialStore::MailsOf(int32_t pid, int32_t newest) const {
   std::vector<Mail> out;
   Statement s(db_,
-              "SELECT id, pid, sender_pid, sender, title, content, created, opened, taken FROM mails WHERE pid = ?1 "
-              "ORDER BY id");
-  s.Bind(1, int64_t{pid});
+              "SELECT * FROM (SELECT id, pid, sender_pid, sender, title, content, created, opened, taken FROM mails"
+              " WHERE pid = ?1 ORDER BY id DESC LIMIT ?2) ORDER BY id");
+  s.Bind(1, int64_t{pid}).Bind(2, int64_t{newest > 0 ? newest : -1});
   while (s.Step())
     out.push_back({s.Int(0), int32_t(s.Int(1)), int32_t(s.Int(2)), s.Text(3), s.Text(4), s.Text(5), s.Int(6),
                    s.Int(7) != 0, s.Int(8) != 0, {}});
@@ -134,6 +137,24 @@ std::vector<Mail> SocialStore::MailsOf(int32_t pid) const {
     while (r.Step()) mail.rewards.emplace_back(int32_t(r.Int(0)), int32_t(r.Int(1)));
   }
   return out;
+}
+
+int32_t SocialStore::MailCount(int32_t pid) const {
+  Statement s(db_, "SELECT COUNT(*) FROM mails WHERE pid = ?1");
+  s.Bind(1, int64_t{pid});
+  return s.Step() ? int32_t(s.Int(0)) : 0;
+}
+
+int32_t SocialStore::UnopenedFrom(int32_t pid, int32_t from) const {
+  Statement s(db_, "SELECT COUNT(*) FROM mails WHERE pid = ?1 AND sender_pid = ?2 AND opened = 0");
+  s.Bind(1, int64_t{pid}).Bind(2, int64_t{from});
+  return s.Step() ? int32_t(s.Int(0)) : 0;
+}
+
+int32_t SocialStore::SentSince(int32_t from, int64_t since) const {
+  Statement s(db_, "SELECT COUNT(*) FROM mails WHERE sender_pid = ?1 AND created >= ?2");
+  s.Bind(1, int64_t{from}).Bind(2, since);
+  return s.Step() ? int32_t(s.Int(0)) : 0;
 }
 
 std::vector<int64_t> SocialStore::OpenMails(int32_t pid, const std::vector<int64_t>& ids) {
@@ -174,8 +195,60 @@ Take SocialStore::TakeMails(int32_t pid, const std::vector<int64_t>& ids) {
       r.Bind(1, id);
       while (r.Step()) take.paid.emplace_back(int32_t(r.Int(0)), int32_t(r.Int(1)));
     }
+    // Delivered in the transaction of the mark: a crash leaves both or neither.
+    if (!take.taken.empty()) GrantStart(pid);
+    for (const auto& [item, count] : take.paid)
+      if (count > 0) AddHolding(pid, item, count);
     return take;
   });
+}
+
+// ---- holdings ----
+
+void SocialStore::GrantStart(int32_t pid) {
+  Statement(db_, "INSERT OR IGNORE INTO holdings_granted(pid) VALUES(?1)").Bind(1, int64_t{pid}).Exec();
+  if (Changed(db_) && startGold_ > 0) AddHolding(pid, goldItem_, startGold_);
+}
+
+bool SocialStore::AddHolding(int32_t pid, int32_t item, int64_t amount) {
+  if (amount >= 0) {
+    Statement(db_,
+              "INSERT INTO holdings(pid, item, amount) VALUES(?1, ?2, ?3)"
+              " ON CONFLICT(pid, item) DO UPDATE SET amount = amount + excluded.amount")
+        .Bind(1, int64_t{pid})
+        .Bind(2, int64_t{item})
+        .Bind(3, amount)
+        .Exec();
+    return true;
+  }
+  Statement(db_, "UPDATE holdings SET amount = amount + ?3 WHERE pid = ?1 AND item = ?2 AND amount + ?3 >= 0")
+      .Bind(1, int64_t{pid})
+      .Bind(2, int64_t{item})
+      .Bind(3, amount)
+      .Exec();
+  return Changed(db_);
+}
+
+std::vector<int64_t> SocialStore::Holdings(int32_t pid, int32_t first, int32_t count) {
+  InTransaction(db_, [&] {
+    GrantStart(pid);
+    return true;
+  });
+  std::vector<int64_t> out(size_t(std::max(count, 0)), 0);
+  Statement s(db_, "SELECT item, amount FROM holdings WHERE pid = ?1 AND item >= ?2 AND item < ?3");
+  s.Bind(1, int64_t{pid}).Bind(2, int64_t{first}).Bind(3, int64_t{first} + count);
+  while (s.Step()) out[size_t(s.Int(0) - first)] = s.Int(1);
+  return out;
+}
+
+int64_t SocialStore::Holding(int32_t pid, int32_t item) {
+  InTransaction(db_, [&] {
+    GrantStart(pid);
+    return true;
+  });
+  Statement s(db_, "SELECT amount FROM holdings WHERE pid = ?1 AND item = ?2");
+  s.Bind(1, int64_t{pid}).Bind(2, int64_t{item});
+  return s.Step() ? s.Int(0) : 0;
 }
 
 // ---- friends ----
@@ -381,10 +454,12 @@ std::vector<Field> SocialStore::FieldsOf(int32_t pid) {
   if (!fields.empty()) return fields;
   InTransaction(db_, [&] {
     for (int32_t i = 0; i < kStartFields; ++i)
-      Statement(db_, "INSERT OR IGNORE INTO manor_fields(pid, field, level, crop, harvest_at) VALUES(?1, ?2, 1, ?3, ?4)")
+      Statement(db_,
+                "INSERT OR IGNORE INTO manor_fields(pid, field, level, crop, harvest_at) VALUES(?1, ?2, ?5, ?3, ?4)")
           .Bind(1, int64_t{pid})
           .Bind(2, int64_t{i})
-          .Bind(3, int64_t{i == 0 ? kStartCrop : 0})
+          .Bind(5, int64_t{startLevel_})
+          .Bind(3, int64_t{i == 0 ? startCrop_ : 0})
           .Bind(4, int64_t{i == 0 ? 1 : 0})
           .Exec();
     return true;
@@ -392,10 +467,27 @@ std::vector<Field> SocialStore::FieldsOf(int32_t pid) {
   return read();
 }
 
-bool SocialStore::LevelField(int32_t pid, int32_t index) {
+SocialStore::LevelUp SocialStore::LevelField(int32_t pid, int32_t index, int32_t level, int64_t cost) {
   FieldsOf(pid);
-  return Change(db_, "UPDATE manor_fields SET level = level + 1 WHERE pid = ?1 AND field = ?2", int64_t{pid},
-                int64_t{index});
+  return InTransaction(db_, [&] {
+    GrantStart(pid);
+    Statement(db_, "UPDATE manor_fields SET level = level + 1 WHERE pid = ?1 AND field = ?2 AND level = ?3")
+        .Bind(1, int64_t{pid})
+        .Bind(2, int64_t{index})
+        .Bind(3, int64_t{level})
+        .Exec();
+    if (!Changed(db_)) return LevelUp::NoField;
+    if (cost > 0 && !AddHolding(pid, goldItem_, -cost)) {
+      // Not paid: the level goes back within the same transaction.
+      Statement(db_, "UPDATE manor_fields SET level = ?3 WHERE pid = ?1 AND field = ?2")
+          .Bind(1, int64_t{pid})
+          .Bind(2, int64_t{index})
+          .Bind(3, int64_t{level})
+          .Exec();
+      return LevelUp::NoGold;
+    }
+    return LevelUp::Done;
+  });
 }
 
 bool SocialStore::Plant(int32_t pid, int32_t index, int32_t crop, int64_t harvestAt) {

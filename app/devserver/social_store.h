@@ -74,12 +74,29 @@ class SocialStore {
   // ---- mail ----
   int64_t SendMail(int32_t pid, int32_t from, const std::string& sender, const std::string& title,
                    const std::string& content, int64_t created, const std::vector<Reward>& rewards);
-  std::vector<Mail> MailsOf(int32_t pid) const;
+  // The player's mails in id order; with `newest`, only that many of the newest.
+  std::vector<Mail> MailsOf(int32_t pid, int32_t newest = 0) const;
+  int32_t MailCount(int32_t pid) const;
+  // The mails from `from` in the box of `pid` not yet opened.
+  int32_t UnopenedFrom(int32_t pid, int32_t from) const;
+  // The mails `from` has sent (to anyone) created at or after `since`.
+  int32_t SentSince(int32_t from, int64_t since) const;
   // The ids among `ids` that are the player's own mails, marked opened / deleted.
   std::vector<int64_t> OpenMails(int32_t pid, const std::vector<int64_t>& ids);
   std::vector<int64_t> DeleteMails(int32_t pid, const std::vector<int64_t>& ids);
-  // Takes the rewards of the player's own untaken mails among `ids`; each mail pays once.
+  // Takes the rewards of the player's own untaken mails among `ids`; each mail pays once, into
+  // the player's holdings, in the transaction that marks it taken.
   Take TakeMails(int32_t pid, const std::vector<int64_t>& ids);
+
+  // ---- holdings ----
+  // What the player holds of an item; a character starts with `startGold` of `goldItem`.
+  int64_t Holding(int32_t pid, int32_t item);
+  // What the player holds of items `first` to `first + count - 1`, by position.
+  std::vector<int64_t> Holdings(int32_t pid, int32_t first, int32_t count);
+  void SetStartGold(int32_t goldItem, int64_t startGold) {
+    goldItem_ = goldItem;
+    startGold_ = startGold;
+  }
 
   // ---- friends ----
   // An application from `from` to `to`; false when they are friends or it is already there.
@@ -119,7 +136,14 @@ class SocialStore {
   // The player's fields, made (four, level 1) on the first look: the first holds a ripe crop, the
   // others are empty.
   std::vector<Field> FieldsOf(int32_t pid);
-  bool LevelField(int32_t pid, int32_t index);
+  // The level and crop a new manor's fields start with (the first field holds the crop ripe).
+  void SetManorStart(int32_t level, int32_t crop) {
+    startLevel_ = level;
+    startCrop_ = crop;
+  }
+  // Raises the field from `level` by one and pays `cost` of the gold item, in one transaction.
+  enum class LevelUp { Done, NoField, NoGold };
+  LevelUp LevelField(int32_t pid, int32_t index, int32_t level, int64_t cost);
   bool Plant(int32_t pid, int32_t index, int32_t crop, int64_t harvestAt);
   // Empties the player's fields whose harvest time has come by `now` and stores `yield` of each
   // of their crops with the player, in one transaction; the crops.
@@ -128,7 +152,16 @@ class SocialStore {
   int64_t Stock(int32_t pid, int32_t crop) const;
 
  private:
+  // Adds `amount` (negative: takes) of the item; false, with nothing changed, when it would go
+  // below zero. Inside the caller's transaction.
+  bool AddHolding(int32_t pid, int32_t item, int64_t amount);
+  void GrantStart(int32_t pid);
+
   sqlite3* db_ = nullptr;
+  int32_t startLevel_ = 1;
+  int32_t startCrop_ = 1;
+  int32_t goldItem_ = 1001;
+  int64_t startGold_ = 0;
 };
 
 }  // namespace devserver

@@ -5,6 +5,7 @@
 #include "core/common_fun_manager.h"
 #include "engine/log.h"
 #include "fight/view/fight_renderer.h"
+#include "net/log_fields.h"
 #include "net/senders/message_send.h"
 #include "net/senders/sender_port.h"
 #include "ui/gui_manager.h"
@@ -39,7 +40,7 @@ class ClientSenderPort final : public net::SenderPort {
     ++summary.requestsSent;
     summary.lastSent = request.GetDescriptor()->name();
     engine::log::Info("sent {}", summary.lastSent);
-    engine::log::Debug("  {}", request.ShortDebugString());
+    engine::log::Debug("  {}", net::LogFields(request));
   }
 };
 

@@ -336,6 +336,10 @@ void GameManager::FixedUpdate() {
     tcp.SetCurNetState(net::NetState::NONE);
     net::MessageSend::Instance().SendReloginRequest();
     data::Windows().OpenWindow("WaitingUI");
+  } else if (tcp.CurNetState() == net::NetState::DROPPED && tcp.RefusedFrame()) {
+    // The login states have no relogin: a reply that could not be read is offered as a
+    // dropped network instead of leaving the player waiting without a word.
+    tcp.OfferRetryAfterRefusal();
   }
 }
 

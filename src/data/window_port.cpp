@@ -32,6 +32,7 @@ void WindowPort::AddGridObj(const engine::GameObject&, engine::GameObject* copy)
 bool WindowPort::IsWindowOpen(const std::string&) { return false; }
 bool WindowPort::IsWindowOpening(const std::string&) { return false; }
 bool WindowPort::GetOpenState(const std::string&) { return false; }
+bool WindowPort::FindWindow(const std::string&) { return false; }
 void WindowPort::OpenWindow(const std::string& name, bool, std::function<void()>) { Skipped("OpenWindow", name); }
 void WindowPort::OpenWithCall(const std::string& window, const std::string&, ArgsAtLoad) {
   Skipped("OpenWindow", window);

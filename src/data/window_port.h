@@ -96,6 +96,8 @@ class WindowPort {
   virtual bool IsWindowOpening(const std::string& name);
   // It has been opened and not closed since; false without such a window.
   virtual bool GetOpenState(const std::string& name);
+  // The window manager has a window of that name (loading, hidden or cached included).
+  virtual bool FindWindow(const std::string& name);
   // Opens the window on top (an open or loading one is taken as it is); `cached` keeps it in the
   // window cache; `onOpen` runs once it has finished opening.
   virtual void OpenWindow(const std::string& name, bool cached, std::function<void()> onOpen);

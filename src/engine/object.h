@@ -73,7 +73,10 @@ class Transform {
   Transform* FindChild(std::string_view name) const;
 
   glm::vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Moved();
+  }
   glm::vec3 position() const;
   void SetPosition(const glm::vec3& world);
   glm::quat localRotation() const { return localRotation_; }
@@ -85,7 +88,10 @@ class Transform {
   glm::vec3 eulerAngles() const;
   void SetEulerAngles(const glm::vec3& degrees);
   glm::vec3 localScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    Moved();
+  }
   // World scale as the product of the scales up the chain (rotation skew ignored).
   glm::vec3 lossyScale() const;
 
@@ -119,12 +125,22 @@ class Transform {
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
+  // Every change of the local values or of the parent calls Moved(), which marks the world
+  // placement of this object and of its whole subtree to be computed again. A clean object has
+  // clean ancestors, so marking stops at an object that is already marked.
+  void Moved();
+  void Refresh() const;
+
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  // The world placement, computed on first use after a change.
+  mutable bool worldDirty_ = true;
+  mutable glm::mat4 world_{1.0f};
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 class GameObject : public Tracked {

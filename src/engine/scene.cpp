@@ -114,6 +114,7 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent)
     o->transform_.parent_ = nullptr;
     roots_.push_back(std::move(object));
   }
+  o->transform_.Moved();
   // Activity flags only; the caller runs the lifecycle.
   for (GameObject* g : tree) {
     Transform* p = g->transform_.parent_;
@@ -307,6 +308,7 @@ GameObject* Scene::InstantiateTree(const GameObject& original, GameObject* paren
   if (parent && parent->isTemplate()) {
     GameObject* o = copy.get();
     o->transform_.parent_ = &parent->transform_;
+    o->transform_.Moved();
     parent->transform_.children_.push_back(std::move(copy));
     return o;
   }
@@ -378,6 +380,7 @@ void Scene::DestroyObjectNow(GameObject& object) {
     }
   }
   object.transform_.parent_ = nullptr;
+  object.transform_.Moved();
 }
 
 void Scene::DestroyComponentNow(Component& c) {

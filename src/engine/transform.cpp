@@ -148,20 +148,36 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   auto& to = parent ? parent->children_ : scene->roots_;
   to.push_back(std::move(owned));
   parent_ = parent;
+  Moved();
 
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     glm::vec3 ps = parent ? parent->lossyScale() : glm::vec3(1.0f);
     for (int i = 0; i < 3; ++i) localScale_[i] = ps[i] != 0 ? worldScale[i] / ps[i] : worldScale[i];
+    Moved();
   }
   if (scene) scene->RefreshActive(self, parent ? parent->owner_->activeInHierarchy_ : true);
 }
 
+void Transform::Moved() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  for (auto& child : children_) child->transform_.Moved();
+}
+
+void Transform::Refresh() const {
+  if (!worldDirty_) return;
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+  world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+  worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  worldDirty_ = false;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  Refresh();
+  return world_;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -174,21 +190,30 @@ glm::vec3 Transform::position() const {
 void Transform::SetPosition(const glm::vec3& world) {
   localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f))
                            : world;
+  Moved();
 }
 
-void Transform::SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+void Transform::SetLocalRotation(const glm::quat& q) {
+  localRotation_ = glm::normalize(q);
+  Moved();
+}
 
 glm::quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  Refresh();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
   glm::quat w = glm::normalize(world);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * w) : w;
+  Moved();
 }
 
 glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation_ = Euler(d); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+  localRotation_ = Euler(d);
+  Moved();
+}
 glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(Euler(d)); }
 
@@ -207,7 +232,7 @@ void Transform::Translate(const glm::vec3& delta, Space space) {
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
   glm::quat r = Euler(eulerDegrees);
   if (space == Space::Self)
-    localRotation_ = glm::normalize(localRotation_ * r);
+    SetLocalRotation(localRotation_ * r);
   else
     SetRotation(r * rotation());
 }
@@ -216,7 +241,7 @@ void Transform::Rotate(const glm::vec3& axis, float angleDegrees, Space space) {
   if (glm::dot(axis, axis) == 0.0f) return;
   glm::quat r = glm::angleAxis(glm::radians(angleDegrees), glm::normalize(axis));
   if (space == Space::Self)
-    localRotation_ = glm::normalize(localRotation_ * r);
+    SetLocalRotation(localRotation_ * r);
   else
     SetRotation(r * rotation());
 }

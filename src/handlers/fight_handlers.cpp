@@ -136,7 +136,7 @@ void MinesweeperEnd(data::GameData& game, const std::shared_ptr<pb::PBEndFightRe
     ShowTextNote(kTextTowerSettled);
     Terms list;
     for (const auto& e : reply->rewards()) list.emplace_back(e.key(), e.value());
-    CallFound("VanityUI_MapUI", "Receivefight", {std::move(list)});
+    CallOpen("VanityUI_MapUI", "Receivefight", {std::move(list)});
     ShowAwards(reply->rewards());
   } else if (CurStateIs(GameStatus::BATTLE)) {
     if (WindowCalls::Instance().IsWindowOpen("ChatUI")) Close("ChatUI");
@@ -161,7 +161,7 @@ void ReceivePBEndFightResponse(const std::shared_ptr<pb::PBEndFightResponse>& re
     case data::FightType::TOWER:
       if (CurStateIs(GameStatus::HOME)) {
         ShowTextNote(kTextTowerSettled);
-        CallFound("TowerUI", "ReceiveFight");
+        CallOpen("TowerUI", "ReceiveFight");
         ShowAwards(reply->rewards());
       } else if (CurStateIs(GameStatus::BATTLE)) {
         if (game.fightInfo->isWin)

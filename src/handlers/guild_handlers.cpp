@@ -188,14 +188,11 @@ void ReceivePBGuildExitResponse(const std::shared_ptr<pb::PBGuildExitResponse>&,
 
 void ReceivePBGuildLogResponse(const std::shared_ptr<pb::PBGuildLogResponse>& reply, data::GameData& game) {
   for (const auto& log : reply->logs()) *game.guildlog->Add() = log;
-  // The whole log as it is when the window has loaded.
-  OpenWithCallAtLoad("GuildEventUI", "ShowInfo", []() -> std::optional<ScriptArgs> {
-    data::GameData* g = Session("ReceivePBGuildLogResponse");
-    if (!g) return std::nullopt;
-    Messages logs;
-    for (auto& log : *g->guildlog) logs.push_back(data::Share(g->guildlog, &log));
-    return ScriptArgs{std::move(logs)};
-  });
+  // The whole log as it stands now: copies, so a later reply or leaving the guild before the
+  // window has loaded does not change what it is shown.
+  Messages logs;
+  for (const auto& log : *game.guildlog) logs.push_back(std::make_shared<pb::PBGuildLog>(log));
+  OpenWithCall("GuildEventUI", "ShowInfo", {std::move(logs)});
 }
 
 void ReceivePBApplyGuildInviteResponse(const std::shared_ptr<pb::PBApplyGuildInviteResponse>& reply,

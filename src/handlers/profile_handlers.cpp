@@ -40,7 +40,9 @@ void RouteProfiles(const std::shared_ptr<pb::PBProfilesResponse>& reply, data::G
     game.showteaminfoPlayerid = pid;
     if (windows.IsWindowOpen("FriendDetailUI"))
       CallFound("FriendDetailUI", "ShowTeamInfo", {first});
-    else if (!windows.CallFound("PlayerDetailInfoUI", "ShowTeamInfo", {first}))
+    else if (windows.FindWindow("PlayerDetailInfoUI"))
+      CallFound("PlayerDetailInfoUI", "ShowTeamInfo", {first});
+    else
       OpenWithCall("PlayerDetailInfoUI", "ShowTeamInfo", {first});
     game.isClickTeam = 0;
   }

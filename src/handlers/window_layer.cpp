@@ -198,6 +198,8 @@ bool GuiWindowCalls::GetOpenState(const std::string& name) {
   return wnd && wnd->GetOpenState();
 }
 
+bool GuiWindowCalls::FindWindow(const std::string& name) { return FoundWindow(name) != nullptr; }
+
 void GuiWindowCalls::OpenRecord(const std::string& name) {
   if (ui::GUIManager* gui = ui::GUIManager::Instance()) gui->OpenRecord(name);
 }

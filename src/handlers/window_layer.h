@@ -38,6 +38,7 @@ class GuiWindowCalls : public WindowCalls {
   bool IsWindowOpen(const std::string& name) override;
   bool IsWindowOpening(const std::string& name) override;
   bool GetOpenState(const std::string& name) override;
+  bool FindWindow(const std::string& name) override;
   void OpenWindow(const std::string& name, bool cached, std::function<void()> onOpen) override;
   void OpenWithCall(const std::string& window, const std::string& function, ArgsAtLoad args) override;
   void CloseWindow(const std::string& name, bool unload) override;

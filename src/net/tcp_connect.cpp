@@ -21,6 +21,10 @@ void TcpConnect::StartConnect(const std::string& connectip, int32_t port, Connec
   socket.Close();
   reader.Reset();
   curNetState = NetState::NONE;
+  lastHost = connectip;
+  lastPort = port;
+  lastCallback = callback;
+  refusedFrame = false;
   std::string error;
   if (!socket.Connect(connectip, port, kWaitMs, error)) {
     DropConnect();
@@ -66,11 +70,31 @@ void TcpConnect::ReceiveSocket() {
       return;
     }
     reader.Step(socket, protocolList);
+  } catch (const FrameError& e) {
+    DropConnect();
+    reader.Reset();
+    refusedFrame = true;
+    engine::log::Debug("ReceiveSocket Error{}", e.what());
   } catch (const std::exception& e) {
     DropConnect();
     reader.Reset();
     engine::log::Debug("ReceiveSocket Error{}", e.what());
   }
+}
+
+void TcpConnect::OfferRetryAfterRefusal() {
+  if (!refusedFrame) return;
+  refusedFrame = false;
+  // The server sent what this client can never read (a reply past the frame bound): the
+  // player is told, as for a dropped network, and may connect to the same server again.
+  if (!netDropHandler) {
+    engine::log::Error("connection to {}:{} ended: a reply could not be read", lastHost, lastPort);
+    return;
+  }
+  engine::log::Warn("connection to {}:{} ended: a reply could not be read; retry offered", lastHost, lastPort);
+  netDropHandler([host = lastHost, port = lastPort, callback = lastCallback] {
+    TcpConnect::Instance().StartConnect(host, port, callback);
+  });
 }
 
 void TcpConnect::AnalyzeProtocol() {

@@ -30,6 +30,8 @@ class TcpConnect {
 
   // Connects (closing any earlier socket first) and runs `callback` once the connection works;
   // on failure drops and hands `callback` to the network-drop handler as the retry action.
+  // A frame the reader refuses (a length out of bounds) drops the connection and is kept as a
+  // refusal until the next connect (see OfferRetryAfterRefusal).
   void StartConnect(const std::string& connectip, int32_t port, Connectcallback callback = {});
   void DropConnect();
   // Sends one frame; silently nothing when not connected; drops for a body outside 1..40955
@@ -40,6 +42,14 @@ class TcpConnect {
   // The entry the frame driver calls once per rendered frame.
   void Update() { AnalyzeProtocol(); }
   void ReceiveSocket();
+
+  // Whether the connection was dropped because a frame could not be read.
+  bool RefusedFrame() const { return refusedFrame; }
+  // After a refused frame: hands the network-drop handler a retry of the last connect (the same
+  // server, the same completion), so a state without a relogin of its own does not wait on a
+  // connection that can never deliver; the refusal is then spent. Without a handler the failure
+  // is logged as an error.
+  void OfferRetryAfterRefusal();
 
   NetState CurNetState() const { return curNetState; }
   void SetCurNetState(NetState state) { curNetState = state; }
@@ -62,6 +72,11 @@ class TcpConnect {
   FrameReader reader;
   Socket socket;
   NetDropHandler netDropHandler;
+  // The last connect's target and completion, for the retry a refused frame offers.
+  std::string lastHost;
+  int32_t lastPort = 0;
+  Connectcallback lastCallback;
+  bool refusedFrame = false;
 };
 
 // Splits a login address "host:port" at each ':'; the second piece is the decimal port and

@@ -19,6 +19,21 @@ namespace {
 
 using resources::PrefabsFactory;
 
+void TakeDown(engine::Handle<engine::GameObject>& h) {
+  if (engine::GameObject* obj = h.Get()) {
+    obj->transform().SetParent(nullptr);
+    engine::Destroy(obj);
+  }
+  h = {};
+}
+
+// Placing the NPCs again (a second main-city reply) starts from none: the placing itself only
+// forgets the list it had.
+void RemoveCityNpcs() {
+  for (auto& npc : CityPlayerControl::npcObjList()) TakeDown(npc);
+  CityPlayerControl::npcObjList().clear();
+}
+
 bool InHome() {
   core::GameManager* gm = core::GameManager::Instance();
   return gm && gm->CurStateIs(core::GameStatus::HOME);
@@ -47,16 +62,8 @@ void CityService::UnloadCity() {
   engine::GameObject* city = gm ? gm->CitySceneObj() : nullptr;
   if (!city) return;
   city->SetActive(false);
-  auto takeDown = [](engine::Handle<engine::GameObject>& h) {
-    if (engine::GameObject* obj = h.Get()) {
-      obj->transform().SetParent(nullptr);
-      engine::Destroy(obj);
-    }
-    h = {};
-  };
-  for (auto& npc : CityPlayerControl::npcObjList()) takeDown(npc);
-  CityPlayerControl::npcObjList().clear();
-  takeDown(CityPlayerControl::taskNpc());
+  RemoveCityNpcs();
+  TakeDown(CityPlayerControl::taskNpc());
 }
 
 void CityService::OnMainCityReply() {
@@ -110,6 +117,7 @@ engine::Routine CityService::ShowCity() {
   control->CreateMine();
   const auto& game = Database::game;
   if (game && game->player && game->player->follow > 0) control->AddFollow(game->player->follow);
+  RemoveCityNpcs();
   control->CreateCityNpc();
   control->CreatPlayer();
   control->CreatShowPlayer();

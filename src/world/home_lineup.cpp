@@ -12,6 +12,7 @@
 #include "engine/renderers.h"
 #include "net/senders/message_send.h"
 #include "resources/prefabs_factory.h"
+#include "ui/controls/head_titles.h"
 #include "world/special_ui_state_models.h"
 
 namespace world {
@@ -227,6 +228,10 @@ void HomeLineupPort::CreateCityObj() {
     gm->MainCityObj = city;
     net::MessageSend::Instance().SendPBMainCityRequest(0);
   }
+  // Titles shown on the line-up before the city is first set up take their look from here too.
+  if (!ui::HeadTitle::TitleColor)
+    if (engine::GameObject* tmpl = PrefabsFactory::Instance().GetNormalPrefab("TitleColor"))
+      ui::HeadTitle::TitleColor = engine::Handle<ui::FontColorManager>(tmpl->GetComponent<ui::FontColorManager>());
   if (FTMainCity* city = MainCity()) city->CreateHero();
 }
 

@@ -78,9 +78,18 @@ void MoiveManager::LoadMovie(const std::string& movieName, int32_t openRecord) {
 }
 
 engine::Routine MoiveManager::Loading(std::string movieName, int32_t openRecord) {
-  engine::Handle<engine::GameObject> cover;
+  // The cover goes on every way out: played, replaced or closed while loading, or the routine
+  // dropped with its host.
+  struct Cover {
+    engine::Handle<engine::GameObject> obj;
+    ~Cover() { Remove(); }
+    void Remove() {
+      if (engine::GameObject* c = obj.Get()) engine::Destroy(c);
+      obj = {};
+    }
+  } cover;
   if (const engine::GameObject* mask = engine::BuiltinResources::Current().LoadTemplate("Prefabs/CGMask"))
-    cover = engine::Handle<engine::GameObject>(engine::Instantiate(*mask));
+    cover.obj = engine::Handle<engine::GameObject>(engine::Instantiate(*mask));
 
   PrefabsFactory& pf = PrefabsFactory::Instance();
   if (!pf.CheckPrefab(PrefabsFactory::MOVIE, movieName)) co_await pf.LoadPrefab(PrefabsFactory::MOVIE, movieName);
@@ -91,7 +100,7 @@ engine::Routine MoiveManager::Loading(std::string movieName, int32_t openRecord)
   const engine::GameObject* tmpl = pf.GetMoviePrefab(movieName);
   if (tmpl == nullptr) {
     engine::log::Error("[MovieManager] movie {} not found", movieName);
-    if (engine::GameObject* c = cover.Get()) engine::Destroy(c);
+    cover.Remove();
     if (openRecord == 1) data::Windows().OpenRecord("");
     CloseMovie();
     co_return;
@@ -137,7 +146,7 @@ engine::Routine MoiveManager::Loading(std::string movieName, int32_t openRecord)
     seq->Play();
   }
   isPlayCG = true;
-  if (engine::GameObject* c = cover.Get()) engine::Destroy(c);
+  cover.Remove();
   data::Windows().OpenWindow("CGOverUI", false, [] { data::Windows().CallFound("CGOverUI", "SetLayer", {}); });
   if (!scene) {
     // A movie without a sequence would never end: it ends at once.
@@ -358,6 +367,8 @@ class CutsceneService : public core::CutscenePort {
 
 void InstallCutscenes() {
   core::CutscenePort::Install(std::make_shared<CutsceneService>());
+  // The cover shown while a movie loads; headless, it only has to be there and go again.
+  engine::BuiltinResources::Current().RegisterTemplate("Prefabs/CGMask", engine::GameObject::CreateTemplate("CGMask"));
   engine::ComponentTypes& types = engine::ComponentTypes::Instance();
   types.Register<engine::Cutscene>();
   types.Register<engine::ActorTrackGroup>();

@@ -14,6 +14,8 @@
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "game_fixture.h"
+#include "net/tcp_connect.h"
+#include "net/testing/test_peer.h"
 #include "platform/web_view.h"
 #include "table_rows.h"
 
@@ -202,6 +204,36 @@ TEST_F(GameManagerTest, FixedRateStep) {
     net::TcpConnect::Instance().SetCurNetState(c.net);
     for (int i = 0; i < c.steps; ++i) gm.FixedUpdate();
     EXPECT_EQ(Take(), c.expected);
+    engine::DestroyImmediate(root_);
+    root_ = nullptr;
+  }
+}
+
+// A reply the connection refuses for its size: in the login states, which have no relogin, the
+// network-drop screen is offered its retry; in the city the relogin runs as for any drop.
+TEST_F(GameManagerTest, ARefusedReplyInLoginOffersTheNetworkDropRetry) {
+  for (GameStatus state : {GameStatus::LOGIN, GameStatus::HOME}) {
+    SCOPED_TRACE(int(state));
+    engine::ResetAllInstancesForTests();
+    SetUp();
+    engine::Engine e;
+    GameManager& gm = Start();
+    gm.ChangeState(state);
+    SessionAtPeer();
+    int offered = 0;
+    net::TcpConnect& tcp = net::TcpConnect::Instance();
+    tcp.SetNetDropHandler([&](net::Connectcallback) { ++offered; });
+    tcp.StartConnect("127.0.0.1", loginPeer->Port());
+    ASSERT_TRUE(loginPeer->Accept());
+    loginPeer->Write(net::testing::TestPeer::Header(0x7fffffff));
+    tcp.Update();
+    ASSERT_TRUE(tcp.RefusedFrame());
+    Take();
+    gm.FixedUpdate();
+    gm.FixedUpdate();
+    EXPECT_EQ(offered, state == GameStatus::LOGIN ? 1 : 0);
+    if (state == GameStatus::HOME) EXPECT_EQ(Take(), (std::vector<std::string>{"relogin", "open WaitingUI"}));
+    tcp.SetNetDropHandler(nullptr);
     engine::DestroyImmediate(root_);
     root_ = nullptr;
   }

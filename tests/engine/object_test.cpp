@@ -63,6 +63,34 @@ TEST_F(TransformTest, WorldPlacementGoesThroughParents) {
   EXPECT_TRUE(Near(parent.InverseTransformPoint(child.position()), child.localPosition()));
 }
 
+TEST_F(TransformTest, AWorldPlacementReadOnceFollowsLaterMovesOfItsAncestors) {
+  Transform& root = GameObject::Create("root")->transform();
+  Transform& mid = GameObject::Create("mid", &root.gameObject())->transform();
+  Transform& leaf = GameObject::Create("leaf", &mid.gameObject())->transform();
+  leaf.SetLocalPosition({0, 0, 1});
+  EXPECT_TRUE(Near(leaf.position(), {0, 0, 1}));
+  root.SetPosition({5, 0, 0});  // two levels up, after the leaf was read
+  EXPECT_TRUE(Near(leaf.position(), {5, 0, 1}));
+  mid.SetLocalEulerAngles({0, 90, 0});
+  EXPECT_TRUE(Near(leaf.position(), {6, 0, 0}));
+  EXPECT_TRUE(Near(leaf.forward(), {1, 0, 0}));
+  mid.Rotate({0, 90, 0});
+  EXPECT_TRUE(Near(leaf.position(), {5, 0, -1}));
+  mid.SetLocalScale({3, 3, 3});
+  EXPECT_TRUE(Near(leaf.position(), {5, 0, -3}));
+  // Moved under another parent, and that parent moved afterwards.
+  Transform& other = GameObject::Create("other")->transform();
+  leaf.SetParent(&other, false);
+  EXPECT_TRUE(Near(leaf.position(), {0, 0, 1}));
+  other.SetPosition({0, 7, 0});
+  EXPECT_TRUE(Near(leaf.position(), {0, 7, 1}));
+  // A copy placed under a moved parent.
+  GameObject* copy = Instantiate(mid.gameObject(), &other.gameObject());
+  EXPECT_TRUE(Near(copy->transform().position(), {0, 7, 0}));
+  other.Translate({1, 0, 0}, Space::World);
+  EXPECT_TRUE(Near(copy->transform().position(), {1, 7, 0}));
+}
+
 TEST_F(TransformTest, SetParentKeepsOrResetsWorldPlacement) {
   Transform& a = GameObject::Create("a")->transform();
   a.SetPosition({5, 0, 0});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/rows/play_tables.h"
+#include "config/rows/text_tables.h"
 #include "fight/fight_manager.h"
 #include "handler_rows.h"
 #include "proto/Game.pb.h"
@@ -43,12 +44,15 @@ class FightHandlersTest : public HandlerTest {
     fight::FightManager::ResetForTests();
     HandlerTest::TearDown();
   }
-  static uint64_t SeedAfter(int32_t seed) {
-    fight::SyncRandom r;
-    r.SetSeed32(seed);
-    return r.Seed();
-  }
 };
+
+// The generator's state after the reply's seed -77: the seed widened with its sign to 64 bits,
+// XOR 0x5DEECE66D, in 48 bits.
+constexpr uint64_t kStateAfterMinus77 = (0xFFFFFFFFFFFFFFB3ULL ^ 0x5DEECE66DULL) & 0xFFFFFFFFFFFFULL;
+// Its first 32-bit draw (state * 0x5DEECE66D + 11 in 48 bits, the top 32 of them).
+constexpr int32_t FirstDraw(uint64_t state) {
+  return int32_t(uint32_t((((state * 0x5DEECE66DULL) + 0xBULL) & 0xFFFFFFFFFFFFULL) >> 16));
+}
 
 struct StartCase {
   const char* name;
@@ -79,8 +83,9 @@ TEST_F(FightHandlersTest, StartSeedsAndEntersBattleExceptForTheWorldBoss) {
     EXPECT_EQ(int(game().CurrentFightTypeEnum), c.other[0]);
     EXPECT_EQ(windows->closed, c.closed);
     if (c.entersBattle) {
-      // A negative seed goes on sign-extended.
-      EXPECT_EQ(fight::FightManager::Instance().Random().Seed(), SeedAfter(-77));
+      // A negative seed goes on sign-extended; the fight's first draw follows from it.
+      EXPECT_EQ(fight::FightManager::Instance().Random().Seed(), kStateAfterMinus77);
+      EXPECT_EQ(fight::FightManager::Instance().Random().NextInt(), FirstDraw(kStateAfterMinus77));
       EXPECT_EQ(events, (Strings{"SetChangeStateNext(8)", "ChangeState(6)"}));
     } else {
       EXPECT_EQ(fight::FightManager::Instance().Random().Seed(), before);
@@ -170,6 +175,27 @@ TEST_F(FightHandlersTest, EndRoutesByTypeAndIgnoresFailuresAndOtherTypes) {
   EXPECT_EQ(windows->calls, (Strings{"FightResultUI_pvp.ReceiveFairyLandEndFight({}, {40001:9})",
                                      "FightResultUI.ReceivePBEndFightResponse(<PBEndFightResponse>)"}));
   EXPECT_EQ(windows->notes, Strings{"fight not found"});
+}
+
+// Settled in HOME, the tower and minesweeper replies tell their map windows only while they are
+// open: a hidden window is not called; the toast and the rewards show either way.
+TEST_F(FightHandlersTest, SettledInHomeTheEndRepliesCallOnlyOpenWindows) {
+  LoadRows<DataTables::ConfigText>({{{"id", {"10005"}}, {"text", {"settled"}}}});
+  manager().ChangeState(core::GameStatus::HOME);
+  for (State state : {State::Hidden, State::Open}) {
+    SCOPED_TRACE(int(state));
+    windows->calls.clear();
+    windows->notes.clear();
+    windows->Set("TowerUI", state);
+    windows->Set("VanityUI_MapUI", state);
+    Receive(EndReply(3, {{1001, 5}}));
+    Receive(EndReply(6, {{1002, 2}}));
+    const Strings called = state == State::Open
+                               ? Strings{"TowerUI.ReceiveFight()", "VanityUI_MapUI.Receivefight([1002:2])"}
+                               : Strings{};
+    EXPECT_EQ(windows->calls, called);
+    EXPECT_EQ(windows->notes, (Strings{"settled", "settled"}));
+  }
 }
 
 TEST_F(FightHandlersTest, MinesweeperMergesRewardsIntoTheRun) {

@@ -458,5 +458,18 @@ TEST_F(GuildTest, TwoLogRepliesShowBothBatchesFirstFirst) {
   EXPECT_EQ(game().guildlog->Get(0).info(), "a");
 }
 
+// The log window is shown the log as it stood when the reply came, even when the player has
+// left the guild (which clears the log) before the window has loaded.
+TEST_F(GuildTest, TheLogWindowShowsTheLogOfTheReplyTime) {
+  pb::PBGuildLogResponse m;
+  m.add_logs()->set_info("joined");
+  Receive(m);
+  Receive(pb::PBGuildExitResponse());
+  ASSERT_TRUE(game().guildlog->empty());
+  windows->calls.clear();
+  windows->FinishLoading("GuildEventUI");
+  EXPECT_EQ(windows->calls, Strings{"GuildEventUI.ShowInfo([<PBGuildLog>])"});
+}
+
 }  // namespace
 }  // namespace handlers::testing

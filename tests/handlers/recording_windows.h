@@ -70,6 +70,7 @@ class RecordingWindows : public WindowCalls {
   }
   // A window's open state is set once it exists, unless the test holds it back.
   bool GetOpenState(const std::string& name) override { return windows.count(name) && !openStateUnset.count(name); }
+  bool FindWindow(const std::string& name) override { return windows.count(name) > 0; }
   void OpenRecord(const std::string& name) override { records.push_back(name); }
   void CloseAllUI() override {
     closed.push_back("all");

@@ -563,6 +563,27 @@ const RowCase kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, SocialRows, ::testing::ValuesIn(kRows), RowName);
 
+// The line-up view goes to a detail window that exists, however far it stands from open: a
+// hidden one is called, a loading one (no script yet) is not opened a second time.
+TEST_F(SocialTest, ProfilesLineUpReachesAnExistingDetailWindowWithoutReopeningIt) {
+  using State = RecordingWindows::State;
+  for (State state : {State::Hidden, State::Loading}) {
+    SCOPED_TRACE(int(state));
+    windows->calls.clear();
+    windows->opened.clear();
+    windows->Set("PlayerDetailInfoUI", state);
+    game().isClickTeam = 1;
+    pb::PBProfilesResponse m;
+    m.add_list()->set_pid(4);
+    Receive(m);
+    EXPECT_TRUE(windows->opened.empty());
+    const Strings called =
+        state == State::Hidden ? Strings{"PlayerDetailInfoUI.ShowTeamInfo(<PBPlayerProfile>)"} : Strings{};
+    EXPECT_EQ(windows->calls, called);
+    EXPECT_EQ(game().isClickTeam, 0);
+  }
+}
+
 TEST_F(SocialTest, BroadcastUnderTheAlternateLookChangesNothing) {
   core::ChangeGameFlag() = true;
   pb::PBBroadcastResponse m;

@@ -450,5 +450,47 @@ TEST_F(Connection, ConnectLoginServerUsesHostNameAndPort) {
   EXPECT_EQ(ran, 1);
 }
 
+// A reply past the frame bound (as a flooded mailbox's list was) drops the connection and is kept
+// as a refusal: the retry offered then connects to the same server and runs the same completion.
+TEST_F(Connection, AFrameRefusedForItsSizeOffersARetryOfTheSameConnect) {
+  Settings().max_frame_length = 1000;
+  int completions = 0;
+  Tcp().StartConnect(peer->Host(), peer->Port(), [&] { ++completions; });
+  ASSERT_TRUE(peer->Accept());
+  ASSERT_EQ(completions, 1);
+  peer->Write(TestPeer::Header(1001));
+  Frame();
+  EXPECT_EQ(Tcp().CurNetState(), NetState::DROPPED);
+  EXPECT_TRUE(Tcp().RefusedFrame());
+  EXPECT_TRUE(log.Contains("receive stopped: frame length 1001 out of range"));
+
+  Connectcallback offered;
+  Tcp().SetNetDropHandler([&](Connectcallback retry) { offered = std::move(retry); });
+  Tcp().OfferRetryAfterRefusal();
+  EXPECT_FALSE(Tcp().RefusedFrame());
+  EXPECT_TRUE(log.Contains("a reply could not be read; retry offered"));
+  ASSERT_TRUE(offered);
+  offered();
+  EXPECT_EQ(Tcp().CurNetState(), NetState::WORKING);
+  EXPECT_EQ(completions, 2);
+  EXPECT_TRUE(peer->Accept());
+
+  // Offered once per refusal; a plain drop is no refusal.
+  offered = nullptr;
+  Tcp().OfferRetryAfterRefusal();
+  Tcp().DropConnect();
+  Tcp().OfferRetryAfterRefusal();
+  EXPECT_FALSE(offered);
+
+  // Without a network-drop screen the failure is an error line, not silence.
+  Tcp().SetNetDropHandler(nullptr);
+  Connect();
+  peer->Write(TestPeer::Header(0x7fffffff));
+  Frame();
+  log.Clear();
+  Tcp().OfferRetryAfterRefusal();
+  EXPECT_EQ(log.Count("ended: a reply could not be read"), 1u);
+}
+
 }  // namespace
 }  // namespace net

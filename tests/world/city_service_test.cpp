@@ -64,6 +64,7 @@ TEST_F(CityShown, ASecondReplyReplacesTheControllerAndItsPlayers) {
   engine::Handle<engine::Component> first = gm->CityObj;
   ASSERT_NE(Shown(), nullptr);
   first = gm->CityObj;
+  engine::Handle<engine::GameObject> firstNpc = CityPlayerControl::npcObjList().at(0);
   Database::game->ScenePlayeractives.pop_back();
   service->OnMainCityReply();
   for (int i = 0; i < 100 && gm->CityObj.Get() == first.Get(); ++i) Frames(1);
@@ -72,6 +73,15 @@ TEST_F(CityShown, ASecondReplyReplacesTheControllerAndItsPlayers) {
   EXPECT_FALSE(first);
   EXPECT_EQ(gm->CitySceneObj()->transform().childCount(), 4);  // walls, task and wander points, controller
   EXPECT_EQ(control->ScenePlayer->transform().childCount(), 1);
+  // The NPCs are placed again, not beside the first ones.
+  Frames(1);
+  EXPECT_FALSE(firstNpc);
+  ASSERT_EQ(CityPlayerControl::npcObjList().size(), 1u);
+  int placed = 0;
+  engine::Transform* points = gm->CitySceneObj()->transform().Find("taskPos");
+  ASSERT_NE(points, nullptr);
+  for (int i = 0; i < points->childCount(); ++i) placed += points->GetChild(i)->childCount();
+  EXPECT_EQ(placed, 1);
 }
 
 TEST_F(CityShown, UnloadCityLeavesNothingRunning) {

@@ -2,6 +2,8 @@
 
 #include "core/look.h"
 #include "special_ui_state_fixture.h"
+#include "ui/controls/head_titles.h"
+#include "ui/visual_scripts.h"
 
 namespace world::testing {
 namespace {
@@ -39,6 +41,7 @@ class HomeLineupTest : public SceneTest {
   }
   void TearDown() override {
     core::ChangeGameFlag() = false;
+    ui::HeadTitle::TitleColor = {};
     SceneTest::TearDown();
   }
   FTMainCity& City() {
@@ -97,6 +100,20 @@ TEST_F(HomeLineupTest, EnteringHomeBuildsTheTeamInItsSlotsOnce) {
   ASSERT_TRUE(gm->ChangeState(core::GameStatus::HOME));
   EXPECT_EQ(SentCount("PBMainCityRequest"), 2u);
   EXPECT_TRUE(MainCity());
+}
+
+TEST_F(HomeLineupTest, MakingTheLineupTakesTheTitleLookOnlyWhenNoneIsSet) {
+  auto styles = engine::GameObject::CreateTemplate("TitleColor");
+  auto* look = styles->AddComponent<ui::FontColorManager>();
+  PutTemplate(PrefabsFactory::PREFAB, "TitleColor", std::move(styles));
+  City();
+  EXPECT_EQ(ui::HeadTitle::TitleColor.Get(), look);
+  // A look the city set up already stays.
+  engine::GameObject* other = engine::GameObject::Create("other");
+  auto* kept = other->AddComponent<ui::FontColorManager>();
+  ui::HeadTitle::TitleColor = engine::Handle<ui::FontColorManager>(kept);
+  City();
+  EXPECT_EQ(ui::HeadTitle::TitleColor.Get(), kept);
 }
 
 TEST_F(HomeLineupTest, TheBackRowSwitchPlaysOutAndRebuildsSixTicksLaterOnce) {

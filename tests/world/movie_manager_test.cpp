@@ -171,6 +171,25 @@ TEST_F(MovieTest, SkippedStoppedAndUnshowableMoviesStillReportTheirEnd) {
   EXPECT_EQ(Movie(), nullptr);
 }
 
+TEST_F(MovieTest, TheLoadingCoverGoesWhetherTheMoviePlaysOrIsReplacedWhileLoading) {
+  const auto covers = [] {
+    int n = 0;
+    for (engine::GameObject* obj : engine::Engine::Current().scene().roots()) n += obj->name().starts_with("CGMask");
+    return n;
+  };
+  PutMovie("first", 100.0f, {"not_cached_role"});
+  PutMovie("second", 100.0f, {});
+  MoiveManager& mm = MoiveManager::Instance();
+  mm.LoadMovie("first", 0);
+  EXPECT_EQ(covers(), 1);  // waiting for the role
+  mm.LoadMovie("second", 0);
+  Frames(30);
+  ASSERT_NE(Movie(), nullptr);
+  EXPECT_EQ(Movie()->name(), "second");
+  EXPECT_EQ(covers(), 0);
+  core::Cutscenes().StopCG();
+}
+
 TEST_F(MovieTest, MovieComponents) {
   engine::GameObject* camObj = engine::GameObject::Create("main");
   camObj->SetTag("MainCamera");

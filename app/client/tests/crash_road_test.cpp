@@ -370,9 +370,9 @@ TEST_F(CrashRoad, KilledAtTheHarvestOrTheReplayNothingIsLostOrPaidTwice) {
     const char* restartHarvest;
   };
   const PlayPoint points[] = {
-      {{"sent PBFightRecordRequest", false}, "harvested 10 of crop 1"},
-      {{"state ARENA", false}, "harvested 10 of crop 1"},
-      {{"window FightResultUI_pvp opened", false}, "harvested 10 of crop 1"},
+      {{"sent PBFightRecordRequest", false}, "harvested 10 of crop 9001"},
+      {{"state ARENA", false}, "harvested 10 of crop 9001"},
+      {{"window FightResultUI_pvp opened", false}, "harvested 10 of crop 9001"},
       {{"sent PBManorHarvestRequest", false}, ""},
       {{"received PBManorHarvestResponse", false}, "nothing ripe"},
   };

@@ -549,7 +549,7 @@ TEST_F(MainRoad, TheReplayTheFairylandAndTheManorHarvestEachLeadBackToTheCity) {
            "road: fairyland: fairyland shown, back in the city",
            "sent PBManorHomeRequest", "window Manor_HomeUI opened", "window Manor_FarmUI opened",
            "sent PBManorHarvestRequest", "received PBManorHarvestResponse",
-           "road: manor harvest: harvested 10 of crop 1, back in the city", "road: over"})
+           "road: manor harvest: harvested 10 of crop 9001, back in the city", "road: over"})
     EXPECT_TRUE(first.Logged(line)) << line;
   for (const char* missing : {"(not done)", "skipped", "= null", "the map has no", "ends at once", "scene: missing",
                               "Manor_FriendUI not loaded"})

@@ -11,6 +11,7 @@
 #include "proto/Guild.pb.h"
 #include "proto/Mail.pb.h"
 #include "proto/Manor.pb.h"
+#include "rules.h"
 
 namespace devserver {
 namespace {
@@ -240,7 +241,7 @@ TEST_F(Social, AGuildIsCreatedTheOtherAppliesAndIsAdmitted) {
   Player ann = Enter("ann", "Ann"), bob = Enter("bob", "Bob");
   EXPECT_EQ(Ask<pb::PBGuildHomeResponse>(*bob.game, pb::PBGuildHomeRequest())->result(), kNotInGuild);
   pb::PBGuildCreateRequest create;
-  create.set_name("x'); DROP TABLE guilds; --");
+  create.set_name("x');DROP--");
   auto created = Ask<pb::PBGuildCreateResponse>(*ann.game, create);
   ASSERT_EQ(created->result(), "");
   const int32_t guild = created->guild();
@@ -248,7 +249,7 @@ TEST_F(Social, AGuildIsCreatedTheOtherAppliesAndIsAdmitted) {
 
   auto list = Ask<pb::PBGuildListResponse>(*bob.game, pb::PBGuildListRequest());
   ASSERT_EQ(list->list_size(), 1);
-  EXPECT_EQ(list->list(0).name(), "x'); DROP TABLE guilds; --");
+  EXPECT_EQ(list->list(0).name(), "x');DROP--");
   EXPECT_EQ(list->list(0).mastername(), "Ann");
   pb::PBGuildJoinRequest join;
   join.set_guild(guild);
@@ -291,24 +292,26 @@ TEST_F(Social, ManorFieldsRipenOnTheServersClockAndFriendsMayVisit) {
   ASSERT_EQ(home->result(), "");
   EXPECT_EQ(home->theme(), 1);
   ASSERT_EQ(home->fields_size(), 4);
-  EXPECT_EQ(home->fields(0).key(), 1);  // level 1, the first crop ripe from the start
-  EXPECT_EQ(home->fields(0).value(), 1);
+  // The first level and crop of the tables, the crop ripe from the start.
+  const int32_t crop = FirstCrop(), other = crop + 1;
+  EXPECT_EQ(home->fields(0).key(), FirstFieldLevel());
+  EXPECT_EQ(home->fields(0).value(), crop);
   EXPECT_EQ(home->fields(1).value(), 0);  // nothing planted
 
   // The ripe crop is paid and stored once; a second harvest finds nothing ripe.
   auto first = Ask<pb::PBManorHarvestResponse>(*ann.game, pb::PBManorHarvestRequest());
   ASSERT_EQ(first->reward_size(), 1);
-  EXPECT_EQ(first->reward(0).key(), 1);
+  EXPECT_EQ(first->reward(0).key(), crop);
   EXPECT_EQ(first->reward(0).value(), 10);
   EXPECT_EQ(first->nexttime(), 0);  // nothing growing
   EXPECT_EQ(Ask<pb::PBManorHarvestResponse>(*ann.game, pb::PBManorHarvestRequest())->reward_size(), 0);
-  EXPECT_EQ(server->social().Stock(ann.pid, 1), 10);
-  EXPECT_EQ(server->social().Stock(bob.pid, 1), 0);
+  EXPECT_EQ(server->social().Stock(ann.pid, crop), 10);
+  EXPECT_EQ(server->social().Stock(bob.pid, crop), 0);
 
   pb::PBManorFieldRequest plant;
   plant.set_type(1);
   plant.set_fid(0);
-  plant.set_crop(5);
+  plant.set_crop(other);
   ASSERT_EQ(Ask<pb::PBManorFieldResponse>(*ann.game, plant)->result(), "");
   EXPECT_EQ(Ask<pb::PBManorFieldResponse>(*ann.game, plant)->result(), kNotAllowed);  // already planted
   plant.set_fid(99);
@@ -317,8 +320,8 @@ TEST_F(Social, ManorFieldsRipenOnTheServersClockAndFriendsMayVisit) {
   EXPECT_EQ(early->reward_size(), 0);
   EXPECT_GT(early->nexttime(), WallMs());
   // Ripe once the clock has passed: the store is asked for a later time.
-  EXPECT_EQ(server->social().Harvest(ann.pid, early->nexttime(), 10), std::vector<int32_t>{5});
-  EXPECT_EQ(server->social().Stock(ann.pid, 5), 10);
+  EXPECT_EQ(server->social().Harvest(ann.pid, early->nexttime(), 10), std::vector<int32_t>{other});
+  EXPECT_EQ(server->social().Stock(ann.pid, other), 10);
 
   pb::PBManorHomeRequest visit;
   visit.set_type(1);
