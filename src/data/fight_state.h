@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "data/lists.h"
-#include "data/messages.h"
+// Only the shared record messages: the units that show a fight need no other message file.
+#include "proto/Common.pb.h"
 
 namespace fight {
 struct RecordTurn;
 }
 
 namespace data {
+
+namespace pb = ::protobuf;
 
 // Kinds of fight, by the protocol's values.
 enum class FightType : int32_t {

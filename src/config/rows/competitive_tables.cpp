@@ -1,5 +1,7 @@
 #include "config/rows/competitive_tables.h"
 
+#include "config/table_code.h"
+
 namespace DataTables {
 
 std::span<const config::Column<ConfigArenaRankUp>> RowColumns(const ConfigArenaRankUp*) {
@@ -181,25 +183,25 @@ std::span<const config::Column<ConfigXianluScore>> RowColumns(const ConfigXianlu
 
 namespace config {
 
-template class CSVTable<int, DataTables::ConfigArenaRankUp>;
-template class CSVTable<int, DataTables::ConfigArenaReward>;
-template class CSVTable<int, DataTables::ConfigFairReward>;
-template class CSVTable<int, DataTables::ConfigFuMo>;
-template class CSVTable<int, DataTables::ConfigGodAllSelect>;
-template class CSVTable<int, DataTables::ConfigGodDayReward>;
-template class CSVTable<int, DataTables::ConfigGodFinalReward>;
-template class CSVTable<int, DataTables::ConfigGodLevelGroup>;
-template class CSVTable<int, DataTables::ConfigGodRankReward>;
-template class CSVTable<int, DataTables::ConfigHurtRankaward>;
-template class CSVTable<int, DataTables::ConfigKillStarShow>;
-template class CSVTable<int, DataTables::ConfigPengLaiPosition>;
-template class CSVTable<int, DataTables::ConfigPenglaiReward>;
-template class CSVTable<int, DataTables::ConfigPenglaiZhanGong>;
-template class CSVTable<int, DataTables::ConfigRankingListReward>;
-template class CSVTable<int, DataTables::ConfigStartRank>;
-template class CSVTable<int, DataTables::ConfigStartRankReward>;
-template class CSVTable<int, DataTables::ConfigWbossImmuneAttr>;
-template class CSVTable<int, DataTables::ConfigXianluReward>;
-template class CSVTable<int, DataTables::ConfigXianluScore>;
+RPG_TABLE_CODE(ConfigArenaRankUp, id);
+RPG_TABLE_CODE(ConfigArenaReward, id);
+RPG_TABLE_CODE(ConfigFairReward, id);
+RPG_TABLE_CODE(ConfigFuMo, id);
+RPG_TABLE_CODE(ConfigGodAllSelect, id);
+RPG_TABLE_CODE(ConfigGodDayReward, id);
+RPG_TABLE_CODE(ConfigGodFinalReward, id);
+RPG_TABLE_CODE(ConfigGodLevelGroup, id);
+RPG_TABLE_CODE(ConfigGodRankReward, id);
+RPG_TABLE_CODE(ConfigHurtRankaward, id);
+RPG_TABLE_CODE(ConfigKillStarShow, id);
+RPG_TABLE_CODE(ConfigPengLaiPosition, id);
+RPG_TABLE_CODE(ConfigPenglaiReward, id);
+RPG_TABLE_CODE(ConfigPenglaiZhanGong, id);
+RPG_TABLE_CODE(ConfigRankingListReward, id);
+RPG_TABLE_CODE(ConfigStartRank, id);
+RPG_TABLE_CODE(ConfigStartRankReward, id);
+RPG_TABLE_CODE(ConfigWbossImmuneAttr, id);
+RPG_TABLE_CODE(ConfigXianluReward, id);
+RPG_TABLE_CODE(ConfigXianluScore, id);
 
 }  // namespace config

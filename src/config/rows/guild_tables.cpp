@@ -1,5 +1,7 @@
 #include "config/rows/guild_tables.h"
 
+#include "config/table_code.h"
+
 namespace DataTables {
 
 std::span<const config::Column<ConfigGTowerAttr>> RowColumns(const ConfigGTowerAttr*) {
@@ -102,14 +104,14 @@ std::span<const config::Column<ConfigGuildTower>> RowColumns(const ConfigGuildTo
 
 namespace config {
 
-template class CSVTable<int, DataTables::ConfigGTowerAttr>;
-template class CSVTable<int, DataTables::ConfigGTwoerRank>;
-template class CSVTable<int, DataTables::ConfigGuildBuilding>;
-template class CSVTable<int, DataTables::ConfigGuildOffice>;
-template class CSVTable<int, DataTables::ConfigGuildSign>;
-template class CSVTable<int, DataTables::ConfigGuildSkill>;
-template class CSVTable<int, DataTables::ConfigGuildTask>;
-template class CSVTable<int, DataTables::ConfigGuildTaskReward>;
-template class CSVTable<int, DataTables::ConfigGuildTower>;
+RPG_TABLE_CODE(ConfigGTowerAttr, id);
+RPG_TABLE_CODE(ConfigGTwoerRank, id);
+RPG_TABLE_CODE(ConfigGuildBuilding, id);
+RPG_TABLE_CODE(ConfigGuildOffice, id);
+RPG_TABLE_CODE(ConfigGuildSign, id);
+RPG_TABLE_CODE(ConfigGuildSkill, id);
+RPG_TABLE_CODE(ConfigGuildTask, id);
+RPG_TABLE_CODE(ConfigGuildTaskReward, id);
+RPG_TABLE_CODE(ConfigGuildTower, id);
 
 }  // namespace config

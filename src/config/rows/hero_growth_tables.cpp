@@ -1,5 +1,7 @@
 #include "config/rows/hero_growth_tables.h"
 
+#include "config/table_code.h"
+
 namespace DataTables {
 
 std::span<const config::Column<ConfigConsStage>> RowColumns(const ConfigConsStage*) {
@@ -139,18 +141,18 @@ std::span<const config::Column<ConfigSpellScore>> RowColumns(const ConfigSpellSc
 
 namespace config {
 
-template class CSVTable<int, DataTables::ConfigConsStage>;
-template class CSVTable<int, DataTables::ConfigConstellation>;
-template class CSVTable<int, DataTables::ConfigFate>;
-template class CSVTable<int, DataTables::ConfigHeroAwake>;
-template class CSVTable<int, DataTables::ConfigHeroFlyUp>;
-template class CSVTable<int, DataTables::ConfigHeroFlyUpSkill>;
-template class CSVTable<int, DataTables::ConfigHeroSkill>;
-template class CSVTable<int, DataTables::ConfigHeroStar>;
-template class CSVTable<int, DataTables::ConfigPKAttr>;
-template class CSVTable<int, DataTables::ConfigSpell>;
-template class CSVTable<int, DataTables::ConfigSpellLvLimit>;
-template class CSVTable<int, DataTables::ConfigSpellPoint>;
-template class CSVTable<int, DataTables::ConfigSpellScore>;
+RPG_TABLE_CODE(ConfigConsStage, id);
+RPG_TABLE_CODE(ConfigConstellation, id);
+RPG_TABLE_CODE(ConfigFate, id);
+RPG_TABLE_CODE(ConfigHeroAwake, id);
+RPG_TABLE_CODE(ConfigHeroFlyUp, id);
+RPG_TABLE_CODE(ConfigHeroFlyUpSkill, id);
+RPG_TABLE_CODE(ConfigHeroSkill, id);
+RPG_TABLE_CODE(ConfigHeroStar, id);
+RPG_TABLE_CODE(ConfigPKAttr, id);
+RPG_TABLE_CODE(ConfigSpell, id);
+RPG_TABLE_CODE(ConfigSpellLvLimit, id);
+RPG_TABLE_CODE(ConfigSpellPoint, id);
+RPG_TABLE_CODE(ConfigSpellScore, id);
 
 }  // namespace config

@@ -1,5 +1,7 @@
 #include "config/rows/hero_tables.h"
 
+#include "config/table_code.h"
+
 namespace DataTables {
 
 std::span<const config::Column<ConfigAttrBase>> RowColumns(const ConfigAttrBase*) {
@@ -158,20 +160,20 @@ std::span<const config::Column<ConfigWeekShowTable>> RowColumns(const ConfigWeek
 
 namespace config {
 
-template class CSVTable<int, DataTables::ConfigAttrBase>;
-template class CSVTable<int, DataTables::ConfigCamp>;
-template class CSVTable<int, DataTables::ConfigFashion>;
-template class CSVTable<int, DataTables::ConfigHero>;
-template class CSVTable<int, DataTables::ConfigHeroAttr>;
-template class CSVTable<int, DataTables::ConfigHeroChip>;
-template class CSVTable<int, DataTables::ConfigHeroPosDeblock>;
-template class CSVTable<int, DataTables::ConfigHeroQuality>;
-template class CSVTable<int, DataTables::ConfigHeroScore>;
-template class CSVTable<int, DataTables::ConfigLevelExp>;
-template class CSVTable<int, DataTables::ConfigLevelUp>;
-template class CSVTable<int, DataTables::ConfigRareHero>;
-template class CSVTable<int, DataTables::ConfigRareHeroScore>;
-template class CSVTable<int, DataTables::ConfigWeekHero>;
-template class CSVTable<int, DataTables::ConfigWeekShowTable>;
+RPG_TABLE_CODE(ConfigAttrBase, id);
+RPG_TABLE_CODE(ConfigCamp, id);
+RPG_TABLE_CODE(ConfigFashion, id);
+RPG_TABLE_CODE(ConfigHero, id);
+RPG_TABLE_CODE(ConfigHeroAttr, id);
+RPG_TABLE_CODE(ConfigHeroChip, id);
+RPG_TABLE_CODE(ConfigHeroPosDeblock, id);
+RPG_TABLE_CODE(ConfigHeroQuality, quality);
+RPG_TABLE_CODE(ConfigHeroScore, id);
+RPG_TABLE_CODE(ConfigLevelExp, level);
+RPG_TABLE_CODE(ConfigLevelUp, level);
+RPG_TABLE_CODE(ConfigRareHero, id);
+RPG_TABLE_CODE(ConfigRareHeroScore, id);
+RPG_TABLE_CODE(ConfigWeekHero, id);
+RPG_TABLE_CODE(ConfigWeekShowTable, id);
 
 }  // namespace config

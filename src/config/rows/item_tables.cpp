@@ -1,5 +1,7 @@
 #include "config/rows/item_tables.h"
 
+#include "config/table_code.h"
+
 namespace DataTables {
 
 std::span<const config::Column<ConfigDropShow>> RowColumns(const ConfigDropShow*) {
@@ -117,16 +119,16 @@ std::span<const config::Column<ConfigMagicBox>> RowColumns(const ConfigMagicBox*
 
 namespace config {
 
-template class CSVTable<int, DataTables::ConfigDropShow>;
-template class CSVTable<int, DataTables::ConfigEquipLevelUp>;
-template class CSVTable<int, DataTables::ConfigEquipResonate>;
-template class CSVTable<int, DataTables::ConfigEquipStarMate>;
-template class CSVTable<int, DataTables::ConfigEquipStarUp>;
-template class CSVTable<int, DataTables::ConfigEquipment>;
-template class CSVTable<int, DataTables::ConfigGetMethod>;
-template class CSVTable<int, DataTables::ConfigGetMethodCheck>;
-template class CSVTable<int, DataTables::ConfigGoods>;
-template class CSVTable<int, DataTables::ConfigItem>;
-template class CSVTable<int, DataTables::ConfigMagicBox>;
+RPG_TABLE_CODE(ConfigDropShow, id);
+RPG_TABLE_CODE(ConfigEquipLevelUp, id);
+RPG_TABLE_CODE(ConfigEquipResonate, id);
+RPG_TABLE_CODE(ConfigEquipStarMate, id);
+RPG_TABLE_CODE(ConfigEquipStarUp, id);
+RPG_TABLE_CODE(ConfigEquipment, id);
+RPG_TABLE_CODE(ConfigGetMethod, id);
+RPG_TABLE_CODE(ConfigGetMethodCheck, id);
+RPG_TABLE_CODE(ConfigGoods, id);
+RPG_TABLE_CODE(ConfigItem, id);
+RPG_TABLE_CODE(ConfigMagicBox, id);
 
 }  // namespace config

@@ -1,5 +1,7 @@
 #include "config/rows/jewel_tables.h"
 
+#include "config/table_code.h"
+
 namespace DataTables {
 
 std::span<const config::Column<ConfigGem>> RowColumns(const ConfigGem*) {
@@ -85,13 +87,13 @@ std::span<const config::Column<ConfigJewelSuit>> RowColumns(const ConfigJewelSui
 
 namespace config {
 
-template class CSVTable<int, DataTables::ConfigGem>;
-template class CSVTable<int, DataTables::ConfigGemResonate>;
-template class CSVTable<int, DataTables::ConfigJewel>;
-template class CSVTable<int, DataTables::ConfigJewelLevelUp>;
-template class CSVTable<int, DataTables::ConfigJewelPreview>;
-template class CSVTable<int, DataTables::ConfigJewelQuality>;
-template class CSVTable<int, DataTables::ConfigJewelStarUp>;
-template class CSVTable<int, DataTables::ConfigJewelSuit>;
+RPG_TABLE_CODE(ConfigGem, id);
+RPG_TABLE_CODE(ConfigGemResonate, id);
+RPG_TABLE_CODE(ConfigJewel, id);
+RPG_TABLE_CODE(ConfigJewelLevelUp, level);
+RPG_TABLE_CODE(ConfigJewelPreview, id);
+RPG_TABLE_CODE(ConfigJewelQuality, id);
+RPG_TABLE_CODE(ConfigJewelStarUp, id);
+RPG_TABLE_CODE(ConfigJewelSuit, id);
 
 }  // namespace config

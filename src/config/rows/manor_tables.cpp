@@ -1,5 +1,7 @@
 #include "config/rows/manor_tables.h"
 
+#include "config/table_code.h"
+
 namespace DataTables {
 
 std::span<const config::Column<ConfigActMoleRank>> RowColumns(const ConfigActMoleRank*) {
@@ -122,18 +124,18 @@ std::span<const config::Column<ConfigPressDart>> RowColumns(const ConfigPressDar
 
 namespace config {
 
-template class CSVTable<int, DataTables::ConfigActMoleRank>;
-template class CSVTable<int, DataTables::ConfigActivityMole>;
-template class CSVTable<int, DataTables::ConfigDartLevel>;
-template class CSVTable<int, DataTables::ConfigManorCrops>;
-template class CSVTable<int, DataTables::ConfigManorField>;
-template class CSVTable<int, DataTables::ConfigManorFieldUp>;
-template class CSVTable<int, DataTables::ConfigManorHarvest>;
-template class CSVTable<int, DataTables::ConfigManorSkill>;
-template class CSVTable<int, DataTables::ConfigManorTheme>;
-template class CSVTable<int, DataTables::ConfigManorWish>;
-template class CSVTable<int, DataTables::ConfigOreMap>;
-template class CSVTable<int, DataTables::ConfigOreType>;
-template class CSVTable<int, DataTables::ConfigPressDart>;
+RPG_TABLE_CODE(ConfigActMoleRank, id);
+RPG_TABLE_CODE(ConfigActivityMole, id);
+RPG_TABLE_CODE(ConfigDartLevel, id);
+RPG_TABLE_CODE(ConfigManorCrops, id);
+RPG_TABLE_CODE(ConfigManorField, id);
+RPG_TABLE_CODE(ConfigManorFieldUp, id);
+RPG_TABLE_CODE(ConfigManorHarvest, id);
+RPG_TABLE_CODE(ConfigManorSkill, id);
+RPG_TABLE_CODE(ConfigManorTheme, id);
+RPG_TABLE_CODE(ConfigManorWish, id);
+RPG_TABLE_CODE(ConfigOreMap, id);
+RPG_TABLE_CODE(ConfigOreType, id);
+RPG_TABLE_CODE(ConfigPressDart, id);
 
 }  // namespace config

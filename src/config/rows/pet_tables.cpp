@@ -1,5 +1,7 @@
 #include "config/rows/pet_tables.h"
 
+#include "config/table_code.h"
+
 namespace DataTables {
 
 std::span<const config::Column<ConfigPet>> RowColumns(const ConfigPet*) {
@@ -188,23 +190,23 @@ std::span<const config::Column<ConfigRuneSuit>> RowColumns(const ConfigRuneSuit*
 
 namespace config {
 
-template class CSVTable<int, DataTables::ConfigPet>;
-template class CSVTable<int, DataTables::ConfigPetAttr>;
-template class CSVTable<int, DataTables::ConfigPetAwake>;
-template class CSVTable<int, DataTables::ConfigPetChip>;
-template class CSVTable<int, DataTables::ConfigPetLevelUp>;
-template class CSVTable<int, DataTables::ConfigPetOffLine>;
-template class CSVTable<int, DataTables::ConfigPetOutput>;
-template class CSVTable<int, DataTables::ConfigPetQuality>;
-template class CSVTable<int, DataTables::ConfigPetScore>;
-template class CSVTable<int, DataTables::ConfigPetScoreAttr>;
-template class CSVTable<int, DataTables::ConfigPetStar>;
-template class CSVTable<int, DataTables::ConfigPetTalent>;
-template class CSVTable<int, DataTables::ConfigRuneAwake>;
-template class CSVTable<int, DataTables::ConfigRuneInfo>;
-template class CSVTable<int, DataTables::ConfigRuneLevel>;
-template class CSVTable<int, DataTables::ConfigRuneQuality>;
-template class CSVTable<int, DataTables::ConfigRuneStar>;
-template class CSVTable<int, DataTables::ConfigRuneSuit>;
+RPG_TABLE_CODE(ConfigPet, id);
+RPG_TABLE_CODE(ConfigPetAttr, id);
+RPG_TABLE_CODE(ConfigPetAwake, id);
+RPG_TABLE_CODE(ConfigPetChip, id);
+RPG_TABLE_CODE(ConfigPetLevelUp, level);
+RPG_TABLE_CODE(ConfigPetOffLine, id);
+RPG_TABLE_CODE(ConfigPetOutput, id);
+RPG_TABLE_CODE(ConfigPetQuality, id);
+RPG_TABLE_CODE(ConfigPetScore, id);
+RPG_TABLE_CODE(ConfigPetScoreAttr, id);
+RPG_TABLE_CODE(ConfigPetStar, id);
+RPG_TABLE_CODE(ConfigPetTalent, id);
+RPG_TABLE_CODE(ConfigRuneAwake, id);
+RPG_TABLE_CODE(ConfigRuneInfo, id);
+RPG_TABLE_CODE(ConfigRuneLevel, level);
+RPG_TABLE_CODE(ConfigRuneQuality, id);
+RPG_TABLE_CODE(ConfigRuneStar, id);
+RPG_TABLE_CODE(ConfigRuneSuit, id);
 
 }  // namespace config

@@ -1,5 +1,7 @@
 #include "config/rows/play_tables.h"
 
+#include "config/table_code.h"
+
 namespace DataTables {
 
 std::span<const config::Column<ConfigActivityDaily>> RowColumns(const ConfigActivityDaily*) {
@@ -117,15 +119,15 @@ std::span<const config::Column<ConfigVisionalDun>> RowColumns(const ConfigVision
 
 namespace config {
 
-template class CSVTable<int, DataTables::ConfigActivityDaily>;
-template class CSVTable<int, DataTables::ConfigChapter>;
-template class CSVTable<int, DataTables::ConfigDunMoney>;
-template class CSVTable<int, DataTables::ConfigDungeon>;
-template class CSVTable<int, DataTables::ConfigMineCell>;
-template class CSVTable<int, DataTables::ConfigMineSweeper>;
-template class CSVTable<int, DataTables::ConfigPlay>;
-template class CSVTable<int, DataTables::ConfigTeamTower>;
-template class CSVTable<int, DataTables::ConfigTower>;
-template class CSVTable<int, DataTables::ConfigVisionalDun>;
+RPG_TABLE_CODE(ConfigActivityDaily, id);
+RPG_TABLE_CODE(ConfigChapter, id);
+RPG_TABLE_CODE(ConfigDunMoney, id);
+RPG_TABLE_CODE(ConfigDungeon, id);
+RPG_TABLE_CODE(ConfigMineCell, id);
+RPG_TABLE_CODE(ConfigMineSweeper, id);
+RPG_TABLE_CODE(ConfigPlay, id);
+RPG_TABLE_CODE(ConfigTeamTower, id);
+RPG_TABLE_CODE(ConfigTower, id);
+RPG_TABLE_CODE(ConfigVisionalDun, id);
 
 }  // namespace config

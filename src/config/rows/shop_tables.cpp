@@ -1,5 +1,7 @@
 #include "config/rows/shop_tables.h"
 
+#include "config/table_code.h"
+
 namespace DataTables {
 
 std::span<const config::Column<ConfigBuyBack>> RowColumns(const ConfigBuyBack*) {
@@ -125,17 +127,17 @@ std::span<const config::Column<ConfigVipTask>> RowColumns(const ConfigVipTask*) 
 
 namespace config {
 
-template class CSVTable<int, DataTables::ConfigBuyBack>;
-template class CSVTable<int, DataTables::ConfigExchange>;
-template class CSVTable<int, DataTables::ConfigIncPrice>;
-template class CSVTable<int, DataTables::ConfigMoneyPot>;
-template class CSVTable<int, DataTables::ConfigPayment>;
-template class CSVTable<int, DataTables::ConfigServerStartShop>;
-template class CSVTable<int, DataTables::ConfigShop>;
-template class CSVTable<int, DataTables::ConfigShopGroup>;
-template class CSVTable<int, DataTables::ConfigSummonList>;
-template class CSVTable<int, DataTables::ConfigVip>;
-template class CSVTable<int, DataTables::ConfigVipScore>;
-template class CSVTable<int, DataTables::ConfigVipTask>;
+RPG_TABLE_CODE(ConfigBuyBack, id);
+RPG_TABLE_CODE(ConfigExchange, id);
+RPG_TABLE_CODE(ConfigIncPrice, id);
+RPG_TABLE_CODE(ConfigMoneyPot, id);
+RPG_TABLE_CODE(ConfigPayment, id);
+RPG_TABLE_CODE(ConfigServerStartShop, id);
+RPG_TABLE_CODE(ConfigShop, id);
+RPG_TABLE_CODE(ConfigShopGroup, id);
+RPG_TABLE_CODE(ConfigSummonList, id);
+RPG_TABLE_CODE(ConfigVip, id);
+RPG_TABLE_CODE(ConfigVipScore, id);
+RPG_TABLE_CODE(ConfigVipTask, id);
 
 }  // namespace config

@@ -1,5 +1,7 @@
 #include "config/rows/skill_tables.h"
 
+#include "config/table_code.h"
+
 namespace DataTables {
 
 std::span<const config::Column<ConfigAtkTypeModel>> RowColumns(const ConfigAtkTypeModel*) {
@@ -164,19 +166,19 @@ std::span<const config::Column<ConfigSkillEventGroup>> RowColumns(const ConfigSk
 
 namespace config {
 
-template class CSVTable<int, DataTables::ConfigAtkTypeModel>;
-template class CSVTable<int, DataTables::ConfigBuff>;
-template class CSVTable<int, DataTables::ConfigBuffEffect>;
-template class CSVTable<int, DataTables::ConfigBuffType>;
-template class CSVTable<int, DataTables::ConfigClass>;
-template class CSVTable<int, DataTables::ConfigEffectTable>;
-template class CSVTable<int, DataTables::ConfigMonster>;
-template class CSVTable<int, DataTables::ConfigMonsterAttr>;
-template class CSVTable<int, DataTables::ConfigMonsterGroup>;
-template class CSVTable<int, DataTables::ConfigRoleResourceTable>;
-template class CSVTable<int, DataTables::ConfigShowBoss>;
-template class CSVTable<int, DataTables::ConfigSkill>;
-template class CSVTable<int, DataTables::ConfigSkillEvent>;
-template class CSVTable<int, DataTables::ConfigSkillEventGroup>;
+RPG_TABLE_CODE(ConfigAtkTypeModel, id);
+RPG_TABLE_CODE(ConfigBuff, id);
+RPG_TABLE_CODE(ConfigBuffEffect, id);
+RPG_TABLE_CODE(ConfigBuffType, id);
+RPG_TABLE_CODE(ConfigClass, id);
+RPG_TABLE_CODE(ConfigEffectTable, id);
+RPG_TABLE_CODE(ConfigMonster, id);
+RPG_TABLE_CODE(ConfigMonsterAttr, id);
+RPG_TABLE_CODE(ConfigMonsterGroup, id);
+RPG_TABLE_CODE(ConfigRoleResourceTable, id);
+RPG_TABLE_CODE(ConfigShowBoss, id);
+RPG_TABLE_CODE(ConfigSkill, id);
+RPG_TABLE_CODE(ConfigSkillEvent, id);
+RPG_TABLE_CODE(ConfigSkillEventGroup, id);
 
 }  // namespace config

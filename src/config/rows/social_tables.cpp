@@ -1,5 +1,7 @@
 #include "config/rows/social_tables.h"
 
+#include "config/table_code.h"
+
 namespace DataTables {
 
 std::span<const config::Column<ConfigChatBubble>> RowColumns(const ConfigChatBubble*) {
@@ -82,13 +84,13 @@ std::span<const config::Column<ConfigTitle>> RowColumns(const ConfigTitle*) {
 
 namespace config {
 
-template class CSVTable<int, DataTables::ConfigChatBubble>;
-template class CSVTable<int, DataTables::ConfigFriendHeat>;
-template class CSVTable<int, DataTables::ConfigNpc>;
-template class CSVTable<int, DataTables::ConfigPlayerFrame>;
-template class CSVTable<int, DataTables::ConfigPlayerHeadRes>;
-template class CSVTable<int, DataTables::ConfigStory>;
-template class CSVTable<int, DataTables::ConfigTalk>;
-template class CSVTable<int, DataTables::ConfigTitle>;
+RPG_TABLE_CODE(ConfigChatBubble, id);
+RPG_TABLE_CODE(ConfigFriendHeat, id);
+RPG_TABLE_CODE(ConfigNpc, id);
+RPG_TABLE_CODE(ConfigPlayerFrame, id);
+RPG_TABLE_CODE(ConfigPlayerHeadRes, param);
+RPG_TABLE_CODE(ConfigStory, id);
+RPG_TABLE_CODE(ConfigTalk, id);
+RPG_TABLE_CODE(ConfigTitle, id);
 
 }  // namespace config

@@ -1,5 +1,7 @@
 #include "config/rows/task_tables.h"
 
+#include "config/table_code.h"
+
 namespace DataTables {
 
 std::span<const config::Column<ConfigAchieveCount>> RowColumns(const ConfigAchieveCount*) {
@@ -133,19 +135,19 @@ std::span<const config::Column<ConfigTaskDaily>> RowColumns(const ConfigTaskDail
 
 namespace config {
 
-template class CSVTable<int, DataTables::ConfigAchieveCount>;
-template class CSVTable<int, DataTables::ConfigAchievePage>;
-template class CSVTable<int, DataTables::ConfigAchieveTask>;
-template class CSVTable<int, DataTables::ConfigDailyReward>;
-template class CSVTable<int, DataTables::ConfigDailySignUp>;
-template class CSVTable<int, DataTables::ConfigGrowUp>;
-template class CSVTable<int, DataTables::ConfigInviteFriend>;
-template class CSVTable<int, DataTables::ConfigLevelAward>;
-template class CSVTable<int, DataTables::ConfigMail>;
-template class CSVTable<int, DataTables::ConfigScoreReward>;
-template class CSVTable<int, DataTables::ConfigServerStart>;
-template class CSVTable<int, DataTables::ConfigServerStartTask>;
-template class CSVTable<int, DataTables::ConfigTask>;
-template class CSVTable<int, DataTables::ConfigTaskDaily>;
+RPG_TABLE_CODE(ConfigAchieveCount, id);
+RPG_TABLE_CODE(ConfigAchievePage, id);
+RPG_TABLE_CODE(ConfigAchieveTask, id);
+RPG_TABLE_CODE(ConfigDailyReward, id);
+RPG_TABLE_CODE(ConfigDailySignUp, id);
+RPG_TABLE_CODE(ConfigGrowUp, id);
+RPG_TABLE_CODE(ConfigInviteFriend, id);
+RPG_TABLE_CODE(ConfigLevelAward, id);
+RPG_TABLE_CODE(ConfigMail, id);
+RPG_TABLE_CODE(ConfigScoreReward, id);
+RPG_TABLE_CODE(ConfigServerStart, id);
+RPG_TABLE_CODE(ConfigServerStartTask, id);
+RPG_TABLE_CODE(ConfigTask, id);
+RPG_TABLE_CODE(ConfigTaskDaily, id);
 
 }  // namespace config

@@ -1,5 +1,7 @@
 #include "config/rows/text_tables.h"
 
+#include "config/table_code.h"
+
 namespace DataTables {
 
 std::span<const config::Column<ConfigChatEmoji>> RowColumns(const ConfigChatEmoji*) {
@@ -144,19 +146,19 @@ std::span<const config::Column<FontInfoTable>> RowColumns(const FontInfoTable*) 
 
 namespace config {
 
-template class CSVTable<int, DataTables::ConfigChatEmoji>;
-template class CSVTable<int, DataTables::ConfigEventBook>;
-template class CSVTable<int, DataTables::ConfigGlobal>;
-template class CSVTable<int, DataTables::ConfigGuidInfo>;
-template class CSVTable<int, DataTables::ConfigLoadingTips>;
-template class CSVTable<int, DataTables::ConfigManual>;
-template class CSVTable<int, DataTables::ConfigOpenGuide>;
-template class CSVTable<int, DataTables::ConfigOpenGuidePanel>;
-template class CSVTable<int, DataTables::ConfigRandomName>;
-template class CSVTable<int, DataTables::ConfigSystemOpen>;
-template class CSVTable<int, DataTables::ConfigText>;
-template class CSVTable<int, DataTables::ConfigTipsShowLabel>;
-template class CSVTable<int, DataTables::ConfigUIText>;
-template class CSVTable<int, DataTables::ConfigUIid>;
+RPG_TABLE_CODE(ConfigChatEmoji, id);
+RPG_TABLE_CODE(ConfigEventBook, id);
+RPG_TABLE_CODE(ConfigGlobal, id);
+RPG_TABLE_CODE(ConfigGuidInfo, id);
+RPG_TABLE_CODE(ConfigLoadingTips, id);
+RPG_TABLE_CODE(ConfigManual, id);
+RPG_TABLE_CODE(ConfigOpenGuide, id);
+RPG_TABLE_CODE(ConfigOpenGuidePanel, id);
+RPG_TABLE_CODE(ConfigRandomName, id);
+RPG_TABLE_CODE(ConfigSystemOpen, id);
+RPG_TABLE_CODE(ConfigText, id);
+RPG_TABLE_CODE(ConfigTipsShowLabel, id);
+RPG_TABLE_CODE(ConfigUIText, id);
+RPG_TABLE_CODE(ConfigUIid, id);
 
 }  // namespace config
