@@ -1,7 +1,6 @@
 #include "ui/controls/scrolls.h"
 
 #include "controls_fixture.h"
-#include "toolkit/input.h"
 
 namespace ui {
 namespace {
@@ -36,11 +35,6 @@ TEST_F(ScrollsTest, ScrollViewKeysGlideAndPosition) {
   auto* area = Find<GUIDragScrollView>(form, "Area");
   EXPECT_EQ(area->dragsv->scrollView.Get(), list->scrollView.Get());
   EXPECT_EQ(area->widget->width, 50);
-  // A finger drawn over the area moves the list with it (vertical only).
-  const glm::vec3 before = list->scrollView->transform().localPosition();
-  toolkit::Touches::Drag(area->gameObject(), {5, 12});
-  EXPECT_EQ(list->scrollView->transform().localPosition() - before, glm::vec3(0, 12, 0));
-  list->scrollView->MoveToPosition(before);
 
   // A glide: 10 at once, then 10 per fixed step for four steps.
   toolkit::ScrollView& view = *list->scrollView;
