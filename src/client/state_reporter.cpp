@@ -82,6 +82,24 @@ void InstallRoadScript() {
             toolkit::Touches::Tap(ui::GUIManager::Instance()->gameObject(), at->transform().position());
         return hit ? hit->name() : "";
       });
+      // A finger pressed and lifted on the object at `path` itself, when shown (controls that lie
+      // under others on screen, such as a spin's buttons); false when it is not shown.
+      lua.RegisterGlobal("RoadPress", [](std::string path) {
+        engine::GameObject* at = ShownWindowObject(path);
+        if (at == nullptr) return false;
+        engine::Handle<engine::GameObject> keep(at);
+        toolkit::Touches::Press(*at, true);
+        if (keep) toolkit::Touches::Press(*at, false);
+        if (keep && at->activeInHierarchy()) toolkit::Touches::Click(*at);
+        return true;
+      });
+      // A finger drawn over the object at `path` by (dx, dy) units; false when it is not shown.
+      lua.RegisterGlobal("RoadDrag", [](std::string path, float dx, float dy) {
+        engine::GameObject* at = ShownWindowObject(path);
+        if (at == nullptr) return false;
+        toolkit::Touches::Drag(*at, glm::vec2(dx, dy));
+        return true;
+      });
       lua.RegisterGlobal("RoadShown", [](std::string path) { return ShownWindowObject(path) != nullptr; });
       lua.RegisterGlobal("RoadFinished", [] {
         engine::log::Info("road: over");

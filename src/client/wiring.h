@@ -7,7 +7,7 @@
 
 namespace client {
 
-// Installs every provider and starts a fresh run summary.
+// Installs every provider, makes the start scene's UI camera and starts a fresh run summary.
 void WireGame();
 
 // Starts a dungeon fight from the main city as the dungeon window's script does: the start-fight

@@ -62,11 +62,11 @@ std::shared_ptr<protobuf::PBRecordInfo> LoadPrologueRecordFile(const engine::App
   if (!file) return nullptr;
   std::string bytes, error;
   if (!engine::ReadFileBytes(*file, kMaxRecordFileBytes, bytes, error) || bytes.empty()) {
-    // A package may leave the prologue out (the new character then goes straight to the city);
-    // a file that is there and cannot be read is a fault.
+    // A package may leave the prologue out (the new character then goes straight to the city), so
+    // its absence is only noted; a file that is there and cannot be read is a fault.
     std::error_code ec;
     const bool absent = !fs::exists(*file, ec);
-    engine::log::Write(absent ? engine::log::Level::Warn : engine::log::Level::Error,
+    engine::log::Write(absent ? engine::log::Level::Info : engine::log::Level::Error,
                        fmt::format("没有假战斗数据！ {}", error));
     return nullptr;
   }

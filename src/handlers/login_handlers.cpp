@@ -182,7 +182,7 @@ void ReceivePBDungeonsResponse(const std::shared_ptr<pb::PBDungeonsResponse>& re
       next = core::GameStatus::ARENA;
     else
       // A replay state without a record would show nothing and never end.
-      engine::log::Warn("ReceivePBDungeonsResponse: no prologue record, entering the city");
+      engine::log::Info("ReceivePBDungeonsResponse: no prologue record, entering the city");
   }
   ChangeThroughChange(next);
 }

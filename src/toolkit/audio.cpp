@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/port_default.h"
+#include "engine/log.h"
 #include "engine/time.h"
 
 
@@ -33,6 +34,7 @@ void AudioSource::Play() {
   if (clip.empty() || !SoundSwitch::On()) return;
   playing = true;
   ++plays;
+  engine::log::Debug("sound started: {}", clip);
 }
 
 PlaySound::PlaySound() {
@@ -45,6 +47,7 @@ void PlaySound::OnClickMessage(const engine::MessageArg&) {
 void PlaySound::Play() {
   if (clip.empty() || !SoundSwitch::On()) return;
   ++plays;
+  engine::log::Debug("sound started: {}", clip);
 }
 
 std::string PlaySound::ClipName() const {

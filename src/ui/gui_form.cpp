@@ -57,7 +57,11 @@ const float* FormAnimation::ClipLength(const std::string& name) const {
   return nullptr;
 }
 
-GUIForm::GUIForm() { RegisterMessage("OnClick", &GUIForm::OnClickMessage); }
+GUIForm::GUIForm() {
+  // A form from a window's UI template is a form as much as the pooled one.
+  type = GUIType::GUI_FORM;
+  RegisterMessage("OnClick", &GUIForm::OnClickMessage);
+}
 
 GUIForm::GUIForm(const GUIForm& o)
     : engine::Cloneable<GUIForm, GUIControl>(o),

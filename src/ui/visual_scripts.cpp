@@ -7,6 +7,7 @@
 namespace ui {
 
 void UItextureUVoffset::Start() {
+  if (!TEX) TEX = engine::Handle<toolkit::Texture>(GetComponent<toolkit::Texture>());
   if (toolkit::Texture* t = TEX.Get()) {
     uvset = {t->uvRect.x, t->uvRect.y};
     wh = {t->width, t->height};
@@ -24,6 +25,7 @@ void UItextureUVoffset::Update() {
 }
 
 void UItextureUVoffsetNolerp::Start() {
+  if (!TEX) TEX = engine::Handle<toolkit::Texture>(GetComponent<toolkit::Texture>());
   if (toolkit::Texture* t = TEX.Get()) rect = t->uvRect;
 }
 

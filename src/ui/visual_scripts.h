@@ -1,5 +1,6 @@
 // Small components of window and effect templates that change how widgets look: texture UV
 // scrolling and jumping, fixed colours, a cycling text, two clip starters and named label styles.
+// A widget the template leaves unset is the one on the component's own object.
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@ namespace ui {
 
 class UItextureUVoffset : public engine::Cloneable<UItextureUVoffset> {
  public:
-  void Describe(engine::Fields& f) { f.Name("UItextureUVoffset").Handle(TEX); }
+  void Describe(engine::Fields& f) { f.Name("UItextureUVoffset").Handle(TEX).Field("offsetSpeed", offsetSpeed); }
   void Start() override;
   void Update() override;
   engine::Handle<toolkit::Texture> TEX;
@@ -25,7 +26,15 @@ class UItextureUVoffset : public engine::Cloneable<UItextureUVoffset> {
 
 class UItextureUVoffsetNolerp : public engine::Cloneable<UItextureUVoffsetNolerp> {
  public:
-  void Describe(engine::Fields& f) { f.Name("UItextureUVoffsetNolerp").Handle(TEX); }
+  void Describe(engine::Fields& f) {
+    f.Name("UItextureUVoffsetNolerp")
+        .Handle(TEX)
+        .Field("fraq", fraq)
+        .Field("TransMax", TransMax)
+        .Field("TransMin", TransMin)
+        .Field("transU", transU)
+        .Field("transV", transV);
+  }
   void Start() override;
   void Update() override;
   void randuv();
@@ -44,6 +53,9 @@ template <class W>
 class ChangeColor : public engine::Cloneable<ChangeColor<W>> {
  public:
   void Describe(engine::Fields& f) { f.Handle(widget); }
+  void Start() override {
+    if (!widget) widget = engine::Handle<W>(this->template GetComponent<W>());
+  }
   void Update() override {
     if (W* w = widget.Get()) w->color = color;
   }
@@ -65,7 +77,9 @@ class ChangeSprtexColor : public engine::Cloneable<ChangeSprtexColor, ChangeColo
 
 class label_ANI : public engine::Cloneable<label_ANI> {
  public:
-  void Describe(engine::Fields& f) { f.Name("label_ANI").Handle(ANILabel); }
+  void Describe(engine::Fields& f) {
+    f.Name("label_ANI").Handle(ANILabel).Field("words", words).Field("delayTime", delayTime);
+  }
   void Start() override;
   void FixedUpdate() override;
   std::vector<std::string> words;

@@ -6,7 +6,10 @@
 #include "core/common_fun_manager.h"
 #include "core/look.h"
 #include "core/subsystem_ports.h"
+#include "engine/application.h"
 #include "engine/builtin_resources.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/object_template.h"
 #include "engine/random.h"
 #include "engine/single_instance.h"
@@ -128,11 +131,12 @@ void MusicManager::ChangeMusic() {
 
 void MusicManager::PlayMusicClip(const std::string& clipName) {
   const std::string path = "Sound/" + clipName;
-  if (!SoundOn() || !engine::BuiltinResources::Current().Contains(path)) return;
+  std::shared_ptr<engine::AudioClip> clip = engine::BuiltinResources::Current().LoadAudioClip(path);
+  if (!SoundOn() || !clip) return;
   toolkit::AudioSource& source = *soundSource();
   source.Stop();
   source.clip = path;
-  source.clipLength = 0;
+  source.clipLength = clip->length;
   source.Play();
 }
 
@@ -258,6 +262,12 @@ class MusicService : public core::MusicPort {
 
 void InstallMusic() {
   core::MusicPort::Install(std::make_shared<MusicService>());
+  // The package's sound bundles are the client's built-in sounds: the interface sounds by name.
+  if (engine::Engine* e = engine::Engine::CurrentOrNull(); e && !e->application().packageDir().empty()) {
+    const std::filesystem::path folder = e->application().packageDir() / "Sound";
+    const int clips = e->resources().RegisterSoundBundles(folder);
+    engine::log::Debug("built-in sounds: {} from {}", clips, folder.string());
+  }
   engine::ComponentTypes& types = engine::ComponentTypes::Instance();
   types.Register<toolkit::AudioSource>();
   types.Register<PlayEffectSound>();

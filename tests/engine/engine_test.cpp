@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset_bundle.h"
 #include "engine/builtin_resources.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -227,6 +228,33 @@ TEST(BuiltinResources, TemplatesAndDataByPath) {
   EXPECT_EQ(*engine.resources().Load("Font/FontColor").data, "bytes");
   EXPECT_FALSE(engine.resources().Load("Prefabs/uimask"));
   EXPECT_FALSE(engine.resources().Load("Update/UpdateUI"));
+}
+
+// The sound assets of a folder's bundles become "Sound/" + their names; other assets, other files
+// and a bundle that cannot be read stay out, the last with an error line.
+TEST(BuiltinResources, SoundBundlesOfAFolderAreTheBuiltInSounds) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 ("rpg-engine-test-sounds-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  auto write = [&](const char* file, const std::string& bytes) { std::ofstream(folder / file, std::ios::binary) << bytes; };
+  write("tinkle.vessek", WriteBundle({{"tinkle", AssetType::Sound, R"({"length": 0.6, "frequency": 22050, "channels": 1})"},
+                                      {"shine", AssetType::Template, R"({"name": "shine"})"}}));
+  write("buttonclick.vessek", WriteBundle({{"buttonClick", AssetType::Sound, R"({"length": 0.2})"}}));
+  write("broken.vessek", "VSSK but nothing after");
+  write("notes.txt", WriteBundle({{"hidden", AssetType::Sound, R"({"length": 1})"}}));
+  Engine engine;
+  log::Capture log;
+  EXPECT_EQ(engine.resources().RegisterSoundBundles(folder), 2);
+  std::shared_ptr<AudioClip> tinkle = engine.resources().LoadAudioClip("Sound/tinkle");
+  ASSERT_TRUE(tinkle);
+  EXPECT_FLOAT_EQ(tinkle->length, 0.6f);
+  EXPECT_EQ(tinkle->frequency, 22050);
+  EXPECT_TRUE(engine.resources().Load("Sound/buttonClick"));
+  EXPECT_FALSE(engine.resources().Load("Sound/shine"));
+  EXPECT_FALSE(engine.resources().Load("Sound/hidden"));
+  EXPECT_TRUE(log.Contains("broken.vessek left out"));
+  EXPECT_EQ(engine.resources().RegisterSoundBundles(folder / "none"), 0) << "no folder, no sounds";
+  std::filesystem::remove_all(folder);
 }
 
 TEST(EngineServices, PreferencesLiveInThePersistentFolder) {

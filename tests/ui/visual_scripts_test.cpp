@@ -73,6 +73,25 @@ TEST_F(VisualScriptsTest, ColourHoldersOverrideOtherCode) {
   EXPECT_EQ(label->color, (toolkit::Color{1, 0, 0, 1}));
 }
 
+// A template that leaves the widget unset: the scripts work on the widget of their own object.
+TEST_F(VisualScriptsTest, UnsetWidgetsAreTheOwnObjects) {
+  engine::GameObject* o = engine::GameObject::Create("T");
+  auto* tex = o->AddComponent<toolkit::Texture>();
+  o->AddComponent<UItextureUVoffset>()->offsetSpeed = {0, 1};
+  o->AddComponent<ChangeSprtexColor>()->color = {0, 0, 1, 1};
+  engine::GameObject* other = engine::GameObject::Create("U");
+  auto* elsewhere = other->AddComponent<toolkit::Texture>();
+  auto* held = other->AddComponent<ChangeSprtexColor>();
+  held->widget = engine::Handle<toolkit::Texture>(tex);
+  held->color = {1, 0, 0, 1};
+  Frames(1);
+  float y0 = tex->uvRect.y;
+  Frames(10);
+  EXPECT_NEAR(tex->uvRect.y - y0, 0.5f, 1e-4);
+  EXPECT_EQ(elsewhere->color, (toolkit::Color{1, 1, 1, 1})) << "a set widget stays the one";
+  EXPECT_TRUE(tex->color == (toolkit::Color{0, 0, 1, 1}) || tex->color == (toolkit::Color{1, 0, 0, 1}));
+}
+
 TEST_F(VisualScriptsTest, LabelStylesComeFromTheFontColourResource) {
   engine::GameObject* o = engine::GameObject::Create("T");
   auto* label = o->AddComponent<toolkit::Label>();

@@ -116,10 +116,20 @@ TEST_F(MusicTest, SettingsAndTheAlternateLook) {
 }
 
 TEST_F(MusicTest, InterfaceSoundsCutEachOtherAndMissingOnesPlayNothing) {
-  engine::BuiltinResources::Current().RegisterData("Sound/tinkle", "clip");
-  engine::BuiltinResources::Current().RegisterData("Sound/click", "clip");
+  auto clip = [](const char* name, float length) {
+    auto c = std::make_shared<engine::AudioClip>(name);
+    c->length = length;
+    return c;
+  };
+  engine::BuiltinResources::Current().RegisterClip("Sound/tinkle", clip("tinkle", 0.5f));
+  engine::BuiltinResources::Current().RegisterClip("Sound/click", clip("click", 0.2f));
+  // A built-in blob of that path is no sound.
+  engine::BuiltinResources::Current().RegisterData("Sound/blob", "clip");
   mm.PlayMusicClip("tinkle");
   toolkit::AudioSource& sound = *mm.soundSource();
+  EXPECT_EQ(sound.clip, "Sound/tinkle");
+  EXPECT_FLOAT_EQ(sound.clipLength, 0.5f);
+  mm.PlayMusicClip("blob");
   EXPECT_EQ(sound.clip, "Sound/tinkle");
   mm.PlayMusicClip("nothing");
   EXPECT_EQ(sound.clip, "Sound/tinkle");
@@ -131,6 +141,30 @@ TEST_F(MusicTest, InterfaceSoundsCutEachOtherAndMissingOnesPlayNothing) {
   mm.PlayMusicClip("click");
   EXPECT_EQ(sound.clip, "Sound/click");
   EXPECT_EQ(sound.plays, 2);
+}
+
+// The package's sound bundles are the built-in sounds: the private line's and the buttons'.
+TEST(MusicPackageTest, ThePackagesSoundBundlesAreTheBuiltInSounds) {
+  engine::EngineOptions options;
+  options.packageFolder = std::string(RPG_SOURCE_DIR) + "/samples/package";
+  engine::Engine engine(options);
+  InstallMusic();
+  auto& res = engine::BuiltinResources::Current();
+  ASSERT_TRUE(res.LoadAudioClip("Sound/tinkle"));
+  EXPECT_GT(res.LoadAudioClip("Sound/tinkle")->length, 0.0f);
+  EXPECT_TRUE(res.LoadAudioClip("Sound/buttonClick"));
+  EXPECT_TRUE(res.LoadAudioClip("Sound/BGM1"));
+  EXPECT_FALSE(res.LoadAudioClip("Sound/buttonclick")) << "clips go by their asset names";
+  auto& setting = *core::CommonFunManager::Instance().globalSetting;
+  setting.setting.assign(7, 0);
+  setting.setting[core::GlobalSetting::Sound] = 1;
+  core::Music().PlaySound("tinkle");
+  toolkit::AudioSource& sound = *MusicManager::Instance().soundSource();
+  EXPECT_EQ(sound.clip, "Sound/tinkle");
+  EXPECT_TRUE(sound.isPlaying());
+  for (int i = 0; i < 10; ++i) engine.StepFrame(0.1f);
+  EXPECT_FALSE(sound.isPlaying()) << "a sound ends after its length";
+  engine::ResetAllInstancesForTests();
 }
 
 TEST_F(MusicTest, TheCorePortReachesTheManager) {

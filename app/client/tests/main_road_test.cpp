@@ -296,6 +296,27 @@ TEST_F(MainRoad, TheFirstGuideIsFollowedOnceAndTheStoryMovieEnds) {
 
 // ---- end of the first guide and the story movie ----
 
+// The last step visits the bag: its list fills and scrolls, its spin, tab, model, touch button and
+// drop slot are used as fingers would, and it closes. Its sounds and the buttons' clicks are the
+// package's built-in sounds, each named in the debug log as it starts. Every window the client
+// caches has a layout, and the windows find their UI camera.
+TEST_F(MainRoad, TheBagsControlsAreUsedAndTheInterfaceSoundsPlay) {
+  StartServer(false);
+  const engine::log::Level level = engine::log::GetLevel();
+  engine::log::SetLevel(engine::log::Level::Debug);
+  const RunResult run = BootWithPeer();
+  engine::log::SetLevel(level);
+  for (const char* line : {"window PackUI opened",
+                           "road: bag window: 6 items listed, 2 rows, list scrolled, spin at 2, tab 1, model shown, "
+                           "touch button pressed, item dropped, closed",
+                           "window PackUI closed", "sound started: Sound/buttonClick", "sound started: tinkle",
+                           "road: over"})
+    EXPECT_TRUE(run.Logged(line)) << line;
+  for (const char* missing : {"not loaded: no layout file", "no GUI camera", "Lua function onResponse not found",
+                              "no model for role", "(not done)"})
+    EXPECT_FALSE(run.Logged(missing)) << missing;
+}
+
 // A patched script that the update list names but the folder lacks (its file lost after the
 // version was stored) is read from the package instead: the road goes on with the old screen.
 TEST_F(MainRoad, AListedPatchScriptMissingFromTheFolderFallsBackToThePackage) {

@@ -39,7 +39,7 @@ void ClickableControl::LoadClickSound(const CtrlInfo& info) {
   toolkit::PlaySound* ps = playsound.Get();
   if (!ps) return;
   const Value* v = Key(info, KeyType::SOUND);
-  ps->clip = "Sound/" + (v ? v->valStr : std::string("buttonClick"));
+  ps->clip = controls::BuiltinSound(v ? v->valStr : std::string("buttonClick"));
 }
 
 void ClickableControl::SaveClickSound(CtrlInfo& info) const {

@@ -3,6 +3,7 @@
 #include "config/csv_table.h"
 #include "config/rows/text_tables.h"
 #include "core/look.h"
+#include "engine/builtin_resources.h"
 #include "engine/single_instance.h"
 #include "ui/ui_assets.h"
 #include "ui/visual_scripts.h"
@@ -20,6 +21,11 @@ std::string AtlasByName(const std::string& name) {
 }
 
 bool ValidPivot(int p) { return p >= 0 && p <= 8; }
+
+std::string BuiltinSound(const std::string& name) {
+  std::string path = "Sound/" + name;
+  return engine::BuiltinResources::Current().LoadAudioClip(path) ? path : std::string();
+}
 
 void SetLabelStyle(toolkit::Label& label, int index) {
   if (index <= 0) return;

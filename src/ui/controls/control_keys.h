@@ -27,6 +27,8 @@ inline glm::vec2 LocalSize(const toolkit::Widget& w) {
 inline glm::vec4 ToVec(const toolkit::Color& c) { return {c.r, c.g, c.b, c.a}; }
 inline toolkit::Color ToColor(const glm::vec4& v) { return {v.x, v.y, v.z, v.w}; }
 bool ValidPivot(int p);
+// The built-in sound "Sound/" + name as a clip path, none when the client has no such sound.
+std::string BuiltinSound(const std::string& name);
 // Copies the look of label style `index` (1-based) and remembers the index; 0 or less does nothing.
 void SetLabelStyle(toolkit::Label& label, int index);
 

@@ -3,6 +3,7 @@
 #include "core/common_fun_manager.h"
 #include "core/subsystem_ports.h"
 #include "engine/builtin_resources.h"
+#include "engine/object_template.h"
 #include "engine/single_instance.h"
 #include "resources/change_texture.h"
 #include "script/class.h"
@@ -18,8 +19,10 @@
 #include "ui/controls/tabs.h"
 #include "ui/controls/texts.h"
 #include "ui/controls/touch_buttons.h"
+#include "ui/gui_form.h"
 #include "ui/gui_manager.h"
 #include "ui/lua/lua_serial.h"
+#include "ui/visual_scripts.h"
 
 namespace ui::controls {
 namespace {
@@ -648,9 +651,21 @@ void Widgets() {
   script::Class<toolkit::ButtonScale>("UIButtonScale").base<engine::Component>();
 }
 
+// The widgets and UI components that window, item and title templates of a package may carry. A
+// type another layer registered first under the same name keeps its registration.
+template <class... T>
+void TemplateTypes() {
+  engine::ComponentTypes& types = engine::ComponentTypes::Instance();
+  ((types.Contains(T().TypeName()) ? void() : types.Register<T>()), ...);
+}
+
 }  // namespace
 
 void RegisterControlTemplates() {
+  TemplateTypes<GUIForm, toolkit::Panel, toolkit::Label, toolkit::Sprite, toolkit::Texture, toolkit::SpriteAnimation,
+                HeadTitle, namefollow,
+                MobUIClickButton, MobUIClickButtonSelect, MobUIPress, UItextureUVoffset, UItextureUVoffsetNolerp,
+                ChangeLabColor, ChangeSprColor, ChangeSprtexColor, label_ANI, FontMove>();
   ButtonTemplates();
   TextTemplates();
   ImageTemplates();

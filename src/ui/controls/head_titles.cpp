@@ -5,10 +5,18 @@
 #include "engine/builtin_resources.h"
 #include "engine/log.h"
 #include "resources/texture_factory.h"
+#include "ui/controls/control_keys.h"
 
 namespace ui {
 
 HeadTitle::HeadTitle() { RegisterMessage("loadTitle", &HeadTitle::LoadTitleMessage); }
+
+void HeadTitle::Awake() {
+  engine::GameObject& o = gameObject();
+  if (!name) name = controls::BelowNamed<toolkit::Label>(o, "name", true);
+  if (!titleName) titleName = controls::BelowNamed<toolkit::Label>(o, "titleName", true);
+  if (!titleSpr) titleSpr = controls::BelowNamed<toolkit::Sprite>(o, "titleSpr", true);
+}
 
 void HeadTitle::LoadTitleMessage(const engine::MessageArg& arg) {
   if (const int* id = std::any_cast<int>(&arg))

@@ -15,6 +15,9 @@ class HeadTitle : public engine::Cloneable<HeadTitle> {
  public:
   HeadTitle();
   void Describe(engine::Fields& f) { f.Name("HeadTitle").Handles(name, titleName, titleSpr); }
+  // Widgets the template left unset are found by their objects' names: "name", "titleName",
+  // "titleSpr".
+  void Awake() override;
 
   // Shows the title of that id, or hides the title when there is none.
   void loadTitle(int titleid);

@@ -2,6 +2,8 @@
 
 #include "core/common_fun_manager.h"
 #include "data/store.h"
+#include "data/data_manager.h"
+#include "engine/builtin_resources.h"
 #include "engine/engine.h"
 #include "engine/rendering.h"
 #include "ui/controls/control_keys.h"
@@ -326,7 +328,10 @@ void GUISound::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   if (!audio) audio = GetComponent<toolkit::AudioSource>();
   toolkit::AudioSource* a = audio.Get();
   if (const Value* v = Key(info, KeyType::TEXT); v && a) {
-    a->clip = "Sound/" + v->valStr;
+    const std::string path = "Sound/" + v->valStr;
+    std::shared_ptr<engine::AudioClip> clip = engine::BuiltinResources::Current().LoadAudioClip(path);
+    a->clip = clip ? path : std::string();
+    a->clipLength = clip ? clip->length : 0.0f;
   }
 }
 

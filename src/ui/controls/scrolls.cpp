@@ -100,6 +100,11 @@ void GUIDragScrollView::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   }
 }
 
+void GUIDragScrollView::OnDragMessage(const engine::MessageArg& arg) {
+  const auto* delta = std::any_cast<glm::vec2>(&arg);
+  if (toolkit::DragScrollView* d = dragsv.Get(); d && delta) d->OnDrag(*delta);
+}
+
 void GUIDragScrollView::OnInit(engine::GameObject* root) {
   if (targetName.empty() || !root) return;
   if (targetName == "/") {

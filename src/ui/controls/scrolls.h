@@ -29,7 +29,11 @@ class GUIScrollView : public engine::Cloneable<GUIScrollView, GUIControl> {
 
 class GUIDragScrollView : public engine::Cloneable<GUIDragScrollView, GUIControl> {
  public:
-  GUIDragScrollView() { type = GUIType::GUI_DRAGSCROLLVIEW; }
+  // The drags that touches deliver to the area go to its forwarder, which moves the scroll view.
+  GUIDragScrollView() {
+    type = GUIType::GUI_DRAGSCROLLVIEW;
+    RegisterMessage("OnDrag", &GUIDragScrollView::OnDragMessage);
+  }
   void Describe(engine::Fields& f) {
     f.Name("GUIDragScrollView");
     f.Handles(dragsv, messTarget, boxCol, widget);
@@ -47,6 +51,9 @@ class GUIDragScrollView : public engine::Cloneable<GUIDragScrollView, GUIControl
   engine::Handle<toolkit::BoxCollider> boxCol;
   std::string targetName;
   engine::Handle<toolkit::Widget> widget;
+
+ private:
+  void OnDragMessage(const engine::MessageArg& arg);
 };
 
 class GUIDragDropItem;

@@ -152,7 +152,7 @@ void GUITab::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   if (const Value* v = Key(info, KeyType::UILABELMAXWIDTH)) labels([&](toolkit::Label& l) { l.maxWidth = v->valInt; });
   if (toolkit::PlaySound* ps = playsound.Get()) {
     const Value* v = Key(info, KeyType::SOUND);
-    ps->clip = "Sound/" + (v ? v->valStr : std::string("buttonClick"));
+    ps->clip = controls::BuiltinSound(v ? v->valStr : std::string("buttonClick"));
   }
 }
 

@@ -30,7 +30,8 @@ CtrlInfo ButtonsTest::Button(const std::string& name, std::optional<int> index, 
 TEST_F(ButtonsTest, CaptionsSoundsAndTheWriterRoundTrip) {
   CtrlInfo missingAtlas = Button("Far", 8);
   missingAtlas.Put(KeyType::UIATLASNAME1, "x");  // a key this kind does not read
-  GUIForm* form = Open({Button("Empty", 0), Button("Ok", 7, "open"), Button("Lost", 99), missingAtlas});
+  GUIForm* form = Open({Button("Empty", 0), Button("Ok", 7, "open"), Button("Lost", 99), missingAtlas,
+                        Button("Mute", 7, "noSuchSound")});
   auto* empty = Find<GUIButton>(form, "Empty");
   auto* ok = Find<GUIButton>(form, "Ok");
   ASSERT_TRUE(empty && ok);
@@ -39,6 +40,7 @@ TEST_F(ButtonsTest, CaptionsSoundsAndTheWriterRoundTrip) {
   EXPECT_EQ(Find<GUIButton>(form, "Lost")->label->text, "NULL");
   EXPECT_EQ(empty->playsound->clip, "Sound/buttonClick");
   EXPECT_EQ(ok->playsound->clip, "Sound/open");
+  EXPECT_EQ(Find<GUIButton>(form, "Mute")->playsound->clip, "") << "a sound the client lacks is no clip";
   EXPECT_EQ(ok->sprite->atlasName, "common");
   EXPECT_EQ(ok->sprite->width, 120);
   EXPECT_EQ(ok->sprite->height, 48);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/rows/text_tables.h"
+#include "engine/builtin_resources.h"
 #include "core/table_rows.h"
 #include "toolkit/audio.h"
 #include "ui/controls/control_keys.h"
@@ -45,6 +46,9 @@ class ControlFixture : public WindowFixture {
     manager_->pool->LoadPrefabs();
     toolkit::ItemPool::Install(std::make_shared<controls::WindowItemPool>());
     toolkit::SoundSwitch::Install(std::make_shared<SoundSetting>(soundOn_));
+    // The client's built-in sounds that the layouts below name (others are missing).
+    for (const char* clip : {"buttonClick", "open", "tab", "win"})
+      engine_->resources().RegisterClip(std::string("Sound/") + clip, std::make_shared<engine::AudioClip>(clip));
     assets_->atlasHeld = [](const std::string& a) { return a == "common"; };
     core::testing::LoadRows<DataTables::ConfigUIText>({
         {{"id", {"7"}}, {"text", {"确定"}}, {"Changetip", {"OK"}}},

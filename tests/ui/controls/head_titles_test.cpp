@@ -2,6 +2,7 @@
 
 #include "config/rows/social_tables.h"
 #include "controls_fixture.h"
+#include "engine/object_template.h"
 #include "resources/texture_factory.h"
 
 namespace ui {
@@ -99,6 +100,29 @@ TEST_F(HeadTitlesTest, TitlesByKindAndHiding) {
   EXPECT_EQ(title_->titleName->text, "失落");
   EXPECT_EQ(title_->titleSpr->atlas, nullptr);
   EXPECT_TRUE(frames_->frames.empty());
+}
+
+// A package's title template names no widgets: the title finds them by their objects' names.
+TEST_F(HeadTitlesTest, ATitleTemplateOfAPackageFindsItsWidgetsByName) {
+  std::string error;
+  std::unique_ptr<engine::GameObject> tmpl = engine::ReadTemplate(R"({"name": "NpcTitle",
+    "components": [{"type": "HeadTitle"}],
+    "children": [{"name": "name", "components": [{"type": "UILabel"}]},
+                 {"name": "titleName", "components": [{"type": "UILabel"}]},
+                 {"name": "titleSpr", "components": [{"type": "UISprite"},
+                                                     {"type": "UISpriteAnimation", "framesPerSecond": 30}]}]})",
+                                                                  error);
+  ASSERT_TRUE(tmpl) << error;
+  engine::GameObject* copy = engine::Instantiate(*tmpl);
+  auto* title = copy->GetComponent<HeadTitle>();
+  ASSERT_TRUE(title && title->name && title->titleName && title->titleSpr);
+  EXPECT_EQ(&title->titleSpr->gameObject(), &copy->transform().FindChild("titleSpr")->gameObject());
+  engine::GameObject* other = copy->CreateChild("other");
+  engine::Handle<toolkit::Label> own(other->AddComponent<toolkit::Label>());
+  title->loadTitle(2);
+  EXPECT_EQ(title->titleName->text, "王者");
+  EXPECT_EQ(title->titleSpr->atlasName, "flames");
+  EXPECT_EQ(own->text, "");
 }
 
 TEST_F(HeadTitlesTest, NameTagFollowsItsObjectThroughBothCameras) {

@@ -145,10 +145,13 @@ TEST_F(ImagesTest, SoundAndClearingContainer) {
   CtrlInfo sound = Node("Snd", GUIType::GUI_SOUND);
   sound.Put(KeyType::TEXT, "win");
   CtrlInfo box = Node("Box", GUIType::GUI_ClearChild, {Node("A", GUIType::GUI_STATIC), Node("B", GUIType::GUI_STATIC)});
-  GUIForm* form = Open({sound, box});
+  CtrlInfo mute = Node("Mute", GUIType::GUI_SOUND);
+  mute.Put(KeyType::TEXT, "noSuchSound");
+  GUIForm* form = Open({sound, box, mute});
   auto* snd = Find<GUISound>(form, "Snd");
   ASSERT_TRUE(snd);
   EXPECT_EQ(snd->audio->clip, "Sound/win");
+  EXPECT_EQ(Find<GUISound>(form, "Mute")->audio->clip, "");
   snd->PlaySound();
   EXPECT_EQ(snd->audio->plays, 1);
   snd->PlayMusicClip("battle");

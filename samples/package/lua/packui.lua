@@ -1,0 +1,51 @@
+-- The bag: its items fill the list in the scroll view (a grid) and the rows beside it (a table),
+-- the quantity spin counts how many to use, the two tabs pick a page, the first hero of the team
+-- turns in its slot, the head title shows the bag owner's title, and the touch button sorts the
+-- bag. The road's bag step (road_windows.lua) works them as a player's fingers would; the window
+-- notes what each did in `PackUI.seen`.
+plus.class("PackUI")
+PackUI.kTitle = 1
+PackUI.kHero = 20001
+PackUI.kItems = {"item_1", "item_2", "item_3", "item_4", "item_5", "item_6"}
+PackUI.kRows = {"row_1", "row_2"}
+
+-- The item template comes with the window.
+function PackUI:OnLoad() return {"packitem"} end
+
+function PackUI:OnOpen()
+  PackUI.current = self
+  PackUI.seen = {items = 0, rows = 0}
+  local item = GetGUIPrefab("packitem")
+  self.grid:GUIAddChildEx(item, PackUI.kItems, function(i, obj) PackUI.seen.items = i end)
+  self.rows:GUIAddChild(item, PackUI.kRows, function(objs) PackUI.seen.rows = #objs end)
+  self.hero:AddShowModel(PackUI.kHero, 8, false)
+  self.icon:ChangeTextureValue("icon_sword")
+  self.icon.IsSetGray = true
+  CommonFunManager.Instance:ChangeTittleInfo(PackUI.kTitle, self.title)
+  self.touch.SendMessageObj = self.form
+  self.weight:ChangePlan(0.25)
+  self.link:setText("[url=shop]To the shop[/url]")
+  self.search.input.value = "sword"
+  -- The window's own sound, and the private line's sound the window preloaded.
+  self.sound:PlaySound()
+  self.sound:PlayMusicClip("tinkle")
+end
+
+-- The spin's buttons: the count after the step.
+function PackUI:OnCount(obj) PackUI.seen.count = self.count.count end
+-- Asked before a tab changes: every page may be shown.
+function PackUI:OnTab(want, current)
+  PackUI.seen.tab = want
+  return want
+end
+-- The touch button: sorts the bag, so the list is filled again.
+function PackUI:OnClick(obj)
+  PackUI.seen.sorted = true
+  self.icon.IsSetGray = false
+end
+function PackUI:OnDrop(obj) PackUI.seen.dropped = true end
+function PackUI:OnBack(obj) CloseWindow("PackUI") end
+function PackUI:OnClose()
+  if PackUI.current == self then PackUI.current = nil end
+end
+return PackUI
