@@ -12,12 +12,27 @@ namespace engine {
 
 using nlohmann::json;
 
-TemplateFields::TemplateFields(const json& fields, std::string type)
-    : fields_(fields), type_(std::move(type)) {}
+TemplateFields::TemplateFields(const json& fields, std::string type, std::string what)
+    : fields_(fields), type_(std::move(type)), what_(std::move(what)) {}
 TemplateFields::~TemplateFields() = default;
 
+namespace {
+const json& NoFields() {
+  static const json none = json::object();
+  return none;
+}
+}  // namespace
+
+TemplateFields::TemplateFields(FieldSlot& slot) : fields_(NoFields()), type_("find"), what_("component"), slot_(&slot) {}
+
+bool TemplateFields::Found(std::string_view key, FieldSlot::Kind kind, void* at) {
+  if (slot_ == nullptr) return false;
+  if (slot_->kind == FieldSlot::Kind::None && key == slot_->key) slot_->kind = kind, slot_->at = at;
+  return true;
+}
+
 void TemplateFields::Fail(std::string why) {
-  if (error_.empty()) error_ = "component '" + type_ + "': " + why;
+  if (error_.empty()) error_ = what_ + " '" + type_ + "': " + why;
 }
 
 const json* TemplateFields::Field(std::string_view key, bool ok(const json&),
@@ -57,34 +72,43 @@ bool IsInts(const json& j) { return j.is_array() && std::all_of(j.begin(), j.end
 }  // namespace
 
 void TemplateFields::Get(std::string_view key, std::string& out) {
+  if (Found(key, FieldSlot::Kind::Other, &out)) return;
   if (auto* j = Field(key, IsText, "a text")) out = j->get<std::string>();
 }
 void TemplateFields::Get(std::string_view key, bool& out) {
+  if (Found(key, FieldSlot::Kind::Bool, &out)) return;
   if (auto* j = Field(key, IsBool, "a bool")) out = j->get<bool>();
 }
 void TemplateFields::Get(std::string_view key, int& out) {
+  if (Found(key, FieldSlot::Kind::Int, &out)) return;
   if (auto* j = Field(key, IsInt, "a 32-bit integer")) out = j->get<int>();
 }
 void TemplateFields::Get(std::string_view key, float& out) {
+  if (Found(key, FieldSlot::Kind::Float, &out)) return;
   if (auto* j = Field(key, IsNumber, "a number")) out = j->get<float>();
 }
 void TemplateFields::Get(std::string_view key, glm::vec2& out) {
+  if (Found(key, FieldSlot::Kind::Vec2, &out)) return;
   if (auto* j = Field(key, IsNumbers<2>, "two numbers"))
     for (int i = 0; i < 2; ++i) out[i] = (*j)[i].get<float>();
 }
 void TemplateFields::Get(std::string_view key, glm::vec3& out) {
+  if (Found(key, FieldSlot::Kind::Vec3, &out)) return;
   if (auto* j = Field(key, IsNumbers<3>, "three numbers"))
     for (int i = 0; i < 3; ++i) out[i] = (*j)[i].get<float>();
 }
 void TemplateFields::Get(std::string_view key, glm::vec4& out) {
+  if (Found(key, FieldSlot::Kind::Vec4, &out)) return;
   if (auto* j = Field(key, IsNumbers<4>, "four numbers"))
     for (int i = 0; i < 4; ++i) out[i] = (*j)[i].get<float>();
 }
 void TemplateFields::Get(std::string_view key, std::vector<std::string>& out) {
+  if (Found(key, FieldSlot::Kind::Other, &out)) return;
   if (auto* j = Field(key, IsTexts, "a list of texts")) out = j->get<std::vector<std::string>>();
 }
 
 void TemplateFields::Get(std::string_view key, std::vector<int>& out) {
+  if (Found(key, FieldSlot::Kind::Other, &out)) return;
   if (auto* j = Field(key, IsInts, "a list of whole numbers")) out = j->get<std::vector<int>>();
 }
 
@@ -99,6 +123,19 @@ void TemplateFields::GetRecords(std::string_view key, const std::function<void(T
     read(record);
     if (std::string error = record.Finish(); !error.empty()) return Fail(error);
   }
+}
+
+bool TemplateFields::IsRecord(std::string_view key) const {
+  auto it = fields_.find(key);
+  return it != fields_.end() && it->is_object();
+}
+
+void TemplateFields::GetRecord(std::string_view key, const std::function<void(TemplateFields&)>& read) {
+  const json* record = Field(key, [](const json& j) { return j.is_object(); }, "a record");
+  if (record == nullptr) return;
+  TemplateFields fields(*record, type_ + "." + std::string(key));
+  read(fields);
+  if (std::string error = fields.Finish(); !error.empty()) Fail(error);
 }
 
 std::string TemplateFields::Finish() {
@@ -206,9 +243,11 @@ bool ReadNode(const json& node, GameObject& obj, int depth, std::string& error) 
 
 }  // namespace
 
-std::unique_ptr<GameObject> ReadTemplate(std::string_view text, std::string& error) {
-  error.clear();
-  // Depth is bounded before parsing: nlohmann's parser recurses per nesting level.
+namespace {
+
+// Parses the text form into a document, its nesting bounded before parsing: nlohmann's parser
+// recurses per nesting level. False with `error` set.
+bool ParseText(std::string_view text, json& doc, std::string& error) {
   int depth = 0, deepest = 0;
   bool inString = false, escaped = false;
   for (char ch : text) {
@@ -224,15 +263,52 @@ std::unique_ptr<GameObject> ReadTemplate(std::string_view text, std::string& err
       --depth;
     }
   }
-  if (deepest > kMaxTemplateDepth * 3) {
-    error = "template nested too deeply";
-    return nullptr;
+  if (deepest > kMaxTemplateDepth * 3) return error = "template nested too deeply", false;
+  doc = json::parse(text.begin(), text.end(), nullptr, false);
+  if (doc.is_discarded()) return error = "not a JSON document", false;
+  return true;
+}
+
+// Builds the document as nlohmann's own reader does, refusing nesting past the bound before the
+// binary reader recurses into it.
+class BoundedDocument {
+ public:
+  explicit BoundedDocument(json& out) : dom_(out, false) {}
+  bool null() { return dom_.null(); }
+  bool boolean(bool v) { return dom_.boolean(v); }
+  bool number_integer(json::number_integer_t v) { return dom_.number_integer(v); }
+  bool number_unsigned(json::number_unsigned_t v) { return dom_.number_unsigned(v); }
+  bool number_float(json::number_float_t v, const json::string_t& s) { return dom_.number_float(v, s); }
+  bool string(json::string_t& v) { return dom_.string(v); }
+  bool binary(json::binary_t& v) { return dom_.binary(v); }
+  bool start_object(std::size_t n) { return ++depth_ <= kMaxTemplateDepth * 3 && dom_.start_object(n); }
+  bool key(json::string_t& v) { return dom_.key(v); }
+  bool end_object() { return --depth_, dom_.end_object(); }
+  bool start_array(std::size_t n) { return ++depth_ <= kMaxTemplateDepth * 3 && dom_.start_array(n); }
+  bool end_array() { return --depth_, dom_.end_array(); }
+  template <class E>
+  bool parse_error(std::size_t at, const std::string& token, const E& e) {
+    return dom_.parse_error(at, token, e);
   }
-  json doc = json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded()) {
-    error = "not a JSON document";
-    return nullptr;
+
+ private:
+  nlohmann::detail::json_sax_dom_parser<json> dom_;
+  int depth_ = 0;
+};
+
+bool ParseBinary(std::string_view bytes, json& doc, std::string& error) {
+  bool ok = false;
+  try {
+    BoundedDocument sax(doc);
+    ok = json::sax_parse(bytes.begin(), bytes.end(), &sax, json::input_format_t::msgpack, true);
+  } catch (const json::exception&) {
+    ok = false;
   }
+  if (!ok) return error = "not a binary template", false;
+  return true;
+}
+
+std::unique_ptr<GameObject> Build(const json& doc, std::string& error) {
   if (!doc.is_object() || !doc.contains("name") || !doc["name"].is_string()) {
     error = "the root has no name";
     return nullptr;
@@ -243,6 +319,32 @@ std::unique_ptr<GameObject> ReadTemplate(std::string_view text, std::string& err
     return nullptr;
   }
   return root;
+}
+
+}  // namespace
+
+std::unique_ptr<GameObject> ReadTemplate(std::string_view text, std::string& error) {
+  error.clear();
+  json doc;
+  if (!ParseText(text, doc, error)) return nullptr;
+  return Build(doc, error);
+}
+
+std::string TemplateToBinary(std::string_view text, std::string& error) {
+  error.clear();
+  json doc;
+  if (!ParseText(text, doc, error)) return {};
+  std::string out(kBinaryTemplateTag);
+  json::to_msgpack(doc, nlohmann::detail::output_adapter<char>(out));
+  return out;
+}
+
+std::unique_ptr<GameObject> ReadTemplatePayload(std::string_view payload, std::string& error) {
+  if (!payload.starts_with(kBinaryTemplateTag)) return ReadTemplate(payload, error);
+  error.clear();
+  json doc;
+  if (!ParseBinary(payload.substr(kBinaryTemplateTag.size()), doc, error)) return nullptr;
+  return Build(doc, error);
 }
 
 }  // namespace engine

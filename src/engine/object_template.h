@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,11 +25,24 @@
 
 namespace engine {
 
+// What the field-finding reading answers: where a component keeps the field of one key and of
+// what kind. Only numbers, flags and vectors can be animated; texts and lists read as Other.
+struct FieldSlot {
+  enum class Kind : uint8_t { None, Other, Bool, Int, Float, Vec2, Vec3, Vec4 };
+  std::string_view key;
+  Kind kind = Kind::None;
+  void* at = nullptr;
+};
+
 // The serialised fields of one component, as its factory reads them. A missing field leaves the
 // default; a field of the wrong type, or one the factory never asked for, fails the read.
 class TemplateFields {
  public:
-  TemplateFields(const nlohmann::json& fields, std::string type);
+  // The reading of no fields at all that notes where the description keeps `slot.key` (the
+  // first place it is read into): since a missing field keeps its value, it changes nothing.
+  explicit TemplateFields(FieldSlot& slot);
+  // `what` names the holder in errors: "component 'type': ..." by default.
+  TemplateFields(const nlohmann::json& fields, std::string type, std::string what = "component");
   ~TemplateFields();
   void Get(std::string_view key, std::string& out);
   void Get(std::string_view key, bool& out);
@@ -42,6 +56,9 @@ class TemplateFields {
   // A list of records (JSON objects): `read` reads each through its own fields, which are checked
   // as a component's are; a bad record fails this read. A missing key calls nothing.
   void GetRecords(std::string_view key, const std::function<void(TemplateFields& record)>& read);
+  // True when the template gives `key` as one record (a JSON object); GetRecord then reads it.
+  bool IsRecord(std::string_view key) const;
+  void GetRecord(std::string_view key, const std::function<void(TemplateFields& record)>& read);
   void Fail(std::string why);
   // Empty while every field read well and none was left unread.
   std::string Finish();
@@ -50,7 +67,10 @@ class TemplateFields {
   const nlohmann::json* Field(std::string_view key, bool ok(const nlohmann::json&),
                               const char* expected);
   const nlohmann::json& fields_;
+  bool Found(std::string_view key, FieldSlot::Kind kind, void* at);
   std::string type_;
+  std::string what_;
+  FieldSlot* slot_ = nullptr;
   std::vector<const nlohmann::json*> read_;  // the fields found and read
   std::string error_;
 };
@@ -89,5 +109,14 @@ inline constexpr int kMaxTemplateDepth = 64;
 
 // A detached template (GameObject::CreateTemplate) from its JSON text; nullptr with `error` set.
 std::unique_ptr<GameObject> ReadTemplate(std::string_view json, std::string& error);
+
+// The binary form bundles carry (the bundle packer writes it from the text form): the tag
+// "\0TPL" and then the same document as MessagePack, which reads without the text's scanning and
+// number parsing. Its nesting is bounded as the text's is.
+inline constexpr std::string_view kBinaryTemplateTag{"\0TPL", 4};
+// The binary form of a template's JSON text; empty with `error` set when the text does not read.
+std::string TemplateToBinary(std::string_view json, std::string& error);
+// A template from either form, told apart by the tag (no JSON text starts with a zero byte).
+std::unique_ptr<GameObject> ReadTemplatePayload(std::string_view payload, std::string& error);
 
 }  // namespace engine
