@@ -1,5 +1,5 @@
-// Object template documents, in the text form (JSON) and the binary form (MessagePack): objects
-// and components by registered type name, with clip players whose clips carry curves. A template that reads is instantiated and its clips played a
+// Object template documents: JSON of objects and components by registered type name, with clip
+// players whose clips carry curves. A template that reads is instantiated and its clips played a
 // few frames, so that finding and writing the curves' fields runs on what the reader let through.
 #include <cstddef>
 #include <cstdint>
@@ -43,11 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::ComponentTypes::Instance().Register<engine::Animation>();
     return new engine::Engine();
   }();
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::string error;
-  // The same bytes as the binary form (MessagePack behind its tag), then as the text form.
-  engine::ReadTemplatePayload(std::string(engine::kBinaryTemplateTag) + std::string(input), error);
-  auto root = engine::ReadTemplatePayload(input, error);
+  auto root = engine::ReadTemplate(std::string_view(reinterpret_cast<const char*>(data), size), error);
   if (!root) return 0;
   engine::GameObject* copy = engine::Instantiate(*root);
   if (copy == nullptr) return 0;

@@ -149,7 +149,7 @@ AssetPtr AssetBundle::Decode(const BundleEntry& entry) {
   switch (entry.type) {
     case AssetType::Template:
     case AssetType::Scene: {
-      auto root = ReadTemplatePayload(payload, error);
+      auto root = ReadTemplate(payload, error);
       if (root) out = std::make_shared<TemplateAsset>(entry.name, entry.type, std::move(root));
       break;
     }

@@ -269,45 +269,6 @@ bool ParseText(std::string_view text, json& doc, std::string& error) {
   return true;
 }
 
-// Builds the document as nlohmann's own reader does, refusing nesting past the bound before the
-// binary reader recurses into it.
-class BoundedDocument {
- public:
-  explicit BoundedDocument(json& out) : dom_(out, false) {}
-  bool null() { return dom_.null(); }
-  bool boolean(bool v) { return dom_.boolean(v); }
-  bool number_integer(json::number_integer_t v) { return dom_.number_integer(v); }
-  bool number_unsigned(json::number_unsigned_t v) { return dom_.number_unsigned(v); }
-  bool number_float(json::number_float_t v, const json::string_t& s) { return dom_.number_float(v, s); }
-  bool string(json::string_t& v) { return dom_.string(v); }
-  bool binary(json::binary_t& v) { return dom_.binary(v); }
-  bool start_object(std::size_t n) { return ++depth_ <= kMaxTemplateDepth * 3 && dom_.start_object(n); }
-  bool key(json::string_t& v) { return dom_.key(v); }
-  bool end_object() { return --depth_, dom_.end_object(); }
-  bool start_array(std::size_t n) { return ++depth_ <= kMaxTemplateDepth * 3 && dom_.start_array(n); }
-  bool end_array() { return --depth_, dom_.end_array(); }
-  template <class E>
-  bool parse_error(std::size_t at, const std::string& token, const E& e) {
-    return dom_.parse_error(at, token, e);
-  }
-
- private:
-  nlohmann::detail::json_sax_dom_parser<json> dom_;
-  int depth_ = 0;
-};
-
-bool ParseBinary(std::string_view bytes, json& doc, std::string& error) {
-  bool ok = false;
-  try {
-    BoundedDocument sax(doc);
-    ok = json::sax_parse(bytes.begin(), bytes.end(), &sax, json::input_format_t::msgpack, true);
-  } catch (const json::exception&) {
-    ok = false;
-  }
-  if (!ok) return error = "not a binary template", false;
-  return true;
-}
-
 std::unique_ptr<GameObject> Build(const json& doc, std::string& error) {
   if (!doc.is_object() || !doc.contains("name") || !doc["name"].is_string()) {
     error = "the root has no name";
@@ -327,23 +288,6 @@ std::unique_ptr<GameObject> ReadTemplate(std::string_view text, std::string& err
   error.clear();
   json doc;
   if (!ParseText(text, doc, error)) return nullptr;
-  return Build(doc, error);
-}
-
-std::string TemplateToBinary(std::string_view text, std::string& error) {
-  error.clear();
-  json doc;
-  if (!ParseText(text, doc, error)) return {};
-  std::string out(kBinaryTemplateTag);
-  json::to_msgpack(doc, nlohmann::detail::output_adapter<char>(out));
-  return out;
-}
-
-std::unique_ptr<GameObject> ReadTemplatePayload(std::string_view payload, std::string& error) {
-  if (!payload.starts_with(kBinaryTemplateTag)) return ReadTemplate(payload, error);
-  error.clear();
-  json doc;
-  if (!ParseBinary(payload.substr(kBinaryTemplateTag.size()), doc, error)) return nullptr;
   return Build(doc, error);
 }
 

@@ -110,13 +110,5 @@ inline constexpr int kMaxTemplateDepth = 64;
 // A detached template (GameObject::CreateTemplate) from its JSON text; nullptr with `error` set.
 std::unique_ptr<GameObject> ReadTemplate(std::string_view json, std::string& error);
 
-// The binary form bundles carry (the bundle packer writes it from the text form): the tag
-// "\0TPL" and then the same document as MessagePack, which reads without the text's scanning and
-// number parsing. Its nesting is bounded as the text's is.
-inline constexpr std::string_view kBinaryTemplateTag{"\0TPL", 4};
-// The binary form of a template's JSON text; empty with `error` set when the text does not read.
-std::string TemplateToBinary(std::string_view json, std::string& error);
-// A template from either form, told apart by the tag (no JSON text starts with a zero byte).
-std::unique_ptr<GameObject> ReadTemplatePayload(std::string_view payload, std::string& error);
 
 }  // namespace engine
