@@ -1,5 +1,5 @@
-// 1. A 200-object template loaded from its bundle file and instantiated, against reading the same
-//    file and parsing its JSON alone. 2. A cache hit (check, lookup, release) of the texture
+// 1. A 200-object template (every tenth object with a clip player of four curves) loaded from its
+//    bundle file and instantiated, against reading its text form and parsing the JSON alone. 2. A cache hit (check, lookup, release) of the texture
 //    cache against a bare map lookup. Each pair is timed in the same run; "ratio" compares them.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -26,9 +26,15 @@ std::string TemplateJson(int objects) {
   std::string children;
   for (int i = 1; i < objects; ++i) {
     if (i > 1) children += ",";
+    const std::string clip =
+        i % 10 != 0 ? "" : R"(, {"type": "Animation", "clip": "pulse", "clips": ["pulse:1:2"], "curves": [)"
+                           R"({"clip": "pulse", "type": "Transform", "field": "scale.x", "keys": ["0:1:0:0", "1:2:0:0"]},)"
+                           R"({"clip": "pulse", "type": "Transform", "field": "scale.y", "keys": ["0:1:0:0", "1:2:0:0"]},)"
+                           R"({"clip": "pulse", "type": "Transform", "field": "position.y", "keys": ["0:0:0:0", "1:1:0:0"]},)"
+                           R"({"clip": "pulse", "type": "Transform", "field": "rotation.z", "keys": ["0:0:0:0", "1:90:0:0"]}]})";
     children += R"({"name": "item)" + std::to_string(i) + R"(", "position": [)" + std::to_string(i) +
                 R"(, 0, 0], "components": [{"type": "ChangeTexture", "changeImageName": "icon_)" +
-                std::to_string(i) + R"("}]})";
+                std::to_string(i) + R"("})" + clip + "]}";
   }
   return R"({"name": "BigUI", "layer": 8, "children": [)" + children + "]}";
 }
@@ -52,26 +58,30 @@ void Report(benchmark::State& state, Clock::duration a, Clock::duration b, const
 void BM_TemplateFromBundleVsJsonParse(benchmark::State& state) {
   engine::Engine e;
   resources::RegisterComponentTypes();
-  fs::path file = e.application().persistentDataDir() / "bigui.vessek";
+  const fs::path dir = e.application().persistentDataDir();
   const std::string json = TemplateJson(200);
-  {
+  std::string error;
+  auto write = [&](const fs::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary);
-    out << engine::WriteBundle({{"bigui", engine::AssetType::Template, json}});
-  }
-  Clock::duration loadTime{}, parseTime{};
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    std::string error;
+    out << bytes;
+  };
+  write(dir / "bigui.vessek", engine::WriteBundle({{"bigui", engine::AssetType::Template, json}}));
+  write(dir / "bigui.json", json);
+  auto load = [&](const fs::path& file) {
     auto bundle = engine::AssetBundle::FromBytes("bigui", ReadAll(file), error);
     auto tmpl = std::dynamic_pointer_cast<engine::TemplateAsset>(bundle->LoadAsset("bigui"));
     engine::GameObject* copy = engine::Instantiate(*tmpl->root());
     benchmark::DoNotOptimize(copy);
     engine::DestroyImmediate(copy);
     bundle->Unload(true);
+  };
+  Clock::duration loadTime{}, parseTime{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    load(dir / "bigui.vessek");
     auto t1 = Clock::now();
-    std::string bytes = ReadAll(file);
-    auto doc = nlohmann::json::parse(bytes.begin() + static_cast<long>(bytes.size() - json.size()),
-                                     bytes.end());
+    std::string bytes = ReadAll(dir / "bigui.json");
+    auto doc = nlohmann::json::parse(bytes);
     benchmark::DoNotOptimize(doc);
     auto t2 = Clock::now();
     loadTime += t1 - t0;

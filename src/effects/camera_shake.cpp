@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "effects/uv_support.h"
 #include "engine/camera.h"
+#include "engine/log.h"
 #include "engine/object_template.h"
 #include "engine/pointer.h"
 #include "engine/time.h"
@@ -15,9 +16,17 @@ namespace effects {
 
 namespace {
 const std::string kShakeClip = "ani";
+size_t CurveCount(const engine::AnimationClip& c) {
+  const auto* curves = dynamic_cast<const engine::CurveClip*>(&c);
+  return curves ? curves->curves.size() : 0;
+}
 }  // namespace
 
 void PlayCamShake::ReadClip(engine::TemplateFields& t) {
+  if (std::shared_ptr<engine::CurveClip> record; engine::ClipRecordField(t, "addAni", record)) {
+    if (record) addAni = std::move(record);
+    return;
+  }
   std::string text;
   t.Get("addAni", text);
   if (text.empty()) return;
@@ -84,6 +93,8 @@ void PlayCamShake::AddShake() {
     if (addAni) {
       a->AddClip(addAni, kShakeClip);
       a->Play(kShakeClip);
+      engine::log::Debug("{} on '{}': shake {} of {}, clip '{}' ({} curves) on '{}'", TypeName(), gameObject().name(),
+                         AddCount + 1, std::max(Count, 1), addAni->name(), CurveCount(*addAni), a->gameObject().name());
     }
   }
   bPlay = true;

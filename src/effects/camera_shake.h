@@ -14,7 +14,8 @@ namespace effects {
 
 class PlayCamShake : public engine::Cloneable<PlayCamShake> {
  public:
-  // The template gives the shake clip as "name:length".
+  // The template gives the shake clip as "name:length", or as a clip record whose curves move
+  // the rig (engine/clip_curves.h).
   void Describe(engine::Fields& f) {
     f.Name("PlayCamShake").Field("DelayTime", DelayTime).Field("StartDelayTime", StartDelayTime);
     f.Field("Count", Count);

@@ -1,9 +1,14 @@
 #include "effects/colour_curve.h"
 
+#include "engine/log.h"
 #include "engine/object_template.h"
 #include "engine/time.h"
 
 namespace effects {
+
+namespace {
+std::string Text(const glm::vec4& c) { return fmt::format("({:g}, {:g}, {:g}, {:g})", c.r, c.g, c.b, c.a); }
+}  // namespace
 
 void MaterialForwarder::Start() {
   engine::Renderer* r = OwnRenderer();
@@ -12,6 +17,22 @@ void MaterialForwarder::Start() {
   CopyMater = Mater->Copy();
   if (r) r->SetMaterial(CopyMater);
   StartMore();
+  startColor1_ = color1, startColor2_ = color2, startFloat_ = MateFloat;
+}
+
+void MaterialForwarder::ReportForwarded() {
+  if (reported_ || !engine::log::DebugEnabled()) return;
+  if (color1 == startColor1_ && color2 == startColor2_ && MateFloat == startFloat_ && !UVMoved()) return;
+  reported_ = true;
+  std::string written = UVText();
+  auto add = [&](const std::string& name, std::string value) {
+    if (name.empty()) return;
+    written += (written.empty() ? "" : ", ") + name + " " + value;
+  };
+  add(color1Name, Text(color1));
+  add(color2Name, Text(color2));
+  add(floatName, fmt::format("{:g}", MateFloat));
+  engine::log::Debug("{} on '{}' forwards its animation: {}", TypeName(), gameObject().name(), written);
 }
 
 void MaterialForwarder::Update() {
@@ -23,10 +44,19 @@ void MaterialForwarder::Update() {
   if (!floatName.empty()) CopyMater->SetFloat(floatName, MateFloat);
   // Again every frame: a material set on the renderer meanwhile is replaced.
   r->SetMaterial(CopyMater);
+  ReportForwarded();
 }
+
+void UVForwarder::StartMore() { startOffset_ = UVOffect, startTiling_ = UVTiliing; }
 
 void UVForwarder::WriteUV() {
   if (!UVName.empty()) WriteOffsetTiling(*CopyMater, UVName, UVOffect, UVTiliing);
+}
+
+std::string UVForwarder::UVText() const {
+  if (UVName.empty()) return {};
+  return fmt::format("{} offset ({:g}, {:g}) tiling ({:g}, {:g})", UVName, UVOffect.x, UVOffect.y, UVTiliing.x,
+                     UVTiliing.y);
 }
 
 void ColourForwarder::StartMore() {

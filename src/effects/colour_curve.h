@@ -43,6 +43,16 @@ class MaterialForwarder : public engine::Described<MaterialForwarder> {
   // The members' own start work, after the copy is installed.
   virtual void StartMore() {}
   virtual void WriteUV() {}
+  // For the debug line: whether the UV fields left their start values, and what they write.
+  virtual bool UVMoved() const { return false; }
+  virtual std::string UVText() const { return {}; }
+
+ private:
+  // The debug line naming what the animation forwards comes once, when a field first moves.
+  void ReportForwarded();
+  bool reported_ = false;
+  glm::vec4 startColor1_{0.0f}, startColor2_{0.0f};
+  float startFloat_ = 0;
 };
 
 class UVForwarder : public engine::Described<UVForwarder, MaterialForwarder> {
@@ -55,7 +65,13 @@ class UVForwarder : public engine::Described<UVForwarder, MaterialForwarder> {
   std::string UVName;
 
  protected:
+  void StartMore() override;
   void WriteUV() override;
+  bool UVMoved() const override { return UVOffect != startOffset_ || UVTiliing != startTiling_; }
+  std::string UVText() const override;
+
+ private:
+  glm::vec2 startOffset_{0.0f}, startTiling_{1.0f};
 };
 
 // Colour members start from white and then from the copy's own colours.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera.h"
+#include "engine/log.h"
 #include "engine/object_template.h"
 #include "engine/random.h"
 #include "engine/time.h"
@@ -244,7 +245,13 @@ void randomAniSpeed::Start() {
   SetAllSpeeds(ani.Get(), PlaySpeed);
 }
 
-void AniPlay_GameSpeed::Start() { SetAllSpeeds(GetComponent<engine::Animation>(), animationSpeed); }
+void AniPlay_GameSpeed::Start() {
+  engine::Animation* a = GetComponent<engine::Animation>();
+  SetAllSpeeds(a, animationSpeed);
+  if (a != nullptr)
+    engine::log::Debug("AniPlay_GameSpeed on '{}': {} clips at speed {:g}", gameObject().name(), a->GetClipCount(),
+                       animationSpeed);
+}
 
 void FBX_AniClipSpeed::Describe(engine::Fields& f) {
   f.Name("FBX_AniClipSpeed");
@@ -312,6 +319,9 @@ void AniClipPlayingTestOpen::FixedUpdate() {
   const bool playing = a != nullptr && a->IsPlaying(aniClipName1);
   if (playing == open) return;
   open = playing;
+  engine::log::Debug("AniClipPlayingTestOpen on '{}': clip '{}' {}, {} objects shown, {} hidden", gameObject().name(),
+                     aniClipName1, playing ? "playing" : "stopped", playing ? Obj1.size() : Obj2.size(),
+                     playing ? Obj2.size() : Obj1.size());
   for (engine::ObjectRef& r : Obj1)
     if (engine::GameObject* g = r.Get(*this)) g->SetActive(playing);
   for (engine::ObjectRef& r : Obj2)
@@ -331,7 +341,10 @@ void SetActiveByAniClip::PlayDam() {
 void ChangeLayerSpeed::Update() {
   if (!bChange) return;
   bChange = false;
-  if (fightview::MapManager* map = fightview::MapManager::Instance()) map->CheckScene();
+  fightview::MapManager* map = fightview::MapManager::Instance();
+  engine::log::Debug("ChangeLayerSpeed on '{}': bChange set by its clip, {}", gameObject().name(),
+                     map ? "the fight map checks its scene" : "no fight map");
+  if (map) map->CheckScene();
 }
 
 void RegisterModelAnimationEffects(engine::ComponentTypes& types) {

@@ -1,6 +1,7 @@
 #include "effects/uv_scroll.h"
 
 #include "engine/camera.h"
+#include "engine/log.h"
 #include "engine/object_template.h"
 #include "engine/time.h"
 #include "fight/view/fight_renderer.h"
@@ -111,12 +112,18 @@ void MapUVChange::Start() {
   MaterialPtr own = OwnCopy(r);
   if (!own) return;
   mMoveMate = own->Copy();
-  UVChange = mMoveMate->GetVector(kTexTrans);
+  UVChange = start_ = mMoveMate->GetVector(kTexTrans);
   r->SetMaterial(mMoveMate);
 }
 
 void MapUVChange::Update() {
-  if (mMoveMate) mMoveMate->SetVector(kTexTrans, UVChange);
+  if (!mMoveMate) return;
+  mMoveMate->SetVector(kTexTrans, UVChange);
+  if (!reported_ && UVChange != start_ && engine::log::DebugEnabled()) {
+    reported_ = true;
+    engine::log::Debug("MapUVChange on '{}' writes its animated _TexTrans ({:g}, {:g}, {:g}, {:g})", gameObject().name(),
+                       UVChange.x, UVChange.y, UVChange.z, UVChange.w);
+  }
 }
 
 void CopyUVToV4::Start() {

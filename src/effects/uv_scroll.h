@@ -171,6 +171,10 @@ class MapUVChange : public engine::Cloneable<MapUVChange> {
   void Update() override;
   glm::vec4 UVChange{0.0f};
   MaterialPtr mMoveMate;
+
+ private:
+  glm::vec4 start_{0.0f};  // the vector read at start: the debug line comes once it moved
+  bool reported_ = false;
 };
 
 // Once: the main texture's tiling and offset into the shared material's "_TexTrans".

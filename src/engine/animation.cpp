@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/log.h"
 #include "engine/object_template.h"
 #include "engine/text.h"
 #include "engine/time.h"
@@ -13,7 +14,11 @@ namespace engine {
 
 Animation::Animation(const Animation& o)
     : Cloneable<Animation>(o), clip(o.clip), playAutomatically(o.playAutomatically), queue_(o.queue_) {
-  for (const auto& s : o.states_) states_.push_back(std::make_unique<AnimationState>(*s));
+  for (const auto& s : o.states_) {
+    states_.push_back(std::make_unique<AnimationState>(*s));
+    states_.back()->boundClip_ = nullptr;  // the targets were the original's
+    states_.back()->channels_.clear();
+  }
 }
 
 void Animation::AddClip(std::shared_ptr<const AnimationClip> c, std::string name) {
@@ -26,8 +31,10 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> c, std::string name
     s->name_ = name;
   }
   s->clip_ = std::move(c);
+  s->curves_ = dynamic_cast<const CurveClip*>(s->clip_.get());
   s->wrapMode = static_cast<WrapMode>(s->clip_->wrapMode);
   s->time = 0;
+  s->backwards_ = false;
 }
 
 void Animation::RemoveClip(std::string_view name) {
@@ -51,6 +58,8 @@ void Animation::StartState(AnimationState& s, float fadeLength) {
   if (!s.enabled) {
     s.time = 0;
     s.fresh_ = true;
+    s.backwards_ = false;
+    s.reported_ = false;
     s.weight = fadeLength > 0 ? 0.0f : 1.0f;
   }
   s.enabled = true;
@@ -149,11 +158,14 @@ void Animation::Advance(AnimationState& s, float dt) {
   s.fresh_ = false;
   s.time += dt * s.speed;
   s.completed_ = false;
-  std::vector<const AnimationEvent*> due;
+  s.sampled_ = true;
+  s.sampleWeight_ = s.weight;  // before an end stops the clip: its last values are due
+  // Events are collected straight into this step's list, in the order they are passed.
+  const bool hasEvents = s.clip_ && !s.clip_->events.empty();
   auto collect = [&](float from, float to, bool includeFrom) {
-    if (!s.clip_) return;
+    if (!hasEvents) return;
     for (const AnimationEvent& e : s.clip_->events)
-      if ((e.time > from || (includeFrom && e.time == from)) && e.time <= to) due.push_back(&e);
+      if ((e.time > from || (includeFrom && e.time == from)) && e.time <= to) events_.push_back(e);
   };
   if (len <= 0 || s.time < len) {
     collect(prev, s.time, fresh);
@@ -162,10 +174,14 @@ void Animation::Advance(AnimationState& s, float dt) {
     s.completed_ = true;
     switch (s.wrapMode) {
       case WrapMode::Loop:
-      case WrapMode::PingPong:
+      case WrapMode::PingPong: {
+        // An odd number of whole cycles passed turns a ping-pong clip around.
+        if (s.wrapMode == WrapMode::PingPong && std::fmod(std::floor(s.time / len), 2.0f) == 1.0f)
+          s.backwards_ = !s.backwards_;
         s.time = std::fmod(s.time, len);
         collect(0, s.time, true);
         break;
+      }
       case WrapMode::ClampForever:
         s.time = len;
         break;
@@ -173,10 +189,108 @@ void Animation::Advance(AnimationState& s, float dt) {
         s.enabled = false;
         s.time = 0;
         s.weight = 0;
-        break;
+        s.sampleTime_ = len;
+        return;
     }
   }
-  for (const AnimationEvent* e : due) events_.push_back(*e);
+  s.sampleTime_ = s.backwards_ && s.wrapMode == WrapMode::PingPong ? len - s.time : s.time;
+}
+
+void Animation::Bind(AnimationState& s) {
+  s.boundClip_ = s.clip_.get();
+  s.channels_.assign(s.curves_->curves.size(), -1);
+  for (size_t i = 0; i < s.curves_->curves.size(); ++i) {
+    const ClipCurve& curve = s.curves_->curves[i];
+    CurveTarget target;
+    std::string why;
+    if (!target.Bind(gameObject(), curve, why)) {
+      if (!curve.reported) {
+        curve.reported = true;
+        log::Warn("clip '{}' on '{}': curve {}.{} skipped: {}", s.clip_->name(), gameObject().name(), curve.type,
+                  curve.field, why);
+      }
+      continue;
+    }
+    int slot = -1;
+    for (size_t c = 0; c < channels_.size() && slot < 0; ++c)
+      if (channels_[c].target.alive() && channels_[c].target.SameField(target)) slot = static_cast<int>(c);
+    if (slot < 0) {
+      // A slot whose field is gone is taken again, so a player fed new targets stays small.
+      for (size_t c = 0; c < channels_.size() && slot < 0; ++c)
+        if (!channels_[c].target.alive()) slot = static_cast<int>(c);
+      if (slot < 0) {
+        slot = static_cast<int>(channels_.size());
+        channels_.emplace_back();
+      }
+      channels_[slot] = Channel{target, target.Read(), 0, 0};
+    }
+    s.channels_[i] = slot;
+  }
+}
+
+void Animation::Report(const AnimationState& s) const {
+  std::string fields;
+  for (size_t i = 0; i < s.channels_.size(); ++i) {
+    if (s.channels_[i] < 0) continue;
+    const ClipCurve& c = s.curves_->curves[i];
+    fields += fmt::format("{}{}.{} [", fields.empty() ? "" : ", ", c.type, c.field);
+    for (size_t k = 0; k < c.curve.keys().size(); ++k)
+      fields += fmt::format("{}{:g}", k ? " " : "", c.curve.keys()[k].value);
+    fields += "]";
+  }
+  if (fields.empty()) return;
+  const Transform* parent = transform().parent();
+  log::Debug("clip '{}' on '{}{}' writes {}", s.name_, parent ? parent->gameObject().name() + "/" : "",
+             gameObject().name(), fields);
+}
+
+void Animation::WriteCurves() {
+  AnimationState* only = nullptr;
+  int due = 0;
+  for (auto& p : states_) {
+    AnimationState& s = *p;
+    if (!s.sampled_) continue;
+    if (!s.curves_ || s.curves_->curves.empty()) {
+      s.sampled_ = false;
+      continue;
+    }
+    if (s.boundClip_ != s.clip_.get()) Bind(s);
+    if (!s.reported_) {
+      s.reported_ = true;
+      if (log::DebugEnabled()) Report(s);
+    }
+    only = &s;
+    ++due;
+  }
+  if (due == 0) return;
+  // One clip at full weight (the usual case) writes its values as they are.
+  if (due == 1 && only->sampleWeight_ >= 1) {
+    only->sampled_ = false;
+    const std::vector<ClipCurve>& curves = only->curves_->curves;
+    for (size_t i = 0; i < curves.size(); ++i)
+      if (const int c = only->channels_[i]; c >= 0)
+        if (const CurveTarget& t = channels_[static_cast<size_t>(c)].target; t.alive())
+          t.Write(curves[i].curve.Evaluate(only->sampleTime_));
+    return;
+  }
+  for (Channel& c : channels_) c.weight = c.sum = 0;
+  for (auto& p : states_) {
+    AnimationState& s = *p;
+    if (!s.sampled_) continue;
+    s.sampled_ = false;
+    const std::vector<ClipCurve>& curves = s.curves_->curves;
+    for (size_t i = 0; i < curves.size(); ++i) {
+      const int c = s.channels_[i];
+      if (c < 0) continue;
+      Channel& ch = channels_[static_cast<size_t>(c)];
+      ch.weight += s.sampleWeight_;
+      ch.sum += s.sampleWeight_ * curves[i].curve.Evaluate(s.sampleTime_);
+    }
+  }
+  for (Channel& c : channels_) {
+    if (c.weight <= 0 || !c.target.alive()) continue;
+    c.target.Write(c.weight >= 1 ? c.sum / c.weight : c.rest * (1 - c.weight) + c.sum);
+  }
 }
 
 void Animation::StartDueQueued() {
@@ -214,7 +328,9 @@ void Animation::Update() {
     Advance(s, dt);
   }
   StartDueQueued();
+  WriteCurves();
   // Receivers may play, add or remove clips: they run once this player's own step is done.
+  if (events_.empty()) return;
   std::vector<AnimationEvent> due = std::move(events_);
   events_.clear();
   for (const AnimationEvent& e : due) {
@@ -232,11 +348,11 @@ bool Number(const std::string& text, float& out) {
 }
 }  // namespace
 
-std::shared_ptr<AnimationClip> ParseClip(const std::string& text) {
+std::shared_ptr<CurveClip> ParseClip(const std::string& text) {
   const auto parts = Split(text, ':');
   float length = 0, wrap = 0;
   if (parts.size() != 3 || parts[0].empty() || !Number(parts[1], length) || !Number(parts[2], wrap)) return nullptr;
-  auto clip = std::make_shared<AnimationClip>(parts[0]);
+  auto clip = std::make_shared<CurveClip>(parts[0]);
   clip->length = length;
   clip->wrapMode = static_cast<int>(wrap);
   return clip;
@@ -256,9 +372,26 @@ void ClipListField(Fields& f, std::string_view key, std::vector<std::shared_ptr<
   }
 }
 
+bool ClipRecordField(TemplateFields& t, std::string_view key, std::shared_ptr<CurveClip>& clip) {
+  if (!t.IsRecord(key)) return false;
+  t.GetRecord(key, [&](TemplateFields& r) {
+    std::string name;
+    r.Get("name", name);
+    if (name.empty()) return r.Fail("a clip without its name");
+    auto made = std::make_shared<CurveClip>(name);
+    ReadClipRecord(r, *made);
+    clip = std::move(made);
+  });
+  return true;
+}
+
 void ClipField(Fields& f, std::string_view key, std::shared_ptr<const AnimationClip>& clip) {
   TemplateFields* t = f.reading();
   if (t == nullptr) return;
+  if (std::shared_ptr<CurveClip> made; ClipRecordField(*t, key, made)) {
+    if (made) clip = std::move(made);
+    return;
+  }
   std::string text = "\x01";
   t->Get(key, text);
   if (text == "\x01") return;
@@ -271,12 +404,19 @@ void Animation::ReadClips(TemplateFields& f) {
   std::vector<std::string> clips, events;
   f.Get("clips", clips);
   f.Get("events", events);
-  std::map<std::string, std::shared_ptr<AnimationClip>> made;
+  std::map<std::string, std::shared_ptr<CurveClip>, std::less<>> made;
   for (const std::string& c : clips) {
     auto clip = ParseClip(c);
     if (!clip) return f.Fail("clip '" + c + "' is not name:length:wrapMode");
     made[clip->name()] = clip;
   }
+  f.GetRecords("curves", [&](TemplateFields& r) {
+    std::string name;
+    r.Get("clip", name);
+    auto it = made.find(name);
+    if (it == made.end()) return r.Fail("curve of '" + name + "', which is no listed clip");
+    ReadCurveRecord(r, *it->second);
+  });
   for (const std::string& e : events) {
     const auto parts = Split(e, ':');
     float time = 0;

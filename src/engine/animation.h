@@ -11,7 +11,15 @@
 //   - a queued clip starts once every clip running when it is due has completed (a clip that
 //     plays once completes at its end and stops, a looping one completes at the end of its
 //     current cycle, a clamped one when it reaches its end); Play, CrossFade and Stop drop
-//     queued clips that have not started, so a new order is never followed by an old follow-up.
+//     queued clips that have not started, so a new order is never followed by an old follow-up;
+//   - each frame, after the clips advanced, every curve of every clip that advanced is evaluated
+//     at its clip's time (ping-pong running back on odd cycles, a clip that ended at its end) and
+//     the values meant for one field are mixed by the clips' weights: a total weight of 1 or more
+//     is normalised, a smaller one blends from the field's rest value (its value when a curve
+//     first wrote it) so that a clip fading in starts from the field's own value. A field no
+//     advancing clip drives keeps its last value. Curve targets are found once per clip (a
+//     missing object, component or field is skipped and logged once per curve); the frame
+//     itself allocates nothing.
 #pragma once
 
 #include <memory>
@@ -20,6 +28,7 @@
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/clip_curves.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -47,6 +56,14 @@ class AnimationState {
   float fadeSpeed_ = 0;  // weight per second; 0: no fade running
   bool completed_ = false;  // reached its end (or a cycle's end) in the last advance
   bool fresh_ = false;      // started and not yet advanced: events at time 0 are due
+  bool backwards_ = false;  // a ping-pong clip on its way back
+  bool sampled_ = false;    // advanced this frame: its curves are due at sampleTime_
+  bool reported_ = false;   // its debug line since it started was written
+  float sampleTime_ = 0;
+  float sampleWeight_ = 0;
+  const CurveClip* curves_ = nullptr;        // the clip as one with curves, if it is one
+  const AnimationClip* boundClip_ = nullptr;  // the clip `channels_` were found for
+  std::vector<int> channels_;                 // per curve: the player's channel, -1 skipped
 };
 
 class Animation : public Cloneable<Animation> {
@@ -54,7 +71,9 @@ class Animation : public Cloneable<Animation> {
   Animation() = default;
   Animation(const Animation& o);
   // A template gives the default clip, the flag, and its clips and their events as texts:
-  // "clips": ["name:length:wrapMode"], "events": ["clip:time:function[:parameter]"].
+  // "clips": ["name:length:wrapMode"], "events": ["clip:time:function[:parameter]"], and the
+  // clips' curves as records: "curves": [{"clip": "name", "path", "type", "field", "keys"}]
+  // (clip_curves.h).
   void Describe(Fields& f) {
     f.Name("Animation");
     f.Field("clip", clip);
@@ -111,15 +130,30 @@ class Animation : public Cloneable<Animation> {
   void StartState(AnimationState& s, float fadeLength);
   void Advance(AnimationState& s, float dt);
   void StartDueQueued();
+  // Mixes and writes the curves of the clips that advanced this frame.
+  void WriteCurves();
+  void Bind(AnimationState& s);
+  void Report(const AnimationState& s) const;
 
+  // One animated field and this frame's mix of the values meant for it.
+  struct Channel {
+    CurveTarget target;
+    float rest = 0;
+    float weight = 0;
+    float sum = 0;
+  };
+  std::vector<Channel> channels_;  // never copied: a copy finds its own
   std::vector<std::unique_ptr<AnimationState>> states_;
   std::vector<Queued> queue_;
   std::vector<AnimationEvent> events_;  // passed in this step, sent at its end
 };
 
 // A clip given in a component's template field as "name:length:wrapMode" (as a clip player
-// lists its clips); a list field gives several. A malformed text fails the read.
+// lists its clips) or, with curves and events, as a clip record with its "name"
+// (clip_curves.h); a list field gives several texts. A malformed clip fails the read.
 void ClipField(Fields& f, std::string_view key, std::shared_ptr<const AnimationClip>& clip);
+// The record form alone: false (nothing read) when `key` is not a record; a bad one fails `t`.
+bool ClipRecordField(TemplateFields& t, std::string_view key, std::shared_ptr<CurveClip>& clip);
 void ClipListField(Fields& f, std::string_view key, std::vector<std::shared_ptr<const AnimationClip>>& clips);
 
 }  // namespace engine

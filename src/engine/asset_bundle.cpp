@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/bundle_cache.h"
+#include "engine/clip_curves.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object_template.h"
@@ -50,10 +51,6 @@ float Float(const json& j) {
 int IntOr(const json& doc, const char* key, int fallback) {
   auto it = doc.find(key);
   return it == doc.end() ? fallback : Int(*it);
-}
-float FloatOr(const json& doc, const char* key, float fallback) {
-  auto it = doc.find(key);
-  return it == doc.end() ? fallback : Float(*it);
 }
 
 }  // namespace
@@ -195,21 +192,11 @@ AssetPtr AssetBundle::Decode(const BundleEntry& entry) {
           s->channels = IntOr(doc, "channels", 1);
           out = s;
         } else if (entry.type == AssetType::Clip) {
-          auto c = std::make_shared<AnimationClip>(entry.name);
-          c->length = Float(doc.at("length"));
-          c->wrapMode = IntOr(doc, "wrapMode", 0);
-          c->frameRate = FloatOr(doc, "frameRate", 30.0f);
-          if (auto ev = doc.find("events"); ev != doc.end())
-            for (const json& e : *ev) {
-              AnimationEvent a;
-              a.time = Float(e.at("time"));
-              a.functionName = e.at("function").get<std::string>();
-              if (auto p = e.find("parameter"); p != e.end()) a.stringParameter = p->get<std::string>();
-              c->events.push_back(std::move(a));
-            }
-          std::stable_sort(c->events.begin(), c->events.end(),
-                           [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
-          out = c;
+          auto c = std::make_shared<CurveClip>(entry.name);
+          TemplateFields record(doc, entry.name, "clip");
+          ReadClipRecord(record, *c);
+          error = record.Finish();
+          if (error.empty()) out = c;
         }
       } catch (const json::exception& e) {
         error = e.what();

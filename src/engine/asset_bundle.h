@@ -6,7 +6,8 @@
 // All numbers little-endian. Payloads by type: template and scene, the template's JSON text; texture,
 // the encoded image; atlas, JSON {"texture": <texture entry of the same bundle>, "sprites":
 // {name: [x, y, w, h]}}; material, JSON {"shader", "texture", "color": [r, g, b, a]}; sound, JSON
-// {"length", "frequency", "channels"}; clip, JSON {"length", "wrapMode", "frameRate"}.
+// {"length", "frequency", "channels"}; clip, the JSON clip record of clip_curves.h ("length",
+// "wrapMode", "frameRate", "events", "curves").
 #pragma once
 
 #include <cstdint>

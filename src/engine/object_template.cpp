@@ -12,12 +12,27 @@ namespace engine {
 
 using nlohmann::json;
 
-TemplateFields::TemplateFields(const json& fields, std::string type)
-    : fields_(fields), type_(std::move(type)) {}
+TemplateFields::TemplateFields(const json& fields, std::string type, std::string what)
+    : fields_(fields), type_(std::move(type)), what_(std::move(what)) {}
 TemplateFields::~TemplateFields() = default;
 
+namespace {
+const json& NoFields() {
+  static const json none = json::object();
+  return none;
+}
+}  // namespace
+
+TemplateFields::TemplateFields(FieldSlot& slot) : fields_(NoFields()), type_("find"), what_("component"), slot_(&slot) {}
+
+bool TemplateFields::Found(std::string_view key, FieldSlot::Kind kind, void* at) {
+  if (slot_ == nullptr) return false;
+  if (slot_->kind == FieldSlot::Kind::None && key == slot_->key) slot_->kind = kind, slot_->at = at;
+  return true;
+}
+
 void TemplateFields::Fail(std::string why) {
-  if (error_.empty()) error_ = "component '" + type_ + "': " + why;
+  if (error_.empty()) error_ = what_ + " '" + type_ + "': " + why;
 }
 
 const json* TemplateFields::Field(std::string_view key, bool ok(const json&),
@@ -57,34 +72,43 @@ bool IsInts(const json& j) { return j.is_array() && std::all_of(j.begin(), j.end
 }  // namespace
 
 void TemplateFields::Get(std::string_view key, std::string& out) {
+  if (Found(key, FieldSlot::Kind::Other, &out)) return;
   if (auto* j = Field(key, IsText, "a text")) out = j->get<std::string>();
 }
 void TemplateFields::Get(std::string_view key, bool& out) {
+  if (Found(key, FieldSlot::Kind::Bool, &out)) return;
   if (auto* j = Field(key, IsBool, "a bool")) out = j->get<bool>();
 }
 void TemplateFields::Get(std::string_view key, int& out) {
+  if (Found(key, FieldSlot::Kind::Int, &out)) return;
   if (auto* j = Field(key, IsInt, "a 32-bit integer")) out = j->get<int>();
 }
 void TemplateFields::Get(std::string_view key, float& out) {
+  if (Found(key, FieldSlot::Kind::Float, &out)) return;
   if (auto* j = Field(key, IsNumber, "a number")) out = j->get<float>();
 }
 void TemplateFields::Get(std::string_view key, glm::vec2& out) {
+  if (Found(key, FieldSlot::Kind::Vec2, &out)) return;
   if (auto* j = Field(key, IsNumbers<2>, "two numbers"))
     for (int i = 0; i < 2; ++i) out[i] = (*j)[i].get<float>();
 }
 void TemplateFields::Get(std::string_view key, glm::vec3& out) {
+  if (Found(key, FieldSlot::Kind::Vec3, &out)) return;
   if (auto* j = Field(key, IsNumbers<3>, "three numbers"))
     for (int i = 0; i < 3; ++i) out[i] = (*j)[i].get<float>();
 }
 void TemplateFields::Get(std::string_view key, glm::vec4& out) {
+  if (Found(key, FieldSlot::Kind::Vec4, &out)) return;
   if (auto* j = Field(key, IsNumbers<4>, "four numbers"))
     for (int i = 0; i < 4; ++i) out[i] = (*j)[i].get<float>();
 }
 void TemplateFields::Get(std::string_view key, std::vector<std::string>& out) {
+  if (Found(key, FieldSlot::Kind::Other, &out)) return;
   if (auto* j = Field(key, IsTexts, "a list of texts")) out = j->get<std::vector<std::string>>();
 }
 
 void TemplateFields::Get(std::string_view key, std::vector<int>& out) {
+  if (Found(key, FieldSlot::Kind::Other, &out)) return;
   if (auto* j = Field(key, IsInts, "a list of whole numbers")) out = j->get<std::vector<int>>();
 }
 
@@ -115,6 +139,19 @@ void TemplateFields::GetEnum(std::string_view key, int& out, std::span<const std
   if (v < 0 || static_cast<size_t>(v) >= names.size())
     return Fail("field '" + std::string(key) + "': " + std::to_string(v) + " is outside 0.." + std::to_string(names.size() - 1));
   out = v;
+}
+
+bool TemplateFields::IsRecord(std::string_view key) const {
+  auto it = fields_.find(key);
+  return it != fields_.end() && it->is_object();
+}
+
+void TemplateFields::GetRecord(std::string_view key, const std::function<void(TemplateFields&)>& read) {
+  const json* record = Field(key, [](const json& j) { return j.is_object(); }, "a record");
+  if (record == nullptr) return;
+  TemplateFields fields(*record, type_ + "." + std::string(key));
+  read(fields);
+  if (std::string error = fields.Finish(); !error.empty()) Fail(error);
 }
 
 std::string TemplateFields::Finish() {
@@ -222,9 +259,11 @@ bool ReadNode(const json& node, GameObject& obj, int depth, std::string& error) 
 
 }  // namespace
 
-std::unique_ptr<GameObject> ReadTemplate(std::string_view text, std::string& error) {
-  error.clear();
-  // Depth is bounded before parsing: nlohmann's parser recurses per nesting level.
+namespace {
+
+// Parses the text form into a document, its nesting bounded before parsing: nlohmann's parser
+// recurses per nesting level. False with `error` set.
+bool ParseText(std::string_view text, json& doc, std::string& error) {
   int depth = 0, deepest = 0;
   bool inString = false, escaped = false;
   for (char ch : text) {
@@ -240,15 +279,13 @@ std::unique_ptr<GameObject> ReadTemplate(std::string_view text, std::string& err
       --depth;
     }
   }
-  if (deepest > kMaxTemplateDepth * 3) {
-    error = "template nested too deeply";
-    return nullptr;
-  }
-  json doc = json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded()) {
-    error = "not a JSON document";
-    return nullptr;
-  }
+  if (deepest > kMaxTemplateDepth * 3) return error = "template nested too deeply", false;
+  doc = json::parse(text.begin(), text.end(), nullptr, false);
+  if (doc.is_discarded()) return error = "not a JSON document", false;
+  return true;
+}
+
+std::unique_ptr<GameObject> Build(const json& doc, std::string& error) {
   if (!doc.is_object() || !doc.contains("name") || !doc["name"].is_string()) {
     error = "the root has no name";
     return nullptr;
@@ -259,6 +296,15 @@ std::unique_ptr<GameObject> ReadTemplate(std::string_view text, std::string& err
     return nullptr;
   }
   return root;
+}
+
+}  // namespace
+
+std::unique_ptr<GameObject> ReadTemplate(std::string_view text, std::string& error) {
+  error.clear();
+  json doc;
+  if (!ParseText(text, doc, error)) return nullptr;
+  return Build(doc, error);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,11 +26,24 @@
 
 namespace engine {
 
+// What the field-finding reading answers: where a component keeps the field of one key and of
+// what kind. Only numbers, flags and vectors can be animated; texts and lists read as Other.
+struct FieldSlot {
+  enum class Kind : uint8_t { None, Other, Bool, Int, Float, Vec2, Vec3, Vec4 };
+  std::string_view key;
+  Kind kind = Kind::None;
+  void* at = nullptr;
+};
+
 // The serialised fields of one component, as its factory reads them. A missing field leaves the
 // default; a field of the wrong type, or one the factory never asked for, fails the read.
 class TemplateFields {
  public:
-  TemplateFields(const nlohmann::json& fields, std::string type);
+  // The reading of no fields at all that notes where the description keeps `slot.key` (the
+  // first place it is read into): since a missing field keeps its value, it changes nothing.
+  explicit TemplateFields(FieldSlot& slot);
+  // `what` names the holder in errors: "component 'type': ..." by default.
+  TemplateFields(const nlohmann::json& fields, std::string type, std::string what = "component");
   ~TemplateFields();
   void Get(std::string_view key, std::string& out);
   void Get(std::string_view key, bool& out);
@@ -46,6 +60,9 @@ class TemplateFields {
   // An enumeration: one of `names` (its value is the name's index) or that number; anything else
   // fails the read.
   void GetEnum(std::string_view key, int& out, std::span<const std::string_view> names);
+  // True when the template gives `key` as one record (a JSON object); GetRecord then reads it.
+  bool IsRecord(std::string_view key) const;
+  void GetRecord(std::string_view key, const std::function<void(TemplateFields& record)>& read);
   void Fail(std::string why);
   // Empty while every field read well and none was left unread.
   std::string Finish();
@@ -54,7 +71,10 @@ class TemplateFields {
   const nlohmann::json* Field(std::string_view key, bool ok(const nlohmann::json&),
                               const char* expected);
   const nlohmann::json& fields_;
+  bool Found(std::string_view key, FieldSlot::Kind kind, void* at);
   std::string type_;
+  std::string what_;
+  FieldSlot* slot_ = nullptr;
   std::vector<const nlohmann::json*> read_;  // the fields found and read
   std::string error_;
 };
@@ -93,5 +113,6 @@ inline constexpr int kMaxTemplateDepth = 64;
 
 // A detached template (GameObject::CreateTemplate) from its JSON text; nullptr with `error` set.
 std::unique_ptr<GameObject> ReadTemplate(std::string_view json, std::string& error);
+
 
 }  // namespace engine

@@ -4,8 +4,9 @@
 //       {"assets": [{"name": "loginui", "type": "template", "file": "loginui.json"}, ...]}
 //   bundlepack list <file.vessek>                   one line per asset: type, name, size
 //
-// Packing checks what it can without the client's component types: JSON payloads parse and
-// images decode.
+// Packing checks what it can without the client's component types: JSON payloads parse, images
+// decode, clip assets read as the client reads them, and so do the clip players (with their clips'
+// curves) inside templates.
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -13,14 +14,32 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/animation.h"
 #include "engine/application.h"
 #include "engine/asset_bundle.h"
 #include "engine/assets.h"
+#include "engine/object_template.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+
+// The clip players of a template's objects, read by the engine's own reader; false with `error`.
+bool CheckClipPlayers(const json& node, std::string& error) {
+  if (!node.is_object()) return true;
+  if (auto c = node.find("components"); c != node.end() && c->is_array())
+    for (const json& component : *c)
+      if (component.is_object() && component.value("type", "") == "Animation" &&
+          !engine::ComponentTypes::Instance().Create("Animation", component, error)) {
+        error = "object '" + node.value("name", "") + "': " + error;
+        return false;
+      }
+  if (auto children = node.find("children"); children != node.end() && children->is_array())
+    for (const json& child : *children)
+      if (!CheckClipPlayers(child, error)) return false;
+  return true;
+}
 
 bool Read(const fs::path& file, std::string& out) {
   std::string error;
@@ -54,13 +73,28 @@ int Pack(const fs::path& folder, const fs::path& out) {
         std::cerr << file << ": " << error << "\n";
         return 1;
       }
-    } else if (json::parse(src.payload, nullptr, false).is_discarded()) {
-      std::cerr << file << ": not JSON\n";
-      return 1;
+    } else {
+      json doc = json::parse(src.payload, nullptr, false);
+      if (doc.is_discarded()) {
+        std::cerr << file << ": not JSON\n";
+        return 1;
+      }
+      if ((src.type == engine::AssetType::Template || src.type == engine::AssetType::Scene) &&
+          !CheckClipPlayers(doc, error)) {
+        std::cerr << file << ": " << error << "\n";
+        return 1;
+      }
     }
     assets.push_back(std::move(src));
   }
   std::string bytes = engine::WriteBundle(assets);
+  std::string error;
+  auto packed = engine::AssetBundle::FromBytes(out.string(), bytes, error);
+  for (const auto& a : assets)
+    if (a.type == engine::AssetType::Clip && (!packed || !packed->LoadAsset(a.name, a.type))) {
+      std::cerr << out.string() << ": clip '" << a.name << "' does not read\n";
+      return 1;
+    }
   fs::path tmp = out;
   tmp += ".part";
   {
@@ -100,6 +134,7 @@ int main(int argc, char** argv) {
   auto* list = app.add_subcommand("list", "list a bundle's assets");
   list->add_option("file", file)->required();
   CLI11_PARSE(app, argc, argv);
+  engine::ComponentTypes::Instance().Register<engine::Animation>();
   if (*pack) return Pack(source, out);
   return List(file);
 }

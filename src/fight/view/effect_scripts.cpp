@@ -82,6 +82,7 @@ void RoleAnimation::Awake() {
   if (CopyMater->HasProperty("_Outline")) defaultOutLineWidth = CopyMater->GetFloat("_Outline");
   if (CopyMater->shader.starts_with(kToon) && !core::CommonFunManager::ShowRoleLightPos.empty())
     CopyMater->SetVector("_LightPos", core::CommonFunManager::ShowRoleLightPos.front());
+  plain_[0] = MainColor, plain_[1] = OutlineColor, plain_[2] = AddColor, plainWidth_ = OutLineWidth;
 }
 
 void RoleAnimation::Update() {
@@ -92,6 +93,7 @@ void RoleAnimation::Update() {
   CopyMater->SetColor("_OutlineColor", OutlineColor);
   CopyMater->SetColor("_AddedColor", AddColor);
   CopyMater->SetFloat("_Outline", OutLineWidth);
+  ReportFlash();
   for (engine::Renderer* r : renderers) {
     if (r == nullptr) continue;
     r->sharedMaterial = CopyMater;
@@ -99,11 +101,22 @@ void RoleAnimation::Update() {
   }
 }
 
+void RoleAnimation::ReportFlash() {
+  if (flashReported_ || !engine::log::DebugEnabled()) return;
+  if (MainColor == plain_[0] && OutlineColor == plain_[1] && AddColor == plain_[2] && OutLineWidth == plainWidth_) return;
+  flashReported_ = true;
+  auto text = [](const glm::vec4& c) { return fmt::format("({:g}, {:g}, {:g}, {:g})", c.r, c.g, c.b, c.a); };
+  engine::log::Debug("colour flash on '{}': _Color {}, _OutlineColor {}, _AddedColor {}, _Outline {:g}",
+                     gameObject().name(), text(MainColor), text(OutlineColor), text(AddColor), OutLineWidth);
+}
+
 void RoleAnimation::Reset() {
   MainColor = glm::vec4(1.0f);
   OutlineColor = AddColor = glm::vec4(0, 0, 0, 1);
   bChange = false;
   ++resets;
+  flashReported_ = false;
+  plain_[0] = MainColor, plain_[1] = OutlineColor, plain_[2] = AddColor, plainWidth_ = OutLineWidth;
   if (engine::Renderer* r = mesh.Get()) r->rendererEnabled = true;
   if (engine::Renderer* r = skinmesh.Get()) r->rendererEnabled = true;
   if (!CopyMater) return;

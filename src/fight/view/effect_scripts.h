@@ -70,6 +70,13 @@ class RoleAnimation : public engine::Cloneable<RoleAnimation> {
   std::shared_ptr<engine::Material> CopyMater;
   float defaultOutLineWidth = 0;
   int resets = 0;  // how often the part was reset (what the shows' undo is seen by)
+
+ private:
+  // One debug line per flash: the first applying frame whose values left the plain look.
+  void ReportFlash();
+  glm::vec4 plain_[3]{glm::vec4(1.0f), glm::vec4(0, 0, 0, 1), glm::vec4(0, 0, 0, 1)};
+  float plainWidth_ = 0;
+  bool flashReported_ = false;
 };
 
 // An effect's transformation of a combatant: delayTime fixed-rate steps after SetAnimation (at
