@@ -1,4 +1,5 @@
 // Bundle files, their asset decoding, object templates and the version-keyed bundle cache.
+#include "testing/sample_types.h"
 #include "engine/asset_bundle.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,7 @@ TEST_F(TemplateTest, SampleBundlesDecodeEveryKind) {
   EXPECT_EQ(sprites->GetSprite("btn_cancel")->x, 16);
   EXPECT_EQ(sprites->GetSprite("none"), nullptr);
 
+  testing_support::RegisterSampleComponentTypes();  // the role model carries effect scripts
   auto role = AssetBundle::FromBytes("role", ReadAll(kPackage / "Role/hero_01.vessek"), error);
   ASSERT_TRUE(role) << error;
   std::vector<AssetPtr> all = role->LoadAllAssets();

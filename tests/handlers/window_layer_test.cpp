@@ -1,6 +1,7 @@
 // The window layer brought up as the client does: windows read their layouts from the sample
 // package through the resource loaders, preload through the real caches, and the real handlers
 // and senders reach them.
+#include "testing/sample_types.h"
 #include "handlers/window_layer.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ class WindowLayerTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
+    testing_support::RegisterSampleComponentTypes();
     gui = StartWindowLayer();
     ASSERT_NE(gui, nullptr);
     net::SenderPort::Install(std::make_shared<WindowManagerSenderPort>());

@@ -96,7 +96,7 @@ TEST_F(HeroViewsTest, BagListsCountsAndGroupings) {
   EXPECT_NE(Eval("r = Database.GetBagHeroInfoByType(5)").find("no bag hero list 5"), std::string::npos);
 
   EXPECT_EQ(Eval("r = table.concat(Database.GetBagHeroInfoQuilty({20200, 20300, 20500, 20400}), ',')"),
-            "20400,20500,20200,20300");
+            "20500,20400,20200,20300");  // 20500 now holds more chips
   EXPECT_EQ(Eval("r = #Database.GetBagHeroInfoQuilty({})"), "0");
   // Ids in a script table are truncated, not rounded.
   EXPECT_EQ(Eval("r = table.concat(Database.SortheroInfoTable({20200.9, 20300, 20500}), ',')"), "20500,20200,20300");

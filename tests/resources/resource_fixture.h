@@ -2,6 +2,7 @@
 // what the caches give them, and helpers to place bundles in the update folder.
 #pragma once
 
+#include "testing/sample_types.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,6 +63,7 @@ class ResourceTest : public ::testing::Test {
  protected:
   ResourceTest() : engine(Options()) {
     RegisterComponentTypes();
+    testing_support::RegisterSampleComponentTypes();
     auto& types = engine::ComponentTypes::Instance();
     types.Register<TestSprite>();
     types.Register<TestTexture>();

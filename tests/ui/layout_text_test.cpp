@@ -103,8 +103,8 @@ class SampleLayoutsTest : public testing::WindowFixture {};
 
 TEST_F(SampleLayoutsTest, MainRoadWindowsOpenFromThePackage) {
   testing::FakeAssets::Install();  // the package's own files
-  std::vector<std::string> names = {"LoginbgUI", "LoadingUI", "MessageBoxUI", "WaitingUI",
-                                    "MainBtnUI", "FightUI"};
+  // The fight window's form is a fight presentation template: the road opens it.
+  std::vector<std::string> names = {"LoginbgUI", "LoadingUI", "MessageBoxUI", "WaitingUI", "MainBtnUI"};
   for (const std::string& n : names) {
     manager_->OpenWindow(n);
     EXPECT_TRUE(manager_->IsWindowOpen(n)) << n;

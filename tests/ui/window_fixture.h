@@ -2,6 +2,7 @@
 // and layouts served from memory (at once, or when the test finishes the pending reads).
 #pragma once
 
+#include "testing/sample_types.h"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -76,6 +77,7 @@ class WindowFixture : public ::testing::Test {
     LuaPlusManager::ResetForTests();
     RegisterUiTemplates();
     RegisterTestTemplates();
+    testing_support::RegisterSampleComponentTypes();
     assets_ = FakeAssets::Install();
     assets_->loadData = [this](const std::string& path) {
       auto load = std::make_shared<DataLoad>();

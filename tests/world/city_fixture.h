@@ -5,6 +5,7 @@
 // game server. The package is the sample one, for the city's own templates.
 #pragma once
 
+#include "testing/sample_types.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,6 +54,7 @@ class CityTest : public ::testing::Test {
     resources::AsyncLoader::InitPath();
     resources::RegisterComponentTypes();
     RegisterCityTypes();
+    testing_support::RegisterSampleComponentTypes();
     ASSERT_TRUE(LoadRows<DataTables::ConfigSystemOpen>({"id=16 open=1"}));
     ASSERT_TRUE(LoadRows<DataTables::ConfigRoleResourceTable>({"id=1 resourceName=hero_a", "id=2 resourceName=hero_b"}));
     ASSERT_TRUE(LoadRows<DataTables::ConfigHero>({"id=20221 name=Gunman resourceID=1", "id=20002 name=Archer resourceID=2",

@@ -71,7 +71,7 @@ TEST_F(CityShown, ASecondReplyReplacesTheControllerAndItsPlayers) {
   auto* control = dynamic_cast<CityPlayerControl*>(gm->CityObj.Get());
   ASSERT_NE(control, nullptr);
   EXPECT_FALSE(first);
-  EXPECT_EQ(gm->CitySceneObj()->transform().childCount(), 4);  // walls, task and wander points, controller
+  EXPECT_EQ(gm->CitySceneObj()->transform().childCount(), 5);  // walls, task and wander points, props, controller
   EXPECT_EQ(control->ScenePlayer->transform().childCount(), 1);
   // The NPCs are placed again, not beside the first ones.
   Frames(1);

@@ -1,4 +1,5 @@
 // The sample package's feature scene and manor, as the client loads them.
+#include "testing/sample_types.h"
 #include <fstream>
 #include <iterator>
 
@@ -21,6 +22,7 @@ class SamplesTest : public SceneTest {
     SceneTest::SetUp();
     RegisterSceneTypes();
     resources::RegisterComponentTypes();
+    testing_support::RegisterSampleComponentTypes();
   }
   // The packed template `name` of the sample bundle at `rel`, put in the cache as `key`.
   static bool PutSample(const std::string& rel, const std::string& name, PrefabsFactory::CacheType cache,

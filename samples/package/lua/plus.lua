@@ -2,7 +2,6 @@
 --   plus.class(name [, super]) declares a class as the global table `name`;
 --   plusNew(cls) makes an instance: fields are the instance's own, methods come from the class
 --   (and its super classes), and `ctor`, when the class has one, runs on the new instance.
---   onResponse(code, text) hears the server's script responses.
 plus = plus or {}
 
 local metas = setmetatable({}, { __mode = "k" })
@@ -31,12 +30,6 @@ function plusNew(cls)
   local obj = setmetatable({}, metaOf(cls))
   if obj.ctor then obj:ctor() end
   return obj
-end
-
--- The server's script response (its code and text): the sample scripts take over no response, so
--- it is noted and the native handling goes on.
-function onResponse(code, text)
-  print("script response " .. tostring(code) .. ": " .. tostring(text))
 end
 
 return plus

@@ -21,10 +21,14 @@ namespace {
 // Script files larger than this are refused rather than read whole.
 constexpr size_t kMaxScriptBytes = 32u << 20;
 
-script::Function LookUpGlobalFunction(script::State& lua, const char* name) {
+// An optional function is one a package may leave out on purpose: its absence is noted, not warned.
+script::Function LookUpGlobalFunction(script::State& lua, const char* name, bool optional = false) {
   script::Ref f = lua.Global(name);
   if (!f.IsFunction()) {
-    engine::log::Warn("Lua function {} not found", name);
+    if (optional)
+      engine::log::Info("Lua function {} not found", name);
+    else
+      engine::log::Warn("Lua function {} not found", name);
     return {};
   }
   return f.AsFunction();
@@ -72,7 +76,8 @@ LuaPlusManager::LuaPlusManager() {
   }
   lua_.OpenModule("bit", script::luaopen_bit);
   plusNew_ = LookUpGlobalFunction(lua_, "plusNew");
-  onResponse_ = LookUpGlobalFunction(lua_, "onResponse");
+  // Scripts that take over no server response define none.
+  onResponse_ = LookUpGlobalFunction(lua_, "onResponse", true);
   RegisterGlobals();
   config::SetTableParsedListener(
       [this](config::IBaseTable& table, bool uselua) { tableViews_.OnParsed(table, uselua); });
