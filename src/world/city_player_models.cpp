@@ -139,13 +139,11 @@ void CityPlayerControl::CreateRideModel(const std::string& modelName) {
   if (CityPlayerState* p = Player.Get()) p->ChangeState(PlayerState::ridestand);
 }
 
-void CityPlayerControl::AddFollow(int follow) {
-  CityPlayerState* f = NPC.Get();
-  if (!f) return;
-  if (f->roleAni) {
-    if (engine::GameObject* model = ModelUnder(f->gameObject(), f->roleAni.Get())) engine::Destroy(model);
-    f->roleAni = {};
-    f->DropTitle();
+void ReplaceFollower(CityPlayerState& f, int follow, const std::string& ownerName, bool unitScale) {
+  if (f.roleAni) {
+    if (engine::GameObject* model = ModelUnder(f.gameObject(), f.roleAni.Get())) engine::Destroy(model);
+    f.roleAni = {};
+    f.DropTitle();
   }
   if (follow == -1) return;
   engine::GameObject* tmpl = resources::GameAssetServices::GetModelPrefab(follow);
@@ -153,13 +151,20 @@ void CityPlayerControl::AddFollow(int follow) {
     engine::log::Warn("city: no model for the follower hero {}", follow);
     return;
   }
-  engine::GameObject* model = engine::Instantiate(*tmpl, &f->gameObject());
+  engine::GameObject* model = engine::Instantiate(*tmpl, &f.gameObject());
   model->transform().SetLocalPosition(glm::vec3(0.0f));
   model->transform().SetLocalEulerAngles(glm::vec3(0.0f));
-  f->SetAni(*model);
-  f->transform().Translate({0, 0, -5}, engine::Space::Self);
+  f.SetAni(*model);
+  f.transform().Translate({0, 0, -5}, engine::Space::Self);
+  if (unitScale) model->transform().SetLocalScale(glm::vec3(1.0f));
+  f.SetPlayerTitle(FollowerTitle(ownerName, follow), 0);
+}
+
+void CityPlayerControl::AddFollow(int follow) {
+  CityPlayerState* f = NPC.Get();
+  if (!f) return;
   data::PlayerInfo* player = PlayerRecord();
-  f->SetPlayerTitle(FollowerTitle(player ? player->name : std::string(), follow), 0);
+  ReplaceFollower(*f, follow, player ? player->name : std::string(), false);
 }
 
 }  // namespace world

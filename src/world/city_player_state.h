@@ -33,6 +33,11 @@ std::string RoleKey(int resourceID, const std::string& fallback);
 // The model under `holder` that the state's animation belongs to (the holder's child it sits in).
 engine::GameObject* ModelUnder(engine::GameObject& holder, engine::Animation* ani);
 
+class CityPlayerState;
+// Replaces the follower model of `f` with hero `follow`'s (-1 only removes it), five units behind,
+// titled after `ownerName`; `unitScale` sets the new model's local scale to 1.
+void ReplaceFollower(CityPlayerState& f, int follow, const std::string& ownerName, bool unitScale);
+
 class CityPlayerState : public engine::Cloneable<CityPlayerState> {
  public:
   void Describe(engine::Fields& f) {

@@ -170,26 +170,7 @@ void SceneplayerManager::CreateMine() {
 }
 
 void SceneplayerManager::AddFollow(int follow) {
-  CityPlayerState* f = NPC.Get();
-  if (!f) return;
-  if (f->roleAni) {
-    if (engine::GameObject* model = ModelUnder(f->gameObject(), f->roleAni.Get())) engine::Destroy(model);
-    f->roleAni = {};
-    f->DropTitle();
-  }
-  if (follow == -1) return;
-  engine::GameObject* tmpl = resources::GameAssetServices::GetModelPrefab(follow);
-  if (!tmpl) {
-    engine::log::Warn("city: no model for the follower hero {}", follow);
-    return;
-  }
-  engine::GameObject* model = engine::Instantiate(*tmpl, &f->gameObject());
-  model->transform().SetLocalPosition(glm::vec3(0.0f));
-  model->transform().SetLocalEulerAngles(glm::vec3(0.0f));
-  f->SetAni(*model);
-  f->transform().Translate({0, 0, -5}, engine::Space::Self);
-  model->transform().SetLocalScale(glm::vec3(1.0f));
-  f->SetPlayerTitle(FollowerTitle(info ? info->name : std::string(), follow), 0);
+  if (CityPlayerState* f = NPC.Get()) ReplaceFollower(*f, follow, info ? info->name : std::string(), true);
 }
 
 void SceneplayerManager::Update() {
