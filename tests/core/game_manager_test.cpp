@@ -232,7 +232,7 @@ TEST_F(GameManagerTest, ARefusedReplyInLoginOffersTheNetworkDropRetry) {
     gm.FixedUpdate();
     gm.FixedUpdate();
     EXPECT_EQ(offered, state == GameStatus::LOGIN ? 1 : 0);
-    if (state == GameStatus::HOME) EXPECT_EQ(Take(), (std::vector<std::string>{"relogin", "open WaitingUI"}));
+    if (state == GameStatus::HOME) { EXPECT_EQ(Take(), (std::vector<std::string>{"relogin", "open WaitingUI"})); }
     tcp.SetNetDropHandler(nullptr);
     engine::DestroyImmediate(root_);
     root_ = nullptr;

@@ -203,9 +203,9 @@ TEST_F(ChatStore, RedPacketsAreReadOnlyInTheirExactForm) {
   struct Case {
     std::string text;
     bool packet;
-    std::string id;
-    int32_t count;
-    std::string shown;
+    std::string id = {};
+    int32_t count = 0;
+    std::string shown = {};
   };
   const Case cases[] = {
       {"{%pack:77,3}Lucky", true, "77", 3, "Lucky"},

@@ -104,8 +104,8 @@ TEST_F(ImageEffectsTest, SupportAndSettingDecideWhetherBloomRuns) {
         {"type": "PostBloom"}]})");
     auto* bloom = cam->GetComponent<PostBloom>();
     EXPECT_EQ(bloom->enabled(), r.enabled) << r.name;
-    if (r.imageEffects && r.renderTextures) EXPECT_EQ(bloom->rtFormat, r.format) << r.name;
-    if (r.log) EXPECT_TRUE(capture.Contains(r.log)) << r.name;
+    if (r.imageEffects && r.renderTextures) { EXPECT_EQ(bloom->rtFormat, r.format) << r.name; }
+    if (r.log) { EXPECT_TRUE(capture.Contains(r.log)) << r.name; }
     Frames(1);
     EXPECT_EQ(engine.rendering().passes().size(), r.draws ? 4u : 0u) << r.name;
     EXPECT_EQ(engine.rendering().temporariesTaken(), 0);

@@ -62,7 +62,7 @@ TEST_F(TemplateValuesTest, ReadsFieldsAndRefusesMalformedOnes) {
     auto& refs = static_cast<Refs&>(*c);
     EXPECT_EQ(refs.colors.size(), r.colors) << r.fields;
     EXPECT_EQ(refs.mat != nullptr, r.shader != nullptr) << r.fields;
-    if (refs.mat) EXPECT_EQ(refs.mat->shader, r.shader);
+    if (refs.mat) { EXPECT_EQ(refs.mat->shader, r.shader); }
   }
 }
 

@@ -73,8 +73,8 @@ class HandlerRows : public Fixture, public ::testing::WithParamInterface<RowCase
     EXPECT_EQ(this->windows->notes, c.notes);
     EXPECT_EQ(this->requests->sent, c.requests);
     EXPECT_EQ(this->events, c.events);
-    if (c.opened) EXPECT_EQ(this->windows->opened, *c.opened);
-    if (c.records) EXPECT_EQ(this->windows->records, *c.records);
+    if (c.opened) { EXPECT_EQ(this->windows->opened, *c.opened); }
+    if (c.records) { EXPECT_EQ(this->windows->records, *c.records); }
     if (c.check) c.check(this->game());
   }
 };

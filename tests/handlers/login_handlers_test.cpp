@@ -288,7 +288,7 @@ TEST_F(HandlerTest, PrologueComesFromTheUpdateFolderWhenListed) {
     EXPECT_EQ(events, (Strings{"SetChangeStateNext(" + std::to_string(c.next) + ")", "ChangeState(6)"}));
     const auto& waves = game().arenaFightResult->recordTurnList;
     ASSERT_EQ(waves.size(), c.waves);
-    if (c.waves) EXPECT_EQ(waves[0]->attacker.at(0).roleId, 20002);
+    if (c.waves) { EXPECT_EQ(waves[0]->attacker.at(0).roleId, 20002); }
   }
 }
 

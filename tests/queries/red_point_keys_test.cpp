@@ -97,7 +97,7 @@ TEST_P(RedPointKeys, RaisedOnlyByItsState) {
     TearDown();
     SetUp();
     (raised ? c.raise : c.lower)(*this);
-    if (*c.rule) ASSERT_EQ(Eval(std::string(c.rule) + " r = 0"), "0");
+    if (*c.rule) { ASSERT_EQ(Eval(std::string(c.rule) + " r = 0"), "0"); }
     ASSERT_EQ(Eval("Database.RefreshRedStateDic() r = 0"), "0");
     EXPECT_EQ(Key(c.key), raised);
   }

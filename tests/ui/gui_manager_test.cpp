@@ -160,7 +160,7 @@ TEST_F(GUIManagerTest, BadLayoutsLeaveTheWindowClosedAndOthersWorking) {
     }
     const size_t expected = c.line == nullptr ? 0u : std::string_view(c.name) == "Cut" ? 2u : 1u;
     EXPECT_EQ(capture.Count("not loaded"), expected) << c.name;
-    if (c.line) EXPECT_TRUE(capture.Contains(c.line)) << c.name;
+    if (c.line) { EXPECT_TRUE(capture.Contains(c.line)) << c.name; }
   }
   // Nothing of the cut window was built: no controls left under the manager besides the shared objects.
   EXPECT_EQ(manager_->GetUIManagerChild("Cut"), nullptr);

@@ -177,7 +177,7 @@ TEST_F(NotesTest, WordsChangeBarPicksColumnsAndSlidesToRest) {
     }
     EXPECT_EQ(st().w, 0.0f);
     for (float x : columns) EXPECT_TRUE(x == 0 || (c.columns == 4 && x <= 0.151f)) << x;
-    if (c.columns == 4) EXPECT_GT(columns.size(), 1u);
+    if (c.columns == 4) { EXPECT_GT(columns.size(), 1u); }
     engine::DestroyImmediate(obj);
   }
 }

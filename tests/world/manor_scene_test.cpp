@@ -177,7 +177,7 @@ TEST_F(ManorSceneTest, AnimationEventsOpenTheManorWindowsAndTheWindmillSpins) {
     rotatingZ* rz = obj->AddComponent<rotatingZ>();
     car->SetWindCar(30);
     EXPECT_FLOAT_EQ(c.x ? rx->XrotaSpeed : rz->ZrotaSpeed, c.expected);
-    if (c.x) EXPECT_FLOAT_EQ(rz->ZrotaSpeed, 0);
+    if (c.x) { EXPECT_FLOAT_EQ(rz->ZrotaSpeed, 0); }
   }
 }
 

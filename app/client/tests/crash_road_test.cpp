@@ -394,8 +394,9 @@ TEST_F(CrashRoad, KilledAtTheHarvestOrTheReplayNothingIsLostOrPaidTwice) {
       EXPECT_EQ(ManorStock(home / "accounts.db"), 10);
       EXPECT_NE(log.find("road: arena replay: replay watched, back in the city"), std::string::npos);
       EXPECT_NE(log.find("road: manor harvest: "), std::string::npos);
-      if (killed && *p.restartHarvest)
+      if (killed && *p.restartHarvest) {
         EXPECT_NE(log.find(std::string("road: manor harvest: ") + p.restartHarvest), std::string::npos);
+      }
       EXPECT_EQ(log.find("(not done)"), std::string::npos);
     });
     ++index;

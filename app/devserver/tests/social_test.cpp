@@ -174,7 +174,7 @@ TEST_F(Social, AFriendApplicationMayNameThePlayer) {
     auto reply = Ask<pb::PBFriendAddResponse>(*ann.game, r);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->result(), c.result);
-    if (reply->result().empty()) EXPECT_EQ(reply->pid(), bob.pid);
+    if (reply->result().empty()) { EXPECT_EQ(reply->pid(), bob.pid); }
   }
   EXPECT_EQ(server->social().ApplicantsTo(bob.pid), std::vector<int32_t>{ann.pid});
 }
