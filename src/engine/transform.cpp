@@ -1,5 +1,6 @@
 #include "engine/object.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -168,8 +169,12 @@ void Transform::Moved() {
 
 void Transform::Refresh() const {
   if (!worldDirty_) return;
-  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+  // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
+  glm::mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = glm::vec4(localPosition_, 1.0f);
   world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
   worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
   worldDirty_ = false;
@@ -180,11 +185,14 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return world_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+// World matrices are affine (translation, rotation, scale), so the cheaper affine inverse holds.
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::affineInverse(localToWorldMatrix()); }
 
 glm::vec3 Transform::position() const {
-  return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f))
-                 : localPosition_;
+  if (!parent_) return localPosition_;
+  // The world matrix's last column is the position; a placement that has not moved costs a copy.
+  Refresh();
+  return glm::vec3(world_[3]);
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
