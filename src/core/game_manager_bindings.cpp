@@ -64,7 +64,7 @@ void DescribeGameManager() {
       .property(
           "CitySceneObj", [](const M& m) { return m.CitySceneObj(); },
           [](M& m, engine::GameObject* obj) { m.SetCitySceneObj(obj); });
-  c.field("CityObj", &M::CityObj).field("ntModule", &M::ntModule)
+  c.field("ntModule", &M::ntModule)
       .property("Listener", [](const M& m) { return m.Listener(); })
       .property("States", [](const M& m) { return m.States(); })
       .property("CurState", [](const M& m) -> std::shared_ptr<GameState> {

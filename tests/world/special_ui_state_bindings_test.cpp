@@ -7,7 +7,6 @@
 #include "script/state.h"
 #include "special_ui_state_fixture.h"
 #include "ui/lua/lua_bindings.h"
-#include "ui/lua/lua_plus_behaviour.h"
 #include "world/army_tower_scene.h"
 #include "world/escort_scene.h"
 #include "world/formation_scene.h"
@@ -108,19 +107,14 @@ TEST_F(SceneScriptsTest, ScriptsReachTheGameManagersCamerasAndSceneObjects) {
   )");
   EXPECT_EQ(gm->skillCameraObj.Get(), nullptr);
 
-  // The state list and the current state, and the fields that hold components.
+  // The state list and the current state.
   ASSERT_TRUE(gm->ChangeState(core::GameStatus::PRELOAD));
-  engine::GameObject* city = engine::GameObject::Create("city");
-  auto* cityCtrl = city->AddComponent<ui::LuaPlusBehaviour>();
-  state.SetGlobal("cityCtrl", cityCtrl);
   Run(R"(
     local gm = GameManager.Instance
     assert(#gm.States == 13 and gm.States[GameStatus.HOME + 1].type == GameStatus.HOME, "states")
     assert(gm.CurState.type == GameStatus.PRELOAD, "current")
-    assert(gm.ntModule == nil and gm.CityObj == nil, "unset")
-    gm.CityObj = cityCtrl
+    assert(gm.ntModule == nil, "no channel SDK here")
   )");
-  EXPECT_EQ(gm->CityObj.Get(), cityCtrl);
 
   // The fight-show test teams and the scripts' own callback slot.
   gm->Defenders2 = {core::TestRoleInfo(2, 20001)};

@@ -304,7 +304,7 @@ const Row kSurface[] = {
     {"GameManager", "ShowFightData", F}, {"GameManager", "ShowLoadData", F},
     {"GameManager", "ShowErrorData", F}, {"GameManager", "SaveFightRecord", F}, {"GameManager", "Attacks", F},
     {"GameManager", "Defenders1", F}, {"GameManager", "Defenders2", F}, {"GameManager", "Defenders3", F},
-    {"GameManager", "AFormation", F}, {"GameManager", "DFormation1", F}, {"GameManager", "CityObj", F},
+    {"GameManager", "AFormation", F}, {"GameManager", "DFormation1", F},
     {"GameManager", "MainCityObj", F}, {"GameManager", "TitleColor", F}, {"GameManager", "MaskObj", F},
     {"GameManager", "LoadMapName", F}, {"GameManager", "LoadSceneName", F}, {"GameManager", "mainCamera", F},
     {"GameManager", "guiCamera", F}, {"GameManager", "skillCameraObj", F},
