@@ -7,6 +7,7 @@
 #include "proto/Vip.pb.h"
 #include "script/class.h"
 #include "engine/log.h"
+#include "platform/nt_module.h"
 #include "script/error.h"
 #include "script/ref.h"
 #include "toolkit/widgets.h"
@@ -26,6 +27,8 @@ void DescribeTestRoleInfo() {
 
 void DescribeGameManager() {
   DescribeTestRoleInfo();
+  // A state as scripts see it through CurState and States: which one it is.
+  script::Class<GameState>("GameState", false).property("type", [](const GameState& s) { return s.type(); });
   using M = GameManager;
   script::Class<M> c("GameManager");
   c.base<engine::Component>();
@@ -61,6 +64,14 @@ void DescribeGameManager() {
       .property(
           "CitySceneObj", [](const M& m) { return m.CitySceneObj(); },
           [](M& m, engine::GameObject* obj) { m.SetCitySceneObj(obj); });
+  c.field("ntModule", &M::ntModule)
+      .property("Listener", [](const M& m) { return m.Listener(); })
+      .property("States", [](const M& m) { return m.States(); })
+      .property("CurState", [](const M& m) -> std::shared_ptr<GameState> {
+        for (const auto& s : m.States())
+          if (s.get() == m.CurState()) return s;
+        return nullptr;
+      });
 
   c.method("StartAwake", [](M& m) { m.StartAwake(); }).method("InitOK", [](M& m) { m.InitOK(); })
       .method("LoginOver", [](M& m, std::string json) { m.LoginOver(json); })

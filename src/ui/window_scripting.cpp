@@ -8,6 +8,7 @@
 #include "engine/object.h"
 #include "proto/Common.pb.h"
 #include "script/class.h"
+#include "script/error.h"
 #include "toolkit/widgets.h"
 #include "ui/core_wiring.h"
 #include "ui/floating.h"
@@ -68,8 +69,35 @@ void RegisterWidgets() {
       .field("spriteName", &Sprite::spriteName)
       .field("fillAmount", &Sprite::fillAmount);
   script::Class<Texture>("UITexture").base<Widget>().field("mainTexture", &Texture::mainTexture);
-  script::Class<Grid>("UIGrid").base<engine::Component>().method("Reposition", &Grid::Reposition);
-  script::Class<Table>("UITable").base<engine::Component>().method("Reposition", &Table::Reposition);
+  // The list widgets' items, as the grid and table controls fill them; a script reaches them
+  // through the controls' uiGrid and uiTable.
+  using GO = engine::GameObject;
+  auto tmpl = [](const GO* t) -> const GO& {
+    if (t == nullptr) throw script::ScriptError("AddChildFromTemplatePool needs a template object");
+    return *t;
+  };
+  script::Class<Grid>("UIGrid")
+      .base<engine::Component>()
+      .method("Reposition", &Grid::Reposition)
+      .property("mChildren", [](const Grid& g) { return g.mChildren; })
+      .method("AddChildFromTemplatePool",
+              [tmpl](Grid& g, const GO* t, std::string name) { return g.AddChildFromTemplatePool(tmpl(t), name); })
+      .method("ClearActivedChild", &Grid::ClearActivedChild)
+      .method("RemoveChild", &Grid::RemoveChild);
+  script::Class<Table>("UITable")
+      .base<engine::Component>()
+      .method("Reposition", &Table::Reposition)
+      .property("mChildren", [](const Table& g) { return g.mChildren; })
+      .method("AddChildFromTemplatePool",
+              [tmpl](Table& g, const GO* t, std::string name) { return g.AddChildFromTemplatePool(tmpl(t), name); })
+      .method("ClearActivedChild", &Table::ClearActivedChild)
+      .method("ClearChild", &Table::ClearChild)
+      .method("RemoveChild",
+              [](Table& g, int32_t index) {
+                if (!g.RemoveChild(index))
+                  throw script::ScriptError("RemoveChild: no item at index " + std::to_string(index));
+              })
+      .method("GetChildnum", &Table::GetChildnum);
   script::Class<DragScrollView>("UIDragScrollView").base<engine::Component>();
   script::Class<SpriteAnimation>("UISpriteAnimation")
       .base<engine::Component>()

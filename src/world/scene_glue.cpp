@@ -22,6 +22,7 @@
 #include "resources/prefabs_factory.h"
 #include "resources/texture_factory.h"
 #include "script/class.h"
+#include "script/error.h"
 #include "toolkit/tween.h"
 #include "toolkit/widgets.h"
 #include "ui/lua/lua_plus_manager.h"
@@ -158,6 +159,14 @@ void RegisterGlue() {
                        move->speed = speed;
                      })
       .static_method("CreatRedPacket", &CreatRedPacket)
+      // A script cannot hold an unstarted routine: from a script the effect's routine starts on
+      // the game manager, as CreatRedPacket starts it.
+      .static_method("SetRedPacket",
+                     [] {
+                       core::GameManager* gm = core::GameManager::Instance();
+                       if (gm == nullptr) throw script::ScriptError("SetRedPacket: no game manager to run on");
+                       gm->StartCoroutine(SetRedPacket());
+                     })
       .static_method("CheckRedPacket", &CheckRedPacket)
       .static_method("SetAtlas", &SetAtlas)
       .static_method("SetAtlas",

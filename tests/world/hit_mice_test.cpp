@@ -9,6 +9,8 @@
 #include "config/rows/manor_tables.h"
 #include "engine/random.h"
 #include "proto/Activity.pb.h"
+#include "resources/prefabs_factory.h"
+#include "resources/texture_factory.h"
 #include "toolkit/tween.h"
 #include "toolkit/widgets.h"
 #include "ui/controls/touch_buttons.h"
@@ -172,6 +174,20 @@ TEST_F(MiceTest, TheScriptsReachTheGameThroughTheDatabase) {
   EXPECT_EQ(move->speed, 2);
   EXPECT_TRUE(world::CheckRedPacket("[hb]rich", "[hb]"));
   EXPECT_FALSE(world::CheckRedPacket("x[hb]", "[hb]"));
+}
+
+TEST_F(MiceTest, AScriptShowsTheRedPacketEffectForThreeSeconds) {
+  auto fx = std::make_shared<resources::PrefabsFactory::CachedPre>();
+  fx->obj = std::make_shared<engine::TemplateAsset>("FX_RedPacket", engine::AssetType::Template,
+                                                     engine::GameObject::CreateTemplate("FX_RedPacket"));
+  fx->state = resources::kLoaded;
+  resources::PrefabsFactory::Instance().prefabs[resources::PrefabsFactory::UIEFFECTPREFAB]["FX_RedPacket"] = fx;
+  ui::LuaPlusManager::Instance().GetState().DoString("Database.SetRedPacket()");
+  EXPECT_NE(engine::GameObject::Find("FX_RedPacket"), nullptr);
+  Seconds(2.9f);
+  EXPECT_NE(engine::GameObject::Find("FX_RedPacket"), nullptr);
+  Seconds(0.2f);
+  EXPECT_EQ(engine::GameObject::Find("FX_RedPacket"), nullptr);
 }
 
 }  // namespace

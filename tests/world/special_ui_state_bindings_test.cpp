@@ -107,6 +107,15 @@ TEST_F(SceneScriptsTest, ScriptsReachTheGameManagersCamerasAndSceneObjects) {
   )");
   EXPECT_EQ(gm->skillCameraObj.Get(), nullptr);
 
+  // The state list and the current state.
+  ASSERT_TRUE(gm->ChangeState(core::GameStatus::PRELOAD));
+  Run(R"(
+    local gm = GameManager.Instance
+    assert(#gm.States == 13 and gm.States[GameStatus.HOME + 1].type == GameStatus.HOME, "states")
+    assert(gm.CurState.type == GameStatus.PRELOAD, "current")
+    assert(gm.ntModule == nil, "no channel SDK here")
+  )");
+
   // The fight-show test teams and the scripts' own callback slot.
   gm->Defenders2 = {core::TestRoleInfo(2, 20001)};
   Run(R"(

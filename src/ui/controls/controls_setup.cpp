@@ -1,6 +1,7 @@
 #include "ui/controls/controls_setup.h"
 
 #include "core/common_fun_manager.h"
+#include "core/game_manager.h"
 #include "core/subsystem_ports.h"
 #include "engine/builtin_resources.h"
 #include "engine/object_template.h"
@@ -455,6 +456,11 @@ void ScrollClasses() {
 void TouchClasses() {
   script::Class<ClickButtonBase>("ClickButtonBase", false)
       .base<engine::Component>()
+      // The tinted sprites and restored labels cross as arrays: a script replaces them whole.
+      .field("sprites", &ClickButtonBase::sprites)
+      .field("labels", &ClickButtonBase::labels)
+      .property("unEnableColor", [](const ClickButtonBase& b) { return SC(b.unEnableColor); },
+                [](ClickButtonBase& b, script::Color v) { b.unEnableColor = TC(v); })
       .field("sendMessageObj", &ClickButtonBase::sendMessageObj)
       .field("messageHandler", &ClickButtonBase::messageHandler)
       .field("clickEnabled", &ClickButtonBase::clickEnabled)
@@ -604,7 +610,7 @@ void ModelClasses() {
       .field("ani", &GUIModel::ani)
       .field("onLoadPrefab", &GUIModel::onLoadPrefab)
       .field("commonani", &GUIModel::commonani)
-      .static_property("heroSound", [] { return GUIModel::heroSound; })
+      .field("heroSound", &GUIModel::heroSound)
       .property("IsRotate", &GUIModel::IsRotate, &GUIModel::SetIsRotate)
       .method("AddShowModel", &GUIModel::AddShowModel)
       .method("AddGetCardUIModel", &GUIModel::AddGetCardUIModel)
@@ -643,6 +649,10 @@ void ModelClasses() {
       .method("SetLab", [](HeadTitle&, H<toolkit::Label> lab, H<toolkit::Label> base) {
         if (lab && base) HeadTitle::SetLab(*lab.Get(), *base.Get());
       });
+  // The title styles are the game manager's field to scripts; the titles keep them here.
+  script::Class<core::GameManager>("GameManager")
+      .property("TitleColor", [](const core::GameManager&) { return HeadTitle::TitleColor; },
+                [](core::GameManager&, H<FontColorManager> styles) { HeadTitle::TitleColor = styles; });
 }
 
 void Widgets() {

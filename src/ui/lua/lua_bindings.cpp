@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "script/class.h"
 #include "ui/lua/lua_plus_behaviour.h"
+#include "ui/lua/lua_plus_delegate.h"
 #include "ui/lua/table_views.h"
 
 namespace ui {
@@ -23,7 +24,16 @@ void RegisterScriptClasses() {
     script::Class<LuaPlusBehaviour>("LuaPlusBehaviour")
         .base<Component>()
         .field("luaClass", &LuaPlusBehaviour::luaClass)
-        .field("luaFile", &LuaPlusBehaviour::luaFile);
+        .field("luaFile", &LuaPlusBehaviour::luaFile)
+        .method("OnAwake", &LuaPlusBehaviour::OnAwake)
+        .method("LuaObject", [](const LuaPlusBehaviour& b) { return b.LuaObject(); })
+        .method("GetFunction", &LuaPlusBehaviour::GetFunction);
+    // What a script does with a handle it was given: its name and the two plain calls.
+    script::Class<LuaPlusDelegate>("LuaPlusDelegate", false)
+        .value()
+        .property("functionName", [](const LuaPlusDelegate& d) { return d.functionName; })
+        .method("Call", [](const LuaPlusDelegate& d) { d.Call(); })
+        .method("Call", [](const LuaPlusDelegate& d, std::vector<script::Ref> args) { return d.Call(args); });
     RegisterTableViews();
     return true;
   }();

@@ -133,5 +133,21 @@ TEST_F(ListsTest, CountersAndStaleRoutines) {
   EXPECT_EQ(table->uiTable->mChildren[0]->name(), "r2");
 }
 
+TEST_F(ListsTest, ScriptsWorkTheListWidgetsThroughTheControls) {
+  GUIForm* form = OpenLists();
+  Fill("grid", "GUIAddChild", "'a'");  // makes the template
+  Run("local w = GUIManager.Instance:FindWindow('W'):GetLuaObject(); g = w.grid.uiGrid; t = w.table.uiTable;"
+      "g:AddChildFromTemplatePool(tmpl, 'b');"
+      "t:AddChildFromTemplatePool(tmpl, 'r1'); t:AddChildFromTemplatePool(tmpl, 'r2')");
+  EXPECT_EQ(Eval("#g.mChildren .. ' ' .. g.mChildren[2].name .. ' ' .. t:GetChildnum()"), "2 b 2");
+  Run("g:RemoveChild('a', false); t:RemoveChild(0)");
+  EXPECT_EQ(Eval("#g.mChildren .. ' ' .. g.mChildren[1].name .. ' ' .. t.mChildren[1].name"), "1 b r2");
+  EXPECT_THROW(Run("t:RemoveChild(5)"), script::ScriptError);
+  EXPECT_THROW(Run("g:AddChildFromTemplatePool(nil, 'c')"), script::ScriptError);
+  Run("g:ClearActivedChild(true); t:ClearChild()");
+  EXPECT_EQ(Eval("#g.mChildren .. ' ' .. t:GetChildnum()"), "0 0");
+  EXPECT_EQ(Find<GUIGrid>(form, "Grid")->uiGrid->mChildren.size(), 0u);
+}
+
 }  // namespace
 }  // namespace ui

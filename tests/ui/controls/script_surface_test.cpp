@@ -158,9 +158,10 @@ const Row kSurface[] = {
     {"GUISpin", "subOneSp", F}, {"GUISpin", "subTenSp", F}, {"GUISpin", "numLabel", F}, {"GUISpin", "addOneLb", F},
     {"GUISpin", "addTenLb", F}, {"GUISpin", "subOneLb", F}, {"GUISpin", "subTenLb", F}, {"GUISpin", "count", F},
     {"MobUIClickButton", "SetBttonColor", M}, {"MobUIClickButton", "ReloadClick", M},
-    {"MobUIClickButton", "SetBoxSize", M},
+    {"MobUIClickButton", "SetBoxSize", M}, {"MobUIClickButton", "sprites", F}, {"MobUIClickButton", "labels", F},
     {"MobUIClickButton", "sendMessageObj", F}, {"MobUIClickButton", "messageHandler", F},
-    {"MobUIClickButton", "clickEnabled", F},
+    {"MobUIClickButton", "clickEnabled", F}, {"MobUIClickButton", "unEnableColor", F},
+    {"MobUIClickButton", "SendMessageObj", F},
     {"MobUIClickButton", "maxtime", F}, {"MobUIClickButton", "boxCollider", F},
     {"MobUIClickButton", "ClickEnabled", F}, {"MobUIClickButton", "BoxColloderenabled", F},
     {"MessageBoxUI", "Instance", S}, {"MessageBoxUI", "SetInit", M}, {"MessageBoxUI", "Show", M},
@@ -171,7 +172,8 @@ const Row kSurface[] = {
     {"GUIModel", "onLoadPrefab", F}, {"GUIModel", "isRotate", F}, {"GUIModel", "modelScale", F},
     {"GuildManager", "Instance", S}, {"GuildManager", "ShowModel", M}, {"GuildManager", "AddShowModel", M},
     {"GuildManager", "AddModel", M},
-    // The Lua state and script services, script objects and function handles.
+    // Script objects and their function handles (the bridge's manager itself stays hidden).
+    {"LuaPlusBehaviour", "OnAwake", M}, {"LuaPlusBehaviour", "LuaObject", M}, {"LuaPlusBehaviour", "GetFunction", M},
     // Game manager: flow, settings, channel SDK and the asset services.
     {"GameManager", "AddArmyGroupTowerScene", M}, {"GameManager", "AddModel", M},
     {"GameManager", "AddRadioButtonGroupList", M}, {"GameManager", "AtlasFunc", M},
@@ -232,7 +234,7 @@ const Row kSurface[] = {
     {"CommonFunManager", "GetTimeFromType", M}, {"CommonFunManager", "GetTimeRate", M},
     {"CommonFunManager", "GetTimedouble", M}, {"CommonFunManager", "GetTimer", M},
     {"CommonFunManager", "GetTimerBad", M}, {"CommonFunManager", "GetZeroTime", M},
-    {"CommonFunManager", "HasBloom", M},
+    {"CommonFunManager", "GetZoomValue", P}, {"CommonFunManager", "HasBloom", M},
     {"CommonFunManager", "HasOutline", M}, {"CommonFunManager", "HasShadow", M},
     {"CommonFunManager", "InitNormalPrefab", M}, {"CommonFunManager", "InitNormalPrefabHaveParent", M},
     {"CommonFunManager", "IsHomeState", M}, {"CommonFunManager", "IsIconToChange", M},
@@ -264,6 +266,80 @@ const Row kSurface[] = {
     {"CommonFunManager", "UseSkill", M}, {"CommonFunManager", "UseSkillOver", M},
     {"CommonFunManager", "UseVitItem", M}, {"CommonFunManager", "getbitnum", M},
     {"CommonFunManager", "pasteStr", M},
+    // 3D models: the fields scripts read and write and the remaining operations.
+    {"GUIModel", "playerId", F}, {"GUIModel", "heroid", F}, {"GUIModel", "modelScale", F},
+    {"GUIModel", "boxCollider", F}, {"GUIModel", "LightType", F}, {"GUIModel", "selMoveSpeed", F},
+    {"GUIModel", "modelRotation", F}, {"GUIModel", "modelPositionOffset", F}, {"GUIModel", "is3DMode", F},
+    {"GUIModel", "isPlay", F}, {"GUIModel", "fxOrder", F}, {"GUIModel", "ani", F}, {"GUIModel", "commonani", F},
+    {"GUIModel", "heroSound", S}, {"GUIModel", "IsRotate", F}, {"GUIModel", "AddGetCardUIModel", M},
+    {"GUIModel", "AddHeroSound", M}, {"GUIModel", "GetGetCardFXPos", M}, {"GUIModel", "DestroyRoleObj", M},
+    {"GUIModel", "OnAwake", M}, {"GUIModel", "OnClear", M}, {"GUIModel", "SetAin", M},
+    {"GUIModel", "SetCommonani", M}, {"GUIModel", "DOAnimCross", M}, {"GUIModel", "SetMeshRenderer", M},
+    {"GUIModel", "OnLoad", M}, {"GUIModel", "OnSave", M},
+    // The layout steps and fields each control family offers besides the base's.
+    {"GUI_IconBtn", "sprite", F}, {"GUI_IconBtn", "clickEnabled", F}, {"GUI_IconBtn", "unEnableColor", F},
+    {"GUI_IconBtn", "unEnableLabColor", F}, {"GUI_IconBtn", "playsound", F}, {"GUI_IconBtn", "OnLoad", M},
+    {"GUI_IconBtn", "OnSave", M}, {"GUI_IconBtn", "OnClear", M}, {"GUIPress", "OnLoad", M},
+    {"GUIPress", "OnSave", M}, {"GUIPress", "ClickEnabled", F}, {"GUIPress", "sprite", F},
+    {"GUIPress", "buttnScale", F}, {"GUIPress", "dragscrollview", F}, {"GUIPress", "dragEnabled", F},
+    {"GUIPress", "clickEnabled", F}, {"GUIPress", "unEnableColor", F}, {"GUIPress", "unEnableLabColor", F},
+    {"GUIPress", "playsound", F}, {"GUICheckBox", "OnLoad", M}, {"GUICheckBox", "OnSave", M},
+    {"GUICheckBox", "OnClear", M}, {"GUIRadioGroup", "OnInit", M}, {"GUIRadioGroup", "OnLoad", M},
+    {"GUIRadioGroup", "OnSave", M}, {"GUIInput", "OnLoad", M}, {"GUIInput", "OnSave", M},
+    {"GUIUrlLabel", "OnLoad", M}, {"GUIUrlLabel", "OnSave", M}, {"GUITittle", "OnLoad", M},
+    {"GUITittle", "OnSave", M}, {"GUIImage", "OnLoad", M}, {"GUIImage", "OnSave", M},
+    {"GUISprite", "OnLoad", M}, {"GUISprite", "OnSave", M}, {"GUISprite", "OnClear", M},
+    {"GUIPanel", "OnLoad", M}, {"GUIPanel", "OnSave", M}, {"GUIPanel", "OnClear", M}, {"GUIPlan", "OnInit", M},
+    {"GUIPlan", "OnLoad", M}, {"GUIPlan", "OnSave", M}, {"GUIAnchor", "OnLoad", M}, {"GUIAnchor", "OnSave", M},
+    {"GUIAnchor", "OnClear", M}, {"GUIClearChild", "OnLoad", M}, {"GUIClearChild", "OnSave", M},
+    {"GUIClearChild", "OnClear", M}, {"GUISound", "OnInit", M}, {"GUISound", "OnLoad", M},
+    {"GUISound", "OnSave", M}, {"GUIDragDropItem", "OnLoad", M}, {"GUIDragDropItem", "OnSave", M},
+    // The list widgets' items, reached through uiGrid and uiTable.
+    {"UIGrid", "mChildren", P}, {"UIGrid", "AddChildFromTemplatePool", M}, {"UIGrid", "ClearActivedChild", M},
+    {"UIGrid", "RemoveChild", M}, {"UITable", "mChildren", P}, {"UITable", "AddChildFromTemplatePool", M},
+    {"UITable", "ClearActivedChild", M}, {"UITable", "ClearChild", M}, {"UITable", "RemoveChild", M},
+    {"UITable", "GetChildnum", M},
+    // Game manager: fields, the state properties and the channel values.
+    {"GameManager", "Instance", S}, {"GameManager", "NewVersion", S}, {"GameManager", "ShowType", F},
+    {"GameManager", "ShowFightData", F}, {"GameManager", "ShowLoadData", F},
+    {"GameManager", "ShowErrorData", F}, {"GameManager", "SaveFightRecord", F}, {"GameManager", "Attacks", F},
+    {"GameManager", "Defenders1", F}, {"GameManager", "Defenders2", F}, {"GameManager", "Defenders3", F},
+    {"GameManager", "AFormation", F}, {"GameManager", "DFormation1", F},
+    {"GameManager", "MainCityObj", F}, {"GameManager", "TitleColor", F}, {"GameManager", "MaskObj", F},
+    {"GameManager", "LoadMapName", F}, {"GameManager", "LoadSceneName", F}, {"GameManager", "mainCamera", F},
+    {"GameManager", "guiCamera", F}, {"GameManager", "skillCameraObj", F},
+    {"GameManager", "isUseAssetBundle", F}, {"GameManager", "platformType", F}, {"GameManager", "isMob", F},
+    {"GameManager", "ntModule", F}, {"GameManager", "Version", F},
+    {"GameManager", "checkNextRecordAttackCallBack", F}, {"GameManager", "quitFight", F},
+    {"GameManager", "defaultHeroID", F}, {"GameManager", "defaultHeroAtmID", F},
+    {"GameManager", "defaultHeroResourceName", F}, {"GameManager", "HeroMoveSpeed", F},
+    {"GameManager", "nowspecialUI", F}, {"GameManager", "AutoCreateHero", F}, {"GameManager", "guidePoint", F},
+    {"GameManager", "FirstLoading", F}, {"GameManager", "GetManorhome", F}, {"GameManager", "isWebBuy", F},
+    {"GameManager", "isChangeGame", F}, {"GameManager", "LoginUrl", F}, {"GameManager", "cdnLoginUrl", F},
+    {"GameManager", "CastDynamicShadow", F}, {"GameManager", "LikePostBloom", F},
+    {"GameManager", "CitySceneObj", F}, {"GameManager", "CurState", P}, {"GameManager", "States", P},
+    {"GameManager", "Listener", P}, {"GameManager", "PlatFromName", P}, {"GameManager", "CheckPlatFromName", P},
+    {"GameManager", "SdkOther", P},
+    // The hub's fields and static tables, and its flag, schedule and settings services.
+    {"CommonFunManager", "mSysTime", F}, {"CommonFunManager", "mTimeVal", F},
+    {"CommonFunManager", "invitetime", F}, {"CommonFunManager", "invitemaxtime", F},
+    {"CommonFunManager", "announceUrl", F}, {"CommonFunManager", "adeKey", F},
+    {"CommonFunManager", "minVersion", F}, {"CommonFunManager", "XorKey", F},
+    {"CommonFunManager", "gameSettingInfo", F}, {"CommonFunManager", "globalSetting", F},
+    {"CommonFunManager", "fightTimeScale", F}, {"CommonFunManager", "OneDayTimer", F},
+    {"CommonFunManager", "timeScale", F}, {"CommonFunManager", "GodFightOpentimes", F},
+    {"CommonFunManager", "jewelTypeSprName", F}, {"CommonFunManager", "bundleStr", S},
+    {"CommonFunManager", "modelRotation", S}, {"CommonFunManager", "modelPositionOffset", S},
+    {"CommonFunManager", "AnimSpeed", S}, {"CommonFunManager", "ActName", S},
+    {"CommonFunManager", "AtkAnimName", S}, {"CommonFunManager", "CampSpriteName", S},
+    {"CommonFunManager", "ClassesSpriteName", S}, {"CommonFunManager", "CardBg1", S},
+    {"CommonFunManager", "CardBg2", S}, {"CommonFunManager", "CardBg3", S},
+    {"CommonFunManager", "ShowRoleLightPos", S}, {"CommonFunManager", "BinarySwitch", M},
+    {"CommonFunManager", "BossTiaozhan", M}, {"CommonFunManager", "CheckTaskDun", M},
+    {"CommonFunManager", "GetFightRoundcd", M}, {"CommonFunManager", "GetHuifuTimeHour", M},
+    {"CommonFunManager", "GetPenglaiTimes", M}, {"CommonFunManager", "Getbitnum", M},
+    {"CommonFunManager", "PetGuajiMultiple", M}, {"CommonFunManager", "RewardsCount", M},
+    {"CommonFunManager", "SetBinarySwitch", M}, {"CommonFunManager", "GetIDTypeEx", S},
     // The data queries and red points of Database.
     {"Database", "ActivitylookRed", S}, {"Database", "CheckEquipBreak", S},
     {"Database", "CheckEquipaddlevel", S}, {"Database", "CheckGuildTowerCanOpen", S},
@@ -438,7 +514,11 @@ class ScriptSurfaceTest : public ControlFixture {
 };
 
 TEST_F(ScriptSurfaceTest, EveryPromisedMemberIsReachable) {
-  EXPECT_THAT(Missing(LuaPlusManager::Instance().GetState().L(), kSurface), ::testing::IsEmpty());
+  lua_State* L = LuaPlusManager::Instance().GetState().L();
+  EXPECT_THAT(Missing(L, kSurface), ::testing::IsEmpty());
+  // Scripts reach the bridge only through its global functions.
+  EXPECT_EQ(lua_getglobal(L, "LuaPlusManager"), LUA_TNIL);
+  lua_pop(L, 1);
 }
 
 TEST_F(ScriptSurfaceTest, AMemberLeftOutIsNamedWithItsKind) {

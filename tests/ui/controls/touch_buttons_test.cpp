@@ -56,6 +56,24 @@ TEST_F(TouchButtonsTest, ClickButtonDelayTintAndClipping) {
   EXPECT_TRUE(sel->onclick.luaObject.Valid());
 }
 
+TEST_F(TouchButtonsTest, ScriptsReplaceTheTintedWidgetsAndTheDisabledColour) {
+  GUIForm* form = Open({});
+  engine::GameObject* obj = form->gameObject().CreateChild("Btn");
+  auto* first = obj->AddComponent<toolkit::Sprite>();
+  auto* second = obj->CreateChild("icon")->AddComponent<toolkit::Sprite>();
+  obj->CreateChild("lab")->AddComponent<toolkit::Label>();
+  first->color = second->color = {1, 1, 1, 1};
+  auto* b = obj->AddComponent<MobUIClickButton>();
+  Frame();  // start: both sprites and the label taken and captured
+  lua().GetState().SetGlobal("btn", b);
+  lua().GetState().SetGlobal("first", first);
+  EXPECT_EQ(Eval("#btn.sprites .. ' ' .. #btn.labels .. ' ' .. tostring(btn.unEnableColor.g == 0)"), "2 1 true");
+  Run("btn.unEnableColor = Color(1, 0, 0, 1); btn.sprites = {first}; btn.labels = {}; btn.ClickEnabled = false");
+  EXPECT_EQ(first->color, (toolkit::Color{1, 0, 0, 1}));
+  EXPECT_EQ(second->color, (toolkit::Color{1, 1, 1, 1}));  // no longer among the tinted
+  EXPECT_EQ(Eval("#btn.sprites .. ' ' .. #btn.labels .. ' ' .. tostring(btn.unEnableColor.r == 1)"), "1 0 true");
+}
+
 TEST_F(TouchButtonsTest, HeldPressRepeats) {
   struct Probe : engine::Cloneable<Probe> {
     std::string* log = nullptr;

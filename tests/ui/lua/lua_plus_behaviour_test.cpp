@@ -117,6 +117,26 @@ TEST_F(LuaPlusBehaviourTest, DestroyedObjectsHeldByScriptsReadAsGone) {
   lua().GetState().Collect();
 }
 
+TEST_F(LuaPlusBehaviourTest, ScriptsWakeTheComponentAndCallThroughItsHandles) {
+  LuaPlusBehaviour* b = Make("Scripted");
+  b->hasAwake = true;
+  script::Push(lua().GetState().L(), b);
+  lua_setglobal(lua().GetState().L(), "lpb");
+  EXPECT_EQ(Eval("lpb:LuaObject()"), "nil");
+  Run("lpb:OnAwake()");
+  EXPECT_EQ(Calls(), std::vector<std::string>{"awake 0 nil"});
+  EXPECT_EQ(Eval("lpb:LuaObject() == test.last"), "true");
+  Run("local f = lpb:GetFunction('start'); test.name = f.functionName; test.ok = f:Call({})");
+  EXPECT_EQ(Calls(), std::vector<std::string>{"start"});
+  EXPECT_EQ(Eval("test.name .. ' ' .. tostring(test.ok)"), "start true");
+  Run("lpb:GetFunction('update'):Call({0.5, 0.25})");  // the object first, then the array's values
+  EXPECT_EQ(Calls(), std::vector<std::string>{"update 0.50 0.25"});
+  EXPECT_EQ(Eval("lpb:GetFunction('absent'):Call({})"), "false");
+  // A failing wake-up is the calling script's error.
+  Run("lpb.luaClass = 'absent'");
+  EXPECT_THROW(Run("lpb:OnAwake()"), script::ScriptError);
+}
+
 TEST_F(LuaPlusBehaviourTest, TemplatesCopyTheirSettingsButNotTheScriptObject) {
   LuaPlusBehaviour* b = Make();
   b->luaClass = "guide";
