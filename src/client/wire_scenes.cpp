@@ -8,6 +8,7 @@
 #include "core/subsystem_ports.h"
 #include "engine/log.h"
 #include "handlers/scene_port.h"
+#include "world/army_tower_scene.h"
 #include "world/card_draw.h"
 #include "world/city_service.h"
 #include "world/fairyland.h"
@@ -70,6 +71,7 @@ void WireScenes() {
   core::GameManager::SetStateMaker(core::GameStatus::SPECIALUI, [] { return std::make_shared<world::SpecialUIState>(); });
   core::GameManager::SetStateMaker(core::GameStatus::MANOR, [] { return std::make_shared<world::Manorstate>(); });
   world::RegisterSceneTypes();
+  world::InstallArmyTowerBuiltins();
   world::DescribeSceneScripts();
 
   handlers::ScenePort::Install(std::make_shared<HandlerScenes>());

@@ -543,13 +543,14 @@ TEST_F(MainRoad, SignsInTheAccountItWasStartedWithAndTheEnvironmentsPassword) {
   EXPECT_FALSE(run.Logged("ann-secret-7"));
 }
 
-// ---- the plays away from the city: the arena replay, the fairyland, the manor harvest ----
+// ---- the plays away from the city: the arena replay, the fairyland, the manor harvest, the
+// feature scenes ----
 
 // Each play leaves the city and comes back to it; the replay is the server's recorded fight shown
 // round by round to the PvP result window, the fairyland opens its map, the manor's ripe field is
 // harvested. On the second run the same replay plays again and the manor has nothing ripe, and
 // nothing is paid twice.
-TEST_F(MainRoad, TheReplayTheFairylandAndTheManorHarvestEachLeadBackToTheCity) {
+TEST_F(MainRoad, TheReplayTheFairylandTheManorAndTheFeatureScenesEachLeadBackToTheCity) {
   StartServer(false);
   awaitSteps_ = true;
   // The peer the social steps before the plays meet.
@@ -561,7 +562,11 @@ TEST_F(MainRoad, TheReplayTheFairylandAndTheManorHarvestEachLeadBackToTheCity) {
                                         "CHANGE", "BATTLE", "CHANGE",    "HOME",   "CHANGE", "ARENA",
                                         "CHANGE", "HOME",   "CHANGE",    "SPECIALUI", "CHANGE", "HOME",
                                         "CHANGE", "MANOR",  "CHANGE",    "HOME"};
-  EXPECT_EQ(first.states, kPlays);
+  // Then the feature scenes: the formation, the card draw, the tower, Penglai and the escort.
+  std::vector<std::string> kPlaysAndScenes = kPlays;
+  for (int scene = 0; scene < 5; ++scene)
+    for (const char* state : {"CHANGE", "SPECIALUI", "CHANGE", "HOME"}) kPlaysAndScenes.push_back(state);
+  EXPECT_EQ(first.states, kPlaysAndScenes);
   for (const char* line : {
            "sent PBFightRecordRequest", "received PBFightRecordResponse", "fight: wave 1 round 1:",
            "window FightResultUI_pvp opened", "window FightResultUI_pvp closed",
@@ -570,17 +575,34 @@ TEST_F(MainRoad, TheReplayTheFairylandAndTheManorHarvestEachLeadBackToTheCity) {
            "road: fairyland: fairyland shown, back in the city",
            "sent PBManorHomeRequest", "window Manor_HomeUI opened", "window Manor_FarmUI opened",
            "sent PBManorHarvestRequest", "received PBManorHarvestResponse",
-           "road: manor harvest: harvested 10 of crop 9001, back in the city", "road: over"})
+           "road: manor harvest: harvested 10 of crop 9001, back in the city",
+           "sent PBFormationRequest", "received PBFormationResponse", "window BuZhengUI opened",
+           "road: formation: places 1 and 2 swapped, back in the city",
+           "sent PBBoxHomeRequest", "sent PBBoxOpenRequest", "window GetCardUI opened", "window ShowBoxModelUI opened",
+           "road: card draw: drew hero 20001 from box 2, back in the city",
+           "sent PBGTowerOpenRequest", "window ArmygroupTowerUI opened",
+           "road: army-group tower: 2 monsters and 3 HP bars shown, slot 3 beaten, back in the city",
+           "received PBGBattleHomeResponse", "window PenglaiUI_HomeUI opened",
+           "road: Penglai: 4 of 6 forts standing, back in the city",
+           "received PBDartHomeResponse", "road: escort: 3 runs left, a cart arrived, back in the city",
+           "sent PBMoleActivityOperationRequest", "window HitMiceEnterUI opened",
+           "road: mole game: hit a mole, score 1, round over", "window MiniChatUI opened",
+           "road: mini chat: strip drawn", "road: over"})
     EXPECT_TRUE(first.Logged(line)) << line;
   for (const char* missing : {"(not done)", "skipped", "= null", "the map has no", "ends at once", "scene: missing",
-                              "Manor_FriendUI not loaded"})
+                              "Manor_FriendUI not loaded", "BuZhengUI not loaded", "GetCardUI not loaded",
+                              "ArmygroupTowerUI not loaded", "PenglaiUI_HomeUI not loaded", "DartUI not loaded",
+                              "HitMiceEnterUI not loaded", "MiniChatUI not loaded", "template bg_", "template map_",
+                              "scene component type"})
     EXPECT_FALSE(first.Logged(missing)) << missing;
   EXPECT_EQ(server_->social().Stock(first.pid, 9001), 10);
 
   peer = std::make_unique<devserver::SocialPeer>(*server_, "peer", "Peer");
   const RunResult second = Boot();
   eachFrame_ = nullptr;
-  EXPECT_EQ(second.states, kPlays);
+  EXPECT_EQ(second.states, kPlaysAndScenes);
+  EXPECT_TRUE(second.Logged("road: card draw: drew hero 20002 from box 2, back in the city"));
+  EXPECT_TRUE(second.Logged("road: mole game: hit a mole, score 2, round over"));
   EXPECT_TRUE(second.Logged("road: arena replay: replay watched, back in the city"));
   EXPECT_TRUE(second.Logged("road: manor harvest: nothing ripe, back in the city"));
   EXPECT_TRUE(second.Logged("road: over"));

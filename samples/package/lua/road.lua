@@ -22,7 +22,7 @@ end
 
 -- The steps of a road, in order: each module returns a list of steps.
 Road.modules = Road.modules or {
-  main = {"road_guide", "road_home", "road_social", "road_play", "road_story", "road_windows"},
+  main = {"road_guide", "road_home", "road_social", "road_play", "road_scenes", "road_story", "road_windows"},
   peer = {"road_guide", "road_peer"},
 }
 
