@@ -22,6 +22,8 @@ void RegisterShowComponentTypes() {
   types.Register<ChangeFace>();
   types.Register<ChangeFaceSet>();
   types.Register<SetExScene>();
+  types.Register<MapManager>();
+  types.Register<MapMove>();
   types.Register<FindAtkActor>();
   types.Register<FindAtkActorBoneRand>();
   types.Register<FindShowActors>();
