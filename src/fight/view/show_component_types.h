@@ -32,7 +32,8 @@ namespace fightview {
 //   "standDuration", "flyDuration2"}, "GoStayToTarget" (the same with "stayPos", "stayPosNoise",
 //   "stayDuration"), "RanBullet" {"delay"}, "p2pBullet" {"widthNoise", "launchFXTime"},
 //   "gotoTarget_goskillFly" {"time"}, "attackdEffect" {}
-//   the fight window's control "FightUI" and its buttons' "FazhenSkill" (widgets as paths), the
+//   the bar of a combatant "HpBarManager" {} (on the bar template), the fight window's control
+//   "FightUI" and its buttons' "FazhenSkill" (widgets as paths), the
 //   form "GUIForm" of a window's own template and the widgets "UIPanel", "UISprite", "UILabel",
 //   "UIGrid" and "AudioSource"
 // Call once at start-up, before fight models and effects are loaded.
