@@ -5,12 +5,16 @@
 
 #include "core/common_fun_manager.h"
 #include "effects/image_effects.h"
+#include "fight/view/show_component_types.h"
 #include "uv_fixture.h"
 
 namespace effects {
 namespace {
 
-class SampleMapTest : public EffectFixture {};
+class SampleMapTest : public EffectFixture {
+ protected:
+  SampleMapTest() { fightview::RegisterShowComponentTypes(); }  // the map's own MapManager
+};
 
 TEST_F(SampleMapTest, TheFightMapCarriesFogAmbientBloomAndABeam) {
   engine.rendering().AddShader("Torvex/PostBloom");

@@ -21,7 +21,6 @@
 #include "fight/view/fight_renderer.h"
 #include "fight/view/show_clips.h"
 #include "resources/prefabs_factory.h"
-#include "resources/texture_factory.h"
 
 namespace fightview {
 
@@ -259,15 +258,10 @@ void FightRenderer::WaitMyheroBorn() {
     // The team runs on the spot while the move root plays the map's entrance clip.
     ActorDoAnim("runF");
     MapManager* map = MapManager::Instance();
-    const std::string name = map != nullptr ? map->mapManagerTransInfo.TransAnimClip0 : std::string();
-    if (!name.empty()) {
-      auto clip = resources::TextureFactory::Instance().GetAnimationClip(name);
-      if (clip && RoleManagerMoveRootAnimation != nullptr) {
-        RoleManagerMoveRootAnimation->AddClip(clip, "TransAnimClip0");
-        RoleManagerMoveRootAnimation->PlayQueued("TransAnimClip0");
-      } else {
-        FightLog("fight start: entrance clip '" + name + "' is not loaded; skipped");
-      }
+    auto clip = map != nullptr ? map->mapManagerTransInfo.TransAnimClip0 : nullptr;
+    if (clip && RoleManagerMoveRootAnimation != nullptr) {
+      RoleManagerMoveRootAnimation->AddClip(clip, "TransAnimClip0");
+      RoleManagerMoveRootAnimation->PlayQueued("TransAnimClip0");
     }
     WaitCallBack = [this] { WaitRunIntoSceneAnim(); };
   } else if (runIntoSceneType == RunIntoSceneType::ElevatorBorn) {

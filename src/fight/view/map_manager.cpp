@@ -1,19 +1,55 @@
 #include "fight/view/map_manager.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "core/scene_load.h"
+#include "engine/animation.h"
 #include "engine/camera.h"
 #include "engine/log.h"
+#include "engine/object_template.h"
 #include "resources/prefabs_factory.h"
 
 namespace fightview {
 
+namespace {
+
+constexpr std::string_view kRunIntoSceneTypes[] = {"RunIntoScene", "LocalBorn", "ElevatorBorn", "RunIntoScenePlayAnim"};
+constexpr std::string_view kTransTypes[] = {"PlayAnim", "ElevatorMoveBridge", "ElevatorMoveTogether", "NotMove", "AutoMove"};
+// None is -1, which an enumeration read from 0 cannot give: a slot without an elevator leaves it out.
+constexpr std::string_view kElevators[] = {"Elevator0", "Elevator1", "Elevator2"};
+
+template <class E>
+void EnumField(engine::TemplateFields& t, std::string_view key, E& value, std::span<const std::string_view> names) {
+  int v = static_cast<int>(value);
+  t.GetEnum(key, v, names);
+  value = static_cast<E>(v);
+}
+
+void ReadTransInfo(engine::TemplateFields& t, MapManagerTransInfo& info) {
+  engine::Fields clips(t);
+  EnumField(t, "_0_runIntoSceneType", info._0_runIntoSceneType, kRunIntoSceneTypes);
+  EnumField(t, "elevator0", info.elevator0, kElevators);
+  engine::ClipField(clips, "TransAnimClip0", info.TransAnimClip0);
+  EnumField(t, "_1_TransType1", info._1_TransType1, kTransTypes);
+  EnumField(t, "elevator1", info.elevator1, kElevators);
+  engine::ClipField(clips, "TransAnimClip1", info.TransAnimClip1);
+  EnumField(t, "_2_TransType2", info._2_TransType2, kTransTypes);
+  EnumField(t, "elevator2", info.elevator2, kElevators);
+  engine::ClipField(clips, "TransAnimClip2", info.TransAnimClip2);
+}
+
+}  // namespace
+
 void MapManager::Describe(engine::Fields& f) {
   f.Name("MapManager");
+  f.Field("resetCameraRotation", resetCameraRotation);
+  f.Field("lockCameraRotation", lockCameraRotation);
+  if (engine::TemplateFields* t = f.reading())
+    t->GetRecord("mapManagerTransInfo", [this](engine::TemplateFields& r) { ReadTransInfo(r, mapManagerTransInfo); });
   auto anchors = [&f](Anchors6& six) {
     for (engine::Transform*& t : six) f.Handle(t);
   };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 
 namespace core {
 class SceneLoad;
+}
+namespace engine {
+class AnimationClip;
 }
 
 namespace fightview {
@@ -20,19 +24,21 @@ enum class RunIntoSceneType : int { RunIntoScene = 0, LocalBorn = 1, ElevatorBor
 
 using Anchors6 = std::array<engine::Transform*, 6>;
 
+// The map's entry and its two transitions; a transition's clip is the template's own (a clip
+// record with its curves, or "name:length:wrapMode").
 struct MapManagerTransInfo {
   RunIntoSceneType _0_runIntoSceneType = RunIntoSceneType::RunIntoScene;
   ElevatorIndex elevator0 = ElevatorIndex::None;
   engine::Transform* ElevatorObj0 = nullptr;
-  std::string TransAnimClip0;
+  std::shared_ptr<const engine::AnimationClip> TransAnimClip0;
   TransType _1_TransType1 = TransType::AutoMove;
   ElevatorIndex elevator1 = ElevatorIndex::None;
   engine::Transform* ElevatorObj1 = nullptr;
-  std::string TransAnimClip1;
+  std::shared_ptr<const engine::AnimationClip> TransAnimClip1;
   TransType _2_TransType2 = TransType::AutoMove;
   ElevatorIndex elevator2 = ElevatorIndex::None;
   engine::Transform* ElevatorObj2 = nullptr;
-  std::string TransAnimClip2;
+  std::shared_ptr<const engine::AnimationClip> TransAnimClip2;
 };
 
 // The scene's extra-scene switch: at the wave `checkturn` the director shows ShowObj and hides

@@ -5,6 +5,7 @@
 #include "fight/view/fight_ui.h"
 #include "fight/view/find_atk_actor.h"
 #include "fight/view/fly_obj.h"
+#include "fight/view/hp_bar_manager.h"
 #include "fight/view/map_manager.h"
 #include "toolkit/audio.h"
 #include "toolkit/widgets.h"
@@ -22,6 +23,8 @@ void RegisterShowComponentTypes() {
   types.Register<ChangeFace>();
   types.Register<ChangeFaceSet>();
   types.Register<SetExScene>();
+  types.Register<MapManager>();
+  types.Register<MapMove>();
   types.Register<FindAtkActor>();
   types.Register<FindAtkActorBoneRand>();
   types.Register<FindShowActors>();
@@ -35,6 +38,7 @@ void RegisterShowComponentTypes() {
   types.Register<attackdEffect>();
   types.Register<FazhenSkill>();
   types.Register<FightUI>();
+  types.Register<HpBarManager>();
   // The fight window's own form template and the widgets of the window, its buttons and the
   // floating texts.
   types.Register<ui::GUIForm>();

@@ -10,7 +10,6 @@
 #include "fight/view/fight_info.h"
 #include "fight/view/fight_renderer.h"
 #include "fight/view/show_clips.h"
-#include "resources/texture_factory.h"
 
 namespace fightview {
 
@@ -36,19 +35,16 @@ void FightRenderer::CheckNextPosInfo(TransType transType) {
   const MapManagerTransInfo info = map != nullptr ? map->mapManagerTransInfo : MapManagerTransInfo{};
   switch (transType) {
     case TransType::PlayAnim: {
-      const std::string& name = turn == 2 ? info.TransAnimClip1 : info.TransAnimClip2;
+      const auto& clip = turn == 2 ? info.TransAnimClip1 : info.TransAnimClip2;
       if (RoleManagerMoveRootAnimation == nullptr && RoleManagerMoveRoot != nullptr)
         RoleManagerMoveRootAnimation = RoleManagerMoveRoot->AddComponent<engine::Animation>();
       if (RoleManagerMoveRootAnimation != nullptr) RoleManagerMoveRootAnimation->RemoveClip("TransAnimClip");
-      if (!name.empty()) {
-        auto clip = resources::TextureFactory::Instance().GetAnimationClip(name);
-        if (clip && RoleManagerMoveRootAnimation != nullptr) {
-          RoleManagerMoveRootAnimation->AddClip(clip, "TransAnimClip");
-          RoleManagerMoveRootAnimation->PlayQueued("TransAnimClip");
-          waitingTimeCount = clip->length;
-        } else {
-          FightLog("stage move: transition clip '" + name + "' is not loaded; skipped");
-        }
+      if (clip && RoleManagerMoveRootAnimation != nullptr) {
+        RoleManagerMoveRootAnimation->AddClip(clip, "TransAnimClip");
+        RoleManagerMoveRootAnimation->PlayQueued("TransAnimClip");
+        waitingTimeCount = clip->length;
+        FightLog("stage move: the team plays the map's transition clip '" + clip->name() + "' for wave " +
+                 std::to_string(turn));
       }
       break;
     }

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "config/rows/play_tables.h"
@@ -10,10 +11,15 @@
 #include "core/look.h"
 #include "data/database.h"
 #include "data/game_data.h"
+#include "effects/effect_types.h"
 #include "engine/asset_bundle.h"
 #include "engine/camera.h"
+#include "engine/object_template.h"
+#include "engine/rendering.h"
 #include "engine/web_request.h"
+#include "fight/view/show_component_types.h"
 #include "resources/async_loader.h"
+#include "resources/component_types.h"
 #include "view_fixture.h"
 
 namespace fightview::testing {
@@ -92,6 +98,61 @@ TEST_F(MapTest, LayersFollowTheCameraAtTheirSpeed) {
   engine.StepFrame(1.0f / 30);
   EXPECT_FLOAT_EQ(l->transform().position().x, 5);
   EXPECT_FLOAT_EQ(l->transform().position().y, 3);
+}
+
+// The sample map and its scene through the real template reader: the map's transition into wave
+// 2 is its own clip, which moves the move root; a transition or elevator by a name or number
+// outside its enumeration fails the read.
+TEST_F(MapTest, SampleMapAndSceneCarryTheTransitionAndTheSceneSwitch) {
+  resources::RegisterComponentTypes();  // the clip player
+  RegisterShowComponentTypes();
+  effects::RegisterEffectTypes();
+  engine::RegisterRenderComponentTypes();
+  auto read = [](const std::string& file) {
+    std::ifstream in(std::string(RPG_SOURCE_DIR) + "/samples/package/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto tpl = engine::ReadTemplate(text.str(), error);
+    EXPECT_TRUE(tpl) << error;
+    return tpl;
+  };
+  auto mapTpl = read("Map/map_test.bundle/map_test.json");
+  auto sceneTpl = read("Scene/scene_test.bundle/scene_test.json");
+  ASSERT_TRUE(mapTpl && sceneTpl);
+  MapManager* mm = engine::Instantiate(*mapTpl)->GetComponent<MapManager>();
+  ASSERT_TRUE(mm && mm->startLoad());
+  const MapManagerTransInfo& info = mm->mapManagerTransInfo;
+  EXPECT_EQ(info._0_runIntoSceneType, RunIntoSceneType::RunIntoScene);
+  EXPECT_EQ(info._1_TransType1, TransType::PlayAnim);
+  EXPECT_EQ(info.elevator1, ElevatorIndex::None);
+  ASSERT_TRUE(info.TransAnimClip1);
+  engine::GameObject* root = engine::GameObject::Create("root");
+  auto* anim = root->AddComponent<engine::Animation>();
+  anim->AddClip(info.TransAnimClip1, "TransAnimClip");
+  anim->Play("TransAnimClip");
+  engine.RunFor(info.TransAnimClip1->length + 0.1f);
+  EXPECT_NEAR(root->transform().position().x, mm->CameraPosArr[1]->position().x, 1e-3f);
+
+  engine::GameObject* scene = engine::Instantiate(*sceneTpl);
+  scene->transform().SetParent(mm->Root(), false);
+  mm->SceneObj = scene;
+  mm->CheckScene();
+  ASSERT_EQ(mm->setExScene, scene->GetComponent<SetExScene>());
+  EXPECT_EQ(scene->GetComponentInChildren<MapMove>()->MoveObjList.size(), 2u);
+  mm->setExScene->SetScene();
+  EXPECT_TRUE(scene->transform().Find("night")->gameObject().activeSelf());
+  EXPECT_FALSE(scene->transform().Find("day")->gameObject().activeSelf());
+
+  for (const char* bad : {R"("_1_TransType1": "Fly")", R"("_2_TransType2": 5)", R"("elevator1": -1)",
+                          R"("TransAnimClip1": "noLength")"}) {
+    std::string error;
+    auto t = engine::ReadTemplate(std::string(R"({"name": "m", "components": [{"type": "MapManager", )"
+                                              R"("mapManagerTransInfo": {)") + bad + "}}]}",
+                                  error);
+    EXPECT_FALSE(t) << bad;
+    EXPECT_NE(error.find("mapManagerTransInfo"), std::string::npos) << error;
+  }
 }
 
 class ActorTest : public ViewTest {

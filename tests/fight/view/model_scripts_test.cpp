@@ -11,7 +11,6 @@
 #include "engine/renderers.h"
 #include "fight/view/find_atk_actor.h"
 #include "fight/view/show_component_types.h"
-#include "resources/texture_factory.h"
 #include "show_fixture.h"
 #include "stage_fixture.h"
 
@@ -301,16 +300,12 @@ class EntranceTest : public ViewTest {
     map->mapManagerTransInfo._0_runIntoSceneType = RunIntoSceneType::RunIntoScenePlayAnim;
     map->CameraPosArr[0]->SetPosition({30, 0, 0});
     map->RoleManagerMoveRootStartPos->SetPosition({-20, 0, 0});
-    auto clip = std::make_shared<engine::AnimationClip>("entry");
-    clip->length = 5;  // longer than the wait: the snap does not wait for it
-    auto cached = std::make_shared<resources::TextureFactory::CachedAnimation>();
-    cached->asset = clip;
-    cached->state = resources::kLoaded;
-    resources::TextureFactory::Instance().animationclips["entry"] = cached;
+    entry = std::make_shared<engine::AnimationClip>("entry");
+    entry->length = 5;  // longer than the wait: the snap does not wait for it
   }
-  void Start(const std::string& clipName) {
+  void Start(std::shared_ptr<const engine::AnimationClip> clip) {
     fr().DestroyFightResource();
-    map->mapManagerTransInfo.TransAnimClip0 = clipName;
+    map->mapManagerTransInfo.TransAnimClip0 = std::move(clip);
     fr().StartPveFight(data::FightType::NORMAL);
     auto wave = std::make_shared<fight::RecordTurn>();
     wave->attacker = {Role(0, 20101), Role(4, 20101)};
@@ -320,16 +315,13 @@ class EntranceTest : public ViewTest {
   }
   glm::vec3 Root() const { return fr().RoleManagerMoveRoot->transform().position(); }
   MapManager* map = nullptr;
+  std::shared_ptr<engine::AnimationClip> entry;
 };
 
 TEST_F(EntranceTest, TheMoveRootPlaysTheMapsClipWhenItHasOneAndTheTeamIsSnappedAfterTwoSeconds) {
-  struct Case {
-    const char* clip;
-    bool plays;
-  } cases[] = {{"entry", true}, {"", false}, {"notLoaded", false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.clip);
-    Start(c.clip);
+  for (bool plays : {true, false}) {
+    SCOPED_TRACE(plays);
+    Start(plays ? entry : nullptr);
     ShowActor& first = *fr().attackActors.front();
     EXPECT_EQ(Root(), glm::vec3(-20, 0, 0));
     EXPECT_EQ(fr().MainCameraRoot->transform().position(), glm::vec3(30, 0, 0));
@@ -337,8 +329,8 @@ TEST_F(EntranceTest, TheMoveRootPlaysTheMapsClipWhenItHasOneAndTheTeamIsSnappedA
     engine.RunFor(1.9f);
     EXPECT_FALSE(fr().RoleManagerMoveRootAnimation->isPlaying());
     engine.RunFor(0.2f);
-    EXPECT_EQ(fr().RoleManagerMoveRootAnimation->IsPlaying("TransAnimClip0"), c.plays);
-    EXPECT_EQ(fr().RoleManagerMoveRootAnimation->HasClip("TransAnimClip0"), c.plays);
+    EXPECT_EQ(fr().RoleManagerMoveRootAnimation->IsPlaying("TransAnimClip0"), plays);
+    EXPECT_EQ(fr().RoleManagerMoveRootAnimation->HasClip("TransAnimClip0"), plays);
     EXPECT_EQ(first.RoleAni->current(), "runF");
     EXPECT_EQ(RunStand(first), "R");
     engine.RunFor(1.7f);
@@ -348,7 +340,7 @@ TEST_F(EntranceTest, TheMoveRootPlaysTheMapsClipWhenItHasOneAndTheTeamIsSnappedA
     EXPECT_EQ(Root(), glm::vec3(30, 0, 0));
     EXPECT_EQ(first.RoleAni->current(), "stand");
     EXPECT_EQ(RunStand(first), "S");
-    EXPECT_EQ(fr().RoleManagerMoveRootAnimation->IsPlaying("TransAnimClip0"), c.plays);  // still running
+    EXPECT_EQ(fr().RoleManagerMoveRootAnimation->IsPlaying("TransAnimClip0"), plays);  // still running
     engine.RunFor(0.1f);
     EXPECT_EQ(fr().defendActors.size(), 1u);
   }
@@ -363,13 +355,13 @@ TEST_F(EntranceTest, TheSkillCameraIsMadeOnceUnderTheMainCameraWithItsFieldOfVie
   auto tpl = engine::GameObject::CreateTemplate("skillCamera");
   tpl->CreateChild("lens")->AddComponent<engine::Camera>()->fieldOfView = 30;
   PutTemplate(PrefabsFactory::EFFECT, PrefabsFactory::EffectKey("skillCamera"), std::move(tpl));
-  Start("");
+  Start(nullptr);
   engine::GameObject* skill = gm->skillCameraObj.Get();
   ASSERT_NE(skill, nullptr);
   EXPECT_EQ(skill->transform().parent(), &mainObj->transform());
   EXPECT_FALSE(skill->activeSelf());
   EXPECT_EQ(skill->GetComponentInChildren<engine::Camera>(true)->fieldOfView, 45);
-  Start("");
+  Start(nullptr);
   EXPECT_EQ(gm->skillCameraObj.Get(), skill);
   EXPECT_EQ(mainObj->transform().childCount(), 1);
 }

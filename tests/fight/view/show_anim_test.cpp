@@ -241,6 +241,7 @@ TEST_F(ShowAnimTest, ExitFightRemovesProjectilesAndTheirHits) {
 #include <fstream>
 #include <iterator>
 
+#include "effects/effect_types.h"
 #include "engine/asset_bundle.h"
 #include "fight/view/show_component_types.h"
 #include "resources/component_types.h"
@@ -254,6 +255,7 @@ TEST_F(ShowAnimTest, TheSamplePackagesFightModelCarriesItsClipsAndBones) {
   resources::RegisterComponentTypes();
   RegisterShowComponentTypes();
   engine::RegisterRenderComponentTypes();  // the model's marked body part has a renderer
+  effects::RegisterEffectTypes();          // its parts' colour flashes and clip scripts
   std::ifstream in(std::string(RPG_SOURCE_DIR) + "/samples/package/Role/fight_hero_01.vessek", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error;

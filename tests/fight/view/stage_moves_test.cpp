@@ -1,6 +1,5 @@
 // The own team's moves between waves on the simulated clock: each transition type, its timing
 // (scaled time for walks and clips, real time for the elevator wait) and the step it queues.
-#include "resources/texture_factory.h"
 #include "show_fixture.h"
 
 namespace fightview::testing {
@@ -66,11 +65,7 @@ TEST_F(StageMoveTest, WalkTakesTheTeamToTheNextStageAtItsSpeed) {
 TEST_F(StageMoveTest, ClipTransitionWaitsTheClipsLengthAndNoMoveTwoSeconds) {
   auto clip = std::make_shared<engine::AnimationClip>("trans1");
   clip->length = 3;
-  auto cached = std::make_shared<resources::TextureFactory::CachedAnimation>();
-  cached->asset = clip;
-  cached->state = resources::kLoaded;
-  resources::TextureFactory::Instance().animationclips["trans1"] = cached;
-  map->mapManagerTransInfo.TransAnimClip1 = "trans1";
+  map->mapManagerTransInfo.TransAnimClip1 = clip;
   firstEnemy = fr().defendActors.front();
   EndWave(TransType::PlayAnim);
   EXPECT_EQ(fr().waitingTimeCount, 3.0f);
