@@ -154,7 +154,7 @@ class Server {
 
   std::unique_ptr<Child> Client(const fs::path& data) const {
     return std::make_unique<Child>(std::vector<std::string>{CLIENT_BIN, "--login-server", "127.0.0.1:" + port,
-                                                            "--data", data.string(), "--seconds", "110"});
+                                                            "--data", data.string(), "--seconds", "150"});
   }
   // The second client the main road's social steps meet, its data beside the main client's; it
   // ends after the main client's goodbye.
