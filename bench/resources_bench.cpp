@@ -1,6 +1,7 @@
 // 1. A 200-object template (every tenth object with a clip player of four curves) loaded from its
-//    bundle file and instantiated, against reading its text form and parsing the JSON alone. 2. A cache hit (check, lookup, release) of the texture
-//    cache against a bare map lookup. Each pair is timed in the same run; "ratio" compares them.
+//    bundle file, instantiated and released, against reading its text form and parsing the JSON
+//    alone, the document released. 2. A cache hit (check, lookup, release) of the texture cache
+//    against a bare map lookup. Each pair is timed in the same run; "ratio" compares them.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -80,9 +81,12 @@ void BM_TemplateFromBundleVsJsonParse(benchmark::State& state) {
     auto t0 = Clock::now();
     load(dir / "bigui.vessek");
     auto t1 = Clock::now();
-    std::string bytes = ReadAll(dir / "bigui.json");
-    auto doc = nlohmann::json::parse(bytes);
-    benchmark::DoNotOptimize(doc);
+    {
+      // The document is released inside the timed part, as the bundle side releases what it built.
+      std::string bytes = ReadAll(dir / "bigui.json");
+      auto doc = nlohmann::json::parse(bytes);
+      benchmark::DoNotOptimize(doc);
+    }
     auto t2 = Clock::now();
     loadTime += t1 - t0;
     parseTime += t2 - t1;
