@@ -190,9 +190,10 @@ glm::mat4 Transform::worldToLocalMatrix() const { return glm::affineInverse(loca
 
 glm::vec3 Transform::position() const {
   if (!parent_) return localPosition_;
-  // The world matrix's last column is the position; a placement that has not moved costs a copy.
-  Refresh();
-  return glm::vec3(world_[3]);
+  // A placement that has not moved reads its cached matrix's last column; one that has moved
+  // needs only its parent's matrix, not a refresh of its own.
+  if (!worldDirty_) return glm::vec3(world_[3]);
+  return glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
