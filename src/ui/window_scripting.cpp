@@ -50,6 +50,19 @@ int CloseWindowGlobal(lua_State* L) {
 }
 
 // The widget classes scripts reach, and the bound-value kinds that name them.
+// What the grid and the table share: their layout step, their items and the pooled add.
+template <class List>
+script::Class<List>& ListMembers(script::Class<List>& c) {
+  c.template base<engine::Component>()
+      .method("Reposition", &List::Reposition)
+      .property("mChildren", [](const List& l) { return l.mChildren; })
+      .method("AddChildFromTemplatePool", [](List& l, const engine::GameObject* t, std::string name) {
+        if (t == nullptr) throw script::ScriptError("AddChildFromTemplatePool needs a template object");
+        return l.AddChildFromTemplatePool(*t, name);
+      });
+  return c;
+}
+
 void RegisterWidgets() {
   using namespace toolkit;
   script::Class<Widget>("UIWidget")
@@ -71,25 +84,10 @@ void RegisterWidgets() {
   script::Class<Texture>("UITexture").base<Widget>().field("mainTexture", &Texture::mainTexture);
   // The list widgets' items, as the grid and table controls fill them; a script reaches them
   // through the controls' uiGrid and uiTable.
-  using GO = engine::GameObject;
-  auto tmpl = [](const GO* t) -> const GO& {
-    if (t == nullptr) throw script::ScriptError("AddChildFromTemplatePool needs a template object");
-    return *t;
-  };
-  script::Class<Grid>("UIGrid")
-      .base<engine::Component>()
-      .method("Reposition", &Grid::Reposition)
-      .property("mChildren", [](const Grid& g) { return g.mChildren; })
-      .method("AddChildFromTemplatePool",
-              [tmpl](Grid& g, const GO* t, std::string name) { return g.AddChildFromTemplatePool(tmpl(t), name); })
-      .method("ClearActivedChild", &Grid::ClearActivedChild)
-      .method("RemoveChild", &Grid::RemoveChild);
-  script::Class<Table>("UITable")
-      .base<engine::Component>()
-      .method("Reposition", &Table::Reposition)
-      .property("mChildren", [](const Table& g) { return g.mChildren; })
-      .method("AddChildFromTemplatePool",
-              [tmpl](Table& g, const GO* t, std::string name) { return g.AddChildFromTemplatePool(tmpl(t), name); })
+  script::Class<Grid> grid("UIGrid");
+  ListMembers(grid).method("ClearActivedChild", &Grid::ClearActivedChild).method("RemoveChild", &Grid::RemoveChild);
+  script::Class<Table> table("UITable");
+  ListMembers(table)
       .method("ClearActivedChild", &Table::ClearActivedChild)
       .method("ClearChild", &Table::ClearChild)
       .method("RemoveChild",

@@ -19,7 +19,7 @@ namespace fightview {
 //   "SetExScene"    {"HideObj": path, "ShowObj": path, "checkturn": wave}
 //   "MapManager"    {"resetCameraRotation": bool, "lockCameraRotation": bool,
 //                   "mapManagerTransInfo": {"_0_runIntoSceneType": entry type, "elevator0": elevator,
-//                   "TransAnimClip0": clip name, "_1_TransType1": transition type, "elevator1", ...,
+//                   "TransAnimClip0": clip, "_1_TransType1": transition type, "elevator1", ...,
 //                   "TransAnimClip2"}}: types and elevators by name or number; an elevator
 //                   ("Elevator0" to "Elevator2", 0 to 2) is none when left out
 //   "MapMove" {} (its "Layer_" children), "SceneLoad" {"Elevators": [paths]}
