@@ -2,12 +2,17 @@
 
 # The largest translation units (the binding files of the player records) peak at about 1.7 GB
 # and most heavy ones at about 1 GB; bound parallel compiles by memory, at 1.5 GB a compile, so
-# a build on all cores cannot exhaust it (24 GB: 16, every core of a 15-core machine).
+# a build on all cores cannot exhaust it (24 GB: 16, every core of a 15-core machine). Sanitized
+# units are about twice as large: 15 of them at once exhausted 24 GB, so they count 3 GB each.
 cmake_host_system_information(RESULT rpg_mem_mib QUERY TOTAL_PHYSICAL_MEMORY)
-math(EXPR rpg_compile_jobs "${rpg_mem_mib} / 1536")
+if(RPG_SANITIZE)
+  math(EXPR rpg_compile_jobs "${rpg_mem_mib} / 3072")
+else()
+  math(EXPR rpg_compile_jobs "${rpg_mem_mib} / 1536")
+endif()
 # Several builds sharing one machine each take their own share: RPG_COMPILE_JOBS in the
 # environment of a configure sets it, and the cache keeps it for the next ones.
-set(RPG_COMPILE_JOBS "" CACHE STRING "Compiles at once (empty: one per 1.5 GB of memory)")
+set(RPG_COMPILE_JOBS "" CACHE STRING "Compiles at once (empty: one per 1.5 GB of memory, 3 GB sanitized)")
 if(DEFINED ENV{RPG_COMPILE_JOBS})
   set(RPG_COMPILE_JOBS $ENV{RPG_COMPILE_JOBS} CACHE STRING "" FORCE)
 endif()
