@@ -25,30 +25,45 @@ Camera* Camera::main() {
   return nullptr;
 }
 
-namespace {
-
-// Half the view's extent at distance z, as (half width, half height).
-glm::vec2 HalfExtent(const Camera& c, float z) {
-  const float halfH = c.orthographic ? c.orthographicSize
-                                     : z * std::tan(glm::radians(c.fieldOfView) * 0.5f);
-  return {halfH * c.aspect, halfH};
+const Camera::View& Camera::CurrentView() const {
+  const Transform& t = transform();
+  const uint64_t placement = t.worldVersion();
+  View& v = view_;
+  const bool sameLens = v.orthographic == orthographic && v.orthographicSize == orthographicSize &&
+                        v.fieldOfView == fieldOfView && v.aspect == aspect &&
+                        v.nearClipPlane == nearClipPlane && v.farClipPlane == farClipPlane;
+  if (v.placement == placement && sameLens) return v;
+  if (v.placement != placement) {
+    v.placement = placement;
+    v.position = t.position();
+    v.toWorld = glm::mat3_cast(t.rotation());
+    v.toLocal = glm::transpose(v.toWorld);
+  }
+  if (v.fieldOfView != fieldOfView) v.tanHalfFov = std::tan(glm::radians(fieldOfView) * 0.5f);
+  v.orthographic = orthographic, v.orthographicSize = orthographicSize, v.fieldOfView = fieldOfView;
+  v.aspect = aspect, v.nearClipPlane = nearClipPlane, v.farClipPlane = farClipPlane;
+  v.version = NewVersion();
+  return v;
 }
 
-}  // namespace
+glm::vec2 Camera::HalfExtent(const View& view, float z) const {
+  const float halfH = orthographic ? orthographicSize : z * view.tanHalfFov;
+  return {halfH * aspect, halfH};
+}
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
-  const Transform& t = transform();
-  const glm::vec3 local = glm::inverse(t.rotation()) * (world - t.position());
-  const glm::vec2 half = HalfExtent(*this, local.z);
+  const View& view = CurrentView();
+  const glm::vec3 local = view.toLocal * (world - view.position);
+  const glm::vec2 half = HalfExtent(view, local.z);
   if (half.x == 0.0f || half.y == 0.0f) return {0.5f, 0.5f, local.z};
   return {local.x / half.x * 0.5f + 0.5f, local.y / half.y * 0.5f + 0.5f, local.z};
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
-  const Transform& t = transform();
-  const glm::vec2 half = HalfExtent(*this, viewport.z);
+  const View& view = CurrentView();
+  const glm::vec2 half = HalfExtent(view, viewport.z);
   const glm::vec3 local{(viewport.x - 0.5f) * 2.0f * half.x, (viewport.y - 0.5f) * 2.0f * half.y, viewport.z};
-  return t.position() + t.rotation() * local;
+  return view.position + view.toWorld * local;
 }
 
 Ray Camera::ViewportPointToRay(const glm::vec3& viewport) const {

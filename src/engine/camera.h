@@ -51,11 +51,33 @@ class Camera : public Cloneable<Camera> {
   // The same through a screen point in pixels of the application's screen (0, 0 bottom left).
   Ray ScreenPointToRay(const glm::vec3& screen) const;
 
+  // A new number (see NewVersion) whenever the camera's placement or lens changed since the last
+  // call, so that what was derived from its conversions can be kept while it stays.
+  uint64_t viewVersion() const { return CurrentView().version; }
+
   // The first enabled camera of an active object tagged "MainCamera"; nullptr when none.
   static Camera* main();
   // Enabled cameras of active objects, in scene order.
   static std::vector<Camera*> allCameras();
   void Describe(Fields& f) { f.Name("Camera"); }
+
+ private:
+  // What the viewport conversions take from the camera's placement and lens, kept while neither
+  // changes: head titles convert many points a frame through cameras that seldom move. A copy
+  // computes its own, as its placement's versions differ.
+  struct View {
+    uint64_t version = 0, placement = 0;
+    glm::vec3 position{0.0f};
+    glm::mat3 toWorld{1.0f}, toLocal{1.0f};
+    // The lens the view was taken with.
+    bool orthographic = false;
+    float orthographicSize = 0, fieldOfView = 0, aspect = 0, nearClipPlane = 0, farClipPlane = 0;
+    float tanHalfFov = 0;
+  };
+  const View& CurrentView() const;
+  // Half the view's extent at distance z, as (half width, half height).
+  glm::vec2 HalfExtent(const View& view, float z) const;
+  mutable View view_;
 };
 
 class AudioListener : public Cloneable<AudioListener> {

@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ enum class Space { Self, World };
 
 // Placement and hierarchy of one object. Rotation is a quaternion; Euler angles are degrees,
 // applied Z first, then X, then Y, and read back in [0, 360). Forward is +Z, up +Y, right +X.
+// A number no earlier call on this thread has given (never 0): versions of derived values taken
+// from it never match another object's, nor an earlier state of the same object.
+uint64_t NewVersion();
+
 class Transform {
  public:
   GameObject& gameObject() const { return *owner_; }
@@ -74,6 +79,7 @@ class Transform {
 
   glm::vec3 localPosition() const { return localPosition_; }
   void SetLocalPosition(const glm::vec3& p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
     Moved();
   }
@@ -89,6 +95,7 @@ class Transform {
   void SetEulerAngles(const glm::vec3& degrees);
   glm::vec3 localScale() const { return localScale_; }
   void SetLocalScale(const glm::vec3& s) {
+    if (s == localScale_) return;
     localScale_ = s;
     Moved();
   }
@@ -108,6 +115,12 @@ class Transform {
 
   glm::mat4 localToWorldMatrix() const;
   glm::mat4 worldToLocalMatrix() const;
+  // A new number each time the world placement is computed anew (see NewVersion): an equal value
+  // means the placement has not changed in between, so what was derived from it still holds.
+  uint64_t worldVersion() const {
+    Refresh();
+    return worldVersion_;
+  }
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
   glm::vec3 TransformDirection(const glm::vec3& local) const;
@@ -126,7 +139,8 @@ class Transform {
   Transform& operator=(const Transform&) = delete;
 
   // Every change of the local values or of the parent calls Moved(), which marks the world
-  // placement of this object and of its whole subtree to be computed again. A clean object has
+  // placement of this object and of its whole subtree to be computed again. Setting a value it
+  // already has is no change: objects stepped towards a point they have reached stay clean. A clean object has
   // clean ancestors, so marking stops at an object that is already marked.
   void Moved();
   void Refresh() const;
@@ -139,8 +153,12 @@ class Transform {
   glm::vec3 localScale_{1.0f};
   // The world placement, computed on first use after a change.
   mutable bool worldDirty_ = true;
+  mutable uint64_t worldVersion_ = 0;
   mutable glm::mat4 world_{1.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  // The inverse of world_, computed on first use after world_ changed.
+  mutable bool inverseDirty_ = true;
+  mutable glm::mat4 worldInverse_{1.0f};
 };
 
 class GameObject : public Tracked {

@@ -30,6 +30,11 @@ bool NextSegment(std::string_view& path, std::string_view& segment) {
 
 }  // namespace
 
+uint64_t NewVersion() {
+  thread_local uint64_t last = 0;
+  return ++last;
+}
+
 glm::quat Transform::Euler(const glm::vec3& d) {
   glm::quat qx = glm::angleAxis(glm::radians(d.x), glm::vec3(1, 0, 0));
   glm::quat qy = glm::angleAxis(glm::radians(d.y), glm::vec3(0, 1, 0));
@@ -178,6 +183,8 @@ void Transform::Refresh() const {
   world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
   worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
   worldDirty_ = false;
+  inverseDirty_ = true;
+  worldVersion_ = NewVersion();
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
@@ -186,7 +193,15 @@ glm::mat4 Transform::localToWorldMatrix() const {
 }
 
 // World matrices are affine (translation, rotation, scale), so the cheaper affine inverse holds.
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::affineInverse(localToWorldMatrix()); }
+// It is kept, as objects are placed under a parent that seldom moves.
+glm::mat4 Transform::worldToLocalMatrix() const {
+  Refresh();
+  if (inverseDirty_) {
+    worldInverse_ = glm::affineInverse(world_);
+    inverseDirty_ = false;
+  }
+  return worldInverse_;
+}
 
 glm::vec3 Transform::position() const {
   if (!parent_) return localPosition_;
@@ -197,13 +212,13 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-  localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f))
-                           : world;
-  Moved();
+  SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world);
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
-  localRotation_ = glm::normalize(q);
+  const glm::quat r = glm::normalize(q);
+  if (r == localRotation_) return;
+  localRotation_ = r;
   Moved();
 }
 
@@ -213,14 +228,15 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-  glm::quat w = glm::normalize(world);
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * w) : w;
-  Moved();
+  const glm::quat w = glm::normalize(world);
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * w : w);
 }
 
 glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
-  localRotation_ = Euler(d);
+  const glm::quat r = Euler(d);
+  if (r == localRotation_) return;
+  localRotation_ = r;
   Moved();
 }
 glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }

@@ -55,14 +55,22 @@ engine::Animation* BindModelAnimation(engine::GameObject& model) {
   return ani;
 }
 
-void PlaceHeadTitle(const engine::Transform& model, engine::GameObject& titleObj, glm::vec3& modelScale) {
+void PlaceHeadTitle(const engine::Transform& model, engine::GameObject& titleObj, glm::vec3& modelScale,
+                    TitlePlacement& placed) {
   CityPlayerControl* city = Controller();
   if (!city) return;
   engine::Camera* cam = city->bindCamera.Get();
   engine::Camera* titleCam = city->CityUICamera.Get();
   if (!cam || !titleCam) return;
-  const glm::vec3 v = cam->WorldToViewportPoint(model.position() + glm::vec3(0, kTitleHeight, 0));
   engine::Transform& t = titleObj.transform();
+  const glm::vec3 p = model.position() + glm::vec3(0, kTitleHeight, 0);
+  const uint64_t parent = t.parent() ? t.parent()->worldVersion() : 0;
+  const uint64_t camera = cam->viewVersion(), titleCamera = titleCam->viewVersion();
+  if (p == placed.model && parent == placed.parent && camera == placed.camera &&
+      titleCamera == placed.titleCamera && t.localPosition() == placed.localPosition &&
+      t.localScale() == placed.localScale)
+    return;
+  const glm::vec3 v = cam->WorldToViewportPoint(p);
   const glm::vec3 w = titleCam->ViewportToWorldPoint(v);
   if (v.z >= 0) {
     const float s = v.z > 0 ? std::min(5.0f / v.z, 1.0f) : 1.0f;
@@ -74,6 +82,7 @@ void PlaceHeadTitle(const engine::Transform& model, engine::GameObject& titleObj
   } else {
     t.SetPosition({w.x, w.y, titleCam->farClipPlane + 1});
   }
+  placed = {p, parent, camera, titleCamera, t.localPosition(), t.localScale()};
 }
 
 std::string FollowerTitle(const std::string& ownerName, int heroID) {
@@ -170,7 +179,7 @@ void CityPlayerState::Update() {
   } else if (!IsPlayingAni(int(currState))) {
     ChangeAni(int(currState));
   }
-  if (engine::GameObject* t = titleObj.Get()) PlaceHeadTitle(transform(), *t, modelScale);
+  if (engine::GameObject* t = titleObj.Get()) PlaceHeadTitle(transform(), *t, modelScale, titlePlaced);
 }
 
 // ---- CityNpc ----
@@ -184,7 +193,7 @@ void CityNpc::SetTitle(const std::string& name, const std::string& titleid) {
 }
 
 void CityNpc::Update() {
-  if (engine::GameObject* t = titleObj.Get()) PlaceHeadTitle(transform(), *t, modelScale);
+  if (engine::GameObject* t = titleObj.Get()) PlaceHeadTitle(transform(), *t, modelScale, titlePlaced);
 }
 
 }  // namespace world

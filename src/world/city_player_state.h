@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -23,9 +25,18 @@ enum class PlayerState : int { stand = 0, run = 1, ridestand = 2, ridemove = 3, 
 engine::Animation* ModelAnimation(engine::GameObject& model);
 // Binding a model: its run and stand clips at half their speed, "stand01" the default clip.
 engine::Animation* BindModelAnimation(engine::GameObject& model);
+// What a head title was last placed from (the model's world position, the versions of the title
+// parent's and the two cameras' placements) and what it was given. Placing again from the same
+// gives the same, so it is skipped while the title keeps what it was given.
+struct TitlePlacement {
+  glm::vec3 model{std::numeric_limits<float>::quiet_NaN()};
+  uint64_t parent = 0, camera = 0, titleCamera = 0;
+  glm::vec3 localPosition{0.0f}, localScale{0.0f};
+};
 // The head title over `model`: placed for the city controller's cameras; left where it is without
 // a controller.
-void PlaceHeadTitle(const engine::Transform& model, engine::GameObject& titleObj, glm::vec3& modelScale);
+void PlaceHeadTitle(const engine::Transform& model, engine::GameObject& titleObj, glm::vec3& modelScale,
+                    TitlePlacement& placed);
 // A follower's title: UI text 1231 with "{0}" the owner's name and "{1}" the hero's name.
 std::string FollowerTitle(const std::string& ownerName, int heroID);
 // The role model key of a role-resource row; `fallback` without the row.
@@ -56,6 +67,7 @@ class CityPlayerState : public engine::Cloneable<CityPlayerState> {
   engine::Handle<engine::GameObject> titleObj;
   engine::Handle<ui::HeadTitle> title;
   glm::vec3 modelScale{1.0f};
+  TitlePlacement titlePlaced;
 
   void SetAni(engine::GameObject& model);
   void SetPlayerTitle(const std::string& name, int titleid);
@@ -82,6 +94,7 @@ class CityNpc : public engine::Cloneable<CityNpc> {
   engine::Handle<engine::GameObject> titleObj;
   engine::Handle<ui::HeadTitle> title;
   glm::vec3 modelScale{1.0f};
+  TitlePlacement titlePlaced;
 
   void SetAni(engine::GameObject& model) { roleAni = engine::Handle<engine::Animation>(BindModelAnimation(model)); }
   void SetTitle(const std::string& name, const std::string& titleid);

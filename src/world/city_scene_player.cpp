@@ -179,10 +179,11 @@ void SceneplayerManager::Update() {
   if (!playerObj || !p || !agent || IsShowPlayer) return;
   if (playerisRun) {
     engine::GameObject* to = nextpos.Get();
-    if (to && glm::length(playerObj->transform().position() - to->transform().position()) >= 0.5f) {
+    const glm::vec3 point = to ? to->transform().position() : glm::vec3(0.0f);
+    if (to && glm::length(playerObj->transform().position() - point) >= 0.5f) {
       p->ChangeState(PlayerState::run);
       agent->speed = playerspeed;
-      agent->SetDestination(to->transform().position());
+      agent->SetDestination(point);
     } else {
       playerisRun = false;
     }

@@ -1,6 +1,8 @@
 // World and viewport points of perspective and orthographic cameras, and renderers as data.
 #include "engine/camera.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
@@ -53,6 +55,36 @@ TEST_F(CameraTest, ARotatedCameraLooksAlongItsForwardAndBehindIsNegative) {
   ExpectNear(cam->WorldToViewportPoint({5, 0, 0}), {0.5f, 0.5f, 5});
   EXPECT_LT(cam->WorldToViewportPoint({-5, 0, 0}).z, 0);
   ExpectNear(cam->ViewportToWorldPoint({0.5f, 0.5f, 3}), {3, 0, 0});
+}
+
+TEST_F(CameraTest, ConversionsFollowMovesAndLensChangesAfterAFirstUse) {
+  GameObject* rig = GameObject::Create("rig");
+  Camera* cam = Make(false);
+  cam->transform().SetParent(&rig->transform());
+  ExpectNear(cam->WorldToViewportPoint({1, 2, 0}), {0.5f, 0.5f, 10});
+  uint64_t version = cam->viewVersion();
+  EXPECT_EQ(cam->viewVersion(), version);
+  // Each change below must show in the next conversion and in the view's version.
+  rig->transform().SetPosition({0, 0, 5});  // the parent moves: the camera is at (1, 2, -5)
+  ExpectNear(cam->WorldToViewportPoint({1, 2, 0}), {0.5f, 0.5f, 5});
+  EXPECT_NE(cam->viewVersion(), version);
+  version = cam->viewVersion();
+  cam->fieldOfView = 60;
+  ExpectNear(cam->ViewportToWorldPoint({1, 0.5f, 5}), {1 + 2 * 5 * std::tan(glm::radians(30.0f)), 2, 0});
+  EXPECT_NE(cam->viewVersion(), version);
+  version = cam->viewVersion();
+  cam->orthographic = true;
+  ExpectNear(cam->WorldToViewportPoint({5, 4, 0}), {1, 1, 5});
+  EXPECT_NE(cam->viewVersion(), version);
+  version = cam->viewVersion();
+  cam->farClipPlane = 50;
+  EXPECT_NE(cam->viewVersion(), version);
+
+  // A copy converts from its own placement, not from what the original kept.
+  GameObject* copy = Instantiate(cam->gameObject());
+  copy->transform().SetPosition({11, 2, -5});
+  ExpectNear(copy->GetComponent<Camera>()->WorldToViewportPoint({11, 2, 0}), {0.5f, 0.5f, 5});
+  ExpectNear(cam->WorldToViewportPoint({1, 2, 0}), {0.5f, 0.5f, 5});
 }
 
 TEST_F(CameraTest, LinesKeepTheirPointsAndTrailsForgetOldOnes) {

@@ -91,6 +91,36 @@ TEST_F(TransformTest, AWorldPlacementReadOnceFollowsLaterMovesOfItsAncestors) {
   EXPECT_TRUE(Near(copy->transform().position(), {1, 7, 0}));
 }
 
+TEST_F(TransformTest, WorldVersionsAndKeptInversesFollowEveryMoveAbove) {
+  Transform& root = GameObject::Create("root")->transform();
+  Transform& leaf = GameObject::Create("leaf", &root.gameObject())->transform();
+  leaf.SetLocalPosition({1, 0, 0});
+  const uint64_t first = leaf.worldVersion();
+  EXPECT_NE(first, 0u);
+  EXPECT_EQ(leaf.worldVersion(), first);
+  leaf.SetLocalPosition({1, 0, 0});  // the value it has: no move
+  root.SetLocalScale({1, 1, 1});
+  EXPECT_EQ(leaf.worldVersion(), first);
+  root.SetPosition({0, 5, 0});
+  const uint64_t moved = leaf.worldVersion();
+  EXPECT_NE(moved, first);
+  // Another object's versions never repeat this one's.
+  Transform& other = GameObject::Create("other")->transform();
+  EXPECT_NE(other.worldVersion(), first);
+  EXPECT_NE(other.worldVersion(), moved);
+
+  // World placements set under a parent that moved in between go through its new inverse.
+  leaf.SetPosition({3, 5, 0});
+  EXPECT_TRUE(Near(leaf.localPosition(), {3, 0, 0}));
+  root.SetEulerAngles({0, 90, 0});
+  leaf.SetPosition({0, 5, -3});
+  EXPECT_TRUE(Near(leaf.localPosition(), {3, 0, 0}));  // world -Z is the parent's +X
+  EXPECT_TRUE(Near(leaf.position(), {0, 5, -3}));
+  root.SetLocalScale({2, 2, 2});
+  leaf.SetPosition({0, 5, -3});
+  EXPECT_TRUE(Near(leaf.localPosition(), {1.5f, 0, 0}));
+}
+
 TEST_F(TransformTest, SetParentKeepsOrResetsWorldPlacement) {
   Transform& a = GameObject::Create("a")->transform();
   a.SetPosition({5, 0, 0});

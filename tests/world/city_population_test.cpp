@@ -162,6 +162,36 @@ TEST_F(CityPopulation, HeadTitlesScaleWithDepthAndHideWhenFar) {
   EXPECT_NEAR(npc.titleObj->transform().position().z, control->CityUICamera->farClipPlane + 1, 1e-3);
 }
 
+TEST_F(CityPopulation, AHeadTitleIsPlacedAgainWhenTheCameraOrSomeoneElseMovesIt) {
+  control->CreateCityNpc();
+  engine::GameObject* smith = CityPlayerControl::npcObjList()[0].Get();
+  CityNpc& npc = *smith->GetComponent<CityNpc>();
+  engine::Transform& cam = control->bindCamera->transform();
+  cam.SetParent(nullptr);
+  cam.SetPosition({0, 0, 0});
+  cam.SetRotation(glm::quat(1, 0, 0, 0));
+  smith->transform().SetParent(nullptr);
+  smith->transform().SetPosition({0, -1.7f, 10});
+  Frames(2);
+  engine::Transform& title = npc.titleObj->transform();
+  const glm::vec3 placed = title.position();
+  EXPECT_NEAR(npc.modelScale.x, 0.5f, 1e-4);
+  title.SetPosition(placed + glm::vec3(3, 3, 3));  // moved by someone else
+  Frames(1);
+  EXPECT_NEAR(glm::distance(title.position(), placed), 0, 1e-4);
+  cam.SetPosition({0, 0, 5});  // the model is now 5 in front
+  Frames(1);
+  EXPECT_NEAR(npc.modelScale.x, 1, 1e-4);
+  control->bindCamera->fieldOfView *= 0.5f;  // a narrower lens: the title moves off the centre line
+  smith->transform().SetPosition({1, -1.7f, 10});
+  Frames(1);
+  const glm::vec3 narrow = title.position();
+  control->bindCamera->fieldOfView *= 2;
+  Frames(1);
+  EXPECT_GT(std::abs(narrow.x - control->CityUICamera->transform().position().x),
+            std::abs(title.position().x - control->CityUICamera->transform().position().x));
+}
+
 TEST_F(CityPopulation, UnloadCityHidesTheCityAndLeavesNoNpc) {
   control->CreateCityNpc();
   control->StartCoroutine(control->CreateTaskNpc(4));
