@@ -38,7 +38,7 @@ std::string CommonFunManager::GetConfigLoadingTipsByID(int32_t id) const {
 
 void CommonFunManager::DropConnect() {
   if (!dropAnswer_) {
-    dropAnswer_ = [this](int button) {
+    dropAnswer_ = [](int button) {
       constexpr int kConfirm = 2;
       if (button == kConfirm) {
         if (GameManager* gm = GameManager::Instance()) gm->backToLogin();

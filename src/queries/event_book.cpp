@@ -1,5 +1,7 @@
 #include "queries/event_book.h"
 
+#include <algorithm>
+
 #include "core/common_fun_manager.h"
 #include "data/guild_info.h"
 #include "data/hero_queries.h"
@@ -25,12 +27,9 @@ constexpr int32_t kGrowUpActivity = 5;
 bool GrowUpAllDone(const data::ActivityDailyParam& growUp) {
   const int64_t first = data::At(growUp.info, 0, int64_t(0));
   const uint32_t bits = static_cast<uint32_t>(first);
-  int bit = 0;
-  for (const auto& [key, row] : data::Table<ConfigGrowUp>().Data()) {
-    if (bit >= 20) break;
+  const size_t steps = std::min<size_t>(data::Table<ConfigGrowUp>().Data().size(), 20);
+  for (size_t bit = 0; bit < steps; ++bit)
     if ((bits & (1u << bit)) == 0) return false;
-    ++bit;
-  }
   return true;
 }
 
