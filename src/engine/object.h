@@ -47,12 +47,12 @@ enum class Layer : int {
 
 enum class Space { Self, World };
 
-// Placement and hierarchy of one object. Rotation is a quaternion; Euler angles are degrees,
-// applied Z first, then X, then Y, and read back in [0, 360). Forward is +Z, up +Y, right +X.
 // A number no earlier call on this thread has given (never 0): versions of derived values taken
 // from it never match another object's, nor an earlier state of the same object.
 uint64_t NewVersion();
 
+// Placement and hierarchy of one object. Rotation is a quaternion; Euler angles are degrees,
+// applied Z first, then X, then Y, and read back in [0, 360). Forward is +Z, up +Y, right +X.
 class Transform {
  public:
   GameObject& gameObject() const { return *owner_; }
@@ -139,9 +139,9 @@ class Transform {
   Transform& operator=(const Transform&) = delete;
 
   // Every change of the local values or of the parent calls Moved(), which marks the world
-  // placement of this object and of its whole subtree to be computed again. Setting a value it
-  // already has is no change: objects stepped towards a point they have reached stay clean. A clean object has
-  // clean ancestors, so marking stops at an object that is already marked.
+  // placement of this object and of its whole subtree to be computed again. A clean object has
+  // clean ancestors, so marking stops at an object that is already marked. Setting a value it
+  // already has is no change: objects stepped towards a point they have reached stay clean.
   void Moved();
   void Refresh() const;
 

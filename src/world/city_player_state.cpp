@@ -68,7 +68,7 @@ void PlaceHeadTitle(const engine::Transform& model, engine::GameObject& titleObj
   const uint64_t camera = cam->viewVersion(), titleCamera = titleCam->viewVersion();
   if (p == placed.model && parent == placed.parent && camera == placed.camera &&
       titleCamera == placed.titleCamera && t.localPosition() == placed.localPosition &&
-      t.localScale() == placed.localScale)
+      t.localScale() == placed.localScale && titleObj.activeSelf() == placed.shown)
     return;
   const glm::vec3 v = cam->WorldToViewportPoint(p);
   const glm::vec3 w = titleCam->ViewportToWorldPoint(v);
@@ -82,7 +82,7 @@ void PlaceHeadTitle(const engine::Transform& model, engine::GameObject& titleObj
   } else {
     t.SetPosition({w.x, w.y, titleCam->farClipPlane + 1});
   }
-  placed = {p, parent, camera, titleCamera, t.localPosition(), t.localScale()};
+  placed = {p, parent, camera, titleCamera, t.localPosition(), t.localScale(), titleObj.activeSelf()};
 }
 
 std::string FollowerTitle(const std::string& ownerName, int heroID) {

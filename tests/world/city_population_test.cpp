@@ -176,9 +176,11 @@ TEST_F(CityPopulation, AHeadTitleIsPlacedAgainWhenTheCameraOrSomeoneElseMovesIt)
   engine::Transform& title = npc.titleObj->transform();
   const glm::vec3 placed = title.position();
   EXPECT_NEAR(npc.modelScale.x, 0.5f, 1e-4);
-  title.SetPosition(placed + glm::vec3(3, 3, 3));  // moved by someone else
+  title.SetPosition(placed + glm::vec3(3, 3, 3));  // moved and hidden by someone else
+  npc.titleObj->SetActive(false);
   Frames(1);
   EXPECT_NEAR(glm::distance(title.position(), placed), 0, 1e-4);
+  EXPECT_TRUE(npc.titleObj->activeSelf());
   cam.SetPosition({0, 0, 5});  // the model is now 5 in front
   Frames(1);
   EXPECT_NEAR(npc.modelScale.x, 1, 1e-4);
