@@ -15,6 +15,15 @@ class CityPopulation : public CityTest {
     control->SetRole();
     control->SetTaskPos(city);
   }
+  // The city's first NPC, its title placed by a city camera at the origin looking along +Z.
+  engine::GameObject* NpcBeforeTheCamera() {
+    control->CreateCityNpc();
+    engine::Transform& cam = control->bindCamera->transform();
+    cam.SetParent(nullptr);
+    cam.SetPosition({0, 0, 0});
+    cam.SetRotation(glm::quat(1, 0, 0, 0));
+    return CityPlayerControl::npcObjList()[0].Get();
+  }
   std::vector<std::string> Names(engine::GameObject* parent) {
     std::vector<std::string> out;
     for (int i = 0; i < parent->transform().childCount(); ++i) out.push_back(parent->transform().GetChild(i)->gameObject().name());
@@ -138,13 +147,8 @@ TEST_F(CityPopulation, SynchronousModelAndFollowerReplaceWhatWasThere) {
 }
 
 TEST_F(CityPopulation, HeadTitlesScaleWithDepthAndHideWhenFar) {
-  control->CreateCityNpc();
-  engine::GameObject* smith = CityPlayerControl::npcObjList()[0].Get();
+  engine::GameObject* smith = NpcBeforeTheCamera();
   CityNpc& npc = *smith->GetComponent<CityNpc>();
-  engine::Transform& cam = control->bindCamera->transform();
-  cam.SetParent(nullptr);
-  cam.SetPosition({0, 0, 0});
-  cam.SetRotation(glm::quat(1, 0, 0, 0));
   struct Case {
     float depth;
     float scale;
@@ -163,13 +167,9 @@ TEST_F(CityPopulation, HeadTitlesScaleWithDepthAndHideWhenFar) {
 }
 
 TEST_F(CityPopulation, AHeadTitleIsPlacedAgainWhenTheCameraOrSomeoneElseMovesIt) {
-  control->CreateCityNpc();
-  engine::GameObject* smith = CityPlayerControl::npcObjList()[0].Get();
+  engine::GameObject* smith = NpcBeforeTheCamera();
   CityNpc& npc = *smith->GetComponent<CityNpc>();
   engine::Transform& cam = control->bindCamera->transform();
-  cam.SetParent(nullptr);
-  cam.SetPosition({0, 0, 0});
-  cam.SetRotation(glm::quat(1, 0, 0, 0));
   smith->transform().SetParent(nullptr);
   smith->transform().SetPosition({0, -1.7f, 10});
   Frames(2);
