@@ -66,10 +66,11 @@ void PlaceHeadTitle(const engine::Transform& model, engine::GameObject& titleObj
   const glm::vec3 p = model.position() + glm::vec3(0, kTitleHeight, 0);
   const uint64_t parent = t.parent() ? t.parent()->worldVersion() : 0;
   const uint64_t camera = cam->viewVersion(), titleCamera = titleCam->viewVersion();
-  if (p == placed.model && parent == placed.parent && camera == placed.camera &&
-      titleCamera == placed.titleCamera && t.localPosition() == placed.localPosition &&
-      t.localScale() == placed.localScale && titleObj.activeSelf() == placed.shown)
-    return;
+  auto now = [&] {
+    return TitlePlacement{p, parent, camera, titleCamera, t.localPosition(), t.localScale(),
+                          titleObj.activeSelf()};
+  };
+  if (now() == placed) return;
   const glm::vec3 v = cam->WorldToViewportPoint(p);
   const glm::vec3 w = titleCam->ViewportToWorldPoint(v);
   if (v.z >= 0) {
@@ -82,7 +83,7 @@ void PlaceHeadTitle(const engine::Transform& model, engine::GameObject& titleObj
   } else {
     t.SetPosition({w.x, w.y, titleCam->farClipPlane + 1});
   }
-  placed = {p, parent, camera, titleCamera, t.localPosition(), t.localScale(), titleObj.activeSelf()};
+  placed = now();
 }
 
 std::string FollowerTitle(const std::string& ownerName, int heroID) {

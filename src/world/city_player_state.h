@@ -33,6 +33,7 @@ struct TitlePlacement {
   uint64_t parent = 0, camera = 0, titleCamera = 0;
   glm::vec3 localPosition{0.0f}, localScale{0.0f};
   bool shown = false;
+  bool operator==(const TitlePlacement&) const = default;
 };
 // The head title over `model`: placed for the city controller's cameras; left where it is without
 // a controller.
