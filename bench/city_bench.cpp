@@ -1,7 +1,9 @@
 // One city frame with 50 other players wandering (half with a follower) and 20 NPCs, each with
-// its head title, against stepping the same models' transforms and clips directly (each agent
-// moved towards its point, each clip player advanced); the counters give both per frame, their
-// ratio and the heap allocations of a city frame once the city has settled.
+// its head title, against stepping the same models' transforms and clips directly (each agent,
+// the followers' too, moved towards the point it steers to, each clip player advanced); the
+// counters give both per frame, their ratio and the heap allocations of a city frame once the
+// city has settled. The direct steps are undone, untimed, before the next city frame, so the
+// city walks as it would alone.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -96,10 +98,9 @@ struct City {
       state->SetTitle("npc", "title");
     }
     for (int i = 0; i < 300; ++i) e.StepFrame(dt);  // past the first stays: players walk
-    for (auto* mgr : root->GetComponentsInChildren<SceneplayerManager>()) {
-      agents.push_back(mgr->PlayerAgent.Get());
-    }
+    agents = city->GetComponentsInChildren<NavMeshAgent>();
     for (auto* a : city->GetComponentsInChildren<engine::Animation>()) clips.push_back(a);
+    placed.resize(agents.size());
   }
   ~City() { Database::OnExitGame(); }
 
@@ -108,14 +109,16 @@ struct City {
   CityPlayerControl* control = nullptr;
   std::vector<NavMeshAgent*> agents;
   std::vector<engine::Animation*> clips;
+  std::vector<glm::vec3> placed;  // the agents' local positions before the direct steps
   float dt = 1.0f / 30;
 };
 
-// The same models stepped directly: each agent a step towards a fixed point, each clip advanced.
+// The same models stepped directly: each agent a step towards the point it steers to, each clip
+// advanced.
 void Direct(City& c) {
   for (NavMeshAgent* a : c.agents) {
     engine::Transform& t = a->transform();
-    t.SetPosition(engine::vec::MoveTowards(t.position(), {40, 0, 20}, 10 * c.dt));
+    t.SetPosition(engine::vec::MoveTowards(t.position(), a->steeringTarget(), a->speed * c.dt));
   }
   for (engine::Animation* a : c.clips) a->Update();
 }
@@ -131,10 +134,13 @@ void BM_CityFrameVsDirectSteps(benchmark::State& state) {
     c.e.StepFrame(c.dt);
     auto t1 = Clock::now();
     allocations += alloc_count::g_allocations.load() - before;
-    Direct(c);
+    for (size_t i = 0; i < c.agents.size(); ++i) c.placed[i] = c.agents[i]->transform().localPosition();
     auto t2 = Clock::now();
+    Direct(c);
+    auto t3 = Clock::now();
+    for (size_t i = 0; i < c.agents.size(); ++i) c.agents[i]->transform().SetLocalPosition(c.placed[i]);
     cityTime += t1 - t0;
-    directTime += t2 - t1;
+    directTime += t3 - t2;
   }
   const double n = double(state.iterations());
   const double cityUs = std::chrono::duration<double, std::micro>(cityTime).count() / n;

@@ -83,7 +83,10 @@ class Transform {
     localPosition_ = p;
     Moved();
   }
-  glm::vec3 position() const;
+  glm::vec3 position() const {
+    if (!parent_) return localPosition_;
+    return worldDirty_ ? MovedPosition() : glm::vec3(world_[3]);
+  }
   void SetPosition(const glm::vec3& world);
   glm::quat localRotation() const { return localRotation_; }
   void SetLocalRotation(const glm::quat& q);
@@ -113,8 +116,8 @@ class Transform {
   void LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
   void LookAt(const Transform& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
-  glm::mat4 localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const;
+  const glm::mat4& localToWorldMatrix() const;
+  const glm::mat4& worldToLocalMatrix() const;
   // A new number each time the world placement is computed anew (see NewVersion): an equal value
   // means the placement has not changed in between, so what was derived from it still holds.
   uint64_t worldVersion() const {
@@ -140,10 +143,15 @@ class Transform {
 
   // Every change of the local values or of the parent calls Moved(), which marks the world
   // placement of this object and of its whole subtree to be computed again. A clean object has
-  // clean ancestors, so marking stops at an object that is already marked. Setting a value it
-  // already has is no change: objects stepped towards a point they have reached stay clean.
+  // clean ancestors, so marking stops at an object that is already marked (unless it lent its
+  // position, see lentPosition_). Setting a value it already has is no change: objects stepped
+  // towards a point they have reached stay clean.
   void Moved();
-  void Refresh() const;
+  void Refresh() const {
+    if (worldDirty_) Recompute();
+  }
+  void Recompute() const;
+  glm::vec3 MovedPosition() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -156,6 +164,13 @@ class Transform {
   mutable uint64_t worldVersion_ = 0;
   mutable glm::mat4 world_{1.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  // While world_ waits to be computed, the world position alone, once read: objects that moved
+  // are read several times before anything needs their whole matrix.
+  mutable bool positionKnown_ = false;
+  mutable glm::vec3 worldPosition_{0.0f};
+  // A child at this object's origin took its position from this one's while this one was marked:
+  // the next move must reach that child although this one is marked already.
+  mutable bool lentPosition_ = false;
   // The inverse of world_, computed on first use after world_ changed.
   mutable bool inverseDirty_ = true;
   mutable glm::mat4 worldInverse_{1.0f};

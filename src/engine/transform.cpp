@@ -28,6 +28,12 @@ bool NextSegment(std::string_view& path, std::string_view& segment) {
   return true;
 }
 
+// m * (p, 1) for an affine m, written out: these run for every placement read and set, and
+// glm's general product is not inlined.
+glm::vec3 AffinePoint(const glm::mat4& m, const glm::vec3& p) {
+  return glm::vec3(m[0]) * p.x + glm::vec3(m[1]) * p.y + glm::vec3(m[2]) * p.z + glm::vec3(m[3]);
+}
+
 }  // namespace
 
 uint64_t NewVersion() {
@@ -167,13 +173,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::Moved() {
-  if (worldDirty_) return;
+  // A marked object's children are marked too, and have kept no position since unless this one
+  // lent them its own: any other read of a child's position computes this one's matrix, which
+  // clears its mark.
+  positionKnown_ = false;
+  if (worldDirty_ && !lentPosition_) return;
   worldDirty_ = true;
+  lentPosition_ = false;
   for (auto& child : children_) child->transform_.Moved();
 }
 
-void Transform::Refresh() const {
-  if (!worldDirty_) return;
+void Transform::Recompute() const {
   // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
   glm::mat4 local = glm::mat4_cast(localRotation_);
   local[0] *= localScale_.x;
@@ -187,14 +197,14 @@ void Transform::Refresh() const {
   worldVersion_ = NewVersion();
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+const glm::mat4& Transform::localToWorldMatrix() const {
   Refresh();
   return world_;
 }
 
 // World matrices are affine (translation, rotation, scale), so the cheaper affine inverse holds.
 // It is kept, as objects are placed under a parent that seldom moves.
-glm::mat4 Transform::worldToLocalMatrix() const {
+const glm::mat4& Transform::worldToLocalMatrix() const {
   Refresh();
   if (inverseDirty_) {
     worldInverse_ = glm::affineInverse(world_);
@@ -203,16 +213,24 @@ glm::mat4 Transform::worldToLocalMatrix() const {
   return worldInverse_;
 }
 
-glm::vec3 Transform::position() const {
-  if (!parent_) return localPosition_;
-  // A placement that has not moved reads its cached matrix's last column; one that has moved
-  // needs only its parent's matrix, not a refresh of its own.
-  if (!worldDirty_) return glm::vec3(world_[3]);
-  return glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f));
+// A placement that has moved needs only its parent's matrix, not a refresh of its own.
+glm::vec3 Transform::MovedPosition() const {
+  if (!positionKnown_) {
+    if (localPosition_ == glm::vec3(0.0f)) {
+      // At its parent's origin an object is where its parent is, which a parent that moved may
+      // give without its whole matrix: a model under the agent that walks it.
+      worldPosition_ = parent_->position();
+      parent_->lentPosition_ |= parent_->worldDirty_;
+    } else {
+      worldPosition_ = AffinePoint(parent_->localToWorldMatrix(), localPosition_);
+    }
+    positionKnown_ = true;
+  }
+  return worldPosition_;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-  SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world);
+  SetLocalPosition(parent_ ? AffinePoint(parent_->worldToLocalMatrix(), world) : world);
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
@@ -227,9 +245,10 @@ glm::quat Transform::rotation() const {
   return worldRotation_;
 }
 
+// The parent's world rotation is a unit quaternion, so its conjugate is its inverse; the local
+// rotation is normalised once, when it is set.
 void Transform::SetRotation(const glm::quat& world) {
-  const glm::quat w = glm::normalize(world);
-  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * w : w);
+  SetLocalRotation(parent_ ? glm::conjugate(parent_->rotation()) * world : world);
 }
 
 glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
@@ -277,9 +296,10 @@ void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
   dir = glm::normalize(dir);
   glm::vec3 up = worldUp;
   // Looking along the up vector leaves the roll undefined; take another up then.
-  if (glm::length(glm::cross(dir, up)) < 1e-6f) up = std::abs(dir.z) < 0.9f ? glm::vec3(0, 0, 1)
-                                                                            : glm::vec3(1, 0, 0);
-  SetRotation(glm::quatLookAtLH(dir, glm::normalize(up)));
+  const glm::vec3 side = glm::cross(dir, up);
+  if (glm::dot(side, side) < 1e-12f) up = std::abs(dir.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+  if (glm::dot(up, up) != 1.0f) up = glm::normalize(up);  // the usual up is a unit already
+  SetRotation(glm::quatLookAtLH(dir, up));
 }
 
 void Transform::LookAt(const Transform& target, const glm::vec3& worldUp) {
@@ -287,10 +307,10 @@ void Transform::LookAt(const Transform& target, const glm::vec3& worldUp) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+  return AffinePoint(localToWorldMatrix(), p);
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+  return AffinePoint(worldToLocalMatrix(), p);
 }
 glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {

@@ -360,13 +360,14 @@ void StepFollowerOf(CityPlayerState& follower, NavMeshAgent& ownerAgent, engine:
                     float distance, float dt, float& speed, bool& isRun) {
   NavMeshAgent* agent = follower.agent.Get();
   engine::Transform& self = follower.transform();
+  const glm::vec3 owner = ownerAgent.transform().position();  // moving the follower leaves it
   auto closeIn = [&](float s) {
     if (ownerModel) self.LookAt(ownerModel->transform());
     if (!agent) return;
     agent->speed = s;
-    agent->Move((ownerAgent.transform().position() - self.position()) * dt);
+    agent->Move((owner - self.position()) * dt);
   };
-  const float d = glm::length(ownerAgent.transform().position() - self.position());
+  const float d = glm::length(owner - self.position());
   if (d >= distance + 2) {
     isRun = true;
     follower.ChangeState(PlayerState::run);
@@ -374,7 +375,7 @@ void StepFollowerOf(CityPlayerState& follower, NavMeshAgent& ownerAgent, engine:
   } else if (isRun) {
     speed = follower.MoveSpeed - 0.5f;
     closeIn(speed);
-    if (glm::length(ownerAgent.transform().position() - self.position()) <= distance) {
+    if (glm::length(owner - self.position()) <= distance) {
       follower.ChangeState(PlayerState::stand);
       isRun = false;
     }

@@ -28,7 +28,7 @@
 
 namespace world {
 
-class CityPlayerControl : public engine::Cloneable<CityPlayerControl> {
+class CityPlayerControl final : public engine::Cloneable<CityPlayerControl> {
  public:
   void Describe(engine::Fields& f) {
     f.Name("CityPlayerControl").Field("distance", distance).Field("changeAlphaDis", changeAlphaDis)

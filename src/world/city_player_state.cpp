@@ -1,6 +1,7 @@
 #include "world/city_player_state.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "config/csv_table.h"
 #include "config/rows/hero_tables.h"
@@ -17,9 +18,12 @@ namespace {
 
 constexpr float kTitleHeight = 1.7f;
 
+// Every head title asks this each frame: comparing the exact type (the class is final) costs a
+// fraction of a cast that walks the hierarchy.
 CityPlayerControl* Controller() {
   core::GameManager* gm = core::GameManager::Instance();
-  return gm ? dynamic_cast<CityPlayerControl*>(gm->CityObj.Get()) : nullptr;
+  engine::Component* c = gm ? gm->CityObj.Get() : nullptr;
+  return c && typeid(*c) == typeid(CityPlayerControl) ? static_cast<CityPlayerControl*>(c) : nullptr;
 }
 
 // A title template instantiated under `parent`, with its head title; nothing without the template.
@@ -66,11 +70,9 @@ void PlaceHeadTitle(const engine::Transform& model, engine::GameObject& titleObj
   const glm::vec3 p = model.position() + glm::vec3(0, kTitleHeight, 0);
   const uint64_t parent = t.parent() ? t.parent()->worldVersion() : 0;
   const uint64_t camera = cam->viewVersion(), titleCamera = titleCam->viewVersion();
-  auto now = [&] {
-    return TitlePlacement{p, parent, camera, titleCamera, t.localPosition(), t.localScale(),
-                          titleObj.activeSelf()};
-  };
-  if (now() == placed) return;
+  const TitlePlacement from{p, parent, camera, titleCamera, t.localPosition(), t.localScale(),
+                            titleObj.activeSelf()};
+  if (from == placed) return;
   const glm::vec3 v = cam->WorldToViewportPoint(p);
   const glm::vec3 w = titleCam->ViewportToWorldPoint(v);
   if (v.z >= 0) {
@@ -83,7 +85,10 @@ void PlaceHeadTitle(const engine::Transform& model, engine::GameObject& titleObj
   } else {
     t.SetPosition({w.x, w.y, titleCam->farClipPlane + 1});
   }
-  placed = now();
+  placed = from;
+  placed.localPosition = t.localPosition();
+  placed.localScale = t.localScale();
+  placed.shown = titleObj.activeSelf();
 }
 
 std::string FollowerTitle(const std::string& ownerName, int heroID) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/vector_math.h"
 
@@ -89,6 +92,48 @@ TEST_F(TransformTest, AWorldPlacementReadOnceFollowsLaterMovesOfItsAncestors) {
   EXPECT_TRUE(Near(copy->transform().position(), {0, 7, 0}));
   other.Translate({1, 0, 0}, Space::World);
   EXPECT_TRUE(Near(copy->transform().position(), {1, 7, 0}));
+}
+
+// Objects that moved keep the position read from them until they move again, and an object at
+// its parent's origin takes its parent's position without computing the parent's matrix. Reads
+// here touch positions only, so the chain stays marked as moved between steps; a mirror chain,
+// given the same steps and read only through whole matrices, says where each object must be.
+TEST_F(TransformTest, PositionsReadBetweenMovesFollowEveryLaterMove) {
+  struct Chain {
+    Transform *root, *agent, *model, *hat, *side;
+    explicit Chain(const char* name) {
+      root = &GameObject::Create(name)->transform();
+      agent = &GameObject::Create("agent", &root->gameObject())->transform();
+      model = &GameObject::Create("model", &agent->gameObject())->transform();  // at the origin
+      hat = &GameObject::Create("hat", &model->gameObject())->transform();      // at the origin
+      side = &GameObject::Create("side", &agent->gameObject())->transform();
+      root->SetLocalPosition({1, 0, 0});
+      side->SetLocalPosition({0, 0, 2});
+    }
+  };
+  Chain read("read"), mirror("mirror");
+  const std::pair<const char*, std::function<void(Chain&)>> steps[] = {
+      {"agent moves", [](Chain& c) { c.agent->SetLocalPosition({0, 0, 1}); }},
+      {"agent moves again", [](Chain& c) { c.agent->SetPosition({3, 0, 4}); }},
+      {"agent turns", [](Chain& c) { c.agent->SetLocalEulerAngles({0, 90, 0}); }},
+      {"root moves", [](Chain& c) { c.root->SetLocalPosition({-2, 1, 0}); }},
+      {"agent grows", [](Chain& c) { c.agent->SetLocalScale({2, 2, 2}); }},
+      {"model leaves the origin", [](Chain& c) { c.model->SetLocalPosition({1, 0, 0}); }},
+      {"agent moves once more", [](Chain& c) { c.agent->Translate({0, 0, 1}, Space::World); }},
+      {"model back at the origin", [](Chain& c) { c.model->SetLocalPosition({0, 0, 0}); }},
+      {"agent moves last", [](Chain& c) { c.agent->SetLocalPosition({5, 0, 0}); }},
+      {"model under another parent", [](Chain& c) { c.model->SetParent(c.root, false); }},
+      {"root moves last", [](Chain& c) { c.root->SetLocalPosition({0, 3, 0}); }},
+  };
+  for (const auto& [what, step] : steps) {
+    step(read);
+    step(mirror);
+    for (auto member : {&Chain::agent, &Chain::model, &Chain::hat, &Chain::side})
+      EXPECT_TRUE(Near((read.*member)->position(), glm::vec3((mirror.*member)->localToWorldMatrix()[3])))
+          << what << ": " << (read.*member)->gameObject().name();
+    // A second read gives what the first gave.
+    EXPECT_TRUE(Near(read.hat->position(), glm::vec3(mirror.hat->localToWorldMatrix()[3]))) << what;
+  }
 }
 
 TEST_F(TransformTest, WorldVersionsAndKeptInversesFollowEveryMoveAbove) {
