@@ -296,10 +296,9 @@ void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
   dir = glm::normalize(dir);
   glm::vec3 up = worldUp;
   // Looking along the up vector leaves the roll undefined; take another up then.
-  const glm::vec3 side = glm::cross(dir, up);
-  if (glm::dot(side, side) < 1e-12f) up = std::abs(dir.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
-  if (glm::dot(up, up) != 1.0f) up = glm::normalize(up);  // the usual up is a unit already
-  SetRotation(glm::quatLookAtLH(dir, up));
+  if (glm::length(glm::cross(dir, up)) < 1e-6f) up = std::abs(dir.z) < 0.9f ? glm::vec3(0, 0, 1)
+                                                                            : glm::vec3(1, 0, 0);
+  SetRotation(glm::quatLookAtLH(dir, glm::normalize(up)));
 }
 
 void Transform::LookAt(const Transform& target, const glm::vec3& worldUp) {
