@@ -182,6 +182,8 @@ void BuildDesignerFight(FightManager& fm, const DesignerTeams& lists, bool autom
 }  // namespace
 
 bool FightManager::Initialize(const DesignerTeams& lists) {
+  // A test fight is never against another player's team.
+  isPk = false;
   return SetUp([&] {
     showType = lists.ShowType;
     std::vector<int32_t> pool;

@@ -148,6 +148,8 @@ void CloseSingleWave(FightManager& fm, data::GameData& game) {
 }  // namespace
 
 bool FightManager::InitPVE() {
+  // Only the fairyland fight is against another player's team; a later fight drops its damage rule.
+  isPk = false;
   return SetUp([&] {
     SetTeamInfo();
     data::GameData* game = Database::game.get();
@@ -165,6 +167,7 @@ bool FightManager::InitPVE() {
 }
 
 bool FightManager::InitTowerInfo() {
+  isPk = false;
   return SetUp([&] {
     SetTeamInfo();
     data::GameData* game = Database::game.get();
@@ -177,6 +180,7 @@ bool FightManager::InitTowerInfo() {
 }
 
 bool FightManager::InitVanityInfo() {
+  isPk = false;
   return SetUp([&] {
     SetTeamInfo();
     data::GameData* game = Database::game.get();
@@ -195,6 +199,7 @@ bool FightManager::InitVanityInfo() {
 }
 
 bool FightManager::InitGoldCoin() {
+  isPk = false;
   return SetUp([&] {
     SetTeamInfo();
     data::GameData* game = Database::game.get();

@@ -2,6 +2,7 @@
 // dungeon, tower, minesweeper, gold-coin and fairyland enemies with their waves and scales, the
 // set-ups that must be abandoned, and a dungeon fight computed from its set-up to the end.
 #include "engine/log.h"
+#include "fight/fight_designer.h"
 #include "fight/fight_setup.h"
 #include "fight_harness.h"
 #include "fight_setup_fixture.h"
@@ -132,11 +133,8 @@ TEST_F(FightSetupTest, SetUpsThatCannotBeBuiltAreAbandoned) {
 
 TEST_F(FightSetupTest, DungeonWavesAndScales) {
   LeaveEarlierFight();
-  fm().isPk = true;
   game->CurrentFightDungeonID = 10;
   ASSERT_TRUE(fm().InitPVE());
-  // The player-against-player switch is left as it was found.
-  EXPECT_TRUE(fm().isPk);
   // One monster at slot 1: of the pairs keyed 2 the last wins.
   EXPECT_EQ(Occupied(*fm().defenders), (std::map<int, Placed>{{1, {7, 40001, 15000}}}));
   // The empty second wave is skipped; the third uses the keys 21-26.
@@ -317,6 +315,30 @@ TEST_F(FairylandSetupTest, OpponentHeroesStandWhereTheirRecordsSay) {
   EXPECT_EQ(fm().attackers->team[0]->maxHP, 7200);
   EXPECT_EQ(fm().attackers->team[0]->GetValue(FightValue::ATTACK), 420);
   EXPECT_EQ(fm().attackers->skillList, (std::vector<int32_t>{0, 5105}));
+}
+
+// The fairyland fight is the one against another player's team: a fight set up after it deals
+// damage by the ordinary rule again.
+TEST_F(FairylandSetupTest, LaterFightsDropThePlayerAgainstPlayerRule) {
+  game->CurrentFightDungeonID = 10;
+  game->goldDungeonFightInfo->level = 3;
+  game->towerFightInfo->layer = 7;
+  game->min->mid = 4;
+  game->min->tier = 1;
+  const std::pair<const char*, std::function<bool()>> setUps[] = {
+      {"dungeon", [&] { return fm().InitPVE(); }},
+      {"gold coin", [&] { return fm().InitGoldCoin(); }},
+      {"tower", [&] { return fm().InitTowerInfo(); }},
+      {"minesweeper", [&] { return fm().InitVanityInfo(); }},
+      {"designer's test fight", [&] { return fm().Initialize(DesignerTeams{}); }},
+  };
+  for (const auto& [name, init] : setUps) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(fm().InitFairyLand());
+    ASSERT_TRUE(fm().isPk);
+    ASSERT_TRUE(init());
+    EXPECT_FALSE(fm().isPk);
+  }
 }
 
 TEST_F(FairylandSetupTest, HeroWithoutRecordIsSkippedButCounted) {
