@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "config/csv_table.h"
+#include "config/rows/competitive_tables.h"
 #include "config/rows/guild_tables.h"
 #include "config/rows/hero_tables.h"
 #include "config/rows/jewel_tables.h"
@@ -544,7 +545,11 @@ void ChangeState::AddMapPrefabAndScenePrefab(core::StateLoader& mgr) {
       }
     } else if (type == FightType::FUMO) {
       // No floor yet: nothing of the fight's map is loaded.
-      return;
+      if (game->CurrentFightFumoFloor < 1) return;
+      if (auto floor = config::RowById<DataTables::ConfigFuMo>(game->CurrentFightFumoFloor)) {
+        map = floor->mapid;
+        scene = floor->sceneid;
+      }
     } else {
       for (const FightScene& fs : kFightScenes)
         if (fs.type == type) {

@@ -4,6 +4,7 @@
 
 #include "../core/game_fixture.h"
 #include "../core/table_rows.h"
+#include "config/rows/competitive_tables.h"
 #include "config/rows/hero_tables.h"
 #include "config/rows/jewel_tables.h"
 #include "config/rows/play_tables.h"
@@ -48,6 +49,7 @@ class ChangeStateTest : public core::testing::GameTest {
     ClearRows<DataTables::ConfigAtkTypeModel>();
     ClearRows<DataTables::ConfigJewel>();
     ClearRows<DataTables::ConfigJewelSuit>();
+    ClearRows<DataTables::ConfigFuMo>();
     GameTest::TearDown();
   }
   ChangeState& Change() { return *dynamic_cast<ChangeState*>(gm->States()[6].get()); }
@@ -274,13 +276,23 @@ TEST_F(ChangeStateTest, AFightShowModeLoadsTheTestTeams) {
   EXPECT_EQ(Count(keys, "17:lvlup"), 1u);
 }
 
-TEST_F(ChangeStateTest, AFumoFightWithoutAFloorLoadsNoMap) {
+// A FUMO fight's map and scene are its floor's; without a floor nothing of the map is loaded.
+TEST_F(ChangeStateTest, AFumoFightLoadsTheMapOfItsFloor) {
+  LoadRows<DataTables::ConfigFuMo>({{{"id", {"3"}}, {"mapid", {"map_fumo3"}}, {"sceneid", {"Scene_Fumo3"}}}});
   Database::game->CurrentFightTypeEnum = data::FightType::FUMO;
-  const auto keys = Collect(core::GameStatus::BATTLE);
+  Database::game->CurrentFightFumoFloor = 0;
+  auto keys = Collect(core::GameStatus::BATTLE);
   EXPECT_FALSE(AnyOfKind(keys, "10"));
   EXPECT_FALSE(AnyOfKind(keys, "6"));
   EXPECT_EQ(Count(keys, "2:buffTips"), 0u);
   EXPECT_EQ(Count(keys, "2:ModelParent"), 1u);
+  Take();
+  Database::game->CurrentFightFumoFloor = 3;
+  keys = Collect(core::GameStatus::ARENA);
+  EXPECT_EQ(Count(keys, "10:map_fumo3"), 1u);
+  EXPECT_EQ(Count(keys, "6:Scene_Fumo3"), 1u);
+  EXPECT_EQ(Count(keys, "10:rolePos"), 1u);
+  EXPECT_EQ(Count(keys, "2:buffTips"), 1u);
 }
 
 TEST_F(ChangeStateTest, FeatureScenesByKind) {
