@@ -55,10 +55,15 @@ void OpenResult(const std::string& window, const std::string& function, bool hol
   data::Windows().OpenWithCall(window, function, [args] { return std::optional(args); });
 }
 
-// The award pop-up of a reward list.
-void ShowAwards(const std::vector<data::pb::IntIntEntry>& list) {
+// The award pop-up of a reward list, whose ids 1 and 2 are rewritten to 501 and 502 in the list
+// itself, so that later readers of the stored result see the shown ids.
+void ShowAwardUseIntIntEntry(std::vector<data::pb::IntIntEntry>& list) {
   std::vector<std::pair<int32_t, int32_t>> pairs;
-  for (const auto& e : list) pairs.emplace_back(e.key(), e.value());
+  for (auto& e : list) {
+    if (e.key() == 1) e.set_key(501);
+    if (e.key() == 2) e.set_key(502);
+    pairs.emplace_back(e.key(), e.value());
+  }
   data::Windows().ShowAward(pairs);
 }
 
@@ -242,7 +247,7 @@ void ArenaState::FightEnd() {
       break;
     case FightType::THEGUILDWAR:
       OpenResult("FightResultUI_pvp", "ReveiveTHEGUILDWAREndFight", false);
-      if (holder) ShowAwards(holder->rewards);
+      if (holder) ShowAwardUseIntIntEntry(holder->rewards);
       break;
     case FightType::GODFIGHT: OpenResult("FightResultUI_pvp", "ReveiveGoldFightResponse", true); break;
     case FightType::PENGLAI: OpenResult("FightResultUI_pvp", "ReveivePENGLAIFightResponse", true); break;

@@ -92,6 +92,11 @@ class ResultWindows : public data::WindowPort {
     const bool holder = a && a->size() == 1 && std::holds_alternative<data::ReplayHolder>(a->front());
     out_.push_back(window + "." + function + (holder ? "(holder)" : "()"));
   }
+  void ShowAward(const std::vector<std::pair<int32_t, int32_t>>& awards) override {
+    std::string line = "award";
+    for (auto [id, count] : awards) line += " " + std::to_string(id) + "x" + std::to_string(count);
+    out_.push_back(line);
+  }
 
  private:
   static bool IsResult(const std::string& name) { return name.starts_with("FightResultUI"); }
@@ -230,22 +235,36 @@ TEST_F(ArenaTest, ResultWindowFollowsTheFightTypeAndTheOutcome) {
   struct Case {
     data::FightType type;
     int win;
-    std::string window;
+    std::vector<std::string> shown;
   };
   const Case cases[] = {
-      {data::FightType::FAIRPVP, 0, "FightResultUI_pvp.ReceiveFairPvpEndFight(holder)"},
-      {data::FightType::KILLSTAR, 1, "FightResultUI.ReveiveFumoEndFight(holder)"},
-      {data::FightType::KILLSTAR, 0, "FightResultUI_FailPanel()"},
-      {data::FightType::ORE, 1, "FightResultUI.ReveiveFumoEndFight(holder)"},
+      {data::FightType::FAIRPVP, 0, {"FightResultUI_pvp.ReceiveFairPvpEndFight(holder)"}},
+      {data::FightType::KILLSTAR, 1, {"FightResultUI.ReveiveFumoEndFight(holder)"}},
+      {data::FightType::KILLSTAR, 0, {"FightResultUI_FailPanel()"}},
+      {data::FightType::ORE, 1, {"FightResultUI.ReveiveFumoEndFight(holder)"}},
+      // The guild war's rewards at once, the ids 1 and 2 shown and kept as 501 and 502.
+      {data::FightType::THEGUILDWAR, 1,
+       {"FightResultUI_pvp.ReveiveTHEGUILDWAREndFight()", "award 501x100 502x5 10001x1"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.window);
+    SCOPED_TRACE(c.shown.front());
     results.clear();
     Database::game->CurrentFightTypeEnum = c.type;
-    Database::game->arenaFightResult->win = c.win;
+    auto& holder = *Database::game->arenaFightResult;
+    holder.win = c.win;
     Load({{{{0, 20001}}, {{6, 300}}, {{{0, 0, 100, 0, {6}}, {6, 3, -1000, 0}}}}});
+    holder.rewards.clear();
+    for (auto [id, count] : std::vector<std::pair<int32_t, int32_t>>{{1, 100}, {2, 5}, {10001, 1}}) {
+      holder.rewards.emplace_back().set_key(id);
+      holder.rewards.back().set_value(count);
+    }
     ASSERT_TRUE(Replay());
-    EXPECT_EQ(results, std::vector<std::string>{c.window});
+    EXPECT_EQ(results, c.shown);
+    if (c.type == data::FightType::THEGUILDWAR) {
+      EXPECT_EQ(holder.rewards[0].key(), 501);
+      EXPECT_EQ(holder.rewards[1].key(), 502);
+      EXPECT_EQ(holder.rewards[2].key(), 10001);
+    }
     state->Exit(nullptr);
   }
 }
