@@ -61,8 +61,16 @@ void PlayClip(engine::GameObject& obj, const char* clip) {
 
 engine::GameObject* FightRenderer::FontManager() {
   // A root of its own: texts are placed in world space, and the bar root's offset and scale
-  // would cost them precision. The fight's clean-up destroys it.
-  if (!fontManager_) fontManager_ = engine::Handle<engine::GameObject>(engine::GameObject::Create("FontManager"));
+  // would cost them precision. Its panel draws them over the fight's other UI. The fight's
+  // clean-up destroys it.
+  if (!fontManager_) {
+    engine::GameObject* root = engine::GameObject::Create("FontManager");
+    root->SetLayer(engine::Layer::GUI);
+    auto* panel = root->AddComponent<toolkit::Panel>();
+    panel->depth = 5;
+    panel->sortingOrder = 10;
+    fontManager_ = engine::Handle<engine::GameObject>(root);
+  }
   return fontManager_.Get();
 }
 

@@ -70,6 +70,13 @@ TEST_F(FontTest, EachKindShowsItsPictureLabelStyleAndText) {
     EXPECT_EQ(lab->styleIndex, c.style) << int(c.ast);
     EXPECT_EQ(lab->text, c.text) << int(c.ast);
     EXPECT_EQ(g->layer(), int(engine::Layer::GUI));
+    // Drawn by the root's own panel, over the fight's other windows.
+    const toolkit::Panel* panel = lab->panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(&panel->gameObject(), fr().FontManager());
+    EXPECT_EQ(panel->depth, 5);
+    EXPECT_EQ(panel->sortingOrder, 10);
+    EXPECT_EQ(panel->gameObject().layer(), int(engine::Layer::GUI));
     engine::DestroyImmediate(g);
   }
 }
