@@ -116,7 +116,13 @@ engine::Handle<engine::GameObject>& gotoTarget_goskill::goskillStartObj() {
   return start;
 }
 
+void gotoTarget_goskill::Awake() {
+  if (!obj) obj = engine::Handle<engine::GameObject>(objAt.Get(*this));
+  goskillStartObj() = obj;
+}
+
 void gotoTarget_goskillFly::Start() {
+  if (!bullet) bullet = engine::Handle<engine::GameObject>(bulletAt.Get(*this));
   engine::GameObject* b = bullet.Get();
   if (b == nullptr) return;
   b->SetActive(false);

@@ -127,13 +127,19 @@ class GoStayToTarget : public engine::Cloneable<GoStayToTarget, GoStandToTarget>
   void Describe(engine::Fields& f) { f.Name("GoStayToTarget"); }
 };
 
-// The start marker of formation-skill bullets: the last one created is where they start.
+// The start marker of formation-skill bullets: the last one created is where they start. A
+// template names the marker by path.
 class gotoTarget_goskill : public engine::Cloneable<gotoTarget_goskill> {
  public:
   engine::Handle<engine::GameObject> obj;
   static engine::Handle<engine::GameObject>& goskillStartObj();
-  void Awake() override { goskillStartObj() = obj; }
-  void Describe(engine::Fields& f) { f.Name("gotoTarget_goskill").Handle(obj); }
+  void Awake() override;
+  void Describe(engine::Fields& f) {
+    f.Name("gotoTarget_goskill");
+    engine::RefField(f, "obj", objAt);
+    f.Handle(obj);
+  }
+  engine::ObjectRef objAt;
 };
 
 // A formation-skill bullet: from the start marker to where it was placed in `time` seconds.
@@ -146,7 +152,13 @@ class gotoTarget_goskillFly : public engine::Cloneable<gotoTarget_goskillFly> {
   float speed = 0;
   void Start() override;
   void Update() override;
-  void Describe(engine::Fields& f) { f.Name("gotoTarget_goskillFly").Field("time", time).Handle(bullet); }
+  // A template names the bullet by path.
+  void Describe(engine::Fields& f) {
+    f.Name("gotoTarget_goskillFly").Field("time", time);
+    engine::RefField(f, "bullet", bulletAt);
+    f.Handle(bullet);
+  }
+  engine::ObjectRef bulletAt;
 };
 
 // A timed impact effect (and the lock marker's timer).

@@ -2,6 +2,8 @@
 // bullets that fly on, formation-skill bullets, timed impact effects and beams.
 #include "fight/view/fly_obj.h"
 
+#include "engine/object_template.h"
+#include "fight/view/show_component_types.h"
 #include "show_fixture.h"
 
 namespace fightview::testing {
@@ -86,15 +88,22 @@ TEST_F(FlyObjTest, BulletsAndTimedEffectsGoOnTime) {
   Frames(1);
   EXPECT_TRUE(b.expired());
 
-  engine::GameObject* marker = engine::GameObject::Create("start");
-  marker->transform().SetPosition({0, 0, 8});
-  engine::GameObject* holder = engine::GameObject::Create("goskill");
-  auto* start = holder->AddComponent<gotoTarget_goskill>();
-  start->obj = marker;
-  start->Awake();
-  auto* fly = Effect<gotoTarget_goskillFly>({0, 0, 0});
-  engine::GameObject* shot = engine::GameObject::Create("shot");
-  fly->bullet = shot;
+  // The formation-skill marker and bullet as their templates name them.
+  RegisterShowComponentTypes();
+  auto read = [](const char* json) {
+    std::string error;
+    auto tpl = engine::ReadTemplate(json, error);
+    EXPECT_TRUE(tpl) << error;
+    return tpl;
+  };
+  auto markerTpl = read(R"({"name": "goskill", "components": [{"type": "gotoTarget_goskill", "obj": "start"}],
+                            "children": [{"name": "start", "position": [0, 0, 8]}]})");
+  auto shotTpl = read(R"({"name": "fx", "components": [{"type": "gotoTarget_goskillFly", "bullet": "shot"}],
+                          "children": [{"name": "shot"}]})");
+  ASSERT_TRUE(markerTpl && shotTpl);
+  engine::GameObject* holder = engine::Instantiate(*markerTpl);
+  EXPECT_EQ(gotoTarget_goskill::goskillStartObj().Get(), &holder->transform().Find("start")->gameObject());
+  engine::GameObject* shot = &engine::Instantiate(*shotTpl)->transform().Find("shot")->gameObject();
   engine::Handle<engine::GameObject> s(shot);
   Frames(5);  // a quarter second
   EXPECT_LT(glm::length(shot->transform().position()), 1e-4f);
