@@ -9,7 +9,9 @@ namespace core {
 class GlobalTimeScale : public engine::Cloneable<GlobalTimeScale> {
  public:
   float timeScale = 0;  // recorded when the component starts
-  float timeMultiplier = 1;
+  float timeMultiplier = 1;  // the scene's setting
+
+  void Describe(engine::Fields& f) { f.Name("GlobalTimeScale").Field("timeMultiplier", timeMultiplier); }
 
   void Start() override;
   void Update() override;

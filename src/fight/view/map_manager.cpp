@@ -11,7 +11,9 @@
 #include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/object_template.h"
+#include "engine/renderers.h"
 #include "resources/prefabs_factory.h"
+#include "resources/texture_factory.h"
 
 namespace fightview {
 
@@ -93,6 +95,13 @@ engine::Transform* LayoutUnder(engine::Transform& parent, std::string_view templ
   engine::GameObject* go = engine::Instantiate(*tpl, &parent.gameObject());
   go->transform().SetLocalPosition(glm::vec3(0));
   return &go->transform();
+}
+
+// Layer meshes made without a texture of their own show the shared character colours.
+template <class R>
+void FillMainTextures(engine::GameObject& root, const std::shared_ptr<engine::Texture>& tex) {
+  for (R* r : root.GetComponentsInChildren<R>(true))
+    if (r->sharedMaterial && !r->sharedMaterial->mainTexture) r->sharedMaterial->mainTexture = tex;
 }
 
 }  // namespace
@@ -198,11 +207,12 @@ void MapManager::FindElevatorObj() {
   auto pick = [&](ElevatorIndex idx, engine::Transform*& out) {
     const int i = static_cast<int>(idx);
     if (i < 0) return;
-    if (static_cast<size_t>(i) >= sceneLoad->Elevators.size() || !sceneLoad->Elevators[static_cast<size_t>(i)]) {
+    engine::GameObject* elevator = sceneLoad->Elevator(static_cast<size_t>(i));
+    if (elevator == nullptr) {
       engine::log::Warn("Fight map: the scene has no elevator {}", i);
       return;
     }
-    out = &sceneLoad->Elevators[static_cast<size_t>(i)].Get()->transform();
+    out = &elevator->transform();
   };
   pick(ti.elevator0, ti.ElevatorObj0);
   pick(ti.elevator1, ti.ElevatorObj1);
@@ -228,6 +238,13 @@ void MapManager::CheckScene() {
 }
 
 void MapMove::SetMapMove() {
+  // The template cache keeps the texture once it is loaded, as it does for role models.
+  std::shared_ptr<engine::Texture>& tex = resources::PrefabsFactory::Instance().roleTex;
+  if (!tex) tex = resources::TextureFactory::Instance().GetTexture("texs/character_color");
+  if (tex) {
+    FillMainTextures<engine::MeshRenderer>(gameObject(), tex);
+    FillMainTextures<engine::SkinnedMeshRenderer>(gameObject(), tex);
+  }
   MoveObjList.clear();
   engine::Transform& t = transform();
   for (int i = 0; i < t.childCount(); ++i) {

@@ -1,5 +1,7 @@
 #include "fight/view/show_component_types.h"
 
+#include "core/global_time_scale.h"
+#include "core/scene_load.h"
 #include "engine/object_template.h"
 #include "fight/view/effect_scripts.h"
 #include "fight/view/fight_ui.h"
@@ -25,6 +27,8 @@ void RegisterShowComponentTypes() {
   types.Register<SetExScene>();
   types.Register<MapManager>();
   types.Register<MapMove>();
+  types.Register<core::SceneLoad>();
+  types.Register<core::GlobalTimeScale>();
   types.Register<FindAtkActor>();
   types.Register<FindAtkActorBoneRand>();
   types.Register<FindShowActors>();
@@ -34,6 +38,7 @@ void RegisterShowComponentTypes() {
   types.Register<GoToTarget>();
   types.Register<GoStandToTarget>();
   types.Register<GoStayToTarget>();
+  types.Register<gotoTarget_goskill>();
   types.Register<gotoTarget_goskillFly>();
   types.Register<attackdEffect>();
   types.Register<FazhenSkill>();

@@ -17,9 +17,14 @@
 #include "engine/object_template.h"
 #include "engine/rendering.h"
 #include "engine/web_request.h"
+#include "core/global_time_scale.h"
+#include "core/scene_load.h"
+#include "engine/renderers.h"
+#include "fight/view/fight_states.h"
 #include "fight/view/show_component_types.h"
 #include "resources/async_loader.h"
 #include "resources/component_types.h"
+#include "resources/texture_factory.h"
 #include "view_fixture.h"
 
 namespace fightview::testing {
@@ -91,17 +96,36 @@ TEST_F(MapTest, LayersFollowTheCameraAtTheirSpeed) {
   engine::GameObject* l = layers->CreateChild("Layer_1_0.5");
   l->transform().SetPosition({0, 3, 4});
   layers->CreateChild("Layer_bad");
+  // Meshes of the layers, an inactive one among them, without a main texture take the shared
+  // character colours; one with its own keeps it.
+  auto colours = std::make_shared<resources::TextureFactory::CachedTex>();
+  colours->asset = std::make_shared<engine::Texture>("texs/character_color", 1, 1);
+  colours->state = resources::kLoaded;
+  resources::TextureFactory::Instance().textures["texs/character_color"] = colours;
+  auto bare = std::make_shared<engine::Material>("bare");
+  auto skin = std::make_shared<engine::Material>("skin");
+  auto own = std::make_shared<engine::Material>("own");
+  own->mainTexture = std::make_shared<engine::Texture>("rock", 1, 1);
+  l->AddComponent<engine::MeshRenderer>()->sharedMaterial = bare;
+  engine::GameObject* far = layers->CreateChild("far");
+  far->SetActive(false);
+  far->AddComponent<engine::SkinnedMeshRenderer>()->sharedMaterial = skin;
+  layers->CreateChild("rock")->AddComponent<engine::MeshRenderer>()->sharedMaterial = own;
   MapMove* move = layers->AddComponent<MapMove>();
   map->AddComponent<MapManager>()->CheckScene();
   ASSERT_EQ(move->MoveObjList.size(), 1u);
+  EXPECT_EQ(bare->mainTexture, colours->asset);
+  EXPECT_EQ(skin->mainTexture, colours->asset);
+  EXPECT_EQ(own->mainTexture->name(), "rock");
   camObj->transform().SetPosition({10, 0, 0});
   engine.StepFrame(1.0f / 30);
   EXPECT_FLOAT_EQ(l->transform().position().x, 5);
   EXPECT_FLOAT_EQ(l->transform().position().y, 3);
 }
 
-// The sample map and its scene through the real template reader: the map's transition into wave
-// 2 is its own clip, which moves the move root; a transition or elevator by a name or number
+// The sample map and its scene through the real template reader, placed as the fight states
+// place them: the map's transition into wave 2 is its own clip, which moves the move root; the
+// scene's elevators are those a map names by index; a transition or elevator by a name or number
 // outside its enumeration fails the read.
 TEST_F(MapTest, SampleMapAndSceneCarryTheTransitionAndTheSceneSwitch) {
   resources::RegisterComponentTypes();  // the clip player
@@ -120,12 +144,24 @@ TEST_F(MapTest, SampleMapAndSceneCarryTheTransitionAndTheSceneSwitch) {
   auto mapTpl = read("Map/map_test.bundle/map_test.json");
   auto sceneTpl = read("Scene/scene_test.bundle/scene_test.json");
   ASSERT_TRUE(mapTpl && sceneTpl);
-  MapManager* mm = engine::Instantiate(*mapTpl)->GetComponent<MapManager>();
-  ASSERT_TRUE(mm && mm->startLoad());
+  // A map of this scene that rides its elevators: 1 into wave 2, and a third the scene lacks.
+  MapManagerTransInfo& named = mapTpl->GetComponent<MapManager>()->mapManagerTransInfo;
+  named.elevator1 = ElevatorIndex::Elevator1;
+  named.elevator2 = ElevatorIndex::Elevator2;
+  testing_support::PutTemplate(resources::PrefabsFactory::MAPPREFAB, "map_test", std::move(mapTpl));
+  testing_support::PutTemplate(resources::PrefabsFactory::SCENE, "Scene_Test", std::move(sceneTpl));
+  engine::Handle<engine::GameObject> mapObj;
+  CreateMapAndScene("map_test", "Scene_Test", true, mapObj);
+  MapManager* mm = MapManager::Instance();
+  ASSERT_TRUE(mm != nullptr && mm->SceneObj != nullptr);
+  engine::GameObject* scene = mm->SceneObj;
   const MapManagerTransInfo& info = mm->mapManagerTransInfo;
+  ASSERT_EQ(mm->sceneLoad, scene->GetComponent<core::SceneLoad>());
+  EXPECT_EQ(info.ElevatorObj0, nullptr);
+  EXPECT_EQ(info.ElevatorObj1, scene->transform().Find("elevators/elevator1"));
+  EXPECT_EQ(info.ElevatorObj2, nullptr);
   EXPECT_EQ(info._0_runIntoSceneType, RunIntoSceneType::RunIntoScene);
   EXPECT_EQ(info._1_TransType1, TransType::PlayAnim);
-  EXPECT_EQ(info.elevator1, ElevatorIndex::None);
   ASSERT_TRUE(info.TransAnimClip1);
   engine::GameObject* root = engine::GameObject::Create("root");
   auto* anim = root->AddComponent<engine::Animation>();
@@ -134,10 +170,7 @@ TEST_F(MapTest, SampleMapAndSceneCarryTheTransitionAndTheSceneSwitch) {
   engine.RunFor(info.TransAnimClip1->length + 0.1f);
   EXPECT_NEAR(root->transform().position().x, mm->CameraPosArr[1]->position().x, 1e-3f);
 
-  engine::GameObject* scene = engine::Instantiate(*sceneTpl);
-  scene->transform().SetParent(mm->Root(), false);
-  mm->SceneObj = scene;
-  mm->CheckScene();
+  EXPECT_EQ(scene->transform().parent(), mm->Root());
   ASSERT_EQ(mm->setExScene, scene->GetComponent<SetExScene>());
   EXPECT_EQ(scene->GetComponentInChildren<MapMove>()->MoveObjList.size(), 2u);
   mm->setExScene->SetScene();
@@ -153,6 +186,20 @@ TEST_F(MapTest, SampleMapAndSceneCarryTheTransitionAndTheSceneSwitch) {
     EXPECT_FALSE(t) << bad;
     EXPECT_NE(error.find("mapManagerTransInfo"), std::string::npos) << error;
   }
+}
+
+// A scene's time-scale keeper from its template: the scale found at its start times the scene's
+// multiplier, every frame.
+TEST_F(MapTest, SceneTemplateKeepsItsTimeScale) {
+  RegisterShowComponentTypes();
+  std::string error;
+  auto tpl = engine::ReadTemplate(R"({"name": "s", "components": [{"type": "GlobalTimeScale", "timeMultiplier": 1.5}]})",
+                                  error);
+  ASSERT_TRUE(tpl) << error;
+  engine.time().SetTimeScale(2);
+  engine::Instantiate(*tpl);
+  engine.StepFrame(1.0f / 30);
+  EXPECT_FLOAT_EQ(engine.time().timeScale(), 3);
 }
 
 class ActorTest : public ViewTest {
