@@ -156,8 +156,10 @@ TEST_F(MapTest, SampleMapAndSceneCarryTheTransitionAndTheSceneSwitch) {
   ASSERT_TRUE(mm != nullptr && mm->SceneObj != nullptr);
   engine::GameObject* scene = mm->SceneObj;
   const MapManagerTransInfo& info = mm->mapManagerTransInfo;
-  ASSERT_EQ(mm->sceneLoad, scene->GetComponent<core::SceneLoad>());
+  ASSERT_NE(mm->sceneLoad, nullptr);
+  EXPECT_EQ(mm->sceneLoad, scene->GetComponent<core::SceneLoad>());
   EXPECT_EQ(info.ElevatorObj0, nullptr);
+  ASSERT_NE(info.ElevatorObj1, nullptr);
   EXPECT_EQ(info.ElevatorObj1, scene->transform().Find("elevators/elevator1"));
   EXPECT_EQ(info.ElevatorObj2, nullptr);
   EXPECT_EQ(info._0_runIntoSceneType, RunIntoSceneType::RunIntoScene);
