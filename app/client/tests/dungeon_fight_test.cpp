@@ -12,16 +12,20 @@
 #include <thread>
 
 #include "config/rows/play_tables.h"
+#include "core/common_fun_manager.h"
 #include "core/game_manager.h"
+#include "core/game_setting_info.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "dev_server.h"
 #include "recorded_fight.h"
 #include "engine/bones.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/single_instance.h"
 #include "fight/fight_manager.h"
 #include "fight/view/fight_renderer.h"
+#include "fight/view/fight_ui.h"
 #include "fight_setup_fixture.h"
 #include "client/state_reporter.h"
 #include "client/wiring.h"
@@ -32,6 +36,7 @@
 #include "proto/Game.pb.h"
 #include "resources/prefabs_factory.h"
 #include "resources/update_ui.h"
+#include "ui/lua/lua_plus_manager.h"
 
 namespace client {
 namespace {
@@ -138,8 +143,8 @@ class EndFightTap final : public net::SenderPort {
   std::string SdkOther() override { return client_->SdkOther(); }
   void OpenWindow(const std::string& name, bool top, bool cache) override { client_->OpenWindow(name, top, cache); }
   void UseVitItem() override { client_->UseVitItem(); }
-  std::vector<std::shared_ptr<fight::RecordTurn>> SendRecord() override { return client_->SendRecord(); }
-  std::vector<fight::UseSkillInfo> SkillRecord() override { return client_->SkillRecord(); }
+  void SendRecord(pb::PBRecordInfo& out) override { client_->SendRecord(out); }
+  void SkillRecord(std::vector<pb::PBUseSkillInfo>& out) override { client_->SkillRecord(out); }
   void Sent(const google::protobuf::Message& request) override {
     Note(request);
     client_->Sent(request);
@@ -408,6 +413,52 @@ TEST_F(DungeonFight, ADroppedConnectionKeepsShowingAndSendsTheEndAfterTheRelogin
   EXPECT_EQ(server_->FightsSettled(), 1);
   EXPECT_EQ(server_->FightsRefused(), 0);
   EXPECT_EQ(endRequests.size(), 1u);
+}
+
+// The scripts abandon the fight through the game manager's field, with its fight-log switch on:
+// the next end test ends it, clears the field, logs the result, and the request reports a loss.
+TEST_F(DungeonFight, TheScriptsQuitEndsTheFightAsLostAndTheirSwitchLogsTheResult) {
+  ReachHomeWithATeam();
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
+  ASSERT_TRUE(StepUntil([] { return FightRenderer::Instance().roundsBegun >= 2; }, 20000));
+  engine::log::Capture log;
+  ui::LuaPlusManager::luaState().DoString("GameManager.Instance.ShowFightData = true\n"
+                                          "GameManager.Instance.quitFight = true",
+                                          "=quit");
+  ASSERT_TRUE(StepUntil([this] { return !endRequests.empty(); }, 20000));
+  EXPECT_FALSE(manager_->quitFight);
+  ASSERT_GE(endRequests[0].param_size(), 3);
+  EXPECT_EQ(endRequests[0].param(2), 0);  // winState
+  EXPECT_TRUE(log.Contains("FightResult:WIN"));
+}
+
+// The speed the player picks on the fight window's button is stored for the player when the
+// window closes with the fight; the next fight, after a restart read the record again, starts
+// at it.
+TEST_F(DungeonFight, TheSpeedPickedInOneFightStartsTheNextOneAfterARestart) {
+  ReachHomeWithATeam();
+  const std::string pid = std::to_string(Database::game->player->pid);
+  auto fightWindow = [] { return fightview::FightUI::Instance(); };
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
+  ASSERT_TRUE(StepUntil([&] { return fightWindow() != nullptr; }));
+  EXPECT_FLOAT_EQ(engine_->time().timeScale(), 1.0f);  // a new player's stored speed
+  engine::GameObject* speed = engine::GameObject::Create("SpeedBtn");
+  fightWindow()->gameObject().SendMessage("OnClick", engine::MessageArg(speed));
+  EXPECT_FLOAT_EQ(engine_->time().timeScale(), 1.5f);
+  // The result window leads back to the city, closing the fight window.
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }, 30000));
+  EXPECT_FLOAT_EQ(core::CommonFunManager::Instance().gameSettingInfo->GameSpeed, 1.5f);
+
+  // A restart: a fresh record, read from the player's stored one as the player reply does.
+  core::CommonFunManager::Instance().gameSettingInfo = std::make_shared<core::GameSettingInfo>();
+  core::CommonFunManager::Instance().LoadData(pid);
+  const fightview::FightUI* first = fightWindow();
+  ui::LuaPlusManager::luaState().DoString("MessageSend.Instance:SendPBStartFightRequest(1, {1, 12})", "=again");
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
+  ASSERT_TRUE(StepUntil([&] { return fightWindow() != nullptr && fightWindow() != first; }));
+  EXPECT_FLOAT_EQ(engine_->time().timeScale(), 1.5f);
+  EXPECT_FLOAT_EQ(Database::game->GameSpeed, 1.5f);
+  EXPECT_EQ(fightWindow()->curTimeIndex, 3);
 }
 
 TEST_F(DungeonFight, AFightThatCannotBeSetUpReturnsHomeWithANote) {
