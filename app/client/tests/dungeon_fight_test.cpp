@@ -415,21 +415,23 @@ TEST_F(DungeonFight, ADroppedConnectionKeepsShowingAndSendsTheEndAfterTheRelogin
   EXPECT_EQ(endRequests.size(), 1u);
 }
 
-// The scripts abandon the fight through the game manager's field, with its fight-log switch on:
-// the next end test ends it, clears the field, logs the result, and the request reports a loss.
+// The scripts switch the fight log on and later abandon the fight, both through the game
+// manager's fields: the wave's end is logged, the next end test after the quit ends the fight
+// and clears the field, and the request reports a loss.
 TEST_F(DungeonFight, TheScriptsQuitEndsTheFightAsLostAndTheirSwitchLogsTheResult) {
   ReachHomeWithATeam();
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
-  ASSERT_TRUE(StepUntil([] { return FightRenderer::Instance().roundsBegun >= 2; }, 20000));
   engine::log::Capture log;
-  ui::LuaPlusManager::luaState().DoString("GameManager.Instance.ShowFightData = true\n"
-                                          "GameManager.Instance.quitFight = true",
-                                          "=quit");
+  ui::LuaPlusManager::luaState().DoString("GameManager.Instance.ShowFightData = true", "=log");
+  // Into the second wave (the first wave's end is logged), then the scripts quit.
+  ASSERT_TRUE(StepUntil([] { return FightRenderer::Instance().Turn() >= 2; }, 20000));
+  EXPECT_TRUE(log.Contains("FightResult:NEXT"));
+  ui::LuaPlusManager::luaState().DoString("GameManager.Instance.quitFight = true", "=quit");
   ASSERT_TRUE(StepUntil([this] { return !endRequests.empty(); }, 20000));
   EXPECT_FALSE(manager_->quitFight);
   ASSERT_GE(endRequests[0].param_size(), 3);
   EXPECT_EQ(endRequests[0].param(2), 0);  // winState
-  EXPECT_TRUE(log.Contains("FightResult:WIN"));
+  EXPECT_FALSE(log.Contains("FightResult:WIN"));  // a quit ends the fight without a result line
 }
 
 // The speed the player picks on the fight window's button is stored for the player when the
@@ -452,13 +454,12 @@ TEST_F(DungeonFight, TheSpeedPickedInOneFightStartsTheNextOneAfterARestart) {
   // A restart: a fresh record, read from the player's stored one as the player reply does.
   core::CommonFunManager::Instance().gameSettingInfo = std::make_shared<core::GameSettingInfo>();
   core::CommonFunManager::Instance().LoadData(pid);
-  const fightview::FightUI* first = fightWindow();
-  ui::LuaPlusManager::luaState().DoString("MessageSend.Instance:SendPBStartFightRequest(1, {1, 12})", "=again");
-  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
-  ASSERT_TRUE(StepUntil([&] { return fightWindow() != nullptr && fightWindow() != first; }));
-  EXPECT_FLOAT_EQ(engine_->time().timeScale(), 1.5f);
-  EXPECT_FLOAT_EQ(Database::game->GameSpeed, 1.5f);
+  EXPECT_FLOAT_EQ(engine_->time().timeScale(), 1.0f);  // leaving the fight
+  // The road's next fight is its arena replay: the fight window opens again at the stored speed.
+  ASSERT_TRUE(StepUntil([&] { return In(core::GameStatus::ARENA) && engine_->time().timeScale() == 1.5f; }));
+  ASSERT_NE(fightWindow(), nullptr);
   EXPECT_EQ(fightWindow()->curTimeIndex, 3);
+  EXPECT_FLOAT_EQ(Database::game->GameSpeed, 1.5f);
 }
 
 TEST_F(DungeonFight, AFightThatCannotBeSetUpReturnsHomeWithANote) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "proto/Common.pb.h"
+#include "records/record.h"
 
 namespace google::protobuf {
 class Message;

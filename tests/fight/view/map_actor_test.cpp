@@ -296,13 +296,17 @@ TEST_F(StartTest, LocalBornStartWaitsForStoryBossAndBannerThenIsReady) {
   EXPECT_TRUE(fr().defendActors.empty());
   engine.RunFor(1.9f);
   EXPECT_TRUE(CallsOf("ShowBossUI").empty());
+  engine.time().SetTimeScale(2);  // the banner comes at double speed
   engine.RunFor(0.2f);
   // At 2 s the boss banner holds the show; the other side comes when it ends.
   EXPECT_EQ(CallsOf("ShowBossUI"), std::vector<std::string>{"ShowBoss 7"});
   EXPECT_EQ(fr().curFightState, CurrentFightState::Show);
+  EXPECT_EQ(engine.time().timeScale(), 1.0f);
   engine.RunFor(1.0f);
   EXPECT_TRUE(fr().defendActors.empty());
-  core::CommonFunManager::Instance().ShowBossOver();
+  core::CommonFunManager::Instance().ShowBossOver();  // the banner window's script
+  EXPECT_EQ(engine.time().timeScale(), 2.0f);  // the fight goes on at its own speed
+  engine.time().SetTimeScale(1);
   EXPECT_EQ(fr().defendActors.size(), 1u);
   EXPECT_EQ(CallsOf("TalkUI"), std::vector<std::string>{"ShowTalkwords 9 0"});
   EXPECT_EQ(fr().curFightState, CurrentFightState::Pause);
