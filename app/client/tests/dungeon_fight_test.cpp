@@ -534,9 +534,16 @@ TEST_F(DungeonFight, AnArenaFightFromTheServerIsReplayedToItsResultWindow) {
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }));
   watch = std::make_shared<Watch>();
   handlers::WindowCalls::Install(watch);
+  // The run's trace counts the rounds shown (its road here never ends the run).
+  Summary() = {};
+  root_->AddComponent(std::make_unique<StateReporter>(core::GameStatus::MANOR));
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
   engine_->time().SetTimeScale(2);
   ASSERT_TRUE(StepUntil([this] { return ResultShown(); }, 20000));
+  const int dungeonRounds = Summary().fightRounds;
+  int dungeonShown = 0;
+  for (const auto& t : FightRenderer::Instance().sendRecordTurn) dungeonShown += int(t->rounds.size());
+  EXPECT_EQ(dungeonRounds, dungeonShown);
   watch->opened.clear();
   net::MessageSend::Instance().SendPBPVPFightRequest(4, 90001);
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::ARENA); }));
@@ -556,6 +563,7 @@ TEST_F(DungeonFight, AnArenaFightFromTheServerIsReplayedToItsResultWindow) {
   EXPECT_EQ(watch->opened.back(), "FightResultUI_pvp.ReveivePvpEndFight");
   EXPECT_TRUE(In(core::GameStatus::ARENA));
   EXPECT_TRUE(held.recordTurnList.empty()) << "every recorded round was handed to the show";
+  EXPECT_EQ(Summary().fightRounds, dungeonRounds + int(rounds));  // each replayed round once
 }
 
 }  // namespace
