@@ -131,38 +131,39 @@ void StateReporter::Update() {
 }
 
 void StateReporter::WatchFight() {
-  const auto& waves = fightview::FightRenderer::Instance().sendRecordTurn;
-  size_t total = 0, reported = 0;
-  for (const auto& w : waves) total += w ? w->rounds.size() : 0;
-  for (size_t n : roundsShown_) reported += n;
-  // A new fight's set-up empties the records.
-  if (total < reported || waves.size() < roundsShown_.size()) {
-    roundsShown_.clear();
-    resultSeen_ = false;
-  }
-  roundsShown_.resize(waves.size(), 0);
+  // The rounds the director began since the last look, each shown once; a replay's record also
+  // holds the recorded rounds it was given, so the record alone would count those twice.
+  const fightview::FightRenderer& director = fightview::FightRenderer::Instance();
   RoadSummary& summary = Summary();
-  for (size_t w = 0; w < waves.size(); ++w) {
-    if (!waves[w]) continue;
-    for (size_t r = roundsShown_[w]; r < waves[w]->rounds.size(); ++r) {
-      const auto& round = waves[w]->rounds[r];
-      int hits = 0, misses = 0, down = 0;
-      int64_t damage = 0;
-      static const fight::RecordRound::Events kNone;
-      for (const auto& a : round ? round->attacks : kNone) {
-        if (a.type == 3 || a.type == 7) {
-          ++hits;
-          damage += a.delta < 0 ? -a.delta : a.delta;
-          if (a.last <= 0) ++down;
-        } else if (a.type == 8) {
-          ++misses;
-        }
-      }
-      ++summary.fightRounds;
-      engine::log::Info("fight: wave {} round {}: {} events, {} hits for {} damage, {} missed, {} down", w + 1, r + 1,
-                        round ? round->attacks.size() : 0, hits, damage, misses, down);
+  const auto& entry = director.curSendRecordTurn;
+  static const std::vector<std::shared_ptr<fight::RecordRound>> kNoRounds;
+  const auto& rounds = entry ? entry->rounds : kNoRounds;
+  for (; roundsSeen_ < director.roundsBegun; ++roundsSeen_) {
+    if (entry.get() != waveEntry_ || director.turn != wave_) {
+      waveEntry_ = entry.get();
+      wave_ = director.turn;
+      waveRounds_ = 0;
     }
-    roundsShown_[w] = waves[w]->rounds.size();
+    // The newest rounds of the wave's record are the ones begun last.
+    const int64_t fromBack = director.roundsBegun - roundsSeen_;
+    std::shared_ptr<fight::RecordRound> round;
+    if (fromBack <= int64_t(rounds.size())) round = rounds[rounds.size() - size_t(fromBack)];
+    int hits = 0, misses = 0, down = 0;
+    int64_t damage = 0;
+    static const fight::RecordRound::Events kNone;
+    for (const auto& a : round ? round->attacks : kNone) {
+      if (a.type == 3 || a.type == 7) {
+        ++hits;
+        damage += a.delta < 0 ? -a.delta : a.delta;
+        if (a.last <= 0) ++down;
+      } else if (a.type == 8) {
+        ++misses;
+      }
+    }
+    ++summary.fightRounds;
+    ++waveRounds_;
+    engine::log::Info("fight: wave {} round {}: {} events, {} hits for {} damage, {} missed, {} down", wave_,
+                      waveRounds_, round ? round->attacks.size() : 0, hits, damage, misses, down);
   }
   const bool result = open_.count("FightResultUI") > 0;
   if (result && !resultSeen_ && Database::game) {

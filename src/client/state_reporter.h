@@ -99,7 +99,10 @@ class StateReporter : public engine::Described<StateReporter> {
   std::vector<engine::Handle<ui::FloatingInfo>> notes_;
   std::string updateLab_, failText_, progress_;
   bool listSeen_ = false;
-  std::vector<size_t> roundsShown_;  // per wave of the fight on screen, the rounds reported
+  int64_t roundsSeen_ = 0;  // the director's rounds begun, as far as reported
+  const void* waveEntry_ = nullptr;  // the wave the last reported round was shown in
+  int wave_ = 0;
+  int waveRounds_ = 0;
   bool resultSeen_ = false;
   // The attack show seen running last frame: its skill, attacker and pattern (-1: none).
   int showSkill_ = 0, showType_ = -1;

@@ -10,22 +10,12 @@
 #include "fight/view/show_component_types.h"
 
 namespace client {
-namespace {
-
-class FightPresentation final : public core::FightViewPort {
- public:
-  void SetFightStateEnd() override { fightview::FightRenderer::Instance().SetFightStateEnd(); }
-  void SetFightStatePause(bool on) override { fightview::FightRenderer::Instance().SetFightStatePause(on); }
-  void SetFightShowState(bool on) override { fightview::FightRenderer::Instance().SetFightShowState(on); }
-};
-
-}  // namespace
 
 void WireFight() {
   fightview::InstallFightStates();
   fightview::FightInfo::RegisterScriptClass();
   fightview::RegisterShowComponentTypes();
-  core::FightViewPort::Install(std::make_shared<FightPresentation>());
+  core::FightViewPort::Install(std::make_shared<fightview::FightViewService>());
 }
 
 }  // namespace client

@@ -29,11 +29,9 @@ class ClientSenderPort final : public net::SenderPort {
   }
   // Short stamina offers more through the common services' stamina offer.
   void UseVitItem() override { core::CommonFunManager::Instance().UseVitItem(); }
-  std::vector<std::shared_ptr<fight::RecordTurn>> SendRecord() override {
-    return fightview::FightRenderer::Instance().sendRecordTurn;
-  }
-  std::vector<fight::UseSkillInfo> SkillRecord() override {
-    return fightview::FightRenderer::Instance().sendSkillRecord;
+  void SendRecord(protobuf::PBRecordInfo& out) override { fightview::FightRenderer::Instance().GetSendRecord(out); }
+  void SkillRecord(std::vector<protobuf::PBUseSkillInfo>& out) override {
+    fightview::FightRenderer::Instance().GetSkillRecord(out);
   }
   void Sent(const google::protobuf::Message& request) override {
     RoadSummary& summary = Summary();

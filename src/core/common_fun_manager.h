@@ -242,7 +242,8 @@ class CommonFunManager {
   void OpenSpecialUI(const std::string& uiName);
 
   // ---- stories, cutscenes and fight holds ----
-  void OpenStory(int32_t storyid, int32_t talkTaskID, int32_t openRecord);
+  // False, with nothing opened or held, when the story has no row.
+  bool OpenStory(int32_t storyid, int32_t talkTaskID, int32_t openRecord);
   void PlayCGStory(int32_t storyid);
   void TalkUICloseCheck();
   void CloseCG();

@@ -35,9 +35,9 @@ constexpr int32_t kGuidFinSetValue = 3;
 
 }  // namespace
 
-void CommonFunManager::OpenStory(int32_t storyid, int32_t talkTaskID, int32_t openRecord) {
+bool CommonFunManager::OpenStory(int32_t storyid, int32_t talkTaskID, int32_t openRecord) {
   auto row = config::CSVTable<int, DataTables::ConfigStory>::Instance().getDataById(storyid);
-  if (!row) return;
+  if (!row) return false;
   if (InFight() && !CutscenePlaying()) {
     fightTimeScale = engine::Time::Current().timeScale();
     engine::Time::Current().SetTimeScale(1);
@@ -45,12 +45,13 @@ void CommonFunManager::OpenStory(int32_t storyid, int32_t talkTaskID, int32_t op
   if (InFight()) FightView().SetFightStatePause(true);
   if (row->type != 0) {
     Cutscenes().LoadMovie(row->param, openRecord);
-    return;
+    return true;
   }
   data::Windows().OpenWindow("TalkUI", false, [storyid, openRecord, talkTaskID] {
     data::Windows().CallFound("TalkUI", "ShowTalkwords", {int64_t(storyid), int64_t(openRecord)});
     if (talkTaskID > 0) CommonFunManager::Instance().AddTalkTaskID(talkTaskID);
   });
+  return true;
 }
 
 void CommonFunManager::PlayCGStory(int32_t storyid) {
@@ -97,8 +98,8 @@ void CommonFunManager::UseSkill(const DataTables::ConfigSkill& skill, bool isme)
   fightTimeScale = engine::Time::Current().timeScale();
   engine::Time::Current().SetTimeScale(1);
   FightView().SetFightShowState(true);
-  data::Windows().OpenWindow("UseSkillUI", false, [id = skill.id, isme] {
-    data::Windows().CallFound("UseSkillUI", "ShowSkillUse", {int64_t(id), isme});
+  data::Windows().OpenWindow("UseSkillUI", false, [row = std::make_shared<const DataTables::ConfigSkill>(skill), isme] {
+    data::Windows().CallFound("UseSkillUI", "ShowSkillUse", {data::SkillRow(row), isme});
   });
 }
 

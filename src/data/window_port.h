@@ -23,6 +23,10 @@ namespace engine {
 class GameObject;
 }
 
+namespace DataTables {
+struct ConfigSkill;
+}
+
 namespace data {
 
 struct ArenaFightResult;
@@ -51,11 +55,13 @@ using ReplayHolder = std::shared_ptr<ArenaFightResult>;
 using Chats = std::vector<std::shared_ptr<ChatInfo>>;
 // The mole ranking with its awards, as a script array of the records (shared, not copied).
 using MiceRanks = std::vector<std::shared_ptr<HitMiceRankInfo>>;
+// A skill row, as the script object of its columns.
+using SkillRow = std::shared_ptr<const DataTables::ConfigSkill>;
 
 // One argument of a window's script function, after the script object itself.
 using ScriptArg =
     std::variant<int32_t, int64_t, double, bool, std::string, MessagePtr, TableOf, Terms, Ints, Longs, Messages, Damages,
-                 ReplayHolder, Chats, MiceRanks>;
+                 ReplayHolder, Chats, MiceRanks, SkillRow>;
 using ScriptArgs = std::vector<ScriptArg>;
 
 // The message box's styles (which buttons it shows).

@@ -1,5 +1,6 @@
 // The end test after each shown step, the gold-coin count, and the condition test of skill
 // events.
+#include "core/game_manager.h"
 #include "engine/log.h"
 #include "fight/fight_manager.h"
 
@@ -9,6 +10,20 @@ namespace {
 
 constexpr int32_t kPrologueType = 22;
 constexpr int32_t kPrologueRoundLimit = 20;
+
+// The scripts' quit flag and the fight-log switch live on the game manager; a fight without one
+// (tests, tools) has neither.
+bool TakeQuit() {
+  core::GameManager* gm = core::GameManager::Instance();
+  if (gm == nullptr || !gm->quitFight) return false;
+  gm->quitFight = false;
+  return true;
+}
+
+bool FightLogOn() {
+  core::GameManager* gm = core::GameManager::Instance();
+  return gm != nullptr && gm->ShowFightData;
+}
 
 int32_t ResistanceOf(int32_t which) {
   switch (which) {
@@ -94,15 +109,14 @@ FightResult FightManager::Decided(FightResult result) {
     defenderList.erase(defenderList.begin());
     result = FightResult::NEXT;
   }
-  if (ShowFightData) engine::log::Info("FightResult:{}", FightResultName(result));
+  if (FightLogOn()) engine::log::Info("FightResult:{}", FightResultName(result));
   return result;
 }
 
 FightResult FightManager::CheckEnd() {
-  if (quitFight) {
+  if (TakeQuit()) {
     // An abandoned fight ends at once and is reported lost, whatever a previous fight's check
     // left in the record.
-    quitFight = false;
     fightInfo->isWin = false;
     fightInfo->winState = 0;
     return FightResult::WIN;

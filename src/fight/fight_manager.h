@@ -260,11 +260,10 @@ class FightManager {
   std::vector<UseSkillInfo> useSkillList;
 
   // Inputs and outputs shared with the fight states: the fight's result holder (the game
-  // data's, once a fight state points it there), the scripts' quit flag, the debug switch,
-  // the player's stored auto-fight setting as read at the first wave, and the gold-coin counts.
+  // data's, once a fight state points it there), the player's stored auto-fight setting as
+  // read at the first wave, and the gold-coin counts. The scripts' quit flag and the debug
+  // switch are the game manager's.
   std::shared_ptr<data::FightInfo> fightInfo = std::make_shared<data::FightInfo>();
-  bool quitFight = false;
-  bool ShowFightData = false;
   bool IsAutoFight = false;
   std::shared_ptr<GoldDungeonFightInfo> goldDungeonFightInfo = std::make_shared<GoldDungeonFightInfo>();
   // Called after every round end with the wave and the new round (the tutorial's hook).

@@ -1,5 +1,6 @@
 #include "handlers/window_calls.h"
 
+#include "config/rows/skill_tables.h"
 #include "data/fight_state.h"
 #include "data/player_records.h"
 #include "data/ranking_info.h"

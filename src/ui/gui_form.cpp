@@ -181,6 +181,8 @@ engine::Routine GUIForm::CloseRoutine(engine::Handle<GUIForm> form, float wait) 
 void GUIForm::CloseSteps() {
   if (luaClose.HasFunction()) SafeCall(luaClose);
   OnClose();
+  // Native controls on the form's object (a window's own control) close with it.
+  gameObject().SendMessage("OnClose");
   SetEnabled(false);
 }
 

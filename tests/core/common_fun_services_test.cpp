@@ -315,10 +315,19 @@ TEST_F(HubServicesTest, SkillShowHoldsTheFightUntilItsWindowEndsIt) {
   time.SetTimeScale(1.5f);
   DataTables::ConfigSkill skill;
   skill.id = 1417;
+  skill.name = "Blaze";
+  // The window's script is handed the row itself (it reads its name) and the own-side flag.
+  std::string handed;
+  windows->onCall = [&](const std::string&, const std::string&, const data::ScriptArgs& args) {
+    const auto* row = args.size() == 2 ? std::get_if<data::SkillRow>(&args[0]) : nullptr;
+    const auto* mine = args.size() == 2 ? std::get_if<bool>(&args[1]) : nullptr;
+    if (row && *row && mine) handed = (*row)->name + (*mine ? " mine" : " theirs");
+  };
   hub().UseSkill(skill, true);
   EXPECT_EQ(time.timeScale(), 1);
   EXPECT_TRUE(Called("open UseSkillUI"));
-  EXPECT_TRUE(Called("call UseSkillUI.ShowSkillUse 1417"));
+  EXPECT_TRUE(Called("call UseSkillUI.ShowSkillUse"));
+  EXPECT_EQ(handed, "Blaze mine");
   hub().UseSkillOver();
   EXPECT_EQ(time.timeScale(), 1.5f);
   EXPECT_EQ(holds, (std::vector<std::string>{"show", "end"}));

@@ -299,7 +299,7 @@ TEST_F(FightTest, EndTestSeesEveryChangeSinceTheLastCheck) {
   }
 }
 
-TEST_F(FightTest, ReserveWavesAndQuit) {
+TEST_F(FightTest, ReserveWaves) {
   LoadTableRows<ConfigPlay>({"id=1 maxBout=30"});
   fm().fightInfo->fightTypeIndex = 1;
   fm().attackers->team[0] = MakeRole(0, true, 5);
@@ -308,12 +308,7 @@ TEST_F(FightTest, ReserveWavesAndQuit) {
   EXPECT_EQ(fm().fightInfo->winState, 0);
   EXPECT_EQ(fm().CheckEnd(), FightResult::NEXT);
   EXPECT_EQ(fm().CheckEnd(), FightResult::WIN);
-  ASSERT_EQ(fm().fightInfo->winState, 1);  // a won fight, as the next one's quit finds it
-  fm().quitFight = true;
-  EXPECT_EQ(fm().CheckEnd(), FightResult::WIN);
-  EXPECT_FALSE(fm().quitFight);
-  EXPECT_EQ(fm().fightInfo->winState, 0);  // the request reports a loss
-  EXPECT_FALSE(fm().fightInfo->isWin);
+  EXPECT_EQ(fm().fightInfo->winState, 1);
 }
 
 // A step that ends a wave moves on to the next one; only dungeon and minesweeper fights heal the

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "config/rows/skill_tables.h"
 #include "handler_fixture.h"
 #include "net/messages/message_registry.h"
 #include "proto/Game.pb.h"
@@ -140,17 +141,20 @@ TEST_F(HandlerTest, WindowCallArgumentsBecomeScriptValues) {
       "function probe(...) local a = {...}\n"
       "  out = table.concat({math.type(a[1]), tostring(a[2]), tostring(a[3]), a[4], type(a[5]), a[5].account,\n"
       "                      type(a[6]), a[6].account, tostring(a[7][20001]), tostring(a[7][40001]),\n"
-      "                      type(a[8]), tostring(a[8].rank)}, ' ') end",
+      "                      type(a[8]), tostring(a[8].rank), a[9].name}, ' ') end",
       "=test");
   auto reply = std::make_shared<pb::PBPreRegistResponse>();
   reply->set_account("acc");
   auto holder = std::make_shared<data::ArenaFightResult>();
   holder->rank = 7;
+  auto skill = std::make_shared<DataTables::ConfigSkill>();
+  skill->name = "Blaze";
   const auto refs = ToScriptRefs(lua.L(), {int32_t{1}, int64_t{1} << 40, true, std::string("s"), MessagePtr(reply),
-                                           TableOf{reply}, Damages{{20001, 300}, {40001, 5}}, ReplayHolder(holder)});
+                                           TableOf{reply}, Damages{{20001, 300}, {40001, 5}}, ReplayHolder(holder),
+                                           data::SkillRow(skill)});
   lua.Global("probe").AsFunction().CallSpread(refs);
   EXPECT_EQ(lua.Globals().Get<std::string>("out"),
-            "integer 1099511627776 true s userdata acc table acc 300 5 userdata 7");
+            "integer 1099511627776 true s userdata acc table acc 300 5 userdata 7 Blaze");
 }
 
 TEST_F(HandlerTest, EventBookCountersRebuildTheMainScreensListOnlyForABookSlot) {

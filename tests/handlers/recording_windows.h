@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/rows/skill_tables.h"
 #include "data/player_records.h"
 #include "data/ranking_info.h"
 #include "handlers/window_calls.h"
@@ -113,6 +114,8 @@ class RecordingWindows : public WindowCalls {
               out += "[";
               for (size_t k = 0; k < v.size(); ++k) out += (k ? " " : "") + ("<" + v[k]->GetDescriptor()->name() + ">");
               out += "]";
+            } else if constexpr (std::is_same_v<V, data::SkillRow>) {
+              out += "<ConfigSkill " + std::to_string(v->id) + ">";
             } else if constexpr (std::is_same_v<V, ReplayHolder>) {
               out += "<ArenaFightResult>";
             } else if constexpr (std::is_same_v<V, data::Chats>) {

@@ -12,16 +12,20 @@
 #include <thread>
 
 #include "config/rows/play_tables.h"
+#include "core/common_fun_manager.h"
 #include "core/game_manager.h"
+#include "core/game_setting_info.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "dev_server.h"
 #include "recorded_fight.h"
 #include "engine/bones.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/single_instance.h"
 #include "fight/fight_manager.h"
 #include "fight/view/fight_renderer.h"
+#include "fight/view/fight_ui.h"
 #include "fight_setup_fixture.h"
 #include "client/state_reporter.h"
 #include "client/wiring.h"
@@ -32,6 +36,7 @@
 #include "proto/Game.pb.h"
 #include "resources/prefabs_factory.h"
 #include "resources/update_ui.h"
+#include "ui/lua/lua_plus_manager.h"
 
 namespace client {
 namespace {
@@ -138,8 +143,8 @@ class EndFightTap final : public net::SenderPort {
   std::string SdkOther() override { return client_->SdkOther(); }
   void OpenWindow(const std::string& name, bool top, bool cache) override { client_->OpenWindow(name, top, cache); }
   void UseVitItem() override { client_->UseVitItem(); }
-  std::vector<std::shared_ptr<fight::RecordTurn>> SendRecord() override { return client_->SendRecord(); }
-  std::vector<fight::UseSkillInfo> SkillRecord() override { return client_->SkillRecord(); }
+  void SendRecord(pb::PBRecordInfo& out) override { client_->SendRecord(out); }
+  void SkillRecord(std::vector<pb::PBUseSkillInfo>& out) override { client_->SkillRecord(out); }
   void Sent(const google::protobuf::Message& request) override {
     Note(request);
     client_->Sent(request);
@@ -410,6 +415,53 @@ TEST_F(DungeonFight, ADroppedConnectionKeepsShowingAndSendsTheEndAfterTheRelogin
   EXPECT_EQ(endRequests.size(), 1u);
 }
 
+// The scripts switch the fight log on and later abandon the fight, both through the game
+// manager's fields: the wave's end is logged, the next end test after the quit ends the fight
+// and clears the field, and the request reports a loss.
+TEST_F(DungeonFight, TheScriptsQuitEndsTheFightAsLostAndTheirSwitchLogsTheResult) {
+  ReachHomeWithATeam();
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
+  engine::log::Capture log;
+  ui::LuaPlusManager::luaState().DoString("GameManager.Instance.ShowFightData = true", "=log");
+  // Into the second wave (the first wave's end is logged), then the scripts quit.
+  ASSERT_TRUE(StepUntil([] { return FightRenderer::Instance().Turn() >= 2; }, 20000));
+  EXPECT_TRUE(log.Contains("FightResult:NEXT"));
+  ui::LuaPlusManager::luaState().DoString("GameManager.Instance.quitFight = true", "=quit");
+  ASSERT_TRUE(StepUntil([this] { return !endRequests.empty(); }, 20000));
+  EXPECT_FALSE(manager_->quitFight);
+  ASSERT_GE(endRequests[0].param_size(), 3);
+  EXPECT_EQ(endRequests[0].param(2), 0);  // winState
+  EXPECT_FALSE(log.Contains("FightResult:WIN"));  // a quit ends the fight without a result line
+}
+
+// The speed the player picks on the fight window's button is stored for the player when the
+// window closes with the fight; the next fight, after a restart read the record again, starts
+// at it.
+TEST_F(DungeonFight, TheSpeedPickedInOneFightStartsTheNextOneAfterARestart) {
+  ReachHomeWithATeam();
+  const std::string pid = std::to_string(Database::game->player->pid);
+  auto fightWindow = [] { return fightview::FightUI::Instance(); };
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
+  ASSERT_TRUE(StepUntil([&] { return fightWindow() != nullptr; }));
+  EXPECT_FLOAT_EQ(engine_->time().timeScale(), 1.0f);  // a new player's stored speed
+  engine::GameObject* speed = engine::GameObject::Create("SpeedBtn");
+  fightWindow()->gameObject().SendMessage("OnClick", engine::MessageArg(speed));
+  EXPECT_FLOAT_EQ(engine_->time().timeScale(), 1.5f);
+  // The result window leads back to the city, closing the fight window.
+  ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }, 30000));
+  EXPECT_FLOAT_EQ(core::CommonFunManager::Instance().gameSettingInfo->GameSpeed, 1.5f);
+
+  // A restart: a fresh record, read from the player's stored one as the player reply does.
+  core::CommonFunManager::Instance().gameSettingInfo = std::make_shared<core::GameSettingInfo>();
+  core::CommonFunManager::Instance().LoadData(pid);
+  EXPECT_FLOAT_EQ(engine_->time().timeScale(), 1.0f);  // leaving the fight
+  // The road's next fight is its arena replay: the fight window opens again at the stored speed.
+  ASSERT_TRUE(StepUntil([&] { return In(core::GameStatus::ARENA) && engine_->time().timeScale() == 1.5f; }));
+  ASSERT_NE(fightWindow(), nullptr);
+  EXPECT_EQ(fightWindow()->curTimeIndex, 3);
+  EXPECT_FLOAT_EQ(Database::game->GameSpeed, 1.5f);
+}
+
 TEST_F(DungeonFight, AFightThatCannotBeSetUpReturnsHomeWithANote) {
   ReachHomeWithATeam();
   Database::game->teamListInfo[0]->formation->Clear();
@@ -482,9 +534,16 @@ TEST_F(DungeonFight, AnArenaFightFromTheServerIsReplayedToItsResultWindow) {
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }));
   watch = std::make_shared<Watch>();
   handlers::WindowCalls::Install(watch);
+  // The run's trace counts the rounds shown (its road here never ends the run).
+  Summary() = {};
+  root_->AddComponent(std::make_unique<StateReporter>(core::GameStatus::MANOR));
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
   engine_->time().SetTimeScale(2);
   ASSERT_TRUE(StepUntil([this] { return ResultShown(); }, 20000));
+  const int dungeonRounds = Summary().fightRounds;
+  int dungeonShown = 0;
+  for (const auto& t : FightRenderer::Instance().sendRecordTurn) dungeonShown += int(t->rounds.size());
+  EXPECT_EQ(dungeonRounds, dungeonShown);
   watch->opened.clear();
   net::MessageSend::Instance().SendPBPVPFightRequest(4, 90001);
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::ARENA); }));
@@ -504,6 +563,7 @@ TEST_F(DungeonFight, AnArenaFightFromTheServerIsReplayedToItsResultWindow) {
   EXPECT_EQ(watch->opened.back(), "FightResultUI_pvp.ReveivePvpEndFight");
   EXPECT_TRUE(In(core::GameStatus::ARENA));
   EXPECT_TRUE(held.recordTurnList.empty()) << "every recorded round was handed to the show";
+  EXPECT_EQ(Summary().fightRounds, dungeonRounds + int(rounds));  // each replayed round once
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/common_fun_manager.h"
 #include "fight/fight_tables.h"
 #include "records/fight_types.h"
 #include "fight/view/fight_info.h"
@@ -80,7 +81,7 @@ void FightRenderer::PlayCurRecordAttack(const RecordAttack& a) {
       if (s->type == FORMATION) Log(fmt::format("释放上帝技能：{} showAnim.over:{}", a.delta, showAnim.over));
       if (s->type == RAGESKILL && !s->showTex.empty()) {
         ShowCallBack = [this, skillId, actor, targets] { StartAttack(skillId, actor, targets); };
-        UseSkill(skillId, actor->isMine);
+        core::CommonFunManager::Instance().UseSkill(*s, actor->isMine);
         return;
       }
       return StartAttack(skillId, actor, std::move(targets));
@@ -158,7 +159,9 @@ void FightRenderer::GetSendRecord(protobuf::PBRecordInfo& out) const {
   out.Clear();
   for (const auto& t : sendRecordTurn) {
     protobuf::PBRecordTurn* pt = out.add_turnlist();
+    if (!t) continue;
     for (const auto& r : t->rounds) {
+      if (!r) continue;
       protobuf::PBRecordRound* pr = pt->add_rounds();
       for (const fight::RecordAttack& a : r->attacks) fight::ToProto(a, *pr->add_attacks());
     }
@@ -185,6 +188,7 @@ void FightRenderer::GetSendRecordCreatePlayerFight(protobuf::PBRecordInfo& out) 
         pr->set_fullhp(r.fullHP);
       }
     };
+    if (!sendRecordTurn[i]) continue;
     add(sendRecordTurn[i]->attacker, pt->mutable_attacker());
     add(sendRecordTurn[i]->defender, pt->mutable_defender());
   }

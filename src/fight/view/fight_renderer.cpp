@@ -22,16 +22,6 @@ using data::FightType;
 using fight::RecordAttack;
 using fight::RecordType;
 
-namespace {
-
-// Opens a banner window and, once open, calls its script function with (id, isMine).
-void OpenBanner(const std::string& window, const std::string& function, int id, bool isMine) {
-  data::ScriptArgs args{id, isMine};
-  data::Windows().OpenWithCall(window, function, [args] { return std::optional(args); });
-}
-
-}  // namespace
-
 FightRenderer& FightRenderer::Instance() { return engine::SingleInstance<FightRenderer>::Get(); }
 
 int32_t& FightRenderer::enemyteamCount() { return fight::FightManager::Instance().fightInfo->enemyteamCount; }
@@ -177,6 +167,7 @@ void FightRenderer::BeginRound(std::shared_ptr<fight::RecordRound> round) {
     copy->attacks = round->attacks;
     curSendRecordTurn->rounds.push_back(copy);
   }
+  ++roundsBegun;
   CurrentRoundEnd = false;
   curRound = std::move(round);
   currentRecordAttackList = &curRound->attacks;
@@ -344,25 +335,8 @@ void FightRenderer::InitializePveInfo(std::shared_ptr<fight::RecordTurn> wave) {
     map->setExScene->SetScene();
 }
 
-void FightRenderer::UseSkill(int skillId, bool isMine) {
-  engine::Time& t = engine::Engine::Current().time();
-  fightTimeScale = t.timeScale();
-  t.SetTimeScale(1);
-  SetFightShowState(true);
-  OpenBanner("UseSkillUI", "ShowSkillUse", skillId, isMine);
-}
-
-void FightRenderer::ShowBoss(int showId) {
-  engine::Time& t = engine::Engine::Current().time();
-  fightTimeScale = t.timeScale();
-  t.SetTimeScale(1);
-  SetFightShowState(true);
-  OpenBanner("ShowBossUI", "ShowBoss", showId, false);
-}
-
-void FightRenderer::UseSkillOver() {
-  engine::Engine::Current().time().SetTimeScale(fightTimeScale);
-  SetFightShowState(false);
-}
+void FightViewService::SetFightStateEnd() { FightRenderer::Instance().SetFightStateEnd(); }
+void FightViewService::SetFightStatePause(bool on) { FightRenderer::Instance().SetFightStatePause(on); }
+void FightViewService::SetFightShowState(bool on) { FightRenderer::Instance().SetFightShowState(on); }
 
 }  // namespace fightview

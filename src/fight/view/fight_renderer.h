@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/subsystem_ports.h"
 #include "data/fight_state.h"
 #include "engine/camera.h"
 #include "records/record.h"
@@ -97,7 +98,6 @@ class FightRenderer {
   static int32_t& enemyteamCount();
   static int32_t& mineteamCount();
   float RoleManagerMoveSpeed = 20;
-  float fightTimeScale = 1;
   int myTeamFazhenSkillPosition = 100;
 
   fight::RecordRound::Events* currentRecordAttackList = nullptr;
@@ -110,6 +110,8 @@ class FightRenderer {
   std::map<int, engine::Handle<HpBarManager>> AllHpBarInfoDic;
   std::vector<std::shared_ptr<fight::RecordTurn>> sendRecordTurn;
   std::vector<fight::UseSkillInfo> sendSkillRecord;
+  // Rounds handed over with BeginRound in this run, every fight's: each was shown once.
+  int64_t roundsBegun = 0;
   bool areanState = false;
   ReplayDirection* replay_ = nullptr;
 
@@ -184,12 +186,6 @@ class FightRenderer {
   // Every combatant's marked model parts back to their own colours, their clips stopped.
   void ResetAllHeroMeshAnim();
   void DestroyFightResource();
-
-  // Full-screen banners: the show state and time scale 1 while the window runs.
-  void UseSkill(int skillId, bool isMine);
-  void UseSkillOver();
-  void ShowBoss(int showId);
-  void ShowBossOver() { UseSkillOver(); }
 
   // Event playback.
   void PlayCurRecordAttack(const fight::RecordAttack& a);
@@ -298,6 +294,15 @@ class FightRenderer {
   HpBarManager* CreateHeroHpBarObj(engine::GameObject& model, ShowActor& sa, bool mine);
   engine::Handle<engine::GameObject> effectManager_;
   engine::Handle<engine::GameObject> fontManager_;
+};
+
+// The game core's way into the presentation: the end of the show and its two holds. The client
+// installs it as the core's fight-view port.
+class FightViewService final : public core::FightViewPort {
+ public:
+  void SetFightStateEnd() override;
+  void SetFightStatePause(bool on) override;
+  void SetFightShowState(bool on) override;
 };
 
 }  // namespace fightview

@@ -1,6 +1,7 @@
 // The first stretch of a fight's show: camera rig and stage on the map, opening story, the own
 // team's entrance, the other side (after a boss banner), the wave banner and the ready state.
 #include <algorithm>
+#include <set>
 
 #include "config/csv_table.h"
 #include "config/rows/play_tables.h"
@@ -208,7 +209,12 @@ bool FightRenderer::CheckStory() {
   // A list shorter than the fight's hooks means no story at the missing ones.
   const int entry = index < static_cast<int>(stories.size()) ? stories[static_cast<size_t>(index)] : 0;
   if (entry < 1) return false;
-  core::CommonFunManager::Instance().OpenStory(entry, 0, 0);
+  if (!core::CommonFunManager::Instance().OpenStory(entry, 0, 0)) {
+    // Holding the show for a story that never comes would stall the fight for good.
+    static std::set<int> told;
+    if (told.insert(entry).second) engine::log::Warn("Fight: story {} has no row; the fight goes on without it", entry);
+    return false;
+  }
   SetFightStatePause(true);
   return true;
 }
@@ -307,7 +313,7 @@ void FightRenderer::CreateRoleEnemy() {
   if (boss >= 1) {
     WaitCallBack = nullptr;
     ShowCallBack = next;
-    ShowBoss(boss);
+    core::CommonFunManager::Instance().ShowBoss(boss);
   } else {
     next();
   }

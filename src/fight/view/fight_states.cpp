@@ -13,6 +13,7 @@
 #include "fight/fight_tables.h"
 #include "fight/view/fight_info.h"
 #include "fight/view/fight_renderer.h"
+#include "fight/view/fight_ui.h"
 #include "resources/change_preload.h"
 #include "resources/game_services.h"
 #include "resources/prefabs_factory.h"
@@ -54,6 +55,14 @@ void CreateMapAndScene(const std::string& mapName, const std::string& sceneName,
 
 void OpenFightWindows(data::FightType type, engine::Handle<engine::GameObject>& dragObj) {
   data::Windows().OpenWindow(kFightWindow, false, [type] {
+    // The fight's calls into the window go to this one from now on; its native control takes
+    // the player's stored speed, then its script sets itself up.
+    ui::GUIManager* gui = ui::GUIManager::Instance();
+    std::shared_ptr<ui::GUIWindow> wnd = gui != nullptr ? gui->FindWindow(kFightWindow) : nullptr;
+    if (wnd) FightInfo::SetFightWindow(wnd);
+    engine::GameObject* form = wnd ? wnd->formObj.Get() : nullptr;
+    if (FightUI* control = form != nullptr ? form->GetComponentInChildren<FightUI>(true) : nullptr)
+      control->InitShowInfo(int(type));
     data::Windows().CallFound(kFightWindow, "InitShowInfo", {int64_t(type)});
   });
   engine::Handle<engine::GameObject>* slot = &dragObj;

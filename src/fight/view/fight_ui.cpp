@@ -41,7 +41,11 @@ int SpeedIndex(float speed) { return static_cast<int>(speed * 2.0f); }
 
 engine::Handle<FightUI> FightUI::instance;
 
-FightUI::FightUI() { RegisterMessage("OnClick", &FightUI::OnClickMessage); }
+FightUI::FightUI() {
+  RegisterMessage("OnClick", &FightUI::OnClickMessage);
+  // The window's form tells the controls on its object that it closes.
+  RegisterMessage("OnClose", &FightUI::OnClose);
+}
 
 void FightUI::OnClickMessage(const engine::MessageArg& arg) {
   if (const auto* obj = std::any_cast<engine::GameObject*>(&arg)) OnClick(*obj);
@@ -138,6 +142,8 @@ void FightUI::MakeFazhenButtons() {
 }
 
 void FightUI::InitShowInfo(int state) {
+  // The fight window sets the control up as soon as it has opened, before the control starts.
+  TakeWidgets();
   core::GameSettingInfo& settings = *core::CommonFunManager::Instance().gameSettingInfo;
   data::GameData* game = ::Database::game.get();
   if (game != nullptr) {

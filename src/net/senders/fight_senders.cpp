@@ -46,18 +46,12 @@ bool StaminaAllows(int32_t playId) {
 }
 
 void FillEndFight(protobuf::PBEndFightRequest& request) {
-  // Only the rounds of each wave travel back: the server knows who fought.
-  protobuf::PBRecordInfo& data = *request.mutable_data();
+  // The fight presentation's own conversion: only the rounds of each wave travel back.
   SenderPort& port = SenderPort::Instance();
-  for (const auto& turn : port.SendRecord()) {
-    protobuf::PBRecordTurn& out = *data.add_turnlist();
-    if (!turn) continue;
-    for (const auto& round : turn->rounds) {
-      if (round) fight::ToProto(*round, *out.add_rounds());
-    }
-  }
-  for (const fight::UseSkillInfo& skill : port.SkillRecord())
-    fight::ToProto(skill, *request.add_skillinfo());
+  port.SendRecord(*request.mutable_data());
+  std::vector<protobuf::PBUseSkillInfo> skills;
+  port.SkillRecord(skills);
+  for (protobuf::PBUseSkillInfo& skill : skills) *request.add_skillinfo() = std::move(skill);
 }
 
 }  // namespace

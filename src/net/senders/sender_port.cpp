@@ -19,13 +19,13 @@ class NullSenderPort final : public SenderPort {
   std::string SdkOther() override { return Unfilled("SdkOther", {}); }
   void OpenWindow(const std::string& name, bool, bool) override { Unfilled("OpenWindow " + name, {}); }
   void UseVitItem() override { Unfilled("UseVitItem", {}); }
-  std::vector<std::shared_ptr<fight::RecordTurn>> SendRecord() override {
+  void SendRecord(protobuf::PBRecordInfo& out) override {
     Unfilled("SendRecord", {});
-    return {};
+    out.Clear();
   }
-  std::vector<fight::UseSkillInfo> SkillRecord() override {
+  void SkillRecord(std::vector<protobuf::PBUseSkillInfo>& out) override {
     Unfilled("SkillRecord", {});
-    return {};
+    out.clear();
   }
   void Sent(const google::protobuf::Message&) override {}
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "proto/Common.pb.h"
 #include "records/record.h"
 
 namespace google::protobuf {
@@ -41,10 +42,10 @@ class SenderPort {
   virtual void UseVitItem() = 0;
 
   // ---- fight presentation ----
-  // The waves of the fight just shown, with the rounds and events as they were shown.
-  virtual std::vector<std::shared_ptr<fight::RecordTurn>> SendRecord() = 0;
+  // The end-fight record of the fight just shown: each wave's rounds and events as shown.
+  virtual void SendRecord(protobuf::PBRecordInfo& out) = 0;
   // The hand-triggered team skills of that fight, in the order of use.
-  virtual std::vector<fight::UseSkillInfo> SkillRecord() = 0;
+  virtual void SkillRecord(std::vector<protobuf::PBUseSkillInfo>& out) = 0;
 
   // ---- trace ----
   // Sees every request as it goes onto the connection.
@@ -66,8 +67,8 @@ class RecordingSenderPort : public SenderPort {
   std::string platFromName = "TestPF";
   std::string checkPlatFromName = "TestPF";
   std::string sdkOther;
-  std::vector<std::shared_ptr<fight::RecordTurn>> record;
-  std::vector<fight::UseSkillInfo> skills;
+  protobuf::PBRecordInfo record;
+  std::vector<protobuf::PBUseSkillInfo> skills;
 
   // "name" plus " top" and " cached" as asked.
   std::vector<std::string> windows;
@@ -83,8 +84,8 @@ class RecordingSenderPort : public SenderPort {
   std::string SdkOther() override { return sdkOther; }
   void OpenWindow(const std::string& name, bool top, bool cache) override;
   void UseVitItem() override { ++vitOffers; }
-  std::vector<std::shared_ptr<fight::RecordTurn>> SendRecord() override { return record; }
-  std::vector<fight::UseSkillInfo> SkillRecord() override { return skills; }
+  void SendRecord(protobuf::PBRecordInfo& out) override { out = record; }
+  void SkillRecord(std::vector<protobuf::PBUseSkillInfo>& out) override { out = skills; }
   void Sent(const google::protobuf::Message& request) override;
   void NotSent(const google::protobuf::Message& request) override;
 };

@@ -8,6 +8,7 @@
 #include "config/rows/play_tables.h"
 #include "config/rows/social_tables.h"
 #include "core/game_manager.h"
+#include "engine/log.h"
 #include "core/look.h"
 #include "data/database.h"
 #include "data/game_data.h"
@@ -344,13 +345,17 @@ TEST_F(StartTest, LocalBornStartWaitsForStoryBossAndBannerThenIsReady) {
   EXPECT_TRUE(fr().defendActors.empty());
   engine.RunFor(1.9f);
   EXPECT_TRUE(CallsOf("ShowBossUI").empty());
+  engine.time().SetTimeScale(2);  // the banner comes at double speed
   engine.RunFor(0.2f);
   // At 2 s the boss banner holds the show; the other side comes when it ends.
-  EXPECT_EQ(CallsOf("ShowBossUI"), std::vector<std::string>{"ShowBoss 7 false"});
+  EXPECT_EQ(CallsOf("ShowBossUI"), std::vector<std::string>{"ShowBoss 7"});
   EXPECT_EQ(fr().curFightState, CurrentFightState::Show);
+  EXPECT_EQ(engine.time().timeScale(), 1.0f);
   engine.RunFor(1.0f);
   EXPECT_TRUE(fr().defendActors.empty());
-  fr().ShowBossOver();
+  core::CommonFunManager::Instance().ShowBossOver();  // the banner window's script
+  EXPECT_EQ(engine.time().timeScale(), 2.0f);  // the fight goes on at its own speed
+  engine.time().SetTimeScale(1);
   EXPECT_EQ(fr().defendActors.size(), 1u);
   EXPECT_EQ(CallsOf("TalkUI"), std::vector<std::string>{"ShowTalkwords 9 0"});
   EXPECT_EQ(fr().curFightState, CurrentFightState::Pause);
@@ -384,6 +389,19 @@ TEST_F(StartTest, OpeningStoryDelaysTheTeamsUntilItEnds) {
   EXPECT_EQ(fr().MainCameraRoot, nullptr);
   EXPECT_EQ(cam->transform().parent(), nullptr);
   EXPECT_FALSE(cam->destroyPending());
+}
+
+// A story the dungeon names but the story table lacks opens nothing, so it holds nothing: the
+// start goes on, and the fault is told once however often the fight reaches it.
+TEST_F(StartTest, AStoryWithoutItsRowDoesNotHoldTheStart) {
+  LoadTableRows<DataTables::ConfigDungeon>({"id=1 story=77,77"});
+  engine::log::Capture log;
+  fr().StartFight();
+  EXPECT_TRUE(CallsOf("TalkUI").empty());
+  EXPECT_NE(fr().curFightState, CurrentFightState::Pause);
+  EXPECT_EQ(fr().attackActors.size(), 2u);
+  EXPECT_FALSE(fr().CheckStory());  // the second hook names it again
+  EXPECT_EQ(log.Count("story 77 has no row"), 1u);
 }
 
 // The start effect's template is not cached before the first fight: it is loaded from its

@@ -177,12 +177,12 @@ TEST_F(PlaybackTest, RageSkillWithSplashWaitsForItsBannerAtSpeedOne) {
   engine.time().SetTimeScale(1.5f);
   fr().curFightState = S::End;
   fr().BeginRound(Round({Ev(0, RecordType::ATK, 101, 0, {6})}));
-  EXPECT_EQ(windowCalls, std::vector<std::string>{"UseSkillUI.ShowSkillUse 101 true"});
+  EXPECT_EQ(windowCalls, std::vector<std::string>{"UseSkillUI.ShowSkillUse skill 101 true"});
   EXPECT_EQ(fr().curFightState, S::Show);
   EXPECT_EQ(engine.time().timeScale(), 1.0f);
   EXPECT_TRUE(fr().showAnim.over);
   EXPECT_FALSE(fr().Update());
-  fr().UseSkillOver();
+  core::CommonFunManager::Instance().UseSkillOver();  // the banner window's script
   EXPECT_EQ(engine.time().timeScale(), 1.5f);
   EXPECT_EQ(fr().curFightState, S::Fight);
   EXPECT_EQ(fr().showAnim.skillId, 101);

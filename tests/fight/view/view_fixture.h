@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "config/rows/skill_tables.h"
+#include "core/subsystem_ports.h"
 #include "data/window_port.h"
 #include "engine/animation.h"
 #include "engine/bones.h"
@@ -51,6 +53,7 @@ class WindowCallLog : public data::WindowPort {
       if (const auto* i = std::get_if<int32_t>(&a)) line += " " + std::to_string(*i);
       if (const auto* l = std::get_if<int64_t>(&a)) line += " " + std::to_string(*l);
       if (const auto* b = std::get_if<bool>(&a)) line += *b ? " true" : " false";
+      if (const auto* r = std::get_if<data::SkillRow>(&a)) line += " skill " + std::to_string((*r)->id);
     }
     out_.push_back(line);
     return true;
@@ -123,6 +126,8 @@ class ViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::ResetAllInstancesForTests();
+    // The game core's shows and stories hold the director, as in the client.
+    core::FightViewPort::Install(std::make_shared<FightViewService>());
     fight::testing::ClearTables();
     config::CSVTable<int, DataTables::ConfigEffectTable>::Instance().ResetForTests();
     auto start = engine::GameObject::CreateTemplate("startPos");

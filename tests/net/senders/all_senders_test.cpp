@@ -353,7 +353,10 @@ TEST(SenderPortTest, WithoutAPortTheSendersGetTheBuildDefaultsAndOneLogLine) {
   EXPECT_EQ(port.CheckPlatFromName(), "TestPF");
   EXPECT_EQ(port.PlatFromName(), "TestPF");
   EXPECT_EQ(port.LoginUrl(), "");
-  EXPECT_TRUE(port.SendRecord().empty());
+  protobuf::PBRecordInfo record;
+  record.add_turnlist();
+  port.SendRecord(record);
+  EXPECT_EQ(record.turnlist_size(), 0);
   port.UseVitItem();
   EXPECT_EQ(log.Count("no sender port installed"), 1u);
   engine::ResetAllInstancesForTests();

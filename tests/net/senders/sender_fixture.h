@@ -30,6 +30,7 @@
 #include "net/testing/test_peer.h"
 #include "testing/message_text.h"
 #include "testing/store_recorders.h"
+#include "records/record.h"
 #include "script/state.h"
 
 namespace net::testing {
@@ -59,15 +60,14 @@ class SendersTest : public ::testing::Test {
     port->platFromName = "PF";
     port->checkPlatFromName = "CPF";
     port->sdkOther = "OTHER";
-    auto turn = std::make_shared<fight::RecordTurn>();
-    auto round = std::make_shared<fight::RecordRound>();
-    fight::RecordAttack hit(1, fight::RecordType(2), -40, 60);
-    hit.defender = {3, 4};
-    round->attacks.push_back(hit);
-    turn->rounds.push_back(round);
-    turn->atkFormation = {9};  // not sent back
-    port->record = {turn};
-    port->skills = {{5, 1, 2, 1}};
+    protobuf::PBRecordAttack& hit = *port->record.add_turnlist()->add_rounds()->add_attacks();
+    hit.set_position(1);
+    hit.set_type(2);
+    hit.set_delta(-40);
+    hit.set_last(60);
+    hit.add_defender(3);
+    hit.add_defender(4);
+    fight::ToProto(fight::UseSkillInfo{5, 1, 2, 1}, port->skills.emplace_back());
     SenderPort::Install(port);
     // The device facts and the stored version come from the engine.
     engine::EngineOptions options;
