@@ -13,6 +13,14 @@ using IdList = std::shared_ptr<std::vector<int32_t>>;
 
 inline IdList NewIdList() { return std::make_shared<std::vector<int32_t>>(); }
 
+// A list of records that scripts hold the same way.
+template <class T>
+using RecordList = std::shared_ptr<std::vector<std::shared_ptr<T>>>;
+template <class T>
+RecordList<T> NewRecordList() {
+  return std::make_shared<std::vector<std::shared_ptr<T>>>();
+}
+
 // Describes the list object for the script layer (once per process; later calls do nothing).
 void DescribeIdLists();
 

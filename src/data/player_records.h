@@ -250,19 +250,20 @@ struct PointInfo {
   int64_t interval = 0;
 };
 
+// The bag views' split lists, handed to the scripts as list objects.
 struct packjewels {
-  std::vector<std::shared_ptr<Jewelinfo>> curteams;
-  std::vector<std::shared_ptr<Jewelinfo>> noputs;
+  RecordList<Jewelinfo> curteams = NewRecordList<Jewelinfo>();
+  RecordList<Jewelinfo> noputs = NewRecordList<Jewelinfo>();
 };
 
 struct packRunes {
-  std::vector<std::shared_ptr<Runeinfo>> curteams;
-  std::vector<std::shared_ptr<Runeinfo>> noputs;
+  RecordList<Runeinfo> curteams = NewRecordList<Runeinfo>();
+  RecordList<Runeinfo> noputs = NewRecordList<Runeinfo>();
 };
 
 struct PackProps {
-  std::vector<std::shared_ptr<pb::PBItemInfo>> props;
-  std::vector<std::shared_ptr<pb::PBItemInfo>> mats;
+  RecordList<pb::PBItemInfo> props = NewRecordList<pb::PBItemInfo>();
+  RecordList<pb::PBItemInfo> mats = NewRecordList<pb::PBItemInfo>();
 };
 
 struct TeamTowerInfo {

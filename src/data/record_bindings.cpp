@@ -1,7 +1,10 @@
 // Script access to the records of the player's state that the store hands out: bag views,
 // line-ups, VIP, tasks, pets, guilds, the play modes, activities, shops and rankings, by their
 // own field names. Number lists arrive as arrays of copies, message lists as arrays of shared
-// messages, maps as keyed tables; records stay shared with the native side.
+// messages, maps as keyed tables, the bag views' split lists as list objects; records stay shared
+// with the native side.
+#include <algorithm>
+
 #include "config/rows/guild_tables.h"
 #include "config/rows/manor_tables.h"
 #include "config/rows/task_tables.h"
@@ -489,8 +492,13 @@ void ExtendEarlierRecords() {
       .field("level", &Fieldinfo::level)
       .field("crop", &Fieldinfo::crop);
   script::Class<ManorInfo>("ManorInfo")
-      .property("fields", [](const ManorInfo& r) -> const auto& { return r.fields; })
-      .property("friendListInfo", [](const ManorInfo& r) { return r.friendListInfo; })
+      .property("fields", [](const ManorInfo& r) -> const auto& { return r.fields; },
+                [](ManorInfo& r, std::map<int32_t, std::shared_ptr<Fieldinfo>> v) {
+                  if (std::any_of(v.begin(), v.end(), [](const auto& e) { return !e.second; }))
+                    throw script::TypeError("a field cannot be nil");
+                  r.fields = std::move(v);
+                })
+      .field("friendListInfo", &ManorInfo::friendListInfo)
       .method("GetManorCropsCount", static_cast<int32_t (ManorInfo::*)(int32_t, int32_t) const>(
                                         &ManorInfo::GetManorCropsCount))
       .method("GetFiledInfo", [](const ManorInfo& r) { return r.fields; })

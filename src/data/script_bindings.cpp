@@ -20,6 +20,7 @@ namespace {
 using bind::Assign;
 using bind::Copy;
 using bind::Elements;
+using bind::Needed;
 
 void RegisterRecords() {
   script::Class<PlayerInfo>("PlayerInfo")
@@ -129,18 +130,46 @@ void RegisterRecords() {
       .field("param5", &InviteInfo::param5)
       .field("param6", &InviteInfo::param6)
       .field("time", &InviteInfo::time);
+  // Every field can be written and every writer called (none takes nil).
   script::Class<ManorInfo>("ManorInfo")
       .field("friend", &ManorInfo::friend_)
       .field("theme", &ManorInfo::theme)
-      .property("themes", [](const ManorInfo& m) { return Copy(m.themes); })
+      .property("themes", [](const ManorInfo& m) { return Copy(m.themes); },
+                [](ManorInfo& m, const std::vector<int32_t>& v) { Assign(m.themes, v); })
       .field("wish", &ManorInfo::wish)
       .field("wuguend", &ManorInfo::wuguend)
       .field("name", &ManorInfo::name)
-      .property("shows", [](const ManorInfo& m) { return Elements(m.shows); })
+      .property("shows", [](const ManorInfo& m) { return Elements(m.shows); },
+                [](ManorInfo& m, const std::vector<std::shared_ptr<pb::IntIntEntry>>& v) {
+                  auto fresh = NewMsgs<pb::IntIntEntry>();
+                  for (const auto& e : v) *fresh->Add() = *e;
+                  m.shows = std::move(fresh);
+                })
       .field("nextTime", &ManorInfo::nextTime)
       .field("iswish", &ManorInfo::iswish)
       .field("updatestate", &ManorInfo::updatestate)
-      .property("skills", [](const ManorInfo& m) -> const auto& { return m.skills; })
+      .property("skills", [](const ManorInfo& m) -> const auto& { return m.skills; },
+                [](ManorInfo& m, std::map<int32_t, int32_t> v) { m.skills = std::move(v); })
+      .method("SetPBManorHomeResponse",
+              [](ManorInfo& m, const std::shared_ptr<pb::PBManorHomeResponse>& msg) {
+                m.SetPBManorHomeResponse(Needed(msg, "SetPBManorHomeResponse"));
+              })
+      .method("SetPBManorOperationResponse",
+              [](ManorInfo& m, const std::shared_ptr<pb::PBManorOperationResponse>& msg) {
+                m.SetPBManorOperationResponse(*Needed(msg, "SetPBManorOperationResponse"));
+              })
+      .method("SetPBManorFieldResponse",
+              [](ManorInfo& m, const std::shared_ptr<pb::PBManorFieldResponse>& msg) {
+                m.SetPBManorFieldResponse(*Needed(msg, "SetPBManorFieldResponse"));
+              })
+      .method("SetPBManorHarvestResponse",
+              [](ManorInfo& m, const std::shared_ptr<pb::PBManorHarvestResponse>& msg) {
+                m.SetPBManorHarvestResponse(Needed(msg, "SetPBManorHarvestResponse"));
+              })
+      .method("SetPBManorWish",
+              [](ManorInfo& m, const std::shared_ptr<pb::PBManorWish>& msg) {
+                m.SetPBManorWish(Needed(msg, "SetPBManorWish"));
+              })
       .method("GetManorSkills", [](const ManorInfo& m) { return m.skills; })
       .method("GetFriendListInfo", [](ManorInfo& m) { return m.GetFriendListInfo(); })
       .method("GetManorCropsCount", [](const ManorInfo& m, int32_t crop, int32_t field, int64_t now) {

@@ -5,6 +5,7 @@
 #include <google/protobuf/repeated_field.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/lists.h"
@@ -29,6 +30,13 @@ std::vector<std::shared_ptr<M>> Copies(const std::vector<M>& values) {
   out.reserve(values.size());
   for (const M& m : values) out.push_back(std::make_shared<M>(m));
   return out;
+}
+
+// The message a writer needs: nil fails in the calling script.
+template <class M>
+const std::shared_ptr<M>& Needed(const std::shared_ptr<M>& msg, const char* writer) {
+  if (!msg) throw script::TypeError(std::string(writer) + " needs a message");
+  return msg;
 }
 
 // A script array written into a number list: a fresh list, so holders of the old one keep it.

@@ -104,22 +104,9 @@ void UserInfo::DeleteName(std::string_view name) {
   if (prefs_.HasKey(AccountKey(account))) {
     prefs_.DeleteKey(AccountKey(account));
     credentials_.Remove(account);
+    prefs_.Save();
   }
-  // Forgetting an account also takes it out of the name list and the last login, so that no
-  // trace of it is offered again.
-  std::string rebuilt;
-  bool dropped = false;
-  for (const auto& part : SplitNames(prefs_.GetString(kNameList, ""))) {
-    if (part == account) {
-      dropped = true;
-      continue;
-    }
-    rebuilt += "?" + EscapeName(part);
-  }
-  if (dropped) prefs_.SetString(kNameList, rebuilt);
-  if (prefs_.HasKey(kLastLogin) && prefs_.GetString(kLastLogin, "") == account)
-    prefs_.DeleteKey(kLastLogin);
-  prefs_.Save();
+  // Names are never taken out of the name list: the name still counts as registered.
 }
 
 bool UserInfo::NameisRegisted(std::string_view name) {

@@ -79,7 +79,8 @@ struct WindowStep {
   std::string window;
   std::string function;
   std::vector<ArgOf<M>> args;
-  // Played once the step has reached its window (for Sound, always).
+  // Played once the step has reached its window: an open window (Open), a call made (Found), a
+  // window closed (Close); for Sound, always.
   std::string sound;
   AwardsOf<M> awards;
 };
@@ -138,7 +139,9 @@ void RunUniform(const Uniform<M>& row, const std::string& name, const net::NetMe
     bool reached = true;
     switch (step.reach) {
       case Reach::Open:
-        reached = windows.IsWindowOpen(step.window) && windows.CallFound(step.window, step.function, args);
+        // The step's sound follows the open test alone, whether the script has the function or not.
+        reached = windows.IsWindowOpen(step.window);
+        if (reached) windows.CallFound(step.window, step.function, args);
         break;
       case Reach::Found:
         reached = windows.CallFound(step.window, step.function, args);

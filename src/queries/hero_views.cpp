@@ -25,7 +25,10 @@ const std::shared_ptr<HeroInfo>& RequireHero(int32_t hid) {
 int32_t RowId(const HeroInfo& h) { return h.configHero ? h.configHero->id : h.hid; }
 int32_t Quality(const HeroInfo& h) { return h.configHero ? h.configHero->quality : 0; }
 
-bool ChipsEnough(const HeroInfo& h) {
+// An unowned hero with the chips to summon it. An owned hero's chips count for nothing, also
+// against an unowned one: counting them there only would let three heroes sort in a cycle.
+bool ReadyToSummon(const HeroInfo& h) {
+  if (h.haveThisHero) return false;
   auto chip = h.configHero ? data::FindRow<DataTables::ConfigHeroChip>(h.configHero->chipId) : nullptr;
   return chip && h.heroChipCount >= chip->need;
 }
@@ -63,11 +66,7 @@ int SortHeroList(int32_t heroid1, int32_t heroid2) {
   if (int c = OnlyOne(starA, starB)) return c;
   if (int c = OnlyOne(flyA, flyB)) return c;
   if (int c = OnlyOne(awakeA, awakeB)) return c;
-  // The summon test runs for a pair with an unowned hero on either side, so that swapping the
-  // two never changes the answer (the bag's own lists are all owned or all unowned).
-  if (!a.haveThisHero || !b.haveThisHero) {
-    if (int c = OnlyOne(ChipsEnough(a), ChipsEnough(b))) return c;
-  }
+  if (int c = OnlyOne(ReadyToSummon(a), ReadyToSummon(b))) return c;
   if (int c = HigherFirst(Quality(a), Quality(b))) return c;
   return HigherFirst(heroid1, heroid2);
 }

@@ -16,9 +16,9 @@ std::shared_ptr<data::HeroInfo> GetHeroInfo(int32_t hid);
 int32_t GetHeroStar(int32_t hid);
 bool CheckHeroIsLead(int32_t heroID);
 bool Checkhavehero(int32_t heroid);
-// Lead heroes first by id; then whoever can star up, fly up or awaken now; an unowned pair by
-// chips enough to summon; then higher quality, then the higher id. Equal ids answer 0, except
-// lead heroes, which answer 1.
+// Lead heroes first by id; then whoever can star up, fly up or awaken now; then an unowned hero
+// with chips enough to summon; then higher quality, then the higher id. Equal ids answer 0,
+// except lead heroes, which answer 1.
 int SortHeroList(int32_t heroid1, int32_t heroid2);
 // Rebuilds the bag's hero lists (team, owned, unowned; by camp 0 to 3 and 4 for all) and counts.
 void GetBagHeroInfo();

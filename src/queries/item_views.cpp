@@ -36,11 +36,11 @@ PackProps GetPackAllItemInfoTable() {
         engine::log::Info("{}", prop->bid());
         continue;
       }
-      (row->type == 1 ? pack.props : pack.mats).push_back(prop);
+      (row->type == 1 ? pack.props : pack.mats)->push_back(prop);
     }
   }
-  SortRecords(pack.props, SortProp);
-  SortRecords(pack.mats, SortProp);
+  SortRecords(*pack.props, SortProp);
+  SortRecords(*pack.mats, SortProp);
   return pack;
 }
 

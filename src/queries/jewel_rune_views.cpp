@@ -107,7 +107,7 @@ template <class Pack, class T, class Cmp>
 Pack SplitByCurrentTeam(const std::map<int32_t, std::shared_ptr<T>>& map, Cmp cmp, SlotsOf slots) {
   Pack pack;
   for (auto& record : Sorted(Values(map), cmp))
-    (CurrentTeamWears(record->uid, slots) ? pack.curteams : pack.noputs).push_back(record);
+    (CurrentTeamWears(record->uid, slots) ? pack.curteams : pack.noputs)->push_back(record);
   return pack;
 }
 

@@ -1,5 +1,6 @@
 // Results other than numbers and booleans reach the scripts as new tables made at each call:
-// lists as arrays of the live records, a record as a table of its fields. A lookup that finds
+// lists as arrays of the live records, a record as a table of its fields; the results that are
+// lists themselves, and the list members of records, are list objects. A lookup that finds
 // nothing answers nil.
 #include "queries/script_bindings.h"
 
@@ -205,7 +206,8 @@ void RegisterHeroViews() {
                        t.RawSet("notHave", lists.notHave);
                        return t;
                      })
-      .static_method("GetBagHeroInfoQuilty", &GetBagHeroInfoQuilty)
+      .static_method("GetBagHeroInfoQuilty",
+                     [](const std::vector<int32_t>& ids) { return std::make_shared<std::vector<int32_t>>(GetBagHeroInfoQuilty(ids)); })
       .static_method("SortheroInfoTable",
                      [](lua_State* L, std::vector<int32_t> ids) { return script::ToTable(L, SortheroInfoTable(ids)); })
       .static_method("GetTeamInfo", [](lua_State* L, int32_t index) { return script::ToTable(L, GetTeamInfo(index)); })
@@ -252,7 +254,7 @@ void RegisterPetsAndTeams() {
       .static_method("CheckPetCanStarUp", &CheckPetCanStarUp)
       .static_method("CheckPetCanAwake", &CheckPetCanAwake)
       .static_method("SortPet", &Compare<data::PetInfo, &SortPet>)
-      .static_method("SortPetPack", &SortPetPack);
+      .static_method("SortPetPack", [] { return std::make_shared<std::vector<std::shared_ptr<data::PetInfo>>>(SortPetPack()); });
 }
 
 void RegisterFormations() {

@@ -7,6 +7,29 @@ void ThrowBadArg(lua_State* L, int idx, std::string_view expected) {
       fmt::format("bad argument #{} ({} expected, got {})", idx, expected, TypeName(L, idx)));
 }
 
+bool IsListObject(lua_State* L, int idx) {
+  Box* b = ToBox(L, idx);
+  return b && b->cls()->length && b->cls()->dynamicGet;
+}
+
+int64_t ListObjectCount(lua_State* L, int idx) {
+  Box* b = ToBox(L, idx);
+  void* self = b ? b->Raw() : nullptr;
+  if (!self) throw TypeError("a list that is gone");
+  return b->cls()->length(self);
+}
+
+void PushListObjectElement(lua_State* L, int idx, int64_t i) {
+  idx = lua_absindex(L, idx);
+  Box* b = ToBox(L, idx);
+  void* self = b ? b->Raw() : nullptr;
+  if (!self) throw TypeError("a list that is gone");
+  lua_pushinteger(L, static_cast<lua_Integer>(i));
+  const int key = lua_gettop(L);
+  if (!b->cls()->dynamicGet(L, self, key)) lua_pushnil(L);
+  lua_remove(L, key);
+}
+
 std::string Convert<std::string>::Get(lua_State* L, int idx) {
   switch (lua_type(L, idx)) {
     case LUA_TSTRING: {

@@ -78,6 +78,13 @@ void Push(lua_State* L, const T& v) {
 
 [[noreturn]] void ThrowBadArg(lua_State* L, int idx, std::string_view expected);
 
+// List objects: native lists handed to scripts by reference (`Count`, `#list`, `list[i]` at the
+// list's own 0-based index). Wherever a list is taken, a list object serves as well as a table.
+bool IsListObject(lua_State* L, int idx);
+int64_t ListObjectCount(lua_State* L, int idx);
+// Pushes element i of the list object at idx (nil outside it).
+void PushListObjectElement(lua_State* L, int idx, int64_t i);
+
 // Protocol messages (message.cpp): pushed as shared references to the decoded message.
 void PushMessage(lua_State* L, std::shared_ptr<const google::protobuf::Message> m);
 // The message at idx sharing ownership, or null for nil; throws TypeError for anything else.
@@ -193,7 +200,8 @@ struct Convert<std::optional<T>> {
   }
 };
 
-// A vector crosses as a plain Lua array (a copy): arguments and results, not shared lists.
+// A vector crosses as a plain Lua array (a copy): arguments and results, not shared lists. A list
+// object read as a vector is copied element by element.
 template <class T>
 struct Convert<std::vector<T>> {
   static void Push(lua_State* L, const std::vector<T>& v) {
@@ -204,15 +212,19 @@ struct Convert<std::vector<T>> {
       lua_rawseti(L, -2, ++i);
     }
   }
-  static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TTABLE; }
+  static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TTABLE || IsListObject(L, idx); }
   static std::vector<T> Get(lua_State* L, int idx) {
     if (!Is(L, idx)) ThrowBadArg(L, idx, "table");
     idx = lua_absindex(L, idx);
+    const bool listObject = lua_type(L, idx) != LUA_TTABLE;
+    const int64_t n = listObject ? ListObjectCount(L, idx) : static_cast<int64_t>(lua_rawlen(L, idx));
     std::vector<T> out;
-    lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, idx));
     out.reserve(static_cast<size_t>(n));
-    for (lua_Integer i = 1; i <= n; ++i) {
-      lua_rawgeti(L, idx, i);
+    for (int64_t i = 0; i < n; ++i) {
+      if (listObject)
+        PushListObjectElement(L, idx, i);
+      else
+        lua_rawgeti(L, idx, static_cast<lua_Integer>(i + 1));
       struct Pop {
         lua_State* L;
         ~Pop() { lua_pop(L, 1); }
@@ -244,7 +256,7 @@ struct Convert<T> {
       lua_rawseti(L, -2, ++i);
     }
   }
-  static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TTABLE; }
+  static bool Is(lua_State* L, int idx) { return Convert<std::vector<E>>::Is(L, idx); }
   static T Get(lua_State* L, int idx) { return T(Convert<std::vector<E>>::Get(L, idx)); }
 };
 
@@ -262,10 +274,34 @@ void PushDict(lua_State* L, const Map& map) {
 }
 }  // namespace detail
 
-// Maps cross as keyed tables (copies) in their own order.
+// Maps cross as keyed tables (copies) in their own order; a keyed table read as a map takes every
+// pair of the table.
 template <class K, class V, class... Rest>
 struct Convert<std::map<K, V, Rest...>> {
-  static void Push(lua_State* L, const std::map<K, V, Rest...>& m) { detail::PushDict(L, m); }
+  using M = std::map<K, V, Rest...>;
+  static void Push(lua_State* L, const M& m) { detail::PushDict(L, m); }
+  static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TTABLE; }
+  static M Get(lua_State* L, int idx) {
+    if (!Is(L, idx)) ThrowBadArg(L, idx, "table");
+    idx = lua_absindex(L, idx);
+    M out;
+    lua_pushnil(L);
+    while (lua_next(L, idx) != 0) {
+      struct Pop {
+        lua_State* L;
+        ~Pop() { lua_pop(L, 1); }  // the value; the key stays for lua_next
+      } pop{L};
+      // The key is read from a copy: reading a number key as text would change the key itself.
+      lua_pushvalue(L, -2);
+      struct PopKey {
+        lua_State* L;
+        ~PopKey() { lua_pop(L, 1); }
+      } popKey{L};
+      K key = Convert<K>::Get(L, -1);
+      out.insert_or_assign(std::move(key), Convert<V>::Get(L, -2));
+    }
+    return out;
+  }
 };
 template <class K, class V, class... Rest>
 struct Convert<tsl::ordered_map<K, V, Rest...>> {
@@ -308,6 +344,61 @@ struct Convert<std::shared_ptr<T>> {
       if (!p || !owner) ThrowBadArg(L, idx, InfoOf<U>().name);
       return std::shared_ptr<T>(owner, static_cast<U*>(p));
     }
+  }
+};
+
+namespace detail {
+// The class of shared lists of E as list objects; the first call names it.
+template <class E>
+const ClassInfo* SharedListClass(const char* name = "List") {
+  static const ClassInfo* info = [name] {
+    ClassInfo& c = InfoOf<std::vector<E>>();
+    c.name = name;
+    Member& count = c.Add("Count", Member::Kind::Property, false);
+    count.get = [](lua_State* L, void* self) {
+      lua_pushinteger(L, static_cast<lua_Integer>(static_cast<std::vector<E>*>(self)->size()));
+    };
+    c.length = [](void* self) { return static_cast<int64_t>(static_cast<std::vector<E>*>(self)->size()); };
+    c.dynamicGet = [](lua_State* L, void* self, int key) {
+      if (!lua_isinteger(L, key)) return false;
+      const auto& list = *static_cast<std::vector<E>*>(self);
+      const lua_Integer i = lua_tointeger(L, key);
+      if (i < 0 || static_cast<uint64_t>(i) >= list.size()) return false;
+      const E& element = list[static_cast<size_t>(i)];
+      script::Push(L, element);
+      return true;
+    };
+    return &c;
+  }();
+  return info;
+}
+}  // namespace detail
+
+// A shared list crosses as the list object itself: the script holds the native list, so a
+// native reorder or refill shows through every script reference to it.
+template <class E>
+struct Convert<std::shared_ptr<std::vector<E>>> {
+  using List = std::vector<E>;
+  static void Push(lua_State* L, const std::shared_ptr<List>& p) {
+    if (!p) {
+      lua_pushnil(L);
+      return;
+    }
+    const ClassInfo* cls = detail::SharedListClass<E>();
+    PushBox<SharedBox<List>>(L, cls, cls, p);
+  }
+  static bool Is(lua_State* L, int idx) {
+    if (lua_isnil(L, idx)) return true;
+    Box* b = ToBox(L, idx);
+    return b && b->As(&InfoOf<List>()) && b->Shared();
+  }
+  static std::shared_ptr<List> Get(lua_State* L, int idx) {
+    if (lua_isnil(L, idx)) return nullptr;
+    Box* b = ToBox(L, idx);
+    void* p = b ? b->As(&InfoOf<List>()) : nullptr;
+    std::shared_ptr<void> owner = b ? b->Shared() : nullptr;
+    if (!p || !owner) ThrowBadArg(L, idx, detail::SharedListClass<E>()->name);
+    return std::shared_ptr<List>(owner, static_cast<List*>(p));
   }
 };
 

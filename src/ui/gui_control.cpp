@@ -88,7 +88,14 @@ void GUIControl::OnInit(engine::GameObject* root) {
   if (LuaPlusBehaviour* s = script.Get()) {
     if (root)
       for (LuaSerial& v : s->bindValues) v.Init(*root);
-    s->OnAwake();
+    // A broken script (missing file or class, a failing constructor or "awake") costs this
+    // control its script only: the rest of the window is still bound and opened.
+    try {
+      s->OnAwake();
+    } catch (const std::exception& e) {
+      engine::log::Error("window {}: script {} of control {} failed: {}", root ? root->name() : "?",
+                         s->luaClass, gameObject().name(), e.what());
+    }
   }
   if (!msgTarName.empty() && root) {
     if (msgTarName == "/") {

@@ -242,7 +242,7 @@ int GUIForm::SortOrder() const {
 void GUIForm::OnClickMessage(const engine::MessageArg& arg) {
   auto* const* obj = std::any_cast<engine::GameObject*>(&arg);
   if (!obj || !*obj || (*obj)->name() != "GUICheckBox") return;
-  // The check box control flips its own state when it receives "FlipState".
+  // The check box control (which this layer does not know) flips its state on "FlipState".
   (*obj)->SendMessage("FlipState");
 }
 

@@ -74,6 +74,69 @@ TEST_F(ScriptBindingsTest, ScriptsKeepWhatTheyHoldAfterTheNativeSideReplacesIt) 
   )");
 }
 
+TEST_F(ScriptBindingsTest, ScriptsWriteTheManorRecordThroughItsWritersAndFields) {
+  pb::PBManorHomeResponse home;
+  home.set_name("farm");
+  home.set_theme(3);
+  home.add_themes(3);
+  home.add_themes(4);
+  for (auto [level, crop] : {std::pair{1, 0}, std::pair{2, 7}}) {
+    auto* f = home.add_fields();
+    f->set_key(level);
+    f->set_value(crop);
+  }
+  auto* skill = home.add_skills();
+  skill->set_key(2);
+  skill->set_value(4);
+  pb::PBManorOperationResponse op;
+  op.set_type(2);
+  op.set_value(2);
+  pb::PBManorFieldResponse field;
+  field.set_fid(1);
+  field.set_type(1);
+  field.set_crop(8);
+  pb::PBManorHarvestResponse harvest;
+  harvest.set_nexttime(5000);
+  harvest.add_shows()->set_key(10001);
+  pb::PBManorWish wish;
+  wish.set_level(6);
+  script::Table globals = state.Globals();
+  globals.RawSet("home", OnWire(home));
+  globals.RawSet("op", OnWire(op));
+  globals.RawSet("field", OnWire(field));
+  globals.RawSet("harvest", OnWire(harvest));
+  globals.RawSet("wish", OnWire(wish));
+  Run(R"(
+    local m = Database.GetManorInfo(1)
+    m:SetPBManorHomeResponse(home)
+    assert(m.name == "farm" and m.theme == 3 and #m.themes == 2 and m.fields[1].crop == 7 and m.skills[2] == 4)
+    m:SetPBManorOperationResponse(op)
+    m:SetPBManorFieldResponse(field)
+    m:SetPBManorHarvestResponse(harvest)
+    m:SetPBManorWish(wish)
+    assert(m.skills[2] == 5 and m.fields[1].crop == 8 and m.nextTime == 5000 and m.wish.level == 6)
+    assert(m.shows[1].key == 10001)
+    m.themes = {5, 6, 7}
+    m.skills = {[3] = 1}
+    m.fields = {[0] = m.fields[1]}
+    m.shows = {}
+    local friends = Database.GetManorInfo(0).friendListInfo
+    friends.data = 9
+    m.friendListInfo = friends
+    -- A writer needs its message; the one closed operation stays closed.
+    assert(not pcall(function() m:SetPBManorHomeResponse(nil) end))
+    assert(m.GetManorSkill == nil)
+  )");
+  const data::ManorInfo& m = *game->manorinfo[1];
+  EXPECT_EQ(std::vector<int32_t>(m.themes->begin(), m.themes->end()), (std::vector<int32_t>{5, 6, 7}));
+  EXPECT_EQ(m.skills, (std::map<int32_t, int32_t>{{3, 1}}));
+  ASSERT_EQ(m.fields.size(), 1u);
+  EXPECT_EQ(m.fields.at(0)->crop, 8);
+  EXPECT_EQ(m.shows->size(), 0);
+  EXPECT_EQ(m.friendListInfo.data, 9);
+  EXPECT_EQ(m.wish->level(), 6);
+}
+
 TEST_F(ScriptBindingsTest, StoreListsAndMapsArriveAsTables) {
   game->RedStateDic[5] = true;
   auto dungeon = std::make_shared<data::DungeonInfo>();

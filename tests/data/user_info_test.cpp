@@ -69,22 +69,25 @@ TEST_F(UserInfoTest, RemembersEachAccountOnceInFirstOrderWithPasswordsOnlyInTheS
     EXPECT_EQ(disk.find(secret), std::string::npos) << secret;
 }
 
-TEST_F(UserInfoTest, DeletingForgetsTheAccountEverywhere) {
+TEST_F(UserInfoTest, DeletingForgetsTheAccountButKeepsItsNameInTheLoginList) {
   Fresh().GetUserInfo("alice", "a");
   Fresh().GetUserInfo("bob", "b");
   Fresh().SaveLastLoginName("bob", "b");
   Fresh().DeleteName("bob");
 
   EXPECT_EQ(Fresh().PlayerTolist(), Strings{"alice@alice@a"});
-  EXPECT_FALSE(Fresh().NameisRegisted("bob"));
-  EXPECT_TRUE(Fresh().NameisRegisted("alice"));
-  EXPECT_EQ(prefs_->GetString("LoginIn"), "?alice");
-  EXPECT_FALSE(prefs_->HasKey("LASTLOGIN"));
-  EXPECT_EQ(Fresh().GetLastLoginName(), "");
+  EXPECT_FALSE(prefs_->HasKey("bob@"));
   EXPECT_EQ(store_.Lookup("bob"), std::nullopt);
+  // The name list and the last login stay as they were: the name still counts as registered.
+  EXPECT_EQ(prefs_->GetString("LoginIn"), "?alice?bob");
+  EXPECT_TRUE(Fresh().NameisRegisted("bob"));
+  EXPECT_TRUE(Fresh().NameisRegisted("alice"));
+  EXPECT_EQ(prefs_->GetString("LASTLOGIN"), "bob");
+  EXPECT_EQ(Fresh().GetLastLoginName(), "bob@");
 
-  // Remembering it again starts from nothing.
+  // Remembering it again lists it in its first place, once.
   Fresh().GetUserInfo("bob", "b2");
+  EXPECT_EQ(prefs_->GetString("LoginIn"), "?alice?bob");
   EXPECT_EQ(Fresh().PlayerTolist(), (Strings{"alice@alice@a", "bob@bob@b2"}));
 }
 

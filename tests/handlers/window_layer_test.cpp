@@ -14,11 +14,13 @@
 #include "net/senders/message_send.h"
 #include "proto/Common.pb.h"
 #include "proto/Game.pb.h"
+#include "proto/Item.pb.h"
 #include "resources/async_loader.h"
 #include "resources/load_manager_ex.h"
 #include "resources/prefabs_factory.h"
 #include "resources/texture_factory.h"
 #include "script/convert.h"
+#include "testing/port_recorders.h"
 #include "toolkit/widgets.h"
 #include "ui/gui_manager.h"
 #include "ui/gui_window.h"
@@ -136,6 +138,36 @@ TEST_F(WindowLayerTest, HandlerRowCallsTheOpenWindowsFunction) {
   reply.set_nickname("Neo");
   Receive(reply);
   EXPECT_EQ(LuaField("MainBtnUI", "playerName"), "Neo");
+}
+
+TEST_F(WindowLayerTest, AnOpenWindowsReplySoundPlaysAlsoWhenItsScriptLacksTheFunction) {
+  std::vector<std::string> played;
+  core::MusicPort::Install(std::make_shared<testing_support::MusicRecorder>(played));
+  ui::LuaPlusManager::Instance().GetState().DoString("plus.class('PlainWindow')", "=test");
+  struct Case {
+    const char* window;
+    std::function<void()> receive;
+    const char* sound;
+  } cases[] = {
+      {"PackUI_JewelDecomposeUI", [&] { Receive(protobuf::PBJewelDecomposeResponse()); }, "sound deleteJewel"},
+      {"GemUI_VolumeTransUI", [&] { Receive(protobuf::PBGemTransformResponse()); }, "sound gemCange"},
+  };
+  for (const Case& c : cases) {
+    ui::LayoutFile layout;
+    layout.root.name = c.window;
+    layout.root.type = static_cast<int32_t>(ui::GUIType::GUI_FORM);
+    layout.root.script = ui::ScriptInfo{};
+    layout.root.script->luaFile = "plus";
+    layout.root.script->luaClass = "PlainWindow";
+    gui->uiData["DB_" + std::string(c.window)] = std::make_shared<const std::string>(ui::WriteLayout(layout));
+    played.clear();
+    c.receive();
+    EXPECT_TRUE(played.empty()) << c.window << " is closed";
+    ASSERT_TRUE(OpenAndWait(c.window));
+    c.receive();
+    EXPECT_EQ(played, std::vector<std::string>{c.sound});
+  }
+  core::MusicPort::Install(nullptr);
 }
 
 TEST_F(WindowLayerTest, ScriptSenderOpensTheWaitingWindow) {

@@ -139,8 +139,10 @@ TEST_F(GrowthQueryTest, PetChecksAndOrder) {
   bag().allPropInfo[10001] = prop;
   EXPECT_EQ(Eval("r = Database.CheckPetCanAwake(2)"), "true");
   // Pet 3 is in the team, pet 2 can star up, pet 1 can awaken.
-  EXPECT_EQ(Eval("local o = {} for _, p in ipairs(Database.SortPetPack()) do o[#o+1] = p.id end r = table.concat(o, ',')"),
-            "3,2,1");
+  // A new list object each call: 0-based, with Count.
+  EXPECT_EQ(Eval("local l = Database.SortPetPack() local o = {} for i = 0, l.Count - 1 do o[#o+1] = l[i].id end "
+                 "r = table.concat(o, ',') .. tostring(l[3]) .. tostring(rawequal(l, Database.SortPetPack()))"),
+            "3,2,1nilfalse");
   EXPECT_EQ(Eval("r = tostring(Database.IsTeampet(3)) .. tostring(Database.IsTeampet(2))"), "truefalse");
   EXPECT_EQ(Eval("r = tostring(Database.IsTeamhero(20301))"), "nil");
   EXPECT_NE(Eval("r = Database.GetTeamHeroInfo(20301)").find("not in the team"), std::string::npos);

@@ -59,6 +59,8 @@ class HeroViewsTest : public testing::QueryTest {
 };
 
 TEST_F(HeroViewsTest, SortHeroListRules) {
+  // Owned, of low quality, with chips enough to summon it again.
+  AddHero(20700, 2, 0, true, [](auto& r) { r.chipId = 21400; })->heroChipCount = 30;
   struct Case {
     int32_t a, b, answer;
   } cases[] = {
@@ -67,6 +69,9 @@ TEST_F(HeroViewsTest, SortHeroListRules) {
       {20400, 20500, -1}, {20500, 20400, 1},                      // unowned: chips enough to summon
       {20200, 20400, 1},  {20400, 20200, -1},                     // a mixed pair answers the same both ways round
       {20500, 20200, -1}, {20200, 20200, 0},
+      // An owned hero's chips count for nothing, also against an unowned one: else 20200 before
+      // 20700 (quality), 20700 before 20500 (chips) and 20500 before 20200 (quality) make a cycle.
+      {20200, 20700, -1}, {20700, 20500, 1}, {20500, 20700, -1},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Eval("r = Database.SortHeroList(" + std::to_string(c.a) + ", " + std::to_string(c.b) + ")"),
@@ -95,9 +100,15 @@ TEST_F(HeroViewsTest, BagListsCountsAndGroupings) {
   EXPECT_EQ(bag().teamHeroDic.size(), 5u);
   EXPECT_NE(Eval("r = Database.GetBagHeroInfoByType(5)").find("no bag hero list 5"), std::string::npos);
 
-  EXPECT_EQ(Eval("r = table.concat(Database.GetBagHeroInfoQuilty({20200, 20300, 20500, 20400}), ',')"),
-            "20500,20400,20200,20300");  // 20500 now holds more chips
-  EXPECT_EQ(Eval("r = #Database.GetBagHeroInfoQuilty({})"), "0");
+  // A new list object, grouped by quality; it takes a list object as well as a table.
+  EXPECT_EQ(Eval("held.grouped = Database.GetBagHeroInfoQuilty({20200, 20300, 20500, 20400}) "
+                 "r = ids(held.grouped) .. '|' .. tostring(held.grouped[4])"),
+            "20500,20400,20200,20300|nil");  // 20500 now holds more chips
+  EXPECT_EQ(Eval("r = ids(Database.GetBagHeroInfoQuilty(held.notHave)) .. '|' .. "
+                 "ids(Database.GetBagHeroInfoQuilty(held.grouped))"),
+            "20500,20400|20500,20400,20200,20300");
+  EXPECT_EQ(Eval("r = Database.GetBagHeroInfoQuilty({}).Count"), "0");
+  EXPECT_EQ(Eval("r = table.concat(Database.SortheroInfoTable(held.grouped), ',')"), "20500,20400,20200,20300");
   // Ids in a script table are truncated, not rounded.
   EXPECT_EQ(Eval("r = table.concat(Database.SortheroInfoTable({20200.9, 20300, 20500}), ',')"), "20500,20200,20300");
 }

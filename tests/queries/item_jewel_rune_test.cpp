@@ -18,6 +18,13 @@ local function ids(t, key)
   for _, v in ipairs(t) do out[#out + 1] = key and tostring(v[key]) or tostring(v) end
   return table.concat(out, ",")
 end
+-- The same for a list object: 0-based, with Count, nil past its end.
+local function listed(l, key)
+  local out = {}
+  for i = 0, l.Count - 1 do out[#out + 1] = key and tostring(l[i][key]) or tostring(l[i]) end
+  assert(#l == l.Count and l[l.Count] == nil and l[-1] == nil)
+  return table.concat(out, ",")
+end
 )";
 
 std::shared_ptr<data::pb::PBItemInfo> Prop(int32_t bid, int32_t num) {
@@ -67,7 +74,7 @@ class QueriesTest : public testing::QueryTest {
 
 TEST_F(QueriesTest, PropViewsSortSplitAndAnswerMisses) {
   EXPECT_EQ(Run("local p = Database.GetPackAllItemInfoTable() "
-                "r = #Database.GetAllItemInfoTable() .. '/' .. #p.props .. '/' .. #p.mats"),
+                "r = #Database.GetAllItemInfoTable() .. '/' .. p.props.Count .. '/' .. p.mats.Count"),
             "0/0/0");
   Load<ConfigItem>({Make<ConfigItem>([](auto& r) { r.id = 10001; r.order = 5; r.quality = 2; r.type = 1; }),
                     Make<ConfigItem>([](auto& r) { r.id = 10002; r.order = 5; r.quality = 2; r.type = 2; }),
@@ -76,7 +83,7 @@ TEST_F(QueriesTest, PropViewsSortSplitAndAnswerMisses) {
   for (int32_t bid : {10002, 10001, 10004, 10003, 10005}) bag().allPropInfo[bid] = Prop(bid, 3);
   engine::log::Capture captured;
   EXPECT_EQ(Run("r = ids(Database.GetAllItemInfoTable(), 'bid')"), "10003,10004,10001,10002");
-  EXPECT_EQ(Run("local p = Database.GetPackAllItemInfoTable() r = ids(p.props, 'bid') .. '|' .. ids(p.mats, 'bid')"),
+  EXPECT_EQ(Run("local p = Database.GetPackAllItemInfoTable() r = listed(p.props, 'bid') .. '|' .. listed(p.mats, 'bid')"),
             "10004,10001|10003,10002");
   EXPECT_EQ(captured.Count("10005"), 1u);
   EXPECT_EQ(Run("local p = Database.GetItemInfoByID(77) r = p.bid .. '/' .. p.num"), "77/0");
@@ -101,7 +108,7 @@ TEST_F(QueriesTest, JewelViewsTeamsAndMaterials) {
   Teams({{{1, -1}}, {{2, 1, 0}}});
 
   EXPECT_EQ(Run("r = ids(Database.GetAllJewelInfoTabel(), 'uid')"), "6,1,2,3,4,5,7,8,9");
-  EXPECT_EQ(Run("local p = Database.GetpackJewels() r = ids(p.curteams, 'uid') .. '|' .. ids(p.noputs, 'uid')"),
+  EXPECT_EQ(Run("local p = Database.GetpackJewels() r = listed(p.curteams, 'uid') .. '|' .. listed(p.noputs, 'uid')"),
             "1|6,2,3,4,5,7,8,9");
   EXPECT_EQ(Run("r = ids(Database.GetAllTeamJewel())"), "1,2");
   EXPECT_EQ(Run("r = Database.GetTeamJewel(1).hid"), "20001");
@@ -148,7 +155,7 @@ TEST_F(QueriesTest, RuneViewsAndChecks) {
   EXPECT_EQ(Run("r = ids(Database.GetAllRuneInfoTabel(), 'uid')"), "16,13,14,11,12,15");
   EXPECT_EQ(Run("r = ids(Database.GetAllTeamRunes(), 'uid')"), "14,15");
   EXPECT_EQ(Run("r = ids(Database.GetAllTeamRune())"), "14,15");
-  EXPECT_EQ(Run("local p = Database.GetpackRunes() r = ids(p.curteams, 'uid') .. '|' .. ids(p.noputs, 'uid')"),
+  EXPECT_EQ(Run("local p = Database.GetpackRunes() r = listed(p.curteams, 'uid') .. '|' .. listed(p.noputs, 'uid')"),
             "14|16,13,11,12,15");
   EXPECT_EQ(Run("r = ids(Database.GetRuneBagAllInfo(), 'uid')"), "13");
   EXPECT_EQ(Run("r = ids(Database.GetRuneBagCanDecomposeInfo(), 'uid')"), "11,12,16");

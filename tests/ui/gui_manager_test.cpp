@@ -183,6 +183,60 @@ TEST_F(GUIManagerTest, ScriptErrorsInHooksAreLoggedAndTheWindowStillOpens) {
   EXPECT_EQ(Calls(), "A:OnLoad, A:OnLoadUIEffect, A:OnOpen, A:OnOpenOver");
 }
 
+TEST_F(GUIManagerTest, AControlScriptThatCannotBeMadeCostsOnlyThatControl) {
+  scripts_["lua/broken.lua"] = R"(
+plus.class("FailsToMake")
+function FailsToMake:ctor() error("ctor failed") end
+plus.class("FailsToWake")
+function FailsToWake:awake() error("awake failed") end
+return FailsToMake
+)";
+  // Panels whose script object calls "awake" when it is made.
+  auto panel = engine::GameObject::CreateTemplate("GUIPanel");
+  panel->AddComponent<GUIControl>()->type = GUIType::GUI_PANEL;
+  panel->AddComponent<toolkit::Panel>();
+  panel->AddComponent<LuaPlusBehaviour>()->hasAwake = true;
+  engine::BuiltinResources::Current().RegisterTemplate("GUIPrefab/GUIPanel", std::move(panel));
+  manager_->pool->LoadPrefabs();
+  struct Case {
+    const char* file;
+    const char* luaClass;
+    const char* error;
+  } cases[] = {
+      {"nosuchfile", "Win", "nosuchfile"},
+      {"win", "NoSuchClass", "plusNew"},
+      {"broken", "FailsToMake", "ctor failed"},
+      {"broken", "FailsToWake", "awake failed"},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    const std::string name = "W" + std::to_string(i++);
+    CtrlInfo bad = Node("Bad", GUIType::GUI_PANEL);
+    bad.script = ScriptInfo{};
+    bad.script->luaFile = c.file;
+    bad.script->luaClass = c.luaClass;
+    CtrlInfo after = Node("After", GUIType::GUI_BUTTON);
+    after.Put(KeyType::BIND, "/");
+    after.script = WinScript(name + "/After");
+    AddLayout(name, 0, GUIRecordType::RECORD_NONE, {Node("Top", GUIType::GUI_CONTROL, {bad}), after});
+    engine::log::Capture capture;
+    auto w = manager_->OpenWindow(name);
+    EXPECT_TRUE(manager_->IsWindowOpen(name)) << c.luaClass;
+    EXPECT_EQ(capture.Count("control Bad"), 1u) << c.luaClass;
+    EXPECT_TRUE(capture.Contains("window " + name + ": script " + c.luaClass)) << c.luaClass;
+    EXPECT_TRUE(capture.Contains(c.error)) << c.luaClass;
+    EXPECT_FALSE(capture.Contains("routine ended")) << c.luaClass;
+    // The controls after it have their scripts and click targets; the form's hooks all ran.
+    EXPECT_EQ(Calls(), name + ":OnLoad, " + name + ":OnLoadUIEffect, " + name + ":OnOpen, " + name + ":OnOpenOver")
+        << c.luaClass;
+    GUIControl* next = w->form()->FindControl("After");
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->script->LuaObject().Valid()) << c.luaClass;
+    toolkit::Touches::Click(next->gameObject());
+    EXPECT_EQ(Calls(), name + ":OnClick After") << c.luaClass;
+  }
+}
+
 TEST_F(GUIManagerTest, LayoutBytesAreReadOnceAndPanelsKeepTheirRelativeDepths) {
   CtrlInfo inner = Node("Inner", GUIType::GUI_PANEL);
   CtrlInfo outer = Node("Outer", GUIType::GUI_PANEL, {inner});

@@ -111,7 +111,11 @@ class StateControl : public engine::Described<StateControl, GUIControl> {
 
 class GUICheckBox : public engine::Cloneable<GUICheckBox, StateControl> {
  public:
-  GUICheckBox() { type = GUIType::GUI_CHECKBOX; }
+  // A form that receives the box's click as a message flips it through "FlipState".
+  GUICheckBox() {
+    type = GUIType::GUI_CHECKBOX;
+    RegisterMessage("FlipState", &GUICheckBox::SetState);
+  }
   void Describe(engine::Fields& f) { f.Name("GUICheckBox"); }
   void Awake() override;
   void OnLoad(const CtrlInfo& info, engine::GameObject* root) override;

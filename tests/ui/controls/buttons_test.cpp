@@ -146,6 +146,27 @@ TEST_F(ButtonsTest, CheckBoxKeepsItsCaptionForIdZeroAndFlipsByScript) {
   EXPECT_TRUE(c->checkSprite->gameObject().activeSelf());  // Clear leaves the sprite as it was
 }
 
+TEST_F(ButtonsTest, AFormWithoutAScriptFlipsTheCheckBoxThatReportsToIt) {
+  auto box = [](const std::string& name) {
+    CtrlInfo n = Node(name, GUIType::GUI_CHECKBOX);
+    n.Put(KeyType::BIND, "/");
+    return n;
+  };
+  GUIForm* form = Open({box("GUICheckBox"), box("Other")}, [](CtrlInfo& f) { f.script.reset(); });
+  auto* flips = Find<GUICheckBox>(form, "GUICheckBox");
+  auto* other = Find<GUICheckBox>(form, "Other");
+  ASSERT_TRUE(flips && other);
+  engine::log::Capture capture;
+  toolkit::Touches::Click(flips->gameObject());
+  EXPECT_TRUE(flips->CurrState());
+  EXPECT_TRUE(flips->checkSprite->gameObject().activeSelf());
+  toolkit::Touches::Click(flips->gameObject());
+  EXPECT_FALSE(flips->CurrState());
+  toolkit::Touches::Click(other->gameObject());  // only the box of that name
+  EXPECT_FALSE(other->CurrState());
+  EXPECT_TRUE(capture.Lines().empty());
+}
+
 TEST_F(ButtonsTest, RadioGroupFollowsItsMembersNames) {
   CtrlInfo group = Node("Group", GUIType::GUI_RADIOGROUP);
   group.Put(KeyType::RADIOCOUNT, 3);
