@@ -96,10 +96,11 @@ void AsyncLoader::ResetForTests() {
 }
 
 bool AsyncLoader::FromUpdateFolder(std::string_view relative) {
-  if (!IsFileUpdated(relative) || UPDATE_PATH.empty()) return false;
+  engine::Engine* running = engine::Engine::CurrentOrNull();
+  if (!IsFileUpdated(relative) || running == nullptr) return false;
   // The list marks the names of files of later versions too, which were not downloaded.
   std::error_code ec;
-  return std::filesystem::is_regular_file(RemoveAll(UPDATE_PATH, kFileScheme) + std::string(relative), ec);
+  return std::filesystem::is_regular_file(running->application().persistentDataDir() / std::string(relative), ec);
 }
 
 namespace {
