@@ -7,11 +7,22 @@
 # the peer (account "peer", its log in peer.log, its data in peer/), that the main road's social
 # steps meet: it ends when the main client says goodbye. Each account's password comes from
 # RPG_ACCOUNT_PASSWORD when set (never the command line), else the login script's default. Extra
-# arguments go to the main client. The status is 0 only when both clients finished their roads.
+# arguments go to the main client; --help (or an argument the client refuses) prints its options
+# and starts nothing. The status is 0 only when both clients finished their roads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh rpg_run >/dev/null
 BUILD_DIR=${BUILD_DIR:-build}
+client="$BUILD_DIR/app/client/client"
+# The client reads the arguments first, as the main client will get them: --help prints its
+# options, and an argument it refuses prints the error and the options; either stops here,
+# before anything is started.
+checked=0
+options=$("$client" --check-options --login-server 127.0.0.1:1 --data /nonexistent "$@") || checked=$?
+if [ "$checked" -ne 0 ] || [ -n "$options" ]; then
+  [ -z "$options" ] || printf '%s\n' "$options"
+  exit "$checked"
+fi
 DATA_DIR=${RPG_DATA_DIR:-$(mktemp -d "${TMPDIR:-/tmp}/rpgclient-run.XXXXXX")}
 mkdir -p "$DATA_DIR"
 echo "data folder: $DATA_DIR"
@@ -36,12 +47,12 @@ if [ -z "$port" ]; then
 fi
 echo "devserver on 127.0.0.1:$port (log: $server_log)"
 peer_log="$DATA_DIR/peer.log"
-"$BUILD_DIR/app/client/client" --login-server "127.0.0.1:$port" --data "$DATA_DIR/peer" --road peer \
+"$client" --login-server "127.0.0.1:$port" --data "$DATA_DIR/peer" --road peer \
   --account peer 2>"$peer_log" &
 peer=$!
 echo "peer client started (log: $peer_log)"
 status=0
-"$BUILD_DIR/app/client/client" --login-server "127.0.0.1:$port" --data "$DATA_DIR/client" "$@" || status=$?
+"$client" --login-server "127.0.0.1:$port" --data "$DATA_DIR/client" "$@" || status=$?
 # Without the main client's goodbye the peer would wait for its own bound.
 [ "$status" -eq 0 ] || kill "$peer" 2>/dev/null || true
 peer_status=0

@@ -23,8 +23,24 @@ for p in "${PACKAGES[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends "${missing[@]}"
+  # Another package manager run (a fresh machine's boot-time upgrades, a second set-up started at
+  # the same time) holds the dpkg lock for a while: wait for it instead of failing at once.
+  apt_wait=(-o DPkg::Lock::Timeout=900)
+  # The lock of the package lists is not covered by that timeout: retry while only it is held.
+  err=$(mktemp)
+  for try in $(seq 180); do
+    if apt-get "${apt_wait[@]}" update 2>"$err"; then break; fi
+    if ! grep -q 'Could not get lock' "$err" || [ "$try" -eq 180 ]; then
+      cat "$err" >&2
+      rm -f "$err"
+      exit 1
+    fi
+    [ "$try" -eq 1 ] && echo "waiting for another package manager run to end..." >&2
+    sleep 5
+  done
+  cat "$err" >&2
+  rm -f "$err"
+  apt-get "${apt_wait[@]}" install -y --no-install-recommends "${missing[@]}"
 fi
 
 BUILD_DIR=${BUILD_DIR:-build}

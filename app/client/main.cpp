@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -70,22 +71,32 @@ int main(int argc, char** argv) {
   app.add_option("--road", road, "the road the scripts play: main, or peer (the second client beside it)")
       ->check(CLI::IsMember({"main", "peer"}));
   app.add_option("--account", account, "the account to sign in with (default: the login script's own)");
+  // Reads the arguments and stops: silent when they would run, the options on --help, the error
+  // and the options for an argument refused (the main command asks before it starts anything).
+  bool checkOnly = false;
+  app.add_flag("--check-options", checkOnly)->group("");
+  app.failure_message(CLI::FailureMessage::help);
   CLI11_PARSE(app, argc, argv);
 
+  const auto refuse = [&app](int status) {
+    std::cerr << app.help();
+    return status;
+  };
   engine::log::Level parsed{};
   if (!engine::log::ParseLevel(level, parsed)) {
     engine::log::Error("unknown log level '{}'", level);
-    return 2;
+    return refuse(2);
   }
   engine::log::SetLevel(parsed);
   if (!ValidServerAddress(loginServer)) {
     engine::log::Error("login server '{}' is not host:port or [IPv6 address]:port", loginServer);
-    return 2;
+    return refuse(2);
   }
   if (!std::filesystem::is_directory(package)) {
     engine::log::Error("package folder '{}' not found", package);
-    return 1;
+    return refuse(1);
   }
+  if (checkOnly) return 0;
   // Without any bound the client would run until told to quit; a bound keeps a stuck boot short.
   if (frames == 0 && seconds == 0) seconds = 120;
 

@@ -2,6 +2,7 @@
 // given, the switch-account question and the order page of builds without the SDK.
 #include <cctype>
 #include <initializer_list>
+#include <stdexcept>
 
 #include "config/csv_table.h"
 #include "config/rows/shop_tables.h"
@@ -203,7 +204,15 @@ void GameManager::SwitchAccount() {
 }
 
 std::string GameManager::VipOrderUrl(const std::string& order) const {
-  const std::string host = LoginUrl.substr(0, LoginUrl.find(':'));
+  // The host as the connection reads the address, so an IPv6 login server ("[::1]:port") keeps
+  // its brackets in the URL.
+  std::string host;
+  try {
+    host = net::ParseLoginUrl(LoginUrl).host;
+  } catch (const std::invalid_argument&) {
+    host = LoginUrl.substr(0, LoginUrl.find(':'));
+  }
+  if (host.find(':') != std::string::npos) host = "[" + host + "]";
   // The order is a query value: anything but unreserved characters is percent-encoded, so an
   // order text cannot add parameters or change the path.
   std::string query;

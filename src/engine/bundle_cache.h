@@ -42,6 +42,9 @@ class BundleFetch : public AsyncOperation {
 
 class BundleCache {
  public:
+  // The engine's store, below the persistent data folder.
+  static constexpr const char* kStoreFolder = "bundlecache";
+
   BundleCache(WebRequests& requests, std::filesystem::path storeDir);
   static BundleCache& Current();
 

@@ -109,7 +109,7 @@ WebRequests& Engine::webRequests() {
 BundleCache& Engine::bundles() {
   if (!bundles_)
     bundles_ = std::make_unique<BundleCache>(
-        webRequests(), std::filesystem::path(options_.persistentDataFolder) / "bundlecache");
+        webRequests(), std::filesystem::path(options_.persistentDataFolder) / BundleCache::kStoreFolder);
   return *bundles_;
 }
 

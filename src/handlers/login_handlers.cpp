@@ -166,10 +166,10 @@ void ReceivePBPlayerResponse(const std::shared_ptr<pb::PBPlayerResponse>& reply)
 bool LoadPrologue(data::GameData& game) {
   engine::Engine* engine = engine::Engine::CurrentOrNull();
   if (!engine) return false;
-  // A patched prologue (its file listed as updated) is read from the update folder.
-  const std::string file = fight::PrologueRecordNameForRole(game.player->role) + ".bytes";
+  // A patched prologue (its file listed as updated and downloaded) is read from the update folder.
+  const std::string file = "CG/" + fight::PrologueRecordNameForRole(game.player->role) + ".bytes";
   return fight::GetCreatePlayerFightRecordTurn(engine->application(), game.player->role,
-                                               resources::AsyncLoader::IsFileUpdated(file), *game.arenaFightResult);
+                                               resources::AsyncLoader::FromUpdateFolder(file), *game.arenaFightResult);
 }
 
 void ReceivePBDungeonsResponse(const std::shared_ptr<pb::PBDungeonsResponse>& reply, data::GameData& game) {

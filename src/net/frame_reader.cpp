@@ -19,16 +19,17 @@ namespace {
 
 void FrameReader::Reset() {
   readHead = true;
+  headRead = 0;
   bufInfo = {};
   receiveBuf.clear();
 }
 
 void FrameReader::Step(ByteSource& source, std::deque<Bytes>& done) {
   if (readHead) {
-    if (source.Available() < headLen.size()) return;
-    const size_t got = source.Read(headLen.data(), headLen.size());
-    if (got == 0) return;
-    if (got < headLen.size()) Fail("frame header read short");
+    const size_t k = std::min(source.Available(), headLen.size() - headRead);
+    if (k > 0) headRead += source.Read(headLen.data() + headRead, k);
+    if (headRead < headLen.size()) return;
+    headRead = 0;
     const int32_t n = int32_t(uint32_t(headLen[0]) << 24 | uint32_t(headLen[1]) << 16 | uint32_t(headLen[2]) << 8 |
                               uint32_t(headLen[3]));
     if (n < 0 || n > Settings().max_frame_length) Fail("frame length " + std::to_string(n) + " out of range");

@@ -45,6 +45,9 @@ class FrameReader {
 
   bool readHead = true;
   std::array<uint8_t, 4> headLen{};
+  // Header bytes taken so far: a header's bytes are taken as they arrive, so a peer that closes
+  // inside a header leaves nothing unread and its end of stream is seen.
+  size_t headRead = 0;
   NetBufInfo bufInfo;
   Bytes receiveBuf;
 };

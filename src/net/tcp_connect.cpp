@@ -29,7 +29,7 @@ void TcpConnect::StartConnect(const std::string& connectip, int32_t port, Connec
   if (!socket.Connect(connectip, port, kWaitMs, error)) {
     DropConnect();
     if (netDropHandler) {
-      netDropHandler(std::move(callback));
+      netDropHandler(RetryOfLastConnect());
     } else {
       engine::log::Warn("connect to {}:{} failed: {}", connectip, port, error);
     }
@@ -92,9 +92,15 @@ void TcpConnect::OfferRetryAfterRefusal() {
     return;
   }
   engine::log::Warn("connection to {}:{} ended: a reply could not be read; retry offered", lastHost, lastPort);
-  netDropHandler([host = lastHost, port = lastPort, callback = lastCallback] {
+  netDropHandler(RetryOfLastConnect());
+}
+
+Connectcallback TcpConnect::RetryOfLastConnect() const {
+  // The server that failed, not the login server: the completion of a game-server connect sends
+  // requests only the game server answers.
+  return [host = lastHost, port = lastPort, callback = lastCallback] {
     TcpConnect::Instance().StartConnect(host, port, callback);
-  });
+  };
 }
 
 void TcpConnect::AnalyzeProtocol() {

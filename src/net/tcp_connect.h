@@ -29,7 +29,8 @@ class TcpConnect {
   static void ResetForTests();
 
   // Connects (closing any earlier socket first) and runs `callback` once the connection works;
-  // on failure drops and hands `callback` to the network-drop handler as the retry action.
+  // on failure drops and hands the network-drop handler a retry: the same connect again, to the
+  // same host and port with the same `callback`.
   // A frame the reader refuses (a length out of bounds) drops the connection and is kept as a
   // refusal until the next connect (see OfferRetryAfterRefusal).
   void StartConnect(const std::string& connectip, int32_t port, Connectcallback callback = {});
@@ -54,8 +55,8 @@ class TcpConnect {
   NetState CurNetState() const { return curNetState; }
   void SetCurNetState(NetState state) { curNetState = state; }
 
-  // What a failed connect opens (the update screen's network-drop form, whose retry runs the
-  // callback it is given). Without one the failure is only logged.
+  // What a failed connect opens (the update screen's network-drop form, whose OK runs the retry
+  // it is given). Without one the failure is only logged.
   using NetDropHandler = std::function<void(Connectcallback retry)>;
   void SetNetDropHandler(NetDropHandler handler) { netDropHandler = std::move(handler); }
 
@@ -67,6 +68,8 @@ class TcpConnect {
   bool UsesIPv6() const { return socket.IsIPv6(); }
 
  private:
+  Connectcallback RetryOfLastConnect() const;
+
   std::deque<Bytes> protocolList;
   NetState curNetState = NetState::NONE;
   FrameReader reader;

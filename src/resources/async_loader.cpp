@@ -1,6 +1,7 @@
 #include "resources/async_loader.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/common_fun_manager.h"
 #include "data/database.h"
@@ -94,14 +95,21 @@ void AsyncLoader::ResetForTests() {
   UpdatedFiles().clear();
 }
 
+bool AsyncLoader::FromUpdateFolder(std::string_view relative) {
+  engine::Engine* running = engine::Engine::CurrentOrNull();
+  if (!IsFileUpdated(relative) || running == nullptr) return false;
+  // The list marks the names of files of later versions too, which were not downloaded.
+  std::error_code ec;
+  return std::filesystem::is_regular_file(running->application().persistentDataDir() / std::string(relative), ec);
+}
+
 namespace {
 const engine::ResetWithInstances kResetPaths([] { AsyncLoader::ResetForTests(); });
 
 std::shared_ptr<DataLoader> MakeDataLoader(const std::string& root, std::string_view filename,
                                            std::string_view dir, std::string_view type) {
-  std::string file = std::string(filename) + std::string(type);
-  std::string rel = std::string(dir) + file;
-  bool update = AsyncLoader::IsFileUpdated(file);
+  std::string rel = std::string(dir) + std::string(filename) + std::string(type);
+  bool update = AsyncLoader::FromUpdateFolder(rel);
   return std::make_shared<DataLoader>((update ? AsyncLoader::UPDATE_PATH : root) + rel, update);
 }
 }  // namespace
@@ -123,7 +131,7 @@ std::shared_ptr<DataLoader> AsyncLoader::LoadTableData(std::string_view filename
 std::string AsyncLoader::BundleAddress(std::string_view dir, std::string_view bundleFile) {
   std::string rel = std::string(dir) + std::string(bundleFile);
   if (!StaysInRoot(rel)) return {};
-  return (IsFileUpdated(bundleFile) ? UPDATE_PATH : ASSETS_PATH) + rel;
+  return (FromUpdateFolder(rel) ? UPDATE_PATH : ASSETS_PATH) + rel;
 }
 
 std::shared_ptr<AssetLoader> AsyncLoader::LoadAsset(std::string_view name, std::string_view dir) {
@@ -139,7 +147,7 @@ std::shared_ptr<AssetLoader> AsyncLoader::LoadAsset(std::string_view name, std::
   std::string file = bundleName + engine::kBundleExtension;
   std::string rel = std::string(dir) + file;
   auto loader = std::make_shared<AssetLoader>(
-      assetName, (IsFileUpdated(file) ? UPDATE_PATH : ASSETS_PATH) + rel);
+      assetName, (FromUpdateFolder(rel) ? UPDATE_PATH : ASSETS_PATH) + rel);
   loader->refused_ = !StaysInRoot(rel);
   return loader;
 }
@@ -154,7 +162,7 @@ std::shared_ptr<AssetLoader> AsyncLoader::LoadTexture(std::string_view name) {
 
 std::shared_ptr<ImageLoader> AsyncLoader::LoadImage(std::string_view filename) {
   std::string rel(filename);
-  auto loader = std::make_shared<ImageLoader>((IsFileUpdated(rel) ? UPDATE_PATH : ASSETS_PATH) + rel);
+  auto loader = std::make_shared<ImageLoader>((FromUpdateFolder(rel) ? UPDATE_PATH : ASSETS_PATH) + rel);
   if (!StaysInRoot(rel)) loader->filename.clear();
   return loader;
 }

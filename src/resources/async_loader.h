@@ -1,6 +1,7 @@
 // Resource paths and raw loaders. Every file the client reads at run time ships in the package;
 // once a patch has replaced it, a newer copy lies in the update folder. AsyncLoader decides which
-// one a load reads (by the bare file name) and makes the loader objects that do the reading.
+// one a load reads (by the bare file name, and only when the update folder holds the file) and
+// makes the loader objects that do the reading.
 #pragma once
 
 #include <memory>
@@ -107,6 +108,9 @@ class AsyncLoader {
   static void InitPath();
   static void AddUpdatedFile(std::string_view filename);
   static bool IsFileUpdated(std::string_view filename);
+  // Whether a load of `relative` (below a root) reads the update folder: its name is marked as
+  // updated and the update folder holds it; otherwise the package's copy is read.
+  static bool FromUpdateFolder(std::string_view relative);
   static const std::set<std::string, std::less<>>& updatedFiles() { return UpdatedFiles(); }
   // Forgets the roots and the updated files (tests).
   static void ResetForTests();

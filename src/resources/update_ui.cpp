@@ -87,17 +87,15 @@ bool UpdateUI::SafeSavePath(std::string_view path) {
   for (unsigned char c : path)
     if (c < 0x20 || c == 0x7f || c == '\\' || c == ':') return false;
   const auto parts = engine::Split(path, '/');
-  // Inside one of the patch folders: the client's own files (preferences, the device id, the kept
-  // list) lie beside them and are no patch's to replace.
-  if (parts.size() < 2 ||
-      std::find(updateFile.begin(), updateFile.end(), "/" + std::string(parts[0])) == updateFile.end())
-    return false;
+  // Below a folder: the client's own files (preferences, the device id, the kept list) lie in the
+  // data folder's root, and the engine's bundle store is no patch's to fill.
+  if (parts.size() < 2 || parts[0] == engine::BundleCache::kStoreFolder) return false;
   for (std::string_view part : parts)
     if (part.empty() || part == ".." || part == ".") return false;
   return true;
 }
 
-std::vector<UpdateInfo> UpdateUI::ReadUpdateList(std::string_view text) {
+std::vector<UpdateInfo> UpdateUI::ReadUpdateList(std::string_view text, std::vector<int32_t>* refusedVersions) {
   std::vector<UpdateInfo> out;
   const std::string clean = Without(text, "\r");
   const auto lines = engine::Split(clean, '\n');
@@ -113,7 +111,9 @@ std::vector<UpdateInfo> UpdateUI::ReadUpdateList(std::string_view text) {
       std::string shown;
       for (unsigned char c : fields[2])
         shown += c < 0x20 || c == 0x7f ? fmt::format("\\x{:02x}", c) : std::string(1, char(c));
-      engine::log::Error("update.txt line {}: save path '{}' is not a file in the patch folders; refused", i + 1, shown);
+      engine::log::Error("update.txt line {}: save path '{}' is not a file below a folder of the data folder; refused",
+                         i + 1, shown);
+      if (refusedVersions) refusedVersions->push_back(info.ver);
       continue;
     }
     info.downloadUrl = std::string(fields[1]);
@@ -261,10 +261,16 @@ engine::Routine UpdateUI::CheckUpdate() {
     if (!WriteWhole(root / "update.txt", listText, error)) engine::log::Error("update.txt: {}", error);
   }
   DownloadResList.clear();
-  for (UpdateInfo& info : ReadUpdateList(listText)) {
+  // A refused entry is never fetched: the stored version stays below it, so every later pass
+  // still finds it instead of the version passing it by.
+  int32_t reached = target;
+  std::vector<int32_t> refused;
+  for (UpdateInfo& info : ReadUpdateList(listText, &refused)) {
     AsyncLoader::AddUpdatedFile(info.resSaveDst);
     if (info.ver > stored && info.ver <= target) DownloadResList.push_back(std::move(info));
   }
+  for (int32_t ver : refused)
+    if (ver > stored && ver <= target) reached = std::min(reached, ver - 1);
   std::stable_sort(DownloadResList.begin(), DownloadResList.end(),
                    [](const UpdateInfo& a, const UpdateInfo& b) { return a.ver < b.ver; });
 
@@ -301,12 +307,13 @@ engine::Routine UpdateUI::CheckUpdate() {
   DownloadResList.clear();
 
   if (success) {
-    prefs.SetInt("Version", target);
+    prefs.SetInt("Version", reached);
     prefs.Save();
     core::GameManager::NewVersion = target;
     updateLab = Text(3);
-    GameStart();
+    // Emptied before LOADING starts: it asks the cache for its first bundles as it enters.
     engine::BundleCache::Current().ClearCache();
+    GameStart();
     Show(false);
   } else {
     OpenUpdate(UpdateType::UpdateFail, {});
@@ -314,6 +321,14 @@ engine::Routine UpdateUI::CheckUpdate() {
 }
 
 void UpdateUI::Update() {
+  if (updateType == UpdateType::NetDrop && net::TcpConnect::Instance().CurNetState() == net::NetState::WORKING) {
+    // Another connect (the city's automatic relogin) has worked meanwhile: the retry would only
+    // break that connection.
+    updateType = UpdateType::None;
+    callback = {};
+    Show(false);
+    return;
+  }
   if (updateType != UpdateType::Update || !DownRes) return;
   const float p = DownRes->Progress();
   updateFill = int(p * kFillWidth);
@@ -343,8 +358,14 @@ void UpdateUI::OnClick(engine::GameObject* child) {
     case UpdateType::UpdateFail: StartUpdate(); break;
     case UpdateType::NetDrop: {
       Show(false);
-      core::GameManager* gm = Manager();
-      net::ConnectLoginServer(gm ? gm->LoginUrl : std::string(), callback);
+      // The connection's retry connects again to the server that failed; the retry may open
+      // this screen anew, so it runs from a copy.
+      if (const auto retry = callback) {
+        retry();
+      } else {
+        core::GameManager* gm = Manager();
+        net::ConnectLoginServer(gm ? gm->LoginUrl : std::string(), {});
+      }
       break;
     }
     case UpdateType::ReDown:

@@ -5,9 +5,9 @@
 //
 // Patch files are written under a temporary name and renamed only when complete, so a failed or
 // interrupted download never leaves a half-written file where the loaders look. List entries
-// whose save path is not a file inside one of the patch folders (absolute, climbing out with "..",
-// naming the client's own files, holding control bytes) are refused; a file larger than
-// maxFileBytes is refused as a failed download.
+// whose save path is not a file below a folder of the data folder (absolute, climbing out with
+// "..", naming the client's own files, holding control bytes) are refused, and the stored version
+// then stays below theirs; a file larger than maxFileBytes is refused as a failed download.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -88,10 +88,10 @@ class UpdateUI : public engine::Cloneable<UpdateUI>, public core::UpdateScreen {
   // "Update/updateFont": header line, then id TAB text lines; CR and '"' removed.
   static std::map<int32_t, std::string> ReadFontTexts(std::string_view text);
   // The entries of an update list (header skipped, short or malformed lines and unsafe save
-  // paths left out).
-  static std::vector<UpdateInfo> ReadUpdateList(std::string_view text);
-  // A save path of a file inside one of the patch folders (updateFile): relative, '/' between
-  // non-empty names, no "." or "..", no control bytes, '\\' or ':'.
+  // paths left out; the versions of the latter go to `refusedVersions`).
+  static std::vector<UpdateInfo> ReadUpdateList(std::string_view text, std::vector<int32_t>* refusedVersions = nullptr);
+  // A save path of a file below a folder of the data folder, the engine's bundle store excepted:
+  // relative, '/' between non-empty names, no "." or "..", no control bytes, '\\' or ':'.
   static bool SafeSavePath(std::string_view path);
 
  private:

@@ -197,6 +197,13 @@ TEST_F(GameManagerSdkTest, OrderPageShowsTheAnswerOrTheError) {
 
   GameManager& gm = Start([](GameManager& m) { m.LoginUrl = "127.0.0.1:40001"; });
   EXPECT_EQ(gm.VipOrderUrl("a b&c=1"), "http://127.0.0.1:9098/test?order=a%20b%26c%3D1");
+  // The host as the connection reads the login address.
+  for (const auto& [login, url] : std::vector<std::pair<std::string, std::string>>{
+           {"[::1]:40001", "http://[::1]:9098/test?order=o"}, {"localhost:40001:x", "http://localhost:9098/test?order=o"}}) {
+    gm.LoginUrl = login;
+    EXPECT_EQ(gm.VipOrderUrl("o"), url) << login;
+  }
+  gm.LoginUrl = "127.0.0.1:40001";
   gm.startEnum("http://127.0.0.1:" + std::to_string(port) + "/test?order=o1");
   ASSERT_TRUE(RunRealUntil([&] { return !boxes.empty(); }));
   EXPECT_EQ(boxes[0], "0 order o1");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <unistd.h>
 #include <sys/socket.h>
 
@@ -207,19 +208,24 @@ TEST_F(Connection, BadLengthsDropWithAReceiveError) {
 }
 
 TEST_F(Connection, PeerClosingIsNoticedInTheNextFrame) {
-  Connect();
-  const Bytes frame = TestPeer::Frame(kA, Bytes(100, 1));
-  peer->Write(std::span(frame).first(50));
-  Frame();
-  Frame();
-  peer->CloseClient();
-  Frame();
-  EXPECT_EQ(Tcp().CurNetState(), NetState::DROPPED);
-  EXPECT_EQ(Tcp().QueuedFrames(), 0u);
-  EXPECT_EQ(Handled(), 0u);
-  EXPECT_FALSE(log.Contains("ReceiveSocket Error"));
-  Frame();  // the pump does nothing once dropped
-  EXPECT_EQ(Tcp().CurNetState(), NetState::DROPPED);
+  // Closed inside a header (its bytes can never make 4) or inside a body.
+  for (size_t sent : {size_t(1), size_t(3), size_t(4), size_t(50)}) {
+    SCOPED_TRACE(sent);
+    log.Clear();
+    Connect();
+    const Bytes frame = TestPeer::Frame(kA, Bytes(100, 1));
+    peer->Write(std::span(frame).first(sent));
+    Frame();
+    Frame();
+    peer->CloseClient();
+    Frame();
+    EXPECT_EQ(Tcp().CurNetState(), NetState::DROPPED);
+    EXPECT_EQ(Tcp().QueuedFrames(), 0u);
+    EXPECT_EQ(Handled(), 0u);
+    EXPECT_FALSE(log.Contains("ReceiveSocket Error"));
+    Frame();  // the pump does nothing once dropped
+    EXPECT_EQ(Tcp().CurNetState(), NetState::DROPPED);
+  }
 }
 
 TEST_F(Connection, ReconnectClosesTheOldSocketAndStartsAtAHeader) {
@@ -279,8 +285,15 @@ TEST_F(Connection, FailedConnectDropsAndOffersTheCallbackForRetry) {
   EXPECT_EQ(Tcp().CurNetState(), NetState::DROPPED);
   EXPECT_EQ(ran, 0);
   ASSERT_TRUE(offered);
+  // The retry connects again to the server that failed (now listening), not elsewhere.
+  ASSERT_EQ(::listen(holder, 1), 0);
   offered();
+  EXPECT_EQ(Tcp().CurNetState(), NetState::WORKING);
   EXPECT_EQ(ran, 1);
+  pollfd waiting{holder, POLLIN, 0};
+  ASSERT_EQ(::poll(&waiting, 1, 2000), 1);
+  ::close(::accept(holder, nullptr, nullptr));
+  ::close(holder);
 
   offered = nullptr;
   Tcp().StartConnect("no-such-host.invalid", 80, [&] { ++ran; });
@@ -289,9 +302,8 @@ TEST_F(Connection, FailedConnectDropsAndOffersTheCallbackForRetry) {
   EXPECT_EQ(ran, 1);
 
   Tcp().SetNetDropHandler(nullptr);
-  Tcp().StartConnect("127.0.0.1", closedPort);
-  EXPECT_TRUE(log.Contains("connect to 127.0.0.1:"));
-  ::close(holder);
+  Tcp().StartConnect("no-such-host.invalid", 80);
+  EXPECT_TRUE(log.Contains("connect to no-such-host.invalid:80 failed"));
 }
 
 TEST_F(Connection, NameLookupSharesTheConnectTimeLimit) {

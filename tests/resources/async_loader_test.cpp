@@ -28,10 +28,15 @@ TEST_F(ResourceTest, BundleAddresses) {
   const std::string& pkg = AsyncLoader::ASSETS_PATH;
   const std::string& upd = AsyncLoader::UPDATE_PATH;
   AsyncLoader::AddUpdatedFile("Role/a.vessek");
+  fs::create_directories(persistent() / "Prefabs");
+  std::ofstream(persistent() / "Prefabs/a.vessek") << "x";
+  // Marked, but the update folder holds no copy (a file of a later version, not downloaded).
+  AsyncLoader::AddUpdatedFile("Role/b.vessek");
   const struct {
     std::string name, dir, address, asset;
   } cases[] = {
       {"a", "Prefabs/", upd + "Prefabs/a.vessek", "a"},  // any folder of that bare name
+      {"b", "Role/", pkg + "Role/b.vessek", "b"},
       {"Skill/Fire#01", "Effect/", pkg + "Effect/skill&fire01.vessek", "Fire#01"},
       {"Hero_01", "Role/", pkg + "Role/hero_01.vessek", "Hero_01"},
   };
@@ -40,7 +45,7 @@ TEST_F(ResourceTest, BundleAddresses) {
     EXPECT_EQ(loader->filename, c.address) << c.name;
     EXPECT_EQ(loader->name, c.asset) << c.name;
   }
-  AsyncLoader::AddUpdatedFile("skill&fire01.vessek");
+  PutUpdatedBytes("Effect/skill&fire01.vessek", "x");
   EXPECT_EQ(AsyncLoader::LoadAsset("Skill/Fire#01", "Effect/")->filename,
             upd + "Effect/skill&fire01.vessek");
   // Templates go by the lower-cased name, also inside the bundle.
@@ -78,12 +83,17 @@ TEST_F(ResourceTest, DataLoaderReadsThePackageOrTheUpdateFolder) {
 
 TEST_F(ResourceTest, FaultyPathsAndFilesEndTheLoadWithoutData) {
   engine::log::Capture capture;
-  // An updated file that went missing: one line, no data, and the routine still ends.
+  // A marked name the update folder holds no copy of reads the package's (here: none either).
   AsyncLoader::AddUpdatedFile("gone.bytes");
   auto gone = AsyncLoader::LoadData("gone", "GUI/data/", ".bytes");
+  EXPECT_FALSE(gone->update);
   ASSERT_TRUE(RunToEnd(gone->Loading()));
   EXPECT_EQ(gone->data, nullptr);
-  EXPECT_EQ(capture.Count("cannot be read"), 1u);
+  AsyncLoader::AddUpdatedFile("ConfigGlobal.bytes");
+  auto table = AsyncLoader::LoadData("ConfigGlobal", "GUI/DataTable/", ".bytes");
+  ASSERT_TRUE(table->SyncLoad());
+  EXPECT_FALSE(table->data->empty());
+  EXPECT_EQ(capture.Count("cannot be read"), 0u);
 
   const std::pair<std::string, std::string> escapes[] = {
       {"../../secret", "GUI/data/"}, {"x", "/etc/"}, {"a/../../b", "lua/"}};

@@ -21,6 +21,8 @@
 #include "net/messages/message_codec.h"
 #include "net/testing/test_peer.h"
 #include "proto/Login.pb.h"
+#include "config/csv_table.h"
+#include "config/rows/text_tables.h"
 #include "resources/game_services.h"
 
 namespace resources {
@@ -210,32 +212,47 @@ TEST_F(UpdateUITest, AnInterruptedOrOversizedDownloadLeavesNoFile) {
   EXPECT_EQ(Stored(), 3);
 }
 
-TEST_F(UpdateUITest, UnsafeSavePathsAreRefused) {
+TEST_F(UpdateUITest, UnsafeSavePathsAreRefusedAndHoldTheVersion) {
   using namespace std::string_literals;
   for (const std::string& bad :
        {"../evil.txt"s, "/abs.txt"s, "GUI/../../x"s, "GUI/"s, ""s, "C:/x"s, "GUI/a\\b"s,
-        // the client's own files beside the patch folders
-        "preferences.db"s, "device_id"s, "update.txt"s, "y.txt"s, "Lua/x.lua.txt"s, "gui/x.bytes"s,
+        // the client's own files in the data folder's root, and the engine's bundle store
+        "preferences.db"s, "device_id"s, "update.txt"s, "y.txt"s, "bundlecache/0a/2.vessek"s,
         // control bytes: a NUL would end the name early and write another file
         "GUI/a.bytes\0.txt"s, "GUI/a\nb"s, "GUI/a\x7f"s, "GUI//a"s, "GUI/./a"s})
     EXPECT_FALSE(UpdateUI::SafeSavePath(bad)) << bad;
-  for (const char* good : {"GUI/DataTable/ConfigHero.bytes", "lua/a..b.txt", "Sound/x", "CG/moviefightmale.bytes"})
+  // Any folder the loaders read, the bundle folders of models, pets and shared clips included.
+  for (const char* good : {"GUI/DataTable/ConfigHero.bytes", "lua/a..b.txt", "Sound/x", "CG/moviefightmale.bytes",
+                           "Models/hero_01.vessek", "Pet/pet_01.vessek", "AnimationCommon/idle.vessek", "Lua/x.lua.txt"})
     EXPECT_TRUE(UpdateUI::SafeSavePath(good)) << good;
 
   std::ofstream(Data() / "device_id") << "mine";
-  peer.files = {{"e", "evil"}};
+  peer.files = {{"e", "evil"}, {"m", "model"}};
   peer.list = "header\n" + peer.Line(4, "/files/e", "../evil.txt") + peer.Line(4, "/files/e", "/tmp/abs-evil.txt") +
               peer.Line(4, "/files/e", "device_id") + peer.Line(4, "/files/e", "preferences.db") +
-              peer.Line(4, "/files/e", "update.txt") + peer.Line(4, "/files/e", "GUI/a.bytes\0.txt"s);
+              peer.Line(4, "/files/e", "update.txt") + peer.Line(4, "/files/e", "GUI/a.bytes\0.txt"s) +
+              peer.Line(5, "/files/m", "Models/m.vessek");
   engine::log::Capture log;
   Patch(3, 5);
+  ASSERT_EQ(StateIndex(*gm), 3);
   EXPECT_EQ(peer.Hits("e"), 0);
-  EXPECT_TRUE(Marked().empty());
-  EXPECT_EQ(Stored(), 5);
+  EXPECT_EQ(Marked(), std::vector<std::string>{"m.vessek"});
+  EXPECT_EQ(ReadData("Models/m.vessek"), "model");
+  // Not raised past the refused entries of version 4: every later pass still finds them.
+  EXPECT_EQ(Stored(), 3);
   EXPECT_EQ(ReadData("device_id"), "mine");
   EXPECT_FALSE(fs::exists(Data() / "GUI/a.bytes"));
-  EXPECT_EQ(log.Count("is not a file in the patch folders; refused"), 6u);
+  EXPECT_EQ(log.Count("is not a file below a folder of the data folder; refused"), 6u);
   EXPECT_TRUE(log.Contains("save path 'GUI/a.bytes\\x00.txt'"));
+
+  // A refused entry above the target, or at or below the stored version, holds nothing back.
+  peer.list = "header\n" + peer.Line(3, "/files/e", "device_id") + peer.Line(6, "/files/e", "update.txt");
+  Screen().OpenUpdate(core::UpdateType::Update, {});
+  for (int i = 0; i < 5000 && Screen().updateType == core::UpdateType::Update && Stored() == 3; ++i) {
+    engine_.StepFrame(1.0f / 30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(Stored(), 5);
 }
 
 TEST_F(UpdateUITest, AFailedListKeepsTheOldCopyAndAVersionCanBeLowered) {
@@ -333,6 +350,54 @@ TEST_F(UpdateUITest, ButtonsByMode) {
   EXPECT_TRUE(engine::Application::Current().quitRequested());
 }
 
+// The city's relogin cannot reach the game server: the network-drop screen's OK connects to that
+// server again, not to the login server. When the city's next relogin gets through by itself, the
+// screen goes away instead of waiting to break the working connection.
+TEST_F(UpdateUITest, NetDropRetriesTheServerThatFailedAndGoesOnceReconnected) {
+  loaderPolls = 1 << 30;  // the splash never ends: no version request to the login server
+  gm = &Start([&](core::GameManager& g) { g.LoginUrl = "127.0.0.1:" + std::to_string(loginPeer->Port()); });
+  for (int i = 0; i < 100 && StateIndex(*gm) != 0; ++i) engine_.StepFrame(1.0f / 30);
+  gm->ChangeState(core::GameStatus::HOME);
+  auto game = std::make_unique<net::testing::TestPeer>();
+  const uint16_t gamePort = game->Port();
+  game.reset();  // its port now refuses
+  Database::OnEnterGame();
+  Database::game->session = "127.0.0.1";
+  Database::game->port = gamePort;
+  net::TcpConnect& tcp = net::TcpConnect::Instance();
+  engine::GameObject* ok = &Screen().gameObject().transform().Find("failObj/OKBtn")->gameObject();
+
+  tcp.SetCurNetState(net::NetState::DROPPED);
+  gm->FixedUpdate();
+  ASSERT_EQ(Screen().updateType, core::UpdateType::NetDrop);
+  EXPECT_EQ(Screen().failTipsLab, "dropped");
+  game = std::make_unique<net::testing::TestPeer>("127.0.0.1", gamePort);
+  Screen().OnClick(ok);
+  EXPECT_FALSE(Screen().gameObject().activeSelf());
+  EXPECT_EQ(tcp.CurNetState(), net::NetState::WORKING);
+  ASSERT_TRUE(game->Accept());
+  const auto sent = game->ReadFrame();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->cmd, protobuf::__PBReLoginRequest);
+  EXPECT_FALSE(loginPeer->Accept(100));
+
+  game.reset();
+  tcp.DropConnect();
+  gm->FixedUpdate();
+  ASSERT_EQ(Screen().updateType, core::UpdateType::NetDrop);
+  ASSERT_TRUE(Screen().gameObject().activeSelf());
+  game = std::make_unique<net::testing::TestPeer>("127.0.0.1", gamePort);
+  for (int i = 0; i < 100 && Screen().gameObject().activeSelf(); ++i) engine_.StepFrame(1.0f / 30);
+  EXPECT_EQ(tcp.CurNetState(), net::NetState::WORKING);
+  EXPECT_FALSE(Screen().gameObject().activeSelf());
+  EXPECT_EQ(Screen().updateType, core::UpdateType::None);
+  ASSERT_TRUE(game->Accept());
+  Screen().OnClick(ok);  // no longer the network-drop form: nothing reconnects
+  EXPECT_EQ(tcp.CurNetState(), net::NetState::WORKING);
+  EXPECT_FALSE(loginPeer->Accept(100));
+  EXPECT_FALSE(game->ClientClosed(100));
+}
+
 TEST(StartLoadingTest, BarAndMarkerFollowTheProgress) {
   engine::Engine e;
   RegisterStartScreens(e.resources());
@@ -345,9 +410,13 @@ TEST(StartLoadingTest, BarAndMarkerFollowTheProgress) {
   EXPECT_FLOAT_EQ(screen->transform().Find("tra")->localPosition().y, -315);
 }
 
+// Twice on one data folder, as a player starts the client again: the second pass finds nothing
+// new and the stored bundles carry its version. Files the list names at a later version are not
+// fetched, and their loads read the package's copies.
 TEST_F(UpdateUITest, BootsThroughUpdateAndLoadingToLogin) {
   peer.files = {{"note", "return 1"}};
-  peer.list = "header\n" + peer.Line(2, "/files/note", "lua/note.lua.txt");
+  peer.list = "header\n" + peer.Line(2, "/files/note", "lua/note.lua.txt") +
+              peer.Line(3, "/files/later", "GUI/DataTable/ConfigText.bytes") + peer.Line(3, "/files/later", "Sound/bgm1.vessek");
   net::testing::TestPeer login;
   login.On(protobuf::__PBVersionRequest, [this](net::testing::TestPeer& p, const net::Envelope& e) {
     protobuf::PBVersionRequest request;
@@ -359,49 +428,66 @@ TEST_F(UpdateUITest, BootsThroughUpdateAndLoadingToLogin) {
     r.set_minver(2);
     p.Reply(protobuf::__PBVersionResponse, net::Serialize(r));
   });
-
-  engine::EngineOptions options;
-  options.packageFolder = std::string(RPG_SOURCE_DIR) + "/samples/package";
-  engine::Engine e(options);
-  RegisterStartScreens(e.resources());
-  e.resources().RegisterData("Update/updateFont", "id\ttext\n3\tdone\n");
-  InstallGameServices();
-  // The version request goes out through the senders to the login server the game manager
-  // names, as the client's wiring has it; its reply goes to the screen as the handlers do.
-  struct ManagerSenderPort final : net::RecordingSenderPort {
-    std::string LoginUrl() override {
-      const core::GameManager* gm = core::GameManager::Instance();
-      return gm ? gm->LoginUrl : std::string();
+  engine::log::Capture log;
+  const fs::path data = Data() / "boot";
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    if (run > 0) {
+      GameTest::SetUp();  // a new process: nothing kept but the data folder
+      calls.clear();
     }
-    std::string CheckPlatFromName() override {
-      const core::GameManager* gm = core::GameManager::Instance();
-      return gm ? gm->CheckPlatFromName() : std::string();
-    }
-  };
-  net::SenderPort::Install(std::make_shared<ManagerSenderPort>());
-  net::MessageDispatcher::Instance().Register(protobuf::__PBVersionResponse, [](const net::NetMessage& m) {
-    UpdateUI::Instance()->VersionResponse(*m.To<protobuf::PBVersionResponse>());
-  });
-  core::GameManager& manager = Start([&](core::GameManager& g) { g.LoginUrl = "127.0.0.1:" + std::to_string(login.Port()); });
+    engine::EngineOptions options;
+    options.packageFolder = std::string(RPG_SOURCE_DIR) + "/samples/package";
+    options.persistentDataFolder = data.string();
+    engine::Engine e(options);
+    RegisterStartScreens(e.resources());
+    e.resources().RegisterData("Update/updateFont", "id\ttext\n3\tdone\n");
+    InstallGameServices();
+    // The version request goes out through the senders to the login server the game manager
+    // names, as the client's wiring has it; its reply goes to the screen as the handlers do.
+    struct ManagerSenderPort final : net::RecordingSenderPort {
+      std::string LoginUrl() override {
+        const core::GameManager* gm = core::GameManager::Instance();
+        return gm ? gm->LoginUrl : std::string();
+      }
+      std::string CheckPlatFromName() override {
+        const core::GameManager* gm = core::GameManager::Instance();
+        return gm ? gm->CheckPlatFromName() : std::string();
+      }
+    };
+    net::SenderPort::Install(std::make_shared<ManagerSenderPort>());
+    net::MessageDispatcher::Instance().Register(protobuf::__PBVersionResponse, [](const net::NetMessage& m) {
+      UpdateUI::Instance()->VersionResponse(*m.To<protobuf::PBVersionResponse>());
+    });
+    core::GameManager& manager =
+        Start([&](core::GameManager& g) { g.LoginUrl = "127.0.0.1:" + std::to_string(login.Port()); });
 
-  std::vector<int> visited;
-  for (int i = 0; i < 3000 && StateIndex(manager) != 4; ++i) {
-    e.StepFrame(1.0f / 30);
-    login.Serve(0);
-    const int s = StateIndex(manager);
-    if (s >= 0 && (visited.empty() || visited.back() != s)) visited.push_back(s);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::vector<int> visited;
+    for (int i = 0; i < 3000 && StateIndex(manager) != 4; ++i) {
+      e.StepFrame(1.0f / 30);
+      login.Serve(0);
+      const int s = StateIndex(manager);
+      if (s >= 0 && (visited.empty() || visited.back() != s)) visited.push_back(s);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(visited, (std::vector<int>{0, 2, 3, 4}));
+    EXPECT_TRUE(Called("asked version " + std::string(run == 0 ? "1" : "2") + " TestPF"));
+    EXPECT_EQ(engine::Preferences::Current().GetInt("Version"), 2);
+    EXPECT_EQ(peer.Hits("note"), 1);  // the second pass has nothing new
+    EXPECT_EQ(peer.Hits("later"), 0);
+    std::ifstream note(data / "lua/note.lua.txt");
+    EXPECT_TRUE(note.good());
+    EXPECT_TRUE(Called("open MessageBoxUI"));
+    EXPECT_TRUE(Called("open LoginbgUI"));
+    EXPECT_FALSE(Database::tables().empty());
+    EXPECT_GT((config::CSVTable<int, DataTables::ConfigText>::Instance().getDataCount()), 0);
+    // No load failed: neither a table nor a bundle (a fetch's error names the file it could not read).
+    for (const char* failure : {"LoadAssetErr", "cannot read", "cannot be read", "stored bundle"})
+      EXPECT_FALSE(log.Contains(failure)) << failure;
+    log.Clear();
+    engine::DestroyImmediate(root_);
+    root_ = nullptr;
   }
-  EXPECT_EQ(visited, (std::vector<int>{0, 2, 3, 4}));
-  EXPECT_TRUE(Called("asked version 1 TestPF"));
-  EXPECT_EQ(engine::Preferences::Current().GetInt("Version"), 2);
-  std::ifstream note(e.application().persistentDataDir() / "lua/note.lua.txt");
-  EXPECT_TRUE(note.good());
-  EXPECT_TRUE(Called("open MessageBoxUI"));
-  EXPECT_TRUE(Called("open LoginbgUI"));
-  EXPECT_FALSE(Database::tables().empty());
-  engine::DestroyImmediate(root_);
-  root_ = nullptr;
 }
 
 }  // namespace
