@@ -83,7 +83,10 @@ steps[#steps + 1] = {
       if not others then return end
       for i = 0, 2 do
         local agent = others:FindChild("playerRole" .. i .. "/PlayerAgent")
-        if agent and city:TapOn(agent) then step.tapped = "tapped player " .. i end
+        if agent and city:TapOn(agent) then
+          step.tapped = "tapped player " .. i
+          break
+        end
       end
       if not step.tapped then return end
       local yaw = city.Rota.y
