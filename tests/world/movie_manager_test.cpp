@@ -10,11 +10,13 @@
 #include "config/rows/skill_tables.h"
 #include "engine/camera.h"
 #include "engine/renderers.h"
+#include "engine/rendering.h"
 #include "engine/animation.h"
 #include "engine/bones.h"
 #include "engine/object_template.h"
 #include "effects/colour_flash_scripts.h"
 #include "platform/full_screen_video.h"
+#include "resources/component_types.h"
 #include "resources/prefabs_factory.h"
 #include "resources/texture_factory.h"
 #include "testing/port_recorders.h"
@@ -223,6 +225,8 @@ TEST_F(MovieTest, MovieComponents) {
 // effect player.
 TEST_F(MovieTest, MovieComponentsTakeTheirObjectsAndCuesFromTheTemplate) {
   engine::GameObject::Create("main")->AddComponent<engine::Camera>()->gameObject().SetTag("MainCamera");
+  engine::RegisterRenderComponentTypes();
+  resources::RegisterComponentTypes();
   std::string error;
   auto tmpl = engine::ReadTemplate(R"({"name": "movie",
     "components": [{"type": "CamSetActive", "CamOverPos": -5, "Object": "banner"},

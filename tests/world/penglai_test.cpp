@@ -4,6 +4,7 @@
 #include "engine/object_template.h"
 #include "special_ui_state_fixture.h"
 #include "toolkit/input.h"
+#include "world/special_ui_state_bindings.h"
 
 namespace world::testing {
 namespace {
@@ -92,6 +93,7 @@ TEST_F(PenglaiTest, TheDragSurfaceTurnsTheCameraByDeltaAndFrameTime) {
 
   // The surface a window's template gives, its two colliders with the template's centres and
   // sizes: the second one's centre x is above 1, so the first is the upper half.
+  RegisterSceneTypes();
   std::string error;
   auto tmpl = engine::ReadTemplate(R"({"name": "Surface", "components": [{"type": "DragScreen"},
       {"type": "UIBoxCollider", "center": [0, 0, 0], "size": [300, 10, 0]},
