@@ -1,6 +1,7 @@
 // The game port's answers for the bag, item use, sales, shops and box draws: small well-formed
 // replies built from the package's tables, enough for the client to exercise each family.
 #include <algorithm>
+#include <utility>
 
 #include "answers.h"
 #include "config/csv_table.h"
@@ -39,9 +40,13 @@ void DevServer::AddFeatureAnswers() {
   AnswerTable answers(game_);
   answers.Answer<pb::PBBagRequest, pb::PBBagResponse>([](Link& link, const pb::PBBagRequest&) {
     pb::PBBagResponse reply;
-    auto* item = reply.add_items();
-    item->set_bid(kSampleProp);
-    item->set_num(5);
+    // The sample prop and the item table's three stand-ins (a usable prop and two materials).
+    constexpr std::pair<int32_t, int32_t> kHeld[] = {{kSampleProp, 5}, {9001, 2}, {9002, 3}, {9003, 1}};
+    for (const auto& [bid, num] : kHeld) {
+      auto* item = reply.add_items();
+      item->set_bid(bid);
+      item->set_num(num);
+    }
     for (int32_t c : {PropCapacity(), 40, 50, 30}) reply.add_capacity(c);
     link.Send(reply);
   });

@@ -223,6 +223,12 @@ void InstallArmyTowerBuiltins() {
 
 // ---- the drag surface ----
 
+ArmyGTDragCamera::ArmyGTDragCamera() { RegisterMessage("OnDrag", &ArmyGTDragCamera::OnDragMessage); }
+
+void ArmyGTDragCamera::OnDragMessage(const engine::MessageArg& arg) {
+  if (const auto* d = std::any_cast<glm::vec2>(&arg)) OnDrag(*d);
+}
+
 void ArmyGTDragCamera::Awake() { instance_ = this; }
 
 void ArmyGTDragCamera::OnDrag(const glm::vec2&) {

@@ -84,6 +84,7 @@ void InstallArmyTowerBuiltins();
 class ArmyGTDragCamera : public engine::Cloneable<ArmyGTDragCamera> {
  public:
   static ArmyGTDragCamera* Instance() { return instance_.Get(); }
+  ArmyGTDragCamera();
   void Describe(engine::Fields& f) { f.Name("ArmyGTDragCamera").Field("canDrag", canDrag); }
   void Awake() override;
   bool CanDrag() const { return canDrag; }
@@ -92,6 +93,8 @@ class ArmyGTDragCamera : public engine::Cloneable<ArmyGTDragCamera> {
   bool canDrag = true;
 
  private:
+  // The toolkit's "OnDrag" (a glm::vec2) on the drag surface.
+  void OnDragMessage(const engine::MessageArg& arg);
   static inline engine::Handle<ArmyGTDragCamera> instance_;
 };
 

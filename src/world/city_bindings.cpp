@@ -12,11 +12,25 @@ namespace world {
 
 void DescribeCityScript() {
   static const bool done = [] {
+    // The fingers on the city's controls: the joystick's touches, a drag on the touch area and a
+    // tap on what the city camera sees.
+    using J = CityJoystick;
+    script::Class<J>("CityJoystick")
+        .base<engine::Component>()
+        .method("TouchDown", [](J& j, glm::vec2 screen) { j.TouchDown(screen); })
+        .method("TouchMove", [](J& j, glm::vec2 screen) { j.TouchMove(screen); })
+        .method("TouchUp", [](J& j) { j.TouchUp(); });
+
     using C = CityPlayerControl;
     script::Class<C> c("CityPlayerControl");
     c.base<engine::Component>();
     c.field("isStartMove", &C::isStartMove).field("moveTarget", &C::moveTarget)
-        .field("heroResourceID", &C::heroResourceID);
+        .field("heroResourceID", &C::heroResourceID).field("Rota", &C::Rota);
+    c.property("joystick", [](const C& city) { return city.joystick; })
+        .property("ScenePlayer", [](const C& city) { return city.ScenePlayer; })
+        .property("isRun", [](const C& city) { return city.isRun; })
+        .method("OnDrag", [](C& city, glm::vec2 delta) { city.OnDrag(delta); })
+        .method("TapOn", [](C& city, engine::GameObject* target) { return target && city.TapOn(*target); });
     c.method("CheckTaskPos",
              [](C& city, int32_t pos, script::Function f) {
                std::function<void()> call;

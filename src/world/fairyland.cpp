@@ -264,6 +264,9 @@ void FairylandMap::ReadPointer() {
 void FairylandMap::Update() {
   ReadPointer();
   if (!Fla) return;
+  // No pointer event comes with every frame here: a drag step moves the rig once, or a finger
+  // held still after a drag would carry it on to the bounds.
+  Fla = false;
   engine::GameObject* rig = cameraMove.Get();
   if (!rig) return;
   glm::vec3 p = rig->transform().position();

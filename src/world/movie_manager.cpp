@@ -23,6 +23,7 @@
 #include "platform/full_screen_video.h"
 #include "queries/hero_views.h"
 #include "resources/prefabs_factory.h"
+#include "world/special_ui_state_models.h"
 
 namespace world {
 namespace {
@@ -237,6 +238,8 @@ void MoiveOpenTalk::Start() {
   if (openStoryId > 0) core::CommonFunManager::Instance().PlayCGStory(openStoryId);
 }
 
+void CamSetActive::Awake() { ResolvePath(gameObject(), objectPath, Object); }
+
 void CamSetActive::Start() {
   if (engine::GameObject* o = Object.Get()) o->SetActive(false);
   engine::Camera* main = engine::Camera::main();
@@ -251,6 +254,8 @@ void CamSetActive::Update() {
   if (engine::GameObject* o = Object.Get()) o->SetActive(true);
 }
 
+void SetMovieUICam::Awake() { ResolvePath(gameObject(), cameraPath, camera); }
+
 void SetMovieUICam::Start() {
   core::GameManager* gm = core::GameManager::Instance();
   engine::Camera* gui = gm ? gm->guiCamera.Get() : nullptr;
@@ -264,7 +269,25 @@ void PlayCG::Start() {
 
 // ---- FXplay ----
 
+FXplay::FXplay() {
+  RegisterMessage("PlayRoleAnimations", &FXplay::PlayRoleAnimations);
+  RegisterMessage("PlayAnimations", &FXplay::PlayAnimations);
+  RegisterMessage("PlayParticlesys", &FXplay::PlayParticlesys);
+  RegisterMessage("PlayAllSetActive", &FXplay::PlayAllSetActive);
+  RegisterMessage("DoAnim", &FXplay::DoAnimMessage);
+}
+
+void FXplay::DoAnimMessage(const engine::MessageArg& arg) {
+  const auto* path = std::any_cast<std::string>(&arg);
+  engine::Transform* at = path ? transform().Find(*path) : nullptr;
+  DoAnim(at ? at->gameObject().GetComponent<engine::Animation>() : nullptr);
+}
+
 void FXplay::Awake() {
+  engine::GameObject& self = gameObject();
+  ResolvePath(self, rolePath, roleObj);
+  ResolvePath(self, fxPath, FXObj);
+  ResolvePath(self, effectPath, effectObj);
   engine::GameObject* fx = FXObj.Get();
   engine::GameObject* effect = effectObj.Get();
   // The replayed effects stay: their timed destruction is switched off.

@@ -71,9 +71,12 @@ class CamSetActive : public engine::Cloneable<CamSetActive> {
   engine::Handle<engine::GameObject> Object;
   engine::Handle<engine::GameObject> CamObj;
   bool bPlay = false;
+  std::string objectPath;  // the template's `Object`, below this object
   void Describe(engine::Fields& f) {
-    f.Name("CamSetActive").Field("CamOverPos", CamOverPos).Handles(Object, CamObj).Field("bPlay", bPlay);
+    f.Name("CamSetActive").Field("CamOverPos", CamOverPos).Field("Object", objectPath).Handles(Object, CamObj);
+    f.Field("bPlay", bPlay);
   }
+  void Awake() override;
   void Start() override;
   void Update() override;
 };
@@ -82,7 +85,9 @@ class CamSetActive : public engine::Cloneable<CamSetActive> {
 class SetMovieUICam : public engine::Cloneable<SetMovieUICam> {
  public:
   engine::Handle<engine::Camera> camera;
-  void Describe(engine::Fields& f) { f.Name("SetMovieUICam").Handle(camera); }
+  std::string cameraPath;  // the template's `camera`, below this object
+  void Describe(engine::Fields& f) { f.Name("SetMovieUICam").Field("camera", cameraPath).Handle(camera); }
+  void Awake() override;
   void Start() override;
 };
 
@@ -104,8 +109,10 @@ class FXplay : public engine::Cloneable<FXplay> {
       "stand00", "stand01", "run00", "attack1", "attack2", "skill1", "bruise01",
       "bruise02", "stun", "cheer01", "die00", "CG_fight"};
 
+  FXplay();
   void Describe(engine::Fields& f) {
     f.Name("FXplay").Handles(roleObj, FXObj, effectObj);
+    f.Field("roleObj", rolePath).Field("FXObj", fxPath).Field("effectObj", effectPath);
     f.Field("createEffectPos", createEffectPos).Field("createPosOffset", createPosOffset).Field("t", t);
     f.Field("playAni", playAni).Field("AniClipName", AniClipName).Field("selAniStr", selAniStr);
     f.Handles(FXObjC, effectObjC, RoleMetaAnim, AllParticleSys, Allanimation, AllSetActive, Roleanimation,
@@ -121,6 +128,7 @@ class FXplay : public engine::Cloneable<FXplay> {
   void DoAnim(engine::Animation* doanim);
 
   engine::Handle<engine::GameObject> roleObj, FXObj, effectObj;
+  std::string rolePath, fxPath, effectPath;  // the template's objects, below this object
   engine::Handle<fightview::FXResDestroy> FXObjC, effectObjC;
   // An effectPos value: self 0, head 1, ... weapon3 16 (the role anchors' order).
   int32_t createEffectPos = 0;
@@ -140,6 +148,8 @@ class FXplay : public engine::Cloneable<FXplay> {
 
  private:
   void PlayRoleClip(const std::string& name);
+  // The templates' cue events; "DoAnim" names, below this object, the clip player to take.
+  void DoAnimMessage(const engine::MessageArg& arg);
 };
 
 // The core's cutscene port served by the manager, and the movie components' types.

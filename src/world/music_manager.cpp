@@ -15,6 +15,7 @@
 #include "engine/single_instance.h"
 #include "engine/time.h"
 #include "resources/texture_factory.h"
+#include "world/special_ui_state_models.h"
 
 namespace world {
 namespace {
@@ -169,6 +170,8 @@ void Silence(toolkit::AudioSource& source) {
 }  // namespace
 
 void PlayEffectSound::ResetPlaySource() { PlaySource().clear(); }
+
+void PlayEffectSound::Awake() { ResolvePath(gameObject(), audioPath, audio); }
 
 void PlayEffectSound::Start() {
   toolkit::AudioSource* a = audio.Get();

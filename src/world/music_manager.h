@@ -52,7 +52,9 @@ class MusicManager {
 class PlayEffectSound : public engine::Cloneable<PlayEffectSound> {
  public:
   engine::Handle<toolkit::AudioSource> audio;
-  void Describe(engine::Fields& f) { f.Name("PlayEffectSound").Handle(audio); }
+  std::string audioPath;  // the template's `audio`, below this object
+  void Describe(engine::Fields& f) { f.Name("PlayEffectSound").Field("audio", audioPath).Handle(audio); }
+  void Awake() override;
   void Start() override;
   static void ResetPlaySource();
 };

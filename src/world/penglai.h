@@ -8,6 +8,7 @@
 
 #include "engine/camera.h"
 #include "engine/object.h"
+#include "toolkit/input.h"
 
 namespace world {
 
@@ -61,6 +62,13 @@ class DragScreen : public engine::Cloneable<DragScreen> {
 
  private:
   void OnDragMessage(const engine::MessageArg& arg);
+};
+
+// A touch collider of a UI template (a drag surface's halves): the widget collider with the
+// centre and size the template gives it.
+class UIBoxCollider : public engine::Cloneable<UIBoxCollider, toolkit::BoxCollider> {
+ public:
+  void Describe(engine::Fields& f) { f.Name("UIBoxCollider").Field("center", center).Field("size", size); }
 };
 
 }  // namespace world

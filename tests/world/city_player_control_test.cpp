@@ -282,6 +282,16 @@ TEST_F(CityControl, TapOnAnotherPlayerAsksForItsProfile) {
   EXPECT_EQ(sent.pid(), 8);
   EXPECT_EQ(sent.name(), "Bob");
   EXPECT_TRUE(Database::game->ShowPlayerDetailsFlag);
+  // A finger where the camera sees Bob's collider lands on him too; one behind the camera taps
+  // nothing.
+  engine::GameObject& agent = bob->transform().FindChild("PlayerAgent")->gameObject();
+  EXPECT_TRUE(control->TapOn(agent));
+  request = peer.ReadFrame();
+  ASSERT_TRUE(request);
+  ASSERT_TRUE(sent.ParseFromArray(request->content.data(), int(request->content.size())));
+  EXPECT_EQ(sent.pid(), 8);
+  bob->transform().SetPosition(cam.position() - cam.forward() * 4.0f);
+  EXPECT_FALSE(control->TapOn(agent));
   // A tap on nothing, or on a model with a stale index, sends nothing.
   control->Tap({0, 0});
   Database::game->ScenePlayeractives.resize(1);

@@ -103,7 +103,7 @@ TEST_F(FairylandTest, AnOpponentModelStandsOverItsAnchorPrepared) {
   EXPECT_EQ(m.hero[1].hero->name(), "hero_a");
 }
 
-TEST_F(FairylandTest, TheRigDragsWithinItsBoundsByTouchAndByPointerEvents) {
+TEST_F(FairylandTest, TheRigMovesOnceByEachDragStepWithinItsBounds) {
   windows->isOpen = [](const std::string& w) { return w == "FairylandUI_HomeUI"; };
   Take();
   FairylandMap& m = Enter({});
@@ -111,29 +111,39 @@ TEST_F(FairylandTest, TheRigDragsWithinItsBoundsByTouchAndByPointerEvents) {
   EXPECT_EQ(rig->transform().localPosition(), glm::vec3(0, 5.5f, -6));
   // The open home window is called, not opened again.
   EXPECT_EQ(Take(), (std::vector<std::string>{"call FairylandUI_HomeUI.ShowInfo", "call FairylandUI_HomeUI.SetPos"}));
-  toolkit::Touches::Drag(m.gameObject(), {20, 10});  // one step, applied every frame until an event
+  // A drag step moves the rig by that step once; a finger held still after it moves nothing.
+  toolkit::Touches::Drag(m.gameObject(), {20, 10});
   Frames(1);
   EXPECT_NEAR(rig->transform().position().x, -1, 1e-4);
   EXPECT_NEAR(rig->transform().position().z, -5.5f, 1e-4);
   EXPECT_EQ(Take(), std::vector<std::string>{"call FairylandUI_HomeUI.SetPos"});
   Frames(30);
+  EXPECT_NEAR(rig->transform().position().x, -1, 1e-4);
+  EXPECT_NEAR(rig->transform().position().z, -5.5f, 1e-4);
+  EXPECT_TRUE(Take().empty());
+  // A long drag stops at the bounds: a positive x step towards x = -5, a positive y step towards z = 5.
+  for (int i = 0; i < 30; ++i) {
+    toolkit::Touches::Drag(m.gameObject(), {20, 10});
+    Frames(1);
+  }
   EXPECT_FLOAT_EQ(rig->transform().position().x, -5);
   EXPECT_FLOAT_EQ(rig->transform().position().z, 5);
   EXPECT_FLOAT_EQ(rig->transform().position().y, 5.5f);
 
-  // The pointer: a press stops it; a drag moves by the pointer's step.
+  // The pointer: a press moves nothing; a drag moves by the pointer's step, once.
   engine::Pointer& p = engine::Pointer::Instance();
   p.Press({100, 100});
   Frames(1);
   EXPECT_FALSE(m.Fla);
   p.MoveTo({60, 80});  // 40 left, 20 down: x grows by 2, z falls by 1
-  Frames(1);
+  Frames(3);
   EXPECT_NEAR(rig->transform().position().x, -3, 1e-4);
   EXPECT_NEAR(rig->transform().position().z, 4, 1e-4);
   Database::game->IsShowTip = true;  // a tip over the map: pointer events are not read
-  p.Release({60, 80});
+  p.MoveTo({20, 60});
   Frames(1);
-  EXPECT_NEAR(rig->transform().position().x, -1, 1e-4);
+  EXPECT_NEAR(rig->transform().position().x, -3, 1e-4);
+  p.Release({20, 60});
 }
 
 TEST_F(FairylandTest, AModelLoadedAfterTheMapWasLeftIsNotMadeOneLoadedBeforeIs) {

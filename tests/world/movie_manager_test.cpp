@@ -10,10 +10,13 @@
 #include "config/rows/skill_tables.h"
 #include "engine/camera.h"
 #include "engine/renderers.h"
+#include "engine/rendering.h"
 #include "engine/animation.h"
 #include "engine/bones.h"
+#include "engine/object_template.h"
 #include "effects/colour_flash_scripts.h"
 #include "platform/full_screen_video.h"
+#include "resources/component_types.h"
 #include "resources/prefabs_factory.h"
 #include "resources/texture_factory.h"
 #include "testing/port_recorders.h"
@@ -216,6 +219,43 @@ TEST_F(MovieTest, MovieComponents) {
   shown->SetActive(false);
   Frames(1);
   EXPECT_FALSE(shown->activeSelf());  // once only
+}
+
+// A movie template names the components' objects by their paths, and its clip events cue the
+// effect player.
+TEST_F(MovieTest, MovieComponentsTakeTheirObjectsAndCuesFromTheTemplate) {
+  engine::GameObject::Create("main")->AddComponent<engine::Camera>()->gameObject().SetTag("MainCamera");
+  engine::RegisterRenderComponentTypes();
+  resources::RegisterComponentTypes();
+  std::string error;
+  auto tmpl = engine::ReadTemplate(R"({"name": "movie",
+    "components": [{"type": "CamSetActive", "CamOverPos": -5, "Object": "banner"},
+                   {"type": "SetMovieUICam", "camera": "uicam"}],
+    "children": [{"name": "banner"}, {"name": "uicam", "components": [{"type": "Camera"}]},
+     {"name": "fx", "components": [
+       {"type": "FXplay", "roleObj": "role", "FXObj": "spark", "effectObj": "flash", "selAniStr": 1},
+       {"type": "Animation", "clip": "cues", "clips": ["cues:1:1"],
+        "events": ["cues:0.15:PlayParticlesys", "cues:0.35:DoAnim:flash"]}],
+      "children": [
+       {"name": "role", "components": [{"type": "Animation", "playAutomatically": false, "clips": ["stand01:1:2"]}]},
+       {"name": "spark", "components": [{"type": "ParticleSystem"}]},
+       {"name": "flash", "components": [{"type": "Animation", "clip": "flash", "clips": ["flash:0.5:1"]}]}]}]})",
+                                   error);
+  ASSERT_TRUE(tmpl) << error;
+  engine::GameObject* movie = engine::Instantiate(*tmpl);
+  FXplay& p = *movie->transform().Find("fx")->gameObject().GetComponent<FXplay>();
+  ASSERT_TRUE(p.roleObj && p.FXObj && p.effectObj);
+  ASSERT_EQ(p.AllParticleSys.size(), 1u);
+  const int played = p.AllParticleSys[0]->playCount;
+  Frames(2);
+  engine::GameObject& banner = movie->transform().Find("banner")->gameObject();
+  EXPECT_TRUE(banner.activeSelf());  // hidden at the first frame, shown once the camera was past -5
+  EXPECT_EQ(movie->transform().Find("uicam")->gameObject().GetComponent<engine::Camera>()->orthographicSize, 3.5f);
+  EXPECT_TRUE(p.Roleanimation->IsPlaying("stand01"));
+  EXPECT_EQ(p.AllParticleSys[0]->playCount, played + 1);
+  EXPECT_EQ(p.transform().childCount(), 3);
+  Frames(2);
+  EXPECT_EQ(p.transform().childCount(), 4);  // the flash's copy, beside the role
 }
 
 std::shared_ptr<engine::AnimationClip> Clip(const std::string& name) {

@@ -1,8 +1,10 @@
 #include "world/penglai.h"
 
 #include "data/competitive_info.h"
+#include "engine/object_template.h"
 #include "special_ui_state_fixture.h"
 #include "toolkit/input.h"
+#include "world/special_ui_state_bindings.h"
 
 namespace world::testing {
 namespace {
@@ -88,6 +90,25 @@ TEST_F(PenglaiTest, TheDragSurfaceTurnsTheCameraByDeltaAndFrameTime) {
   const float fast = turnOf(1.0f / 30), slow = turnOf(1.0f / 15);
   EXPECT_GT(fast, 0);
   EXPECT_NEAR(slow, 2 * fast, 1e-3);
+
+  // The surface a window's template gives, its two colliders with the template's centres and
+  // sizes: the second one's centre x is above 1, so the first is the upper half.
+  RegisterSceneTypes();
+  std::string error;
+  auto tmpl = engine::ReadTemplate(R"({"name": "Surface", "components": [{"type": "DragScreen"},
+      {"type": "UIBoxCollider", "center": [0, 0, 0], "size": [300, 10, 0]},
+      {"type": "UIBoxCollider", "center": [5, 0, 0]}]})", error);
+  ASSERT_TRUE(tmpl) << error;
+  engine::GameObject* surface = engine::Instantiate(*tmpl);
+  surface->GetComponent<DragScreen>()->mOnDragObj = island;
+  Frames(1);
+  const std::vector<toolkit::BoxCollider*> halves = surface->GetComponents<toolkit::BoxCollider>();
+  ASSERT_EQ(halves.size(), 2u);
+  EXPECT_EQ(halves[0]->center, glm::vec3(0, 160, 0));
+  EXPECT_EQ(halves[0]->size, glm::vec3(300, 320, 0));
+  EXPECT_EQ(halves[1]->center, glm::vec3(5, -160, 0));
+  ui = surface;  // a drag on it turns the island's camera
+  EXPECT_GT(turnOf(1.0f / 30), 0);
 }
 
 }  // namespace

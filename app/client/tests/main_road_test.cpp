@@ -307,7 +307,7 @@ TEST_F(MainRoad, TheBagsControlsAreUsedAndTheInterfaceSoundsPlay) {
   const RunResult run = BootWithPeer();
   engine::log::SetLevel(level);
   for (const char* line : {"window PackUI opened",
-                           "road: bag window: 6 items listed, 2 rows, list scrolled, spin at 2, tab 1, model shown, "
+                           "road: bag window: 3 items listed, 2 rows, list scrolled, spin at 2, tab 1, model shown, "
                            "touch button pressed, item dropped, closed",
                            "window PackUI closed", "sound started: Sound/buttonClick", "sound started: tinkle",
                            "road: over"})

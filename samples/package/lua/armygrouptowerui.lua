@@ -1,5 +1,6 @@
 -- The army-group tower's floor over its map: the monsters get their HP bars, which follow them
--- on screen; the player beats the third slot's monster, looks a second and taps back to the city.
+-- on screen; the player drags over the floor, beats the third slot's monster, looks a second and
+-- taps back to the city.
 require("citybackui")
 plus.class("ArmygroupTowerUI", CityBackUI)
 RoadScenes = RoadScenes or {}
@@ -17,6 +18,7 @@ function ArmygroupTowerUI:OnOpen()
   local monsters = tower.allmonsters
   local shown = 0
   for _ in pairs(monsters) do shown = shown + 1 end
+  RoadDrag("ArmygroupTowerUI/DragCamera", 10, 0)
   tower:Removeenemy(3)
   monsters[3] = nil
   tower.allmonsters = monsters

@@ -17,6 +17,13 @@ function MainBtnUI:ShowRedPoint()
   table.sort(shown)
   print("red points shown: " .. (#shown > 0 and table.concat(shown, " ") or "none"))
 end
+-- The event book's button: the events waiting (their numbers), named when they change.
+function MainBtnUI:ShowEventBookbtn(ids)
+  local shown = table.concat(ids, " ")
+  if shown == self.eventsShown then return end
+  self.eventsShown = shown
+  print("event book: " .. (#ids > 0 and (#ids .. " waiting: " .. shown) or "nothing waiting"))
+end
 function MainBtnUI:OnShop(obj) OpenWindow("ShopUI") end
 function MainBtnUI:SetPlayerName(name) self.playerName = name end
 function MainBtnUI:update() Road.Update(self) end

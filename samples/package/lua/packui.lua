@@ -1,13 +1,28 @@
--- The bag: its items fill the list in the scroll view (a grid) and the rows beside it (a table),
--- the quantity spin counts how many to use, the two tabs pick a page, the first hero of the team
--- turns in its slot, the head title shows the bag owner's title, and the touch button sorts the
--- bag. The road's bag step (road_windows.lua) works them as a player's fingers would; the window
--- notes what each did in `PackUI.seen`.
+-- The bag: the player's props, usable ones first and then the materials, each page in the bag's
+-- own order, fill the list in the scroll view (a grid); the rows beside it (a table) name the two
+-- pages; the quantity spin counts how many to use, the two tabs pick a page, the first hero of
+-- the team turns in its slot, the head title shows the bag owner's title, and the touch button
+-- sorts the bag. The road's bag step (road_windows.lua) works them as a player's fingers would;
+-- the window notes what each did in `PackUI.seen`.
 plus.class("PackUI")
 PackUI.kTitle = 1
 PackUI.kHero = 20001
-PackUI.kItems = {"item_1", "item_2", "item_3", "item_4", "item_5", "item_6"}
-PackUI.kRows = {"row_1", "row_2"}
+
+-- The bag's two pages as the list shows them: item names in the pack view's order, and one row
+-- per page with its count.
+function PackUI.Listed()
+  local pack = Database.GetPackAllItemInfoTable()
+  local items, rows = {}, {}
+  for _, page in ipairs({"props", "mats"}) do
+    local count = 0
+    for _, prop in ipairs(pack[page]) do
+      items[#items + 1] = "item_" .. prop.bid
+      count = count + 1
+    end
+    rows[#rows + 1] = page .. " " .. count
+  end
+  return items, rows
+end
 
 -- The item template comes with the window.
 function PackUI:OnLoad() return {"packitem"} end
@@ -16,8 +31,11 @@ function PackUI:OnOpen()
   PackUI.current = self
   PackUI.seen = {items = 0, rows = 0}
   local item = GetGUIPrefab("packitem")
-  self.grid:GUIAddChildEx(item, PackUI.kItems, function(i, obj) PackUI.seen.items = i end)
-  self.rows:GUIAddChild(item, PackUI.kRows, function(objs) PackUI.seen.rows = #objs end)
+  local items, rows = PackUI.Listed()
+  PackUI.seen.listed, PackUI.seen.pages = #items, #rows
+  print("bag: " .. (#items > 0 and table.concat(items, " ") or "empty") .. " (" .. table.concat(rows, ", ") .. ")")
+  self.grid:GUIAddChildEx(item, items, function(i, obj) PackUI.seen.items = i end)
+  self.rows:GUIAddChild(item, rows, function(objs) PackUI.seen.rows = #objs end)
   self.hero:AddShowModel(PackUI.kHero, 8, false)
   self.icon:ChangeTextureValue("icon_sword")
   self.icon.IsSetGray = true

@@ -1,17 +1,20 @@
 -- The Penglai home over the guild battle island: it builds the island, asks for the battle's
--- home (whose forts the reply shows), turns the camera with a drag, and taps back to the city a
--- second later, taking the island down.
+-- home (whose forts the reply shows), turns the camera with a finger drawn over its drag surface
+-- (which hands the drag on to the island), and taps back to the city a second later, taking the
+-- island down.
 require("citybackui")
 plus.class("PenglaiUI_HomeUI", CityBackUI)
 RoadScenes = RoadScenes or {}
 function PenglaiUI_HomeUI:OnOpen()
   self.island = PrefabsFactory.PlaceScene("bg_fortressB")
   Database.game.fort = self.island
+  local surface = self.drag and self.drag:GetSceneComponent("DragScreen")
+  if surface then surface.mOnDragObj = self.island end
   MessageSend.Instance:SendPBGBattleHomeRequest(0)
 end
 function PenglaiUI_HomeUI:ShowInfo()
-  local manager = self.island and self.island:GetSceneComponent("PengLaiManager")
-  if manager then manager:OnDrag(Vector2(4, 0)) end
+  RoadDrag("PenglaiUI_HomeUI/DragScreen", 4, 0)
+  RoadPress("PenglaiUI_HomeUI/DragScreen")
   local intact = 0
   for i = 1, 6 do
     if Database.game.fortPos[i] >= 1 then intact = intact + 1 end

@@ -1,6 +1,7 @@
 -- The main road's first steps from the main city: the home line-up and the red points the main
--- screen shows, the walk in the city to task point 1, and the sample dungeon fight started on
--- arrival (chapter 1, dungeon 12, the dungeon window's request), which ends back in the city.
+-- screen shows, the walk in the city to task point 1, the sample dungeon fight started on
+-- arrival (chapter 1, dungeon 12, the dungeon window's request), which ends back in the city,
+-- and the city's controls used there.
 require("road_replies")
 local steps = {}
 
@@ -58,6 +59,59 @@ steps[#steps + 1] = {
   -- Over once the fight has been shown and its result window has led back to the city.
   update = function(step)
     if step:Back() then step:Done("fought, back in the city") end
+  end,
+}
+
+-- Back in the city, the player's fingers on its controls while the other players still stand
+-- where they came in: a tap on one of them (his profile is asked for), a drag that turns the
+-- camera round the player, the joystick held forward a moment and let go (the follower, put at
+-- the player's side first, runs after him), and the line-up switched to its back row.
+local kJoystickFrames = 20
+steps[#steps + 1] = {
+  name = "city controls",
+  start = function(step)
+    step.frames = 0
+    step.done = {}
+  end,
+  update = function(step)
+    step.frames = step.frames + 1
+    local city = GameManager.Instance.CityObj
+    local others = city and city.ScenePlayer
+    if not step.tapped then
+      -- A city that does not show its other players within 300 frames is not waited for.
+      if step.frames >= 300 then step:Fail("no other player to tap") return end
+      if not others then return end
+      for i = 0, 2 do
+        local agent = others:FindChild("playerRole" .. i .. "/PlayerAgent")
+        if agent and city:TapOn(agent) then
+          step.tapped = "tapped player " .. i
+          break
+        end
+      end
+      if not step.tapped then return end
+      local yaw = city.Rota.y
+      city:OnDrag(Vector2(30, 0))
+      step.turned = city.Rota.y ~= yaw
+      city:AddFollow(20002)
+      city.joystick:TouchDown(Vector2(200, 200))
+      city.joystick:TouchMove(Vector2(200, 300))
+      step.held = 0
+      return
+    end
+    step.held = step.held + 1
+    if step.held == 1 then step.moving = city.isStartMove end
+    if step.held == 2 then step.running = city.isRun end
+    if step.held < kJoystickFrames then return end
+    step.running = step.running or city.isRun
+    city.joystick:TouchUp()
+    CommonFunManager.Instance:ChangeCityRole()
+    local done = {step.tapped}
+    if step.turned then done[#done + 1] = "camera turned" end
+    if step.moving and not city.isStartMove then done[#done + 1] = "joystick moved and let go" end
+    if step.running then done[#done + 1] = "follower ran" end
+    done[#done + 1] = "line-up switched"
+    local said = table.concat(done, ", ")
+    if #done < 5 then step:Fail(said) else step:Done(said) end
   end,
 }
 

@@ -33,7 +33,7 @@ steps[#steps + 1] = {
     local seen = PackUI and PackUI.seen
     if not step.usedAt then
       if step.frames >= kBound then step:Fail("the bag never filled") return end
-      if not bag or seen.items < #PackUI.kItems or seen.rows < #PackUI.kRows or not bag.hero.ani then return end
+      if not bag or seen.items < seen.listed or seen.rows < seen.pages or not bag.hero.ani then return end
       seen.model = true
       seen.scrolled = RoadDrag("PackUI/Drag", 0, 40)
       RoadPress("PackUI/Count/addOne")
