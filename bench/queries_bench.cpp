@@ -121,7 +121,7 @@ BENCHMARK(BM_HeroSortFromLua)->Unit(benchmark::kMicrosecond);
 void BM_BagViewFromLua(benchmark::State& state) {
   Compare(state, "local p = Database.GetPackAllItemInfoTable() return #p.props + #p.mats", [] {
     auto pack = queries::GetPackAllItemInfoTable();
-    benchmark::DoNotOptimize(pack.props.size() + pack.mats.size());
+    benchmark::DoNotOptimize(pack.props->size() + pack.mats->size());
   });
 }
 BENCHMARK(BM_BagViewFromLua)->Unit(benchmark::kMicrosecond);
