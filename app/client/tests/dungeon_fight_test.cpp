@@ -443,7 +443,7 @@ TEST_F(DungeonFight, TheSpeedPickedInOneFightStartsTheNextOneAfterARestart) {
   auto fightWindow = [] { return fightview::FightUI::Instance(); };
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
   ASSERT_TRUE(StepUntil([&] { return fightWindow() != nullptr; }));
-  EXPECT_FLOAT_EQ(engine_->time().timeScale(), 1.0f);  // a new player's stored speed
+  EXPECT_FLOAT_EQ(fightWindow()->curTimeScale, 1.0f);  // a new player's stored speed
   engine::GameObject* speed = engine::GameObject::Create("SpeedBtn");
   fightWindow()->gameObject().SendMessage("OnClick", engine::MessageArg(speed));
   EXPECT_FLOAT_EQ(engine_->time().timeScale(), 1.5f);
@@ -455,9 +455,13 @@ TEST_F(DungeonFight, TheSpeedPickedInOneFightStartsTheNextOneAfterARestart) {
   core::CommonFunManager::Instance().gameSettingInfo = std::make_shared<core::GameSettingInfo>();
   core::CommonFunManager::Instance().LoadData(pid);
   EXPECT_FLOAT_EQ(engine_->time().timeScale(), 1.0f);  // leaving the fight
-  // The road's next fight is its arena replay: the fight window opens again at the stored speed.
-  ASSERT_TRUE(StepUntil([&] { return In(core::GameStatus::ARENA) && engine_->time().timeScale() == 1.5f; }));
-  ASSERT_NE(fightWindow(), nullptr);
+  // A restarted client's window has picked nothing yet (this one is only hidden).
+  if (fightview::FightUI* w = fightWindow()) w->curTimeScale = 1.0f;
+  // The road's next fight is its arena replay: the fight window opens again at the stored speed
+  // (the sample script then taps double speed for the show only, which the window never stores).
+  ASSERT_TRUE(StepUntil([&] {
+    return In(core::GameStatus::ARENA) && fightWindow() != nullptr && fightWindow()->curTimeScale == 1.5f;
+  }));
   EXPECT_EQ(fightWindow()->curTimeIndex, 3);
   EXPECT_FLOAT_EQ(Database::game->GameSpeed, 1.5f);
 }

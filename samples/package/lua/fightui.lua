@@ -1,11 +1,12 @@
--- The fight screen's controls. The demo player taps the double-speed button as the fight opens,
--- and the team skill button as soon as the fight takes it (the fight answers with UseSkill).
+-- The fight screen's controls. The demo player taps the double-speed button once the fight has
+-- applied the stored speed, and the team skill button as soon as the fight takes it (the fight
+-- answers with UseSkill).
 plus.class("FightUI")
 function FightUI:OnOpen()
   self.auto = false
   self.teamSkillUsed = false
-  self:OnSpeed()
 end
+function FightUI:InitShowInfo(state) self:OnSpeed() end
 function FightUI:OnAuto(obj) self.auto = not self.auto end
 function FightUI:OnSpeed(obj) GameManager.Instance:SetGameSpeed(2) end
 function FightUI:OnTeamSkill(obj)

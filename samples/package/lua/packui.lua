@@ -14,12 +14,12 @@ function PackUI.Listed()
   local pack = Database.GetPackAllItemInfoTable()
   local items, rows = {}, {}
   for _, page in ipairs({"props", "mats"}) do
-    local count = 0
-    for _, prop in ipairs(pack[page]) do
-      items[#items + 1] = "item_" .. prop.bid
-      count = count + 1
+    -- A list object, counted from 0.
+    local list = pack[page]
+    for i = 0, list.Count - 1 do
+      items[#items + 1] = "item_" .. list[i].bid
     end
-    rows[#rows + 1] = page .. " " .. count
+    rows[#rows + 1] = page .. " " .. list.Count
   end
   return items, rows
 end
