@@ -21,6 +21,20 @@ void DescribeCityScript() {
         .method("TouchMove", [](J& j, glm::vec2 screen) { j.TouchMove(screen); })
         .method("TouchUp", [](J& j) { j.TouchUp(); });
 
+    // The animation state of a city model, for a script that asks what the player's model,
+    // ride and follower are doing.
+    {
+      script::Enum states("PlayerState");
+      for (auto [name, value] : {std::pair{"stand", PlayerState::stand}, {"run", PlayerState::run},
+                                 {"ridestand", PlayerState::ridestand}, {"ridemove", PlayerState::ridemove},
+                                 {"motionless", PlayerState::motionless}})
+        states.value(name, static_cast<int64_t>(value));
+    }
+    script::Class<CityPlayerState>("CityPlayerState")
+        .base<engine::Component>()
+        .property("CurrSate", [](const CityPlayerState& s) { return static_cast<int32_t>(s.CurrSate()); })
+        .property("roleAni", [](const CityPlayerState& s) { return s.roleAni; });
+
     using C = CityPlayerControl;
     script::Class<C> c("CityPlayerControl");
     c.base<engine::Component>();
@@ -28,6 +42,9 @@ void DescribeCityScript() {
         .field("heroResourceID", &C::heroResourceID).field("Rota", &C::Rota);
     c.property("joystick", [](const C& city) { return city.joystick; })
         .property("ScenePlayer", [](const C& city) { return city.ScenePlayer; })
+        .property("Player", [](const C& city) { return city.Player; })
+        .property("Ride", [](const C& city) { return city.Ride; })
+        .property("playerObj", [](const C& city) { return city.playerObj; })
         .property("isRun", [](const C& city) { return city.isRun; })
         .method("OnDrag", [](C& city, glm::vec2 delta) { city.OnDrag(delta); })
         .method("TapOn", [](C& city, engine::GameObject* target) { return target && city.TapOn(*target); });

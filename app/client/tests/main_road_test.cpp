@@ -296,17 +296,20 @@ TEST_F(MainRoad, TheFirstGuideIsFollowedOnceAndTheStoryMovieEnds) {
 
 // ---- end of the first guide and the story movie ----
 
-// The last step visits the bag: its list fills and scrolls, its spin, tab, model, touch button and
-// drop slot are used as fingers would, and it closes. Its sounds and the buttons' clicks are the
-// package's built-in sounds, each named in the debug log as it starts. Every window the client
-// caches has a layout, and the windows find their UI camera.
+// Back from the fight the city's controls are used as fingers would and the player mounts the
+// package's ride. The last step visits the bag: its list fills and scrolls, its spin, tab, model,
+// touch button and drop slot are used as fingers would, and it closes. Its sounds and the
+// buttons' clicks are the package's built-in sounds, each named in the debug log as it starts.
+// Every window the client caches has a layout, and the windows find their UI camera.
 TEST_F(MainRoad, TheBagsControlsAreUsedAndTheInterfaceSoundsPlay) {
   StartServer(false);
   const engine::log::Level level = engine::log::GetLevel();
   engine::log::SetLevel(engine::log::Level::Debug);
   const RunResult run = BootWithPeer();
   engine::log::SetLevel(level);
-  for (const char* line : {"window PackUI opened",
+  for (const char* line : {"road: city controls: tapped player 0, camera turned, joystick moved and let go, "
+                           "follower ran, line-up switched, ride mounted",
+                           "window PackUI opened",
                            "road: bag window: 3 items listed, 2 rows, list scrolled, spin at 2, tab 1, model shown, "
                            "touch button pressed, item dropped, closed",
                            "window PackUI closed", "sound started: Sound/buttonClick", "sound started: tinkle",

@@ -65,8 +65,12 @@ steps[#steps + 1] = {
 -- Back in the city, the player's fingers on its controls while the other players still stand
 -- where they came in: a tap on one of them (his profile is asked for), a drag that turns the
 -- camera round the player, the joystick held forward a moment and let go (the follower, put at
--- the player's side first, runs after him), and the line-up switched to its back row.
+-- the player's side first, runs after him), and the line-up switched to its back row. Then the
+-- player mounts the sample ride, as when the server's record gives him one: its model loads,
+-- stands under him and plays its stand clip while he plays the ride's riding stand.
 local kJoystickFrames = 20
+local kRide = 60001
+local kRideFrames = 300
 steps[#steps + 1] = {
   name = "city controls",
   start = function(step)
@@ -98,20 +102,35 @@ steps[#steps + 1] = {
       step.held = 0
       return
     end
-    step.held = step.held + 1
-    if step.held == 1 then step.moving = city.isStartMove end
-    if step.held == 2 then step.running = city.isRun end
-    if step.held < kJoystickFrames then return end
-    step.running = step.running or city.isRun
-    city.joystick:TouchUp()
-    CommonFunManager.Instance:ChangeCityRole()
+    if not step.riding then
+      step.held = step.held + 1
+      if step.held == 1 then step.moving = city.isStartMove end
+      if step.held == 2 then step.running = city.isRun end
+      if step.held < kJoystickFrames then return end
+      step.running = step.running or city.isRun
+      city.joystick:TouchUp()
+      step.letGo = not city.isStartMove
+      CommonFunManager.Instance:ChangeCityRole()
+      Database.game.player.ride = kRide
+      city:CrateRide(kRide)
+      step.riding = 0
+      return
+    end
+    -- The ride's model may still be loading.
+    step.riding = step.riding + 1
+    local player, ride = city.Player, city.Ride
+    local mounted = player and player.CurrSate == PlayerState.ridestand and city.playerObj:FindChild("Pet_01")
+      and ride and ride.roleAni and ride.roleAni:IsPlaying("stand01")
+      and player.roleAni and player.roleAni:IsPlaying("ride_stand")
+    if not mounted and step.riding < kRideFrames then return end
     local done = {step.tapped}
     if step.turned then done[#done + 1] = "camera turned" end
-    if step.moving and not city.isStartMove then done[#done + 1] = "joystick moved and let go" end
+    if step.moving and step.letGo then done[#done + 1] = "joystick moved and let go" end
     if step.running then done[#done + 1] = "follower ran" end
     done[#done + 1] = "line-up switched"
+    if mounted then done[#done + 1] = "ride mounted" end
     local said = table.concat(done, ", ")
-    if #done < 5 then step:Fail(said) else step:Done(said) end
+    if #done < 6 then step:Fail(said) else step:Done(said) end
   end,
 }
 
