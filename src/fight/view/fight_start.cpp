@@ -115,7 +115,7 @@ void FightRenderer::StartFight() {
   CreateStageRoots();
   if (engine::GameObject* old = engine::GameObject::Find("FontManager")) engine::DestroyImmediate(old);
   EffectManager();
-  FontManager()->SetLayer(engine::Layer::GUI);
+  FontManager();
   // The skill camera is made once and stays under the main camera.
   if (core::GameManager* gm = core::GameManager::Instance(); gm != nullptr && gm->skillCameraObj.Get() == nullptr) {
     engine::Camera* cam = engine::Camera::main();
