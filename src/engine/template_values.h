@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/assets.h"
@@ -44,6 +45,22 @@ class ObjectRef {
   std::string path_;
   bool resolved_ = false;
 };
+
+// An empty handle takes what `ref` names: the object itself, or its component W. A handle set
+// before (by code, or by an earlier take) is kept.
+template <class W>
+void TakeRef(Handle<W>& h, ObjectRef& ref, const Component& owner) {
+  if (h) return;
+  if constexpr (std::is_same_v<W, GameObject>) h = Handle<W>(ref.Get(owner));
+  else h = Handle<W>(ref.GetComponent<W>(owner));
+}
+// An empty list takes one entry per reference, in order (an empty entry where none is found, so
+// that positions stay those of the template).
+template <class W>
+void TakeRefs(std::vector<Handle<W>>& hs, std::vector<ObjectRef>& refs, const Component& owner) {
+  if (!hs.empty()) return;
+  for (ObjectRef& r : refs) TakeRef(hs.emplace_back(), r, owner);
+}
 
 void RefField(Fields& f, std::string_view key, ObjectRef& ref);
 void RefListField(Fields& f, std::string_view key, std::vector<ObjectRef>& refs);

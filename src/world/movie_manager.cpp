@@ -170,6 +170,7 @@ void MoiveManager::PlaceModel(engine::GameObject& placeholder, const engine::Gam
   placeholder.transform().SetLocalScale(glm::vec3(1.0f));
   AddMovieModel* p = placeholder.GetComponent<AddMovieModel>();
   if (p == nullptr) return;
+  p->TakeTrackGroups();
   if (auto* group = p->trackGroup.Get()) group->Actor = engine::Handle<engine::GameObject>(model);
   if (auto* group = p->multiTrackGroup.Get()) group->Actors.emplace_back(model);
 }

@@ -19,6 +19,7 @@
 #include "engine/routine.h"
 #include "engine/camera.h"
 #include "engine/sequencer.h"
+#include "engine/template_values.h"
 
 namespace world {
 
@@ -51,9 +52,23 @@ class AddMovieModel : public engine::Cloneable<AddMovieModel> {
   std::string modelName;
   engine::Handle<engine::ActorTrackGroup> trackGroup;
   engine::Handle<engine::MultiActorTrackGroup> multiTrackGroup;
+  // A template names the track groups by their objects' paths (below the placeholder, else
+  // below the movie's root).
   void Describe(engine::Fields& f) {
-    f.Name("AddMovieModel").Field("modelName", modelName).Handles(trackGroup, multiTrackGroup);
+    f.Name("AddMovieModel").Field("modelName", modelName);
+    engine::RefField(f, "trackGroup", trackGroupAt_);
+    engine::RefField(f, "multiTrackGroup", multiTrackGroupAt_);
+    f.Handles(trackGroup, multiTrackGroup);
   }
+  // The groups the template names, unless code set them.
+  void TakeTrackGroups() {
+    engine::TakeRef(trackGroup, trackGroupAt_, *this);
+    engine::TakeRef(multiTrackGroup, multiTrackGroupAt_, *this);
+  }
+
+ private:
+  engine::ObjectRef trackGroupAt_;
+  engine::ObjectRef multiTrackGroupAt_;
 };
 
 // Opens a story talk when the movie starts.

@@ -20,6 +20,8 @@
 #include "resources/prefabs_factory.h"
 #include "resources/texture_factory.h"
 #include "testing/port_recorders.h"
+#include "testing/sample_types.h"
+#include "world/music_manager.h"
 
 namespace world {
 namespace {
@@ -346,6 +348,34 @@ TEST_F(MovieTest, FXplayReplaysItsEffectsAndPlacesItsCopyAtTheAnchor) {
   p.createEffectPos = 40;
   p.DoAnim(nullptr);
   EXPECT_EQ(head.childCount(), 1);
+}
+
+// The package's road movie: its placeholders name their track groups, which take the placed
+// models as their actors, and its effect player hands its flash clip to the role's marked part.
+TEST_F(MovieTest, TheSampleMovieGivesItsTrackGroupsTheirActorsAndHandsItsClipOver) {
+  testing_support::RegisterSampleComponentTypes();
+  resources::RegisterComponentTypes();
+  InstallMusic();
+  std::string error;
+  auto movie = testing_support::ReadSampleTemplate("CG/cg_road_01.bundle/cg_road_01.json", error);
+  ASSERT_NE(movie, nullptr) << error;
+  Put(PrefabsFactory::MOVIE, "CG_Road_01", std::move(movie));
+  for (const char* role : {"player_m0", "hero_01"}) Put(PrefabsFactory::ROLE, role, engine::GameObject::CreateTemplate(role));
+  MoiveManager::Instance().LoadMovie("CG_Road_01", 0);
+  Frames(3);
+  engine::GameObject* m = Movie();
+  ASSERT_NE(m, nullptr);
+  auto modelOf = [&](const char* slot) { return &m->transform().Find(slot)->GetChild(0)->gameObject(); };
+  auto* lead = m->transform().Find("tracks/lead")->gameObject().GetComponent<engine::ActorTrackGroup>();
+  auto* cast = m->transform().Find("tracks/cast")->gameObject().GetComponent<engine::MultiActorTrackGroup>();
+  EXPECT_EQ(lead->Actor.Get(), modelOf("lead"));
+  ASSERT_EQ(cast->Actors.size(), 2u);
+  EXPECT_EQ(cast->Actors[0].Get(), modelOf("lead"));
+  EXPECT_EQ(cast->Actors[1].Get(), modelOf("friend"));
+  FXplay& fx = *m->transform().Find("fx")->gameObject().GetComponent<FXplay>();
+  ASSERT_EQ(fx.roleMeshAnimList.size(), 1u);
+  Frames(15);  // past the cue that copies the flash
+  EXPECT_TRUE(fx.roleMeshAnimList[0]->IsPlaying("flash"));
 }
 
 }  // namespace

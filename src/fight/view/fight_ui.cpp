@@ -51,29 +51,20 @@ void FightUI::OnClickMessage(const engine::MessageArg& arg) {
   if (const auto* obj = std::any_cast<engine::GameObject*>(&arg)) OnClick(*obj);
 }
 
-namespace {
-template <class W>
-void Take(engine::Handle<W>& h, engine::ObjectRef& ref, const engine::Component& owner) {
-  if (h) return;
-  if constexpr (std::is_same_v<W, engine::GameObject>) h = ref.Get(owner);
-  else h = ref.GetComponent<W>(owner);
-}
-}  // namespace
-
 void FightUI::TakeWidgets() {
   auto ref = [&](std::string_view key) -> engine::ObjectRef& { return widgetPaths_.find(key)->second; };
   const std::pair<SpriteRef*, const char*> sprites[] = {
       {&pauseBtnSpr, "pauseBtnSpr"}, {&speedSpr, "speedSpr"}, {&TurnNumSpr, "TurnNumSpr"}, {&start1, "start1"},
       {&start2, "start2"}, {&start3, "start3"}, {&teamRangeSpr, "teamRangeSpr"}, {&autoBtnSpr, "autoBtnSpr"}};
-  for (const auto& [h, key] : sprites) Take(*h, ref(key), *this);
+  for (const auto& [h, key] : sprites) engine::TakeRef(*h, ref(key), *this);
   const std::pair<LabelRef*, const char*> labels[] = {
       {&roundNumLab, "roundNumLab"}, {&turnNumLab, "turnNumLab"}, {&teamRangeLab, "teamRangeLab"},
       {&muteStateLab, "muteStateLab"}, {&fpsLabel, "fpsLabel"}, {&huihelabel, "huihelabel"}, {&skillLab, "skillLab"}};
-  for (const auto& [h, key] : labels) Take(*h, ref(key), *this);
-  Take(ShowTrunCountGrid, ref("ShowTrunCountGrid"), *this);
+  for (const auto& [h, key] : labels) engine::TakeRef(*h, ref(key), *this);
+  engine::TakeRef(ShowTrunCountGrid, ref("ShowTrunCountGrid"), *this);
   const std::pair<engine::Handle<engine::GameObject>*, const char*> objects[] = {
       {&jumpBtnObj, "jumpBtnObj"}, {&maskSprObj, "maskSprObj"}, {&SkillNameObj, "SkillNameObj"}};
-  for (const auto& [h, key] : objects) Take(*h, ref(key), *this);
+  for (const auto& [h, key] : objects) engine::TakeRef(*h, ref(key), *this);
   if (fazhenSkillPosList.empty())
     for (engine::ObjectRef& slot : slotPaths_) fazhenSkillPosList.emplace_back(slot.Get(*this));
 }

@@ -47,13 +47,30 @@ const std::array<std::string, 35>& HpBarManager::FightBuffIconName() {
   return names;
 }
 
+void HpBarManager::TakeWidgets() {
+  auto ref = [&](std::string_view key) -> engine::ObjectRef& { return widgetPaths_.find(key)->second; };
+  const std::pair<SpriteRef*, const char*> sprites[] = {
+      {&hpBar, "hpBar"},           {&powerBar, "powerBar"},         {&powerBarAdd, "powerBarAdd"},
+      {&hpAddBar, "hpAddBar"},     {&campSpr, "campSpr"},           {&classesSpr, "classesSpr"},
+      {&jewelTypeSpr, "jewelTypeSpr"}, {&powerNum, "powerNum"},     {&bgsp, "bgsp"}};
+  for (const auto& [h, key] : sprites) engine::TakeRef(*h, ref(key), *this);
+  engine::TakeRef(jewelSkillObj, ref("jewelSkillObj"), *this);
+  engine::TakeRef(powerNumObj, ref("powerNumObj"), *this);
+  engine::TakeRef(JewelTexture, ref("JewelTexture"), *this);
+  engine::TakeRef(powerGrid, ref("powerGrid"), *this);
+  engine::TakeRefs(buffSprList, buffSlotPaths_, *this);
+  engine::TakeRefs(powerBeans, beanPaths_, *this);
+}
+
 void HpBarManager::Start() {
+  TakeWidgets();
   mPanel = engine::Handle<toolkit::Panel>(GetComponent<toolkit::Panel>());
   heroRangeFullValue = FightRenderer::Instance().HeroRangeFullValue;
   if (powerNumObj) powerNumObj->SetActive(false);
 }
 
 void HpBarManager::Init() {
+  TakeWidgets();
   if (jewelSkillObj) jewelSkillObj->SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 
 #include "engine/camera.h"
 #include "engine/object.h"
+#include "engine/template_values.h"
 #include "resources/change_texture.h"
 #include "toolkit/widgets.h"
 
@@ -25,8 +27,15 @@ class HpBarManager : public engine::Cloneable<HpBarManager> {
  public:
   using SpriteRef = engine::Handle<toolkit::Sprite>;
 
+  // A template names each widget by its object's path below the bar ("hp/bar"), the buff slots
+  // and the beans as path lists.
   void Describe(engine::Fields& f) {
-    f.Name("HpBarManager");
+    f.Name("HpBarManager").Field("barAnimSpeed", barAnimSpeed).Field("barAnimSpeedFast", barAnimSpeedFast);
+    f.Field("showJewelCount", showJewelCount).Field("normalPowerName", normalPowerName);
+    f.Field("redPowerName", redPowerName);
+    for (auto& [key, ref] : widgetPaths_) engine::RefField(f, key, ref);
+    engine::RefListField(f, "buffSprList", buffSlotPaths_);
+    engine::RefListField(f, "powerBeans", beanPaths_);
     f.Handles(hpBar, powerBar, powerBarAdd, hpAddBar, campSpr, classesSpr, jewelTypeSpr, powerNum, bgsp,
               buffSprList, powerBeans, jewelSkillObj, JewelTexture, mPanel, powerGrid, powerNumObj);
     f.Handles(posTransform_, MainCam, GUICam);
@@ -110,7 +119,16 @@ class HpBarManager : public engine::Cloneable<HpBarManager> {
 
  private:
   static void SetXScale(const SpriteRef& s, float x);
+  // The widgets the template names, taken before the first use (the bar is set up before it
+  // starts); widgets given by code are kept.
+  void TakeWidgets();
   engine::Handle<engine::GameObject> posTransform_;
+  std::map<std::string, engine::ObjectRef, std::less<>> widgetPaths_{
+      {"hpBar", {}},      {"powerBar", {}}, {"powerBarAdd", {}},   {"hpAddBar", {}},      {"campSpr", {}},
+      {"classesSpr", {}}, {"jewelTypeSpr", {}}, {"powerNum", {}}, {"bgsp", {}},         {"jewelSkillObj", {}},
+      {"powerNumObj", {}}, {"JewelTexture", {}}, {"powerGrid", {}}};
+  std::vector<engine::ObjectRef> buffSlotPaths_;
+  std::vector<engine::ObjectRef> beanPaths_;
 };
 
 }  // namespace fightview

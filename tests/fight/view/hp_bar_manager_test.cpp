@@ -4,7 +4,9 @@
 
 #include "config/rows/jewel_tables.h"
 #include "config/rows/pet_tables.h"
+#include "resources/component_types.h"
 #include "stage_fixture.h"
+#include "testing/sample_types.h"
 
 namespace fightview::testing {
 namespace {
@@ -155,6 +157,50 @@ TEST_F(HpBarTest, TheBarFollowsItsAnchorOnTheWindowCamera) {
   const glm::vec3 kept = bar->transform().position();
   engine.RunFor(0.05f);
   EXPECT_EQ(bar->transform().position(), kept);
+}
+
+// The package's bar template names its widgets by path: the copy drives its own widgets, found
+// before the first frame (the bar is set up right after it is made) and kept when it starts.
+TEST_F(HpBarTest, TheSampleBarTemplateDrivesTheWidgetsItNames) {
+  testing_support::RegisterSampleComponentTypes();
+  resources::RegisterComponentTypes();
+  engine::ComponentTypes& types = engine::ComponentTypes::Instance();
+  if (!types.Contains("UITexture")) types.Register<toolkit::Texture>();
+  std::string error;
+  auto sample = testing_support::ReadSampleTemplate("Prefabs/hppowerprefabs.bundle/hppowerprefabs.json", error);
+  ASSERT_NE(sample, nullptr) << error;
+  engine::GameObject* obj = engine::Instantiate(*sample);
+  HpBarManager* b = obj->GetComponent<HpBarManager>();
+  ASSERT_NE(b, nullptr);
+  auto sprite = [&](const char* path) {
+    engine::Transform* t = obj->transform().Find(path);
+    return t ? t->gameObject().GetComponent<toolkit::Sprite>() : nullptr;
+  };
+  LoadTableRows<DataTables::ConfigJewelSuit>({"id=1 icon=suitIcon suitSkillNumber=501:2"});
+  b->Init();
+  ASSERT_NE(b->jewelSkillObj.Get(), nullptr);
+  EXPECT_FALSE(b->jewelSkillObj->activeSelf());
+  EXPECT_EQ(b->JewelTexture.Get(), obj->transform().Find("jewel/picture")->gameObject().GetComponent<resources::ChangeTexture>());
+  b->SetHP(1000, 1000);
+  b->UpdateHp(-300, 700);
+  EXPECT_FLOAT_EQ(sprite("hp/bar")->transform().localScale().x, 0.7f);
+  EXPECT_EQ(sprite("hp/trail")->color, (toolkit::Color{1, 0, 0, 1}));
+  b->heroRangeRedValue = 99;
+  b->SetPower(6);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(sprite(("power/beans/bean" + std::to_string(i)).c_str())->gameObject().activeSelf()) << i;
+  EXPECT_EQ(sprite("power/count/number")->spriteName, "x6");
+  b->setBuff(true, 7, 3);
+  EXPECT_TRUE(sprite("buffs/slot0")->gameObject().activeSelf());
+  EXPECT_EQ(sprite("buffs/slot0")->spriteName, "3");
+  EXPECT_FALSE(sprite("buffs/slot1")->gameObject().activeSelf());
+  b->ShowJewelSkill(501);
+  EXPECT_TRUE(obj->transform().Find("jewel")->gameObject().activeSelf());
+  EXPECT_EQ(sprite("jewel/bg")->spriteName, "hunshi");
+  engine.RunFor(0.05f);  // the start takes the bar's own panel and hides the count badge
+  EXPECT_EQ(b->mPanel.Get(), obj->GetComponent<toolkit::Panel>());
+  EXPECT_FALSE(obj->transform().Find("power/count")->gameObject().activeSelf());
+  EXPECT_EQ(b->hpBar.Get(), sprite("hp/bar"));
+  config::CSVTable<int, DataTables::ConfigJewelSuit>::Instance().ResetForTests();
 }
 
 }  // namespace
