@@ -175,8 +175,13 @@ void GUIWindow::SetRecord() {
 }
 
 void GUIWindow::Close() {
-  if (IsShow())
-    if (GUIForm* f = form()) f->Close();
+  // A hidden form runs no close routine, but its native controls still close with the window.
+  if (GUIForm* f = form()) {
+    if (IsShow())
+      f->Close();
+    else
+      f->CloseControls();
+  }
   opened = false;
 }
 
