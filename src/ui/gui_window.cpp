@@ -175,11 +175,12 @@ void GUIWindow::SetRecord() {
 }
 
 void GUIWindow::Close() {
-  // A hidden form runs no close routine, but its native controls still close with the window.
+  // A hidden open form runs no close routine, but its native controls still close with the
+  // window (an already closed one is not closed again).
   if (GUIForm* f = form()) {
     if (IsShow())
       f->Close();
-    else
+    else if (opened)
       f->CloseControls();
   }
   opened = false;

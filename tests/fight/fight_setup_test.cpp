@@ -1,6 +1,9 @@
 // The team set-ups: the player's side from the current team and its formation skills, the
 // dungeon, tower, minesweeper, gold-coin and fairyland enemies with their waves and scales, the
 // set-ups that must be abandoned, and a dungeon fight computed from its set-up to the end.
+#include <algorithm>
+#include <utility>
+
 #include "engine/log.h"
 #include "fight/fight_designer.h"
 #include "fight/fight_setup.h"
@@ -191,8 +194,11 @@ TEST_F(FightSetupTest, ArmyGroupTowerDefendersComeFromTheStoredReplaysFirstWave)
   ASSERT_TRUE(fm().InitReplay(data::FightType::ARMYGROUPTOWER));
   EXPECT_EQ(Occupied(*fm().attackers), (std::map<int, Placed>{{0, {0, 20001, 10000}}, {1, {1, 30001, 10000}},
                                                               {3, {3, 30002, 10000}}}));
-  EXPECT_EQ(Occupied(*fm().defenders), (std::map<int, Placed>{{0, {7, 40001, 10000}}}));
-  EXPECT_EQ(fm().defenders->team[0]->maxHP, 900);
+  const auto& theirs = fm().defenders->team;
+  ASSERT_NE(theirs[0], nullptr);
+  EXPECT_EQ(std::pair(theirs[0]->position, theirs[0]->roleID), std::pair(7, 40001));
+  EXPECT_EQ(theirs[0]->maxHP, 900);
+  EXPECT_EQ(std::count(theirs.begin(), theirs.end(), nullptr), 5);
   EXPECT_TRUE(fm().defenders->skillList.empty());  // no recorded team skills
   ExpectEnemyFormationAndCounters();
 }

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "config/rows/text_tables.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "fight/fight_manager.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/csv_table.h"
 #include "config/rows/play_tables.h"
 #include "config/rows/social_tables.h"
 #include "data/database.h"

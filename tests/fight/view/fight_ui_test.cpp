@@ -173,7 +173,7 @@ TEST_F(FightUITest, ClosingTheWindowStoresTheSpeedWhereverTheControlSitsAndWhenH
     if (c.hidden) wnd->Hide();
     ASSERT_TRUE(gui->CloseWindow("FightUI", true));
     engine.RunFor(0.04f);
-    EXPECT_TRUE(wnd->unloaded);
+    EXPECT_TRUE(wnd->IsClosed());
     EXPECT_FLOAT_EQ(settings.GameSpeed, 2.0f);
   }
 }
