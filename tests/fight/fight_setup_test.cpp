@@ -196,7 +196,9 @@ TEST_F(FightSetupTest, ArmyGroupTowerDefendersComeFromTheStoredReplaysFirstWave)
                                                               {3, {3, 30002, 10000}}}));
   const auto& theirs = fm().defenders->team;
   ASSERT_NE(theirs[0], nullptr);
-  EXPECT_EQ(std::pair(theirs[0]->position, theirs[0]->roleID), std::pair(7, 40001));
+  EXPECT_EQ(theirs[0]->position, 7);
+  ASSERT_NE(theirs[0]->monsterData, nullptr);
+  EXPECT_EQ(theirs[0]->monsterData->id, 40001);
   EXPECT_EQ(theirs[0]->maxHP, 900);
   EXPECT_EQ(std::count(theirs.begin(), theirs.end(), nullptr), 5);
   EXPECT_TRUE(fm().defenders->skillList.empty());  // no recorded team skills

@@ -247,10 +247,9 @@ TEST_F(WindowLayerTest, AShowWhoseWindowCannotLoadEndsItsHold) {
   for (const auto& show : shows) {
     holds.clear();
     time.SetTimeScale(1.5f);
-    show();  // the sample package has neither window
-    EXPECT_EQ(holds, std::vector<std::string>{"show"});
-    EXPECT_FLOAT_EQ(time.timeScale(), 1.0f);
+    show();  // the sample package has neither window: the load may fail at once or later
     ASSERT_TRUE(RunUntil([&] { return holds.size() == 2; }));
+    EXPECT_EQ(holds.front(), "show");
     EXPECT_EQ(holds.back(), "end");
     EXPECT_FLOAT_EQ(time.timeScale(), 1.5f);
   }

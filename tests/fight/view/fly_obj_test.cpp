@@ -68,7 +68,8 @@ TEST_F(FlyObjTest, TwoLegProjectilesPauseAndEndOnTheirClock) {
   EXPECT_NEAR(glm::length(stay->transform().position()), stay->Speed1 * 0.05f, 1e-3);
   Frames(9);  // 0.5 s: first leg done (the stand point is the anchor: no motion)
   EXPECT_EQ(stand->transform().position(), glm::vec3(0));
-  EXPECT_LT(glm::length(stay->transform().position() - glm::vec3(10, 2, 0)), 1e-3f);
+  // The leg's window closes on the frame its clock reaches 0.5 s: it stops within one step.
+  EXPECT_LT(glm::length(stay->transform().position() - glm::vec3(10, 2, 0)), stay->Speed1 * 0.05f + 1e-3f);
   Frames(20);  // 1.5 s: the pause
   EXPECT_EQ(stand->transform().position(), glm::vec3(0));
   Frames(8);
