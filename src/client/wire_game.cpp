@@ -2,6 +2,7 @@
 
 #include "client/state_reporter.h"
 #include "client/wire_parts.h"
+#include "core/core_states.h"
 #include "data/game_data.h"
 #include "engine/engine.h"
 #include "net/senders/message_send.h"
@@ -16,6 +17,7 @@ void WireGame() {
   Summary() = RoadSummary{};
   InstallRoadScript();
   resources::RegisterStartScreens(engine::Engine::Current().resources());
+  core::RegisterStartResources();
   resources::InstallGameServices();
   WireSenders();
   WireWindows();

@@ -88,14 +88,13 @@ void CommonFunManager::SetSoundFollowers(std::function<void(bool)> audioListener
 // ---- per-player settings ----
 
 void CommonFunManager::LoadData(std::string_view pid) {
-  // Always from a fresh record, so that nothing of the previous player's record survives a
-  // stored text that lacks some fields.
-  auto record = std::make_shared<GameSettingInfo>();
+  // The current record is reset and read into, so the section marks carry over and the fields
+  // an older, shorter record lacks keep their reset values; nothing stored, or a record that does
+  // not read, gives all defaults.
+  gameSettingInfo->Clear();
   engine::Preferences& prefs = engine::Preferences::Current();
-  if (prefs.HasKey(pid) && !record->LoadData(prefs.GetString(pid))) {
-    record = std::make_shared<GameSettingInfo>();
-  }
-  gameSettingInfo = std::move(record);
+  if (prefs.HasKey(pid) && gameSettingInfo->LoadData(prefs.GetString(pid))) return;
+  gameSettingInfo = std::make_shared<GameSettingInfo>();
 }
 
 void CommonFunManager::SaveRecordUnder(const std::string& key) {

@@ -85,22 +85,27 @@ void CommonFunManager::ChangeFightState(int32_t pause) {
   if (InBattle()) FightView().SetFightStatePause(pause == 1);
 }
 
+// The show is held until the window's script ends it; a window that cannot open never will, so
+// its failure ends the hold at once.
 void CommonFunManager::ShowBoss(int32_t showId) {
   fightTimeScale = engine::Time::Current().timeScale();
   engine::Time::Current().SetTimeScale(1);
   FightView().SetFightShowState(true);
-  data::Windows().OpenWindow("ShowBossUI", false, [showId] {
-    data::Windows().CallFound("ShowBossUI", "ShowBoss", {int64_t(showId)});
-  });
+  data::Windows().OpenWindowOrFail(
+      "ShowBossUI", false, [showId] { data::Windows().CallFound("ShowBossUI", "ShowBoss", {int64_t(showId)}); },
+      [] { CommonFunManager::Instance().ShowBossOver(); });
 }
 
 void CommonFunManager::UseSkill(const DataTables::ConfigSkill& skill, bool isme) {
   fightTimeScale = engine::Time::Current().timeScale();
   engine::Time::Current().SetTimeScale(1);
   FightView().SetFightShowState(true);
-  data::Windows().OpenWindow("UseSkillUI", false, [row = std::make_shared<const DataTables::ConfigSkill>(skill), isme] {
-    data::Windows().CallFound("UseSkillUI", "ShowSkillUse", {data::SkillRow(row), isme});
-  });
+  data::Windows().OpenWindowOrFail(
+      "UseSkillUI", false,
+      [row = std::make_shared<const DataTables::ConfigSkill>(skill), isme] {
+        data::Windows().CallFound("UseSkillUI", "ShowSkillUse", {data::SkillRow(row), isme});
+      },
+      [] { CommonFunManager::Instance().UseSkillOver(); });
 }
 
 void CommonFunManager::UseSkillOver() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/game_state.h"
@@ -29,6 +30,13 @@ class LoadingProgress {
 
 // The built-in image whose PNG encoding is the table key.
 inline constexpr const char* kTableKeyImage = "Textures/GameIcon";
+// The package file the key image is read from.
+inline constexpr std::string_view kGameIconFile = "Textures/GameIcon.png";
+
+// Registers the start-up's built-in resources with the live engine: the interface mask
+// "Prefabs/UIMask" that StartAwake copies (on the GUI layer), and the key image when the package
+// ships one. Runs before the game manager is created.
+void RegisterStartResources();
 // The PNG encoding of an encoded image (PNG, JPEG, ...) as the key: nothing when the bytes are
 // no image.
 std::optional<std::vector<uint8_t>> TableKeyFromImage(const std::string& imageBytes);

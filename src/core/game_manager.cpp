@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 
 #include <map>
+#include <optional>
 
 #include "config/rows/skill_tables.h"
 #include "core/common_fun_manager.h"
@@ -120,6 +121,17 @@ void GameManager::Awake() {
   } else {
     engine::log::Error("GameManager: no network and no update screen to wait on");
   }
+}
+
+void RegisterStartResources() {
+  engine::Engine& e = engine::Engine::Current();
+  engine::BuiltinResources& resources = e.resources();
+  auto mask = engine::GameObject::CreateTemplate("UIMask");
+  mask->SetLayer(engine::Layer::GUI);
+  resources.RegisterTemplate("Prefabs/UIMask", std::move(mask));
+  // Without the image SPLASH falls back on the package's key file.
+  if (std::optional<std::string> icon = e.application().ReadPackageFile(kGameIconFile))
+    resources.RegisterData(kTableKeyImage, std::move(*icon));
 }
 
 void GameManager::StartAwake() {

@@ -34,6 +34,10 @@ bool WindowPort::IsWindowOpening(const std::string&) { return false; }
 bool WindowPort::GetOpenState(const std::string&) { return false; }
 bool WindowPort::FindWindow(const std::string&) { return false; }
 void WindowPort::OpenWindow(const std::string& name, bool, std::function<void()>) { Skipped("OpenWindow", name); }
+void WindowPort::OpenWindowOrFail(const std::string& name, bool cached, std::function<void()> onOpen,
+                                  std::function<void()>) {
+  OpenWindow(name, cached, std::move(onOpen));
+}
 void WindowPort::OpenWithCall(const std::string& window, const std::string&, ArgsAtLoad) {
   Skipped("OpenWindow", window);
 }

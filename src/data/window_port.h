@@ -108,6 +108,10 @@ class WindowPort {
   // window cache; `onOpen` runs once it has finished opening.
   virtual void OpenWindow(const std::string& name, bool cached, std::function<void()> onOpen);
   void OpenWindow(const std::string& name) { OpenWindow(name, false, {}); }
+  // As OpenWindow, with `onFail` run instead of `onOpen` when the window cannot open (its layout
+  // fails to load, or there is no window manager). A port that cannot tell opens as OpenWindow.
+  virtual void OpenWindowOrFail(const std::string& name, bool cached, std::function<void()> onOpen,
+                                std::function<void()> onFail);
   // Opens it and stores a callback that, once the window has loaded (at once when it has), takes
   // the arguments from `args` and calls `function` with them; `args` may answer nothing, and then
   // nothing is called. A later callback replaces one still waiting.

@@ -34,7 +34,7 @@ void SyncFolder(const fs::path& folder) {
 
 bool WriteFileDurably(const fs::path& target, std::string_view bytes, std::string& error) {
   fs::path part = target;
-  part += ".part";
+  part += kTemporarySuffix;
   const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = "cannot write " + part.string() + ": " + std::strerror(errno);

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// The name of the temporary file is the target's followed by this.
+inline constexpr std::string_view kTemporarySuffix = ".part";
+
 // Replaces `target` with `bytes`; false with `error` set when any step failed (the target is
 // then unchanged and the temporary file removed).
 bool WriteFileDurably(const std::filesystem::path& target, std::string_view bytes, std::string& error);

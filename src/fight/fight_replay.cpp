@@ -196,8 +196,7 @@ bool FightManager::InitArmyGroupTower() {
   if (abandoned_) return false;
   defenders = std::make_shared<FightTeam>();
   defenderList.clear();
-  auto holder = Database::game ? Database::game->armyTowerFightResult : nullptr;
-  if (holder && !holder->recordTurnList.empty() && holder->recordTurnList.front()) {
+  if (auto wave = FirstWave()) {
     auto theirs = [this](FightRole& r, const RecordRole& rec) {
       if (!tables::Row<DataTables::ConfigMonster>(rec.roleId)) {
         engine::log::Error("Fight replay: no ConfigMonster row {} for position {}", rec.roleId, rec.position);
@@ -206,7 +205,7 @@ bool FightManager::InitArmyGroupTower() {
       r.SetMonsterInfo(rec, false);
       return !abandoned_;
     };
-    FillTeam(*this, *defenders, holder->recordTurnList.front()->defender, theirs);
+    FillTeam(*this, *defenders, wave->defender, theirs);
   }
   defenders->formationRole = NewFormationRole(setup::kEnemyFormationPos, false);
   count = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/award_ids.h"
 #include "config/csv_table.h"
 #include "config/rows/text_tables.h"
 #include "core/game_manager.h"
@@ -93,10 +94,7 @@ void ShowAwards(const google::protobuf::RepeatedPtrField<protobuf::IntIntEntry>&
 }
 
 void ShowAwardUseIntIntEntry(google::protobuf::RepeatedPtrField<protobuf::IntIntEntry>& entries) {
-  for (auto& e : entries) {
-    if (e.key() == 1) e.set_key(501);
-    if (e.key() == 2) e.set_key(502);
-  }
+  for (auto& e : entries) config::ToShownAwardId(e);
   ShowAwards(entries);
 }
 

@@ -145,12 +145,6 @@ void ReceivePBPlayerResponse(const std::shared_ptr<pb::PBPlayerResponse>& reply)
     engine::log::Warn("ReceivePBPlayerResponse: reply skipped, it has no player");
     return;
   }
-  if (reply->player().level() < 0) {
-    // Below every feature's opening level the chain would ask for nothing more and stall here.
-    engine::log::Warn("ReceivePBPlayerResponse: reply skipped, the player's level {} is negative",
-                      reply->player().level());
-    return;
-  }
   game->player->SetPlayerInfo(data::Share(reply, reply->mutable_player()), core::ChangeGameFlag());
   game->sessionId = reply->session();
   game->ssid = reply->ssid();

@@ -53,15 +53,20 @@ bool CallOn(const ui::GUIManager::WindowPtr& wnd, const std::string& function, c
 }
 
 // Calls `onOpen` once `name` has finished opening (or gives up when it is gone).
-engine::Routine WhenOpen(std::string name, std::function<void()> onOpen) {
+// Runs `onOpen` once the window has finished opening, or `onFail` when it left the window
+// manager without opening (its load failed).
+engine::Routine WhenOpen(std::string name, std::function<void()> onOpen, std::function<void()> onFail) {
   while (true) {
     ui::GUIManager* gui = ui::GUIManager::Instance();
     if (!gui) co_return;
     if (gui->IsWindowOpen(name) && !gui->IsWindowOpening(name)) break;
-    if (!gui->IsWindowOpening(name) && !gui->FindWindow(name)) co_return;
+    if (!gui->IsWindowOpening(name) && !gui->FindWindow(name)) {
+      if (onFail) onFail();
+      co_return;
+    }
     co_await engine::NextFrame{};
   }
-  onOpen();
+  if (onOpen) onOpen();
 }
 
 template <class F>
@@ -151,10 +156,17 @@ bool GuiWindowCalls::CallFound(const std::string& window, const std::string& fun
 }
 
 void GuiWindowCalls::OpenWindow(const std::string& name, bool cached, std::function<void()> onOpen) {
+  OpenWindowOrFail(name, cached, std::move(onOpen), {});
+}
+
+void GuiWindowCalls::OpenWindowOrFail(const std::string& name, bool cached, std::function<void()> onOpen,
+                                      std::function<void()> onFail) {
   ui::GUIManager* gui = ui::GUIManager::Instance();
-  if (!gui) return;
-  gui->OpenWindow(name, true, cached);
-  if (onOpen) gui->StartCoroutine(WhenOpen(name, std::move(onOpen)));
+  if (!gui || !gui->OpenWindow(name, true, cached)) {
+    if (onFail) onFail();
+    return;
+  }
+  if (onOpen || onFail) gui->StartCoroutine(WhenOpen(name, std::move(onOpen), std::move(onFail)));
 }
 
 void GuiWindowCalls::OpenWithCall(const std::string& window, const std::string& function, ArgsAtLoad args) {

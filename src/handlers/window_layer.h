@@ -40,6 +40,8 @@ class GuiWindowCalls : public WindowCalls {
   bool GetOpenState(const std::string& name) override;
   bool FindWindow(const std::string& name) override;
   void OpenWindow(const std::string& name, bool cached, std::function<void()> onOpen) override;
+  void OpenWindowOrFail(const std::string& name, bool cached, std::function<void()> onOpen,
+                        std::function<void()> onFail) override;
   void OpenWithCall(const std::string& window, const std::string& function, ArgsAtLoad args) override;
   void CloseWindow(const std::string& name, bool unload) override;
   void HideWindow(const std::string& name) override;

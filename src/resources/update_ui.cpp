@@ -59,6 +59,15 @@ bool WriteWhole(const fs::path& target, const std::string& bytes, std::string& e
 
 core::GameManager* Manager() { return core::GameManager::Instance(); }
 
+constexpr const char* kUpdateListFile = "update.txt";
+
+// The files the client keeps in the data folder's root. A patch path through one of them would
+// make it a folder, and the client could never write that file again.
+bool IsDataFile(std::string_view name) {
+  return name == "device_id" || name == kUpdateListFile || name == engine::kPreferencesFile ||
+         name == std::string(engine::kPreferencesFile) + "-journal";
+}
+
 }  // namespace
 
 const std::vector<std::string> UpdateUI::updateFile{"/Animation", "/CG",     "/Effect", "/GUI",
@@ -89,13 +98,16 @@ bool UpdateUI::SafeSavePath(std::string_view path) {
   const auto parts = engine::Split(path, '/');
   // Below a folder: the client's own files (preferences, the device id, the kept list) lie in the
   // data folder's root, and the engine's bundle store is no patch's to fill.
-  if (parts.size() < 2 || parts[0] == engine::BundleCache::kStoreFolder) return false;
+  if (parts.size() < 2 || parts[0] == engine::BundleCache::kStoreFolder || IsDataFile(parts[0])) return false;
+  // A name of the durable writer's temporary files would be renamed away by the write of its
+  // target, or, as a folder, block that write.
   for (std::string_view part : parts)
-    if (part.empty() || part == ".." || part == ".") return false;
+    if (part.empty() || part == ".." || part == "." || part.ends_with(engine::kTemporarySuffix)) return false;
   return true;
 }
 
-std::vector<UpdateInfo> UpdateUI::ReadUpdateList(std::string_view text, std::vector<int32_t>* refusedVersions) {
+std::vector<UpdateInfo> UpdateUI::ReadUpdateList(std::string_view text,
+                                                 std::vector<std::optional<int32_t>>* refusedVersions) {
   std::vector<UpdateInfo> out;
   const std::string clean = Without(text, "\r");
   const auto lines = engine::Split(clean, '\n');
@@ -104,7 +116,8 @@ std::vector<UpdateInfo> UpdateUI::ReadUpdateList(std::string_view text, std::vec
     if (fields.size() < 3) continue;
     UpdateInfo info;
     if (!ParseInt(fields[0], info.ver)) {
-      engine::log::Warn("update.txt line {}: version '{}' is not a number; skipped", i + 1, fields[0]);
+      engine::log::Error("update.txt line {}: version '{}' is not a number; refused", i + 1, fields[0]);
+      if (refusedVersions) refusedVersions->push_back(std::nullopt);
       continue;
     }
     if (!SafeSavePath(fields[2])) {
@@ -258,19 +271,23 @@ engine::Routine UpdateUI::CheckUpdate() {
   } else {
     listText = list->text();
     std::string error;
-    if (!WriteWhole(root / "update.txt", listText, error)) engine::log::Error("update.txt: {}", error);
+    if (!WriteWhole(root / kUpdateListFile, listText, error)) engine::log::Error("update.txt: {}", error);
   }
   DownloadResList.clear();
   // A refused entry is never fetched: the stored version stays below it, so every later pass
   // still finds it instead of the version passing it by.
   int32_t reached = target;
-  std::vector<int32_t> refused;
+  std::vector<std::optional<int32_t>> refused;
   for (UpdateInfo& info : ReadUpdateList(listText, &refused)) {
     AsyncLoader::AddUpdatedFile(info.resSaveDst);
     if (info.ver > stored && info.ver <= target) DownloadResList.push_back(std::move(info));
   }
-  for (int32_t ver : refused)
-    if (ver > stored && ver <= target) reached = std::min(reached, ver - 1);
+  for (const std::optional<int32_t>& ver : refused) {
+    if (!ver)  // any version may be the entry's: none above the stored one passes it
+      reached = std::min(reached, stored);
+    else if (*ver > stored && *ver <= target)
+      reached = std::min(reached, *ver - 1);
+  }
   std::stable_sort(DownloadResList.begin(), DownloadResList.end(),
                    [](const UpdateInfo& a, const UpdateInfo& b) { return a.ver < b.ver; });
 

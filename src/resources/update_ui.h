@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,11 +88,14 @@ class UpdateUI : public engine::Cloneable<UpdateUI>, public core::UpdateScreen {
 
   // "Update/updateFont": header line, then id TAB text lines; CR and '"' removed.
   static std::map<int32_t, std::string> ReadFontTexts(std::string_view text);
-  // The entries of an update list (header skipped, short or malformed lines and unsafe save
-  // paths left out; the versions of the latter go to `refusedVersions`).
-  static std::vector<UpdateInfo> ReadUpdateList(std::string_view text, std::vector<int32_t>* refusedVersions = nullptr);
-  // A save path of a file below a folder of the data folder, the engine's bundle store excepted:
-  // relative, '/' between non-empty names, no "." or "..", no control bytes, '\\' or ':'.
+  // The entries of an update list (header skipped, short lines ignored). Entries whose version is
+  // not a number or whose save path is unsafe are left out and their versions go to
+  // `refusedVersions` (nothing for a version that is not a number).
+  static std::vector<UpdateInfo> ReadUpdateList(std::string_view text,
+                                                std::vector<std::optional<int32_t>>* refusedVersions = nullptr);
+  // A save path of a file below a folder of the data folder, the engine's bundle store and the
+  // client's own files of the root excepted: relative, '/' between non-empty names, no "." or
+  // "..", no name ending in the durable writer's temporary suffix, no control bytes, '\\' or ':'.
   static bool SafeSavePath(std::string_view path);
 
  private:

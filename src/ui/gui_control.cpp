@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "toolkit/input.h"
 #include "toolkit/widgets.h"
+#include "ui/control_script.h"
 #include "ui/gui_form.h"
 #include "ui/gui_manager.h"
 #include "ui/guide_steps.h"
@@ -84,18 +85,26 @@ CtrlInfo GUIControl::OnSave(engine::GameObject* root, std::vector<GUILoadInfo>& 
   return info;
 }
 
+bool AwakeControlScript(LuaPlusBehaviour& script, const engine::GameObject& control,
+                        const engine::GameObject* window) {
+  try {
+    script.OnAwake();
+    return true;
+  } catch (const std::exception& e) {
+    if (!window)
+      if (const GUIForm* form = control.GetComponentInParent<GUIForm>()) window = &form->gameObject();
+    engine::log::Error("window {}: script {} of control {} failed: {}", window ? window->name() : "?",
+                       script.luaClass, control.name(), e.what());
+    return false;
+  }
+}
+
 void GUIControl::OnInit(engine::GameObject* root) {
   if (LuaPlusBehaviour* s = script.Get()) {
     if (root)
       for (LuaSerial& v : s->bindValues) v.Init(*root);
-    // A broken script (missing file or class, a failing constructor or "awake") costs this
-    // control its script only: the rest of the window is still bound and opened.
-    try {
-      s->OnAwake();
-    } catch (const std::exception& e) {
-      engine::log::Error("window {}: script {} of control {} failed: {}", root ? root->name() : "?",
-                         s->luaClass, gameObject().name(), e.what());
-    }
+    // The rest of the window is still bound and opened when this script fails.
+    AwakeControlScript(*s, gameObject(), root);
   }
   if (!msgTarName.empty() && root) {
     if (msgTarName == "/") {
@@ -242,7 +251,8 @@ void GUIPoolObj::Start() {
   lpb = engine::Handle<LuaPlusBehaviour>(GetComponent<LuaPlusBehaviour>());
   LuaPlusBehaviour* b = lpb.Get();
   if (!b) return;
-  if (!b->LuaObject().Valid()) b->OnAwake();
+  // A pooled item whose script cannot be made stays without one: the list goes on.
+  if (!b->LuaObject().Valid() && !AwakeControlScript(*b, gameObject())) return;
   lpd = b->GetFunction("InitInfo");
 }
 

@@ -181,9 +181,17 @@ engine::Routine GUIForm::CloseRoutine(engine::Handle<GUIForm> form, float wait) 
 void GUIForm::CloseSteps() {
   if (luaClose.HasFunction()) SafeCall(luaClose);
   OnClose();
-  // Native controls on the form's object (a window's own control) close with it.
-  gameObject().SendMessage("OnClose");
+  CloseControls();
   SetEnabled(false);
+}
+
+void GUIForm::CloseControls() {
+  // Native controls anywhere in the form's tree, hidden ones too, close with their window.
+  std::vector<engine::Handle<engine::Component>> controls;
+  for (engine::Component* c : gameObject().GetComponentsInChildren<engine::Component>(true))
+    controls.emplace_back(c);
+  for (auto& h : controls)
+    if (engine::Component* c = h.Get()) c->ReceiveMessage("OnClose", {});
 }
 
 void GUIForm::SetOpen() {

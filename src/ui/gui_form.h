@@ -43,6 +43,9 @@ class GUIForm : public engine::Cloneable<GUIForm, GUIControl> {
 
   void Open();
   void Close();
+  // Tells the native controls of the form's tree (hidden ones included) that the window closes:
+  // the last step of the close routine, and all a hidden window's close does.
+  void CloseControls();
   void SetOpen();
   void SetPanelDepth(int d);
   void ClearPanelDepth();

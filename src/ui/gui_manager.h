@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/award_ids.h"
 #include "config/cells.h"
 #include "engine/camera.h"
 #include "engine/object.h"
@@ -88,7 +89,7 @@ class GUIManager : public engine::Described<GUIManager> {
                  const std::function<void()>& callback);
   void ShowCost(const std::vector<IntIntTerm>& awards, bool popup, bool message,
                 const std::function<void()>& callback);
-  // Rewrites keys 1 and 2 to 501 and 502 in the entries themselves, then shows them. The list
+  // Rewrites the entries' keys to their shown ids in the entries themselves, then shows them. The list
   // holds entries or pointers to them (null ones are skipped).
   template <class Entry>
   void ShowAwardUseIntIntEntry(std::vector<Entry>& awards);
@@ -163,8 +164,7 @@ void GUIManager::ShowAwardUseIntIntEntry(std::vector<Entry>& awards) {
         return &item;
     }();
     if (!e) continue;
-    if (e->key() == 1) e->set_key(501);
-    if (e->key() == 2) e->set_key(502);
+    config::ToShownAwardId(*e);
     terms.push_back({static_cast<int32_t>(e->key()), static_cast<int32_t>(e->value())});
   }
   ShowAward(terms, false, true, nullptr);

@@ -175,8 +175,14 @@ void GUIWindow::SetRecord() {
 }
 
 void GUIWindow::Close() {
-  if (IsShow())
-    if (GUIForm* f = form()) f->Close();
+  // A hidden open form runs no close routine, but its native controls still close with the
+  // window (an already closed one is not closed again).
+  if (GUIForm* f = form()) {
+    if (IsShow())
+      f->Close();
+    else if (opened)
+      f->CloseControls();
+  }
   opened = false;
 }
 

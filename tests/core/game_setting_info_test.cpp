@@ -95,7 +95,7 @@ TEST(GameSettingInfoText, ShortRecordsKeepDefaultsAndSaveAllFields) {
   ASSERT_TRUE(r.LoadData(twentyOne));
   EXPECT_EQ(r.SelHero, 3);
   EXPECT_TRUE(r.TalkTaskIDList.empty());  // position 36 was not stored
-  // The list the older record lacks keeps its defaults rather than reading as empty.
+  // Read alone, the record keeps what it held at the positions the text lacks.
   EXPECT_EQ(r.setting, (std::vector<int32_t>{1, 1, 3, 1}));
   EXPECT_EQ(r.SaveData(), std::string(kDefaultText).replace(0, 5, ";0;3;"));
 
@@ -148,22 +148,47 @@ class PlayerSettingsTest : public HubTest {
   engine::Preferences& prefs() { return engine_.preferences(); }
 };
 
-TEST_F(PlayerSettingsTest, LoadsByPlayerIdAndNeverInheritsThePreviousPlayer) {
-  GameSettingInfo stored;
-  stored.PTNewSection = 12;
-  stored.multiple = 3;
-  prefs().SetString("1001", stored.SaveData());
-  prefs().SetString("1002", FirstFields(GameSettingInfo().SaveData(), 7));  // an old, short record
-  prefs().SetString("1003", ";0;;");                                         // unreadable
+// A load resets the current record and reads into it: the section marks of the record before
+// carry over unless the text holds them, and an older, shorter text leaves `setting` empty. A
+// missing or unreadable text gives all defaults.
+TEST_F(PlayerSettingsTest, LoadResetsTheCurrentRecordAndReadsIntoIt) {
+  GameSettingInfo first;
+  first.PTNewSection = 12;
+  first.JYNewSection = 13;
+  first.SYNewSection = 14;
+  first.multiple = 3;
+  first.setting = {2};
+  prefs().SetString("1001", first.SaveData());
+  GameSettingInfo old;
+  old.SelHero = 5;
+  prefs().SetString("1002", FirstFields(old.SaveData(), 7));  // an old, short record
+  prefs().SetString("1003", ";0;;");                          // unreadable
+  prefs().SetString("1005", GameSettingInfo().SaveData());    // complete, marks stored as -1
 
   hub().LoadData("1001");
-  EXPECT_EQ(hub().gameSettingInfo->PTNewSection, 12);
   EXPECT_EQ(hub().PetGuajiMultiple(), 3);
-  for (const char* other : {"1002", "1003", "1004"}) {
+  EXPECT_EQ(hub().gameSettingInfo->setting, std::vector<int32_t>{2});  // read, not appended
+
+  struct Case {
+    const char* pid;
+    int32_t selHero, marks;
+    std::vector<int32_t> setting;
+  } cases[] = {
+      {"1002", 5, 12, {}},
+      {"1003", 0, -1, {1, 1, 3, 1}},
+      {"1004", 0, -1, {1, 1, 3, 1}},  // nothing stored
+      {"1005", 0, -1, {1, 1, 3, 1}},
+  };
+  for (const Case& c : cases) {
     hub().LoadData("1001");
-    hub().LoadData(other);
-    EXPECT_EQ(hub().gameSettingInfo->PTNewSection, -1) << other;
-    EXPECT_EQ(hub().PetGuajiMultiple(), 1) << other;
+    hub().LoadData(c.pid);
+    const GameSettingInfo& r = *hub().gameSettingInfo;
+    EXPECT_EQ(r.SelHero, c.selHero) << c.pid;
+    EXPECT_EQ(r.PTNewSection, c.marks) << c.pid;
+    EXPECT_EQ(r.JYNewSection, c.marks == -1 ? -1 : 13) << c.pid;
+    EXPECT_EQ(r.SYNewSection, c.marks == -1 ? -1 : 14) << c.pid;
+    EXPECT_EQ(r.setting, c.setting) << c.pid;
+    EXPECT_EQ(hub().PetGuajiMultiple(), 1) << c.pid;
   }
   EXPECT_EQ(prefs().GetString("1003"), ";0;;");  // left until the next save
 }

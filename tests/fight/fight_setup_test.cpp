@@ -1,9 +1,14 @@
 // The team set-ups: the player's side from the current team and its formation skills, the
 // dungeon, tower, minesweeper, gold-coin and fairyland enemies with their waves and scales, the
 // set-ups that must be abandoned, and a dungeon fight computed from its set-up to the end.
+#include <algorithm>
+#include <utility>
+
 #include "engine/log.h"
 #include "fight/fight_designer.h"
 #include "fight/fight_setup.h"
+#include "fight/server_record.h"
+#include "proto/Common.pb.h"
 #include "fight_harness.h"
 #include "fight_setup_fixture.h"
 
@@ -171,6 +176,33 @@ TEST_F(FightSetupTest, NegativeMonsterIdIsAPlaceholder) {
   EXPECT_EQ(r->roleID, -5);
   EXPECT_EQ(r->maxHP, 0);
   EXPECT_EQ(r->statusBuffer, nullptr);
+}
+
+// The army-group tower's reply is stored as the replay every replay reads: the attackers are the
+// player's current team, the defenders the monsters of the record's first wave.
+TEST_F(FightSetupTest, ArmyGroupTowerDefendersComeFromTheStoredReplaysFirstWave) {
+  auto record = std::make_shared<protobuf::PBRecordInfo>();
+  for (int32_t id : {40001, 40003}) {
+    auto* wave = record->add_turnlist();
+    auto* d = wave->add_defender();
+    d->set_position(7), d->set_roleid(id), d->set_fullhp(900), d->set_inithp(800);
+    wave->add_rounds();
+    wave->add_defformation(5105);
+  }
+  AnalysisFightArena(record, *game->arenaFightResult);
+  game->CurrentFightTypeEnum = data::FightType::ARMYGROUPTOWER;
+  ASSERT_TRUE(fm().InitReplay(data::FightType::ARMYGROUPTOWER));
+  EXPECT_EQ(Occupied(*fm().attackers), (std::map<int, Placed>{{0, {0, 20001, 10000}}, {1, {1, 30001, 10000}},
+                                                              {3, {3, 30002, 10000}}}));
+  const auto& theirs = fm().defenders->team;
+  ASSERT_NE(theirs[0], nullptr);
+  EXPECT_EQ(theirs[0]->position, 7);
+  ASSERT_NE(theirs[0]->monsterData, nullptr);
+  EXPECT_EQ(theirs[0]->monsterData->id, 40001);
+  EXPECT_EQ(theirs[0]->maxHP, 900);
+  EXPECT_EQ(std::count(theirs.begin(), theirs.end(), nullptr), 5);
+  EXPECT_TRUE(fm().defenders->skillList.empty());  // no recorded team skills
+  ExpectEnemyFormationAndCounters();
 }
 
 TEST_F(FightSetupTest, AFreshSetUpClearsAnEarlierAbandonment) {

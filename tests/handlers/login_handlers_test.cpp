@@ -199,12 +199,23 @@ TEST_F(HandlerTest, PlayerReplyBelowTheDungeonFeatureOrWithAnErrorSendsLess) {
   EXPECT_EQ(windows->notes, Strings{"角色数据读取失败，请重新登录"});
   EXPECT_TRUE(requests->sent.empty());
   EXPECT_EQ(game().player->level, 0);
-  // A negative level would stall the chain without a word: the reply is refused with one.
-  engine::log::Capture log;
+}
+
+// Only the reply's error stops the entry: a negative level is taken as it comes, below every
+// feature's opening level and without a level row.
+TEST_F(HandlerTest, PlayerReplyWithANegativeLevelStillEntersTheGame) {
+  core::GameSettingInfo stored;
+  stored.multiple = 4;
+  engine::Preferences::Current().SetString("42", stored.SaveData());
+  const int32_t maxExp = game().player->maxExp;
   Receive(PlayerReply(-3));
-  EXPECT_TRUE(requests->sent.empty());
-  EXPECT_EQ(game().player->level, 0);
-  EXPECT_TRUE(log.Contains("ReceivePBPlayerResponse: reply skipped, the player's level -3 is negative"));
+  EXPECT_EQ(game().player->pid, 42);
+  EXPECT_EQ(game().player->level, -3);
+  EXPECT_EQ(game().player->maxExp, maxExp);
+  EXPECT_EQ(game().sessionId, 8);
+  EXPECT_EQ(core::CommonFunManager::Instance().PetGuajiMultiple(), 4);
+  EXPECT_EQ(events, Strings{"SendEnterGame(EnterServer)"});
+  EXPECT_EQ(requests->sent, kBurst);
 }
 
 struct DungeonCase {

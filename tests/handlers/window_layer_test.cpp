@@ -8,7 +8,10 @@
 
 #include <functional>
 
+#include "config/rows/skill_tables.h"
 #include "core/common_fun_manager.h"
+#include "core/subsystem_ports.h"
+#include "engine/time.h"
 #include "data/window_port.h"
 #include "handler_fixture.h"
 #include "net/senders/message_send.h"
@@ -229,6 +232,28 @@ TEST_F(WindowLayerTest, ThePortHidesAndShowsAnExistingWindowAndShowsAwardLines) 
   rewards[1].set_key(5), rewards[1].set_value(2);
   core::CommonFunManager::Instance().ShowAward(rewards);
   EXPECT_EQ(gui->floatingManager->strList.size(), 2u);
+}
+
+// The skill and boss shows hold the fight until their window's script ends them; a window whose
+// layout cannot load never will, so its failure ends the hold and gives the fight its speed back.
+TEST_F(WindowLayerTest, AShowWhoseWindowCannotLoadEndsItsHold) {
+  std::vector<std::string> holds;
+  core::FightViewPort::Install(std::make_shared<testing_support::FightViewRecorder>(holds));
+  engine::Time& time = engine::Time::Current();
+  core::CommonFunManager& hub = core::CommonFunManager::Instance();
+  DataTables::ConfigSkill skill;
+  skill.id = 1417;
+  const std::function<void()> shows[] = {[&] { hub.UseSkill(skill, true); }, [&] { hub.ShowBoss(7); }};
+  for (const auto& show : shows) {
+    holds.clear();
+    time.SetTimeScale(1.5f);
+    show();  // the sample package has neither window: the load may fail at once or later
+    ASSERT_TRUE(RunUntil([&] { return holds.size() == 2; }));
+    EXPECT_EQ(holds.front(), "show");
+    EXPECT_EQ(holds.back(), "end");
+    EXPECT_FLOAT_EQ(time.timeScale(), 1.5f);
+  }
+  time.SetTimeScale(1);
 }
 
 TEST_F(WindowLayerTest, ClosingAPickerDropsTheInformationRecordOnlyWhenItIsJustBelow) {

@@ -219,10 +219,14 @@ TEST_F(UpdateUITest, UnsafeSavePathsAreRefusedAndHoldTheVersion) {
         // the client's own files in the data folder's root, and the engine's bundle store
         "preferences.db"s, "device_id"s, "update.txt"s, "y.txt"s, "bundlecache/0a/2.vessek"s,
         // control bytes: a NUL would end the name early and write another file
-        "GUI/a.bytes\0.txt"s, "GUI/a\nb"s, "GUI/a\x7f"s, "GUI//a"s, "GUI/./a"s})
+        "GUI/a.bytes\0.txt"s, "GUI/a\nb"s, "GUI/a\x7f"s, "GUI//a"s, "GUI/./a"s,
+        // through the client's own files, which would become folders
+        "device_id/x"s, "update.txt/x"s, "preferences.db/x"s, "preferences.db-journal/x"s,
+        // the durable writer's temporary names
+        "GUI/x.part"s, "GUI/x.part/y"s})
     EXPECT_FALSE(UpdateUI::SafeSavePath(bad)) << bad;
   // Any folder the loaders read, the bundle folders of models, pets and shared clips included.
-  for (const char* good : {"GUI/DataTable/ConfigHero.bytes", "lua/a..b.txt", "Sound/x", "CG/moviefightmale.bytes",
+  for (const char* good : {"GUI/DataTable/ConfigHero.bytes", "lua/a..b.txt", "GUI/device_id/x", "GUI/x.parts", "Sound/x", "CG/moviefightmale.bytes",
                            "Models/hero_01.vessek", "Pet/pet_01.vessek", "AnimationCommon/idle.vessek", "Lua/x.lua.txt"})
     EXPECT_TRUE(UpdateUI::SafeSavePath(good)) << good;
 
@@ -253,6 +257,42 @@ TEST_F(UpdateUITest, UnsafeSavePathsAreRefusedAndHoldTheVersion) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(Stored(), 5);
+}
+
+// On a fresh data folder the pass runs before the device id is stored: an entry through that
+// file, or any other file of the client, is refused, and the id is still stored afterwards. A
+// line whose version is not a number is refused too; as its version is unknown, the stored one
+// holds.
+TEST_F(UpdateUITest, EntriesThroughTheClientsFilesOrWithoutANumberedVersionHoldTheVersion) {
+  ASSERT_FALSE(fs::exists(Data() / "device_id"));
+  peer.files = {{"e", "evil"}, {"m", "model"}};
+  peer.list = "header\n" + peer.Line(4, "/files/e", "device_id/x") + peer.Line(4, "/files/e", "update.txt/x") +
+              peer.Line(4, "/files/e", "preferences.db/x") + peer.Line(4, "/files/e", "GUI/x.part") +
+              peer.Line(5, "/files/m", "Models/m.vessek");
+  engine::log::Capture log;
+  Patch(3, 5);
+  ASSERT_EQ(StateIndex(*gm), 3);
+  EXPECT_EQ(peer.Hits("e"), 0);
+  EXPECT_EQ(log.Count("is not a file below a folder of the data folder; refused"), 4u);
+  EXPECT_EQ(Stored(), 3);
+  EXPECT_EQ(ReadData("Models/m.vessek"), "model");
+  EXPECT_FALSE(fs::exists(Data() / "device_id"));
+  const std::string id = engine::Application::Current().deviceUniqueIdentifier();
+  EXPECT_TRUE(fs::is_regular_file(Data() / "device_id"));
+  EXPECT_NE(ReadData("device_id").find(id), std::string::npos);
+
+  peer.list = "header\nv4\t" + peer.Url("/files/e") + "\tGUI/e.bytes\n" + peer.Line(5, "/files/m", "Models/m.vessek");
+  Screen().OpenUpdate(core::UpdateType::Update, {});
+  ASSERT_TRUE(Screen().gameObject().activeSelf());
+  for (int i = 0; i < 5000 && Screen().updateType == core::UpdateType::Update && Screen().gameObject().activeSelf(); ++i) {
+    engine_.StepFrame(1.0f / 30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_FALSE(Screen().gameObject().activeSelf());  // the pass ended well
+  EXPECT_TRUE(log.Contains("update.txt line 2: version 'v4' is not a number; refused"));
+  EXPECT_EQ(peer.Hits("e"), 0);
+  EXPECT_EQ(peer.Hits("m"), 2);
+  EXPECT_EQ(Stored(), 3);
 }
 
 TEST_F(UpdateUITest, AFailedListKeepsTheOldCopyAndAVersionCanBeLowered) {

@@ -276,7 +276,14 @@ TEST_F(MainRoad, PatchesRegistersThenLogsInToTheSameCharacter) {
 // placeholders and reports its end back in the city.
 TEST_F(MainRoad, TheFirstGuideIsFollowedOnceAndTheStoryMovieEnds) {
   StartServer(false);
-  const RunResult first = BootWithPeer();
+  // The interface mask goes to the movie's interface layer while the movie plays, and back.
+  std::vector<int> maskLayers;
+  const RunResult first = BootWithPeer([&] {
+    const core::GameManager* gm = core::GameManager::Instance();
+    const engine::GameObject* mask = gm ? gm->MaskObj.Get() : nullptr;
+    if (mask && (maskLayers.empty() || maskLayers.back() != mask->layer())) maskLayers.push_back(mask->layer());
+  });
+  EXPECT_EQ(maskLayers, (std::vector<int>{8, 21, 8}));
   EXPECT_TRUE(first.Logged("road: guide: followed 3 steps with 2 taps, saved"));
   EXPECT_TRUE(first.Logged("sent PBNewPlayerGuideRequest"));
   EXPECT_EQ(server_->guides().GuideOf(first.pid), 2);

@@ -3,13 +3,19 @@
 // manager.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "client/wiring.h"
+#include "config/table_key.h"
 #include "core/common_fun_manager.h"
+#include "core/core_states.h"
 #include "core/game_manager.h"
 #include "core/game_state.h"
 #include "core/subsystem_ports.h"
@@ -21,6 +27,7 @@
 #include "data/tutorial_port.h"
 #include "data/window_port.h"
 #include "engine/bones.h"
+#include "engine/builtin_resources.h"
 #include "engine/engine.h"
 #include "engine/renderers.h"
 #include "engine/rendering.h"
@@ -76,6 +83,11 @@ std::vector<Holder> Holders() {
   };
 }
 
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 class Wiring : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -87,6 +99,7 @@ class Wiring : public ::testing::Test {
   }
   void TearDown() override {
     if (root_) engine::DestroyImmediate(root_);
+    root_ = nullptr;
     engine_.reset();
     engine::ResetAllInstancesForTests();
   }
@@ -142,6 +155,50 @@ TEST_F(Wiring, TheStoreAndTheSendersReachTheRealGameManager) {
   Database::game->TiOrNai = 0;
   net::SenderPort::Instance().UseVitItem();
   EXPECT_EQ(Database::game->TiOrNai, 1);
+}
+
+// The start-up's own built-ins: the interface mask the game manager copies, and the key image
+// SPLASH builds the table key from when the package ships one (the sample package does not: its
+// key file serves).
+TEST_F(Wiring, TheStartUpCarriesTheInterfaceMaskAndThePackagesKeyImage) {
+  namespace fs = std::filesystem;
+  const fs::path sample = std::string(RPG_SOURCE_DIR) + "/samples/package";
+  const std::string icon = ReadAll(sample / "GUI/icon_sword.bundle/icon_sword.png");
+  ASSERT_FALSE(icon.empty());
+  // The sample package and a copy of it, made of links, that ships the key image as well.
+  const fs::path withIcon = fs::path(::testing::TempDir()) / ("package-icon-" + std::to_string(::getpid()));
+  fs::remove_all(withIcon);
+  fs::create_directories(withIcon / "Textures");
+  for (const fs::directory_entry& entry : fs::directory_iterator(sample))
+    fs::create_directory_symlink(entry.path(), withIcon / entry.path().filename());
+  std::ofstream(withIcon / core::kGameIconFile, std::ios::binary) << icon;
+
+  const std::vector<uint8_t> saved = config::TableKey();
+  const std::string keyFile = ReadAll(sample / config::kTableKeyFile);
+  const std::vector<uint8_t> fromFile(keyFile.begin(), keyFile.end());
+  struct Case {
+    fs::path package;
+    std::vector<uint8_t> key;
+  } cases[] = {{sample, fromFile}, {withIcon, core::TableKeyFromImage(icon).value()}};
+  for (const Case& c : cases) {
+    TearDown();
+    engine::ResetAllInstancesForTests();
+    engine::EngineOptions options;
+    options.packageFolder = c.package.string();
+    engine_ = std::make_unique<engine::Engine>(options);
+    WireGame();
+    config::TableKey() = {1};
+    core::GameManager& gm = StartGame();
+    ASSERT_NE(gm.MaskObj.Get(), nullptr);
+    EXPECT_EQ(gm.MaskObj->layer(), int(engine::Layer::GUI));
+    // The first state the client enters is SPLASH.
+    for (int i = 0; i < 30 && !gm.CurState(); ++i) engine_->StepFrame(1.0f / 30);
+    ASSERT_NE(gm.CurState(), nullptr) << c.package;
+    EXPECT_EQ(engine::BuiltinResources::Current().Contains("Textures/GameIcon"), c.package == withIcon);
+    EXPECT_EQ(config::TableKey(), c.key) << c.package;
+  }
+  config::TableKey() = saved;
+  fs::remove_all(withIcon);
 }
 
 // The outline switch needs the plain variants of the cel shaders loaded: the package lists its

@@ -1,10 +1,12 @@
 // ARENA: a fight the server decided, replayed from its record. The teams come from the first
 // recorded wave, each shown round is followed by the next recorded one, and the end (or a skip)
 // opens the result window of the fight type.
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "config/award_ids.h"
 #include "config/rows/competitive_tables.h"
 #include "core/game_manager.h"
 #include "core/subsystem_ports.h"
@@ -55,13 +57,11 @@ void OpenResult(const std::string& window, const std::string& function, bool hol
   data::Windows().OpenWithCall(window, function, [args] { return std::optional(args); });
 }
 
-// The award pop-up of a reward list, whose ids 1 and 2 are rewritten to 501 and 502 in the list
-// itself, so that later readers of the stored result see the shown ids.
+// The award pop-up of a reward list, rewritten to the shown ids in the list itself.
 void ShowAwardUseIntIntEntry(std::vector<data::pb::IntIntEntry>& list) {
   std::vector<std::pair<int32_t, int32_t>> pairs;
   for (auto& e : list) {
-    if (e.key() == 1) e.set_key(501);
-    if (e.key() == 2) e.set_key(502);
+    config::ToShownAwardId(e);
     pairs.emplace_back(e.key(), e.value());
   }
   data::Windows().ShowAward(pairs);
@@ -100,9 +100,10 @@ bool ArenaState::Enter(core::GameState*) {
     return true;
   }
   render.StartFight();
-  OpenFightWindows(curFightType, dragUIChildObj);
-  if (MultiTeam(curFightType))
-    data::Windows().CallFound("FightUI", "InitFumoTeamInfo", {});
+  // Multi-team fights show their team counts once the window can be told.
+  std::function<void()> opened;
+  if (MultiTeam(curFightType)) opened = [] { FightInfo::InitFumoTeamInfo(); };
+  OpenFightWindows(curFightType, dragUIChildObj, std::move(opened));
   return true;
 }
 
@@ -202,8 +203,7 @@ void ArenaState::InitRage() {
 
 void ArenaState::UpdateNewTurnInfo() {
   if (curFightType != FightType::XIANLU && curFightType != FightType::FUMO) return;
-  data::Windows().CallFound("FightUI", "SetTeamRange", {int64_t(fight::tables::Global(5001))});
-  data::Windows().CallFound("FightUI", "ResetGoldSkillInfo", {});
+  FightInfo::ResetGoldSkillInfo();
 }
 
 void ArenaState::JumpFight() {

@@ -183,6 +183,10 @@ bool BattleState::EnterFightInit() {
   return !manager.Abandoned();
 }
 
+void BattleState::CheckStory(int stageID) {
+  if (curFightType == FightType::NORMAL) render.OpenStageStory(stageID);
+}
+
 void BattleState::Abandon(const char* why) {
   engine::log::Error("Fight: {}; back to the main city", why);
   data::Windows().ShowNote("The fight could not be started.");
@@ -234,7 +238,7 @@ void BattleState::NextWave() {
     }
     render.EndTurn();
     render.BeginTurn(manager.Turn());
-    data::Windows().CallFound("FightUI", "UpdateAllGoldSkillInfoSubTime", {1});
+    FightInfo::UpdateAllGoldSkillInfoSubTime(1);
   }
   FightInfo::SetRoundNum(1);
   manager.StartFight();

@@ -143,7 +143,11 @@ class FightRenderer {
   void InitializePveInfo(std::shared_ptr<fight::RecordTurn> wave);
   // Builds the stage and camera rig on the map and starts the entrance.
   void StartFight();
+  // Opens the story of the fight's next stage hook and holds the show for it; false when none.
   bool CheckStory();
+  // Opens the story at `index` of the current dungeon's (or prologue's) story list; false when
+  // the list has no story there or the story has no row.
+  bool OpenStageStory(int index);
   void CreateRole(bool attack);
   void FightStartCallBack();
   void WaitMyheroBorn();

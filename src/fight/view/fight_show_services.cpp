@@ -108,6 +108,11 @@ engine::Transform* FightShowServices::AttackAnchor(engine::GameObject& effect) {
   return f != nullptr && f->atkFromObj ? &f->atkFromObj->transform() : nullptr;
 }
 
+engine::Transform* FightShowServices::ResolveAttackAnchor(engine::GameObject& effect) {
+  if (FindAtkActor* f = Finder(effect)) f->SetObj();
+  return AttackAnchor(effect);
+}
+
 ShowActor* FightShowServices::AttackActorOf(engine::GameObject& effect) {
   FindAtkActor* f = Finder(effect);
   return f != nullptr ? f->AtkActorObj.Get() : nullptr;

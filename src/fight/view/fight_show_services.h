@@ -46,6 +46,7 @@ class FightShowServices : public ShowServices {
 
   void PlayDam(ShowActor& sa) override;
   engine::Transform* AttackAnchor(engine::GameObject& effect) override;
+  engine::Transform* ResolveAttackAnchor(engine::GameObject& effect) override;
   ShowActor* AttackActorOf(engine::GameObject& effect) override;
   ShowActor* TargetActorOf(engine::GameObject& effect) override;
 

@@ -203,11 +203,16 @@ void FightRenderer::WaitFun() {
 }
 
 bool FightRenderer::CheckStory() {
+  if (!OpenStageStory(curStageIndex++)) return false;
+  SetFightStatePause(true);
+  return true;
+}
+
+bool FightRenderer::OpenStageStory(int index) {
   const std::vector<int> stories = DungeonStories();
-  const int index = curStageIndex++;
-  if (stories.empty()) return false;
   // A list shorter than the fight's hooks means no story at the missing ones.
-  const int entry = index < static_cast<int>(stories.size()) ? stories[static_cast<size_t>(index)] : 0;
+  if (index < 0 || index >= static_cast<int>(stories.size())) return false;
+  const int entry = stories[static_cast<size_t>(index)];
   if (entry < 1) return false;
   if (!core::CommonFunManager::Instance().OpenStory(entry, 0, 0)) {
     // Holding the show for a story that never comes would stall the fight for good.
@@ -215,7 +220,6 @@ bool FightRenderer::CheckStory() {
     if (told.insert(entry).second) engine::log::Warn("Fight: story {} has no row; the fight goes on without it", entry);
     return false;
   }
-  SetFightStatePause(true);
   return true;
 }
 

@@ -53,8 +53,9 @@ void CreateMapAndScene(const std::string& mapName, const std::string& sceneName,
   mm->CheckScene();
 }
 
-void OpenFightWindows(data::FightType type, engine::Handle<engine::GameObject>& dragObj) {
-  data::Windows().OpenWindow(kFightWindow, false, [type] {
+void OpenFightWindows(data::FightType type, engine::Handle<engine::GameObject>& dragObj,
+                      std::function<void()> opened) {
+  data::Windows().OpenWindow(kFightWindow, false, [type, opened = std::move(opened)] {
     // The fight's calls into the window go to this one from now on; its native control takes
     // the player's stored speed, then its script sets itself up.
     ui::GUIManager* gui = ui::GUIManager::Instance();
@@ -64,6 +65,7 @@ void OpenFightWindows(data::FightType type, engine::Handle<engine::GameObject>& 
     if (FightUI* control = form != nullptr ? form->GetComponentInChildren<FightUI>(true) : nullptr)
       control->InitShowInfo(int(type));
     data::Windows().CallFound(kFightWindow, "InitShowInfo", {int64_t(type)});
+    if (opened) opened();
   });
   engine::Handle<engine::GameObject>* slot = &dragObj;
   data::Windows().OpenWindow(kDragWindow, false, std::function<void()>([slot] {

@@ -4,6 +4,7 @@
 // open the fight windows; InstallFightStates puts them into the game manager's state list.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +30,10 @@ class FightRenderer;
 void CreateMapAndScene(const std::string& mapName, const std::string& sceneName, bool findElevators,
                        engine::Handle<engine::GameObject>& mapObj);
 
-// The fight-window steps both states share.
-void OpenFightWindows(data::FightType type, engine::Handle<engine::GameObject>& dragObj);
+// The fight-window steps both states share; `opened` runs once the fight window has opened and
+// has been handed to the fight.
+void OpenFightWindows(data::FightType type, engine::Handle<engine::GameObject>& dragObj,
+                      std::function<void()> opened = {});
 void CloseFightWindows();
 
 // What the two fight states share: the engine and the director, the fight's type, map and scene
@@ -70,6 +73,8 @@ class BattleState final : public FightStateBase {
   std::shared_ptr<fight::RecordTurn> GetTurn() const;
   // The other side comes from the fight type's set-up: nothing to make here.
   void CreateDefends() {}
+  // In a dungeon fight, opens the story at `stageID` of the dungeon's story list.
+  void CheckStory(int stageID);
   void FightEnd();
   void QuitFight() override;
 

@@ -43,7 +43,7 @@ engine::Handle<FightUI> FightUI::instance;
 
 FightUI::FightUI() {
   RegisterMessage("OnClick", &FightUI::OnClickMessage);
-  // The window's form tells the controls on its object that it closes.
+  // The window's form tells the controls of its tree that it closes.
   RegisterMessage("OnClose", &FightUI::OnClose);
 }
 

@@ -33,7 +33,9 @@ void p2pBullet::Start() {
     l->SetPositionCount(2);
     l->widthMultiplier += Spread(widthNoise);
   }
-  if (engine::Transform* a = AnchorOf(gameObject())) startObj = &a->gameObject();
+  // Resolved again: a random-bone finder picks its bone at its own start.
+  if (engine::Transform* a = FightRenderer::Instance().services().ResolveAttackAnchor(gameObject()))
+    startObj = &a->gameObject();
   if (engine::GameObject* fx = launchFX.Get()) {
     if (engine::GameObject* root = FightRenderer::Instance().EffectManager()) fx->transform().SetParent(&root->transform());
     engine::Destroy(fx, static_cast<float>(launchFXTime) / 10.0f);
@@ -87,8 +89,9 @@ void GoStandToTarget::Start() {
   TargetPos = t.position();
   engine::Transform* anchor = AnchorOf(gameObject());
   const glm::vec3 from = anchor != nullptr ? anchor->position() : t.position();
+  // Both leave from the attacker's anchor; only the pause point differs.
+  t.SetPosition(from);
   if (stand_) {
-    t.SetPosition(from);
     t.SetLocalPosition(t.localPosition() + standPosLocal);
     standPos += t.position();
   } else {

@@ -67,6 +67,8 @@ class ShowServices {
   virtual void PlayDam(ShowActor& /*sa*/) {}
   // The attacker anchor of an effect object's anchor finder, or nullptr when it has none.
   virtual engine::Transform* AttackAnchor(engine::GameObject& /*effect*/) { return nullptr; }
+  // The same after the finder has resolved its anchor again from its current bone.
+  virtual engine::Transform* ResolveAttackAnchor(engine::GameObject& effect) { return AttackAnchor(effect); }
   virtual ShowActor* AttackActorOf(engine::GameObject& /*effect*/) { return nullptr; }
   virtual ShowActor* TargetActorOf(engine::GameObject& /*effect*/) { return nullptr; }
 };

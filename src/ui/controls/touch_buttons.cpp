@@ -2,6 +2,7 @@
 
 #include "engine/time.h"
 #include "ui/controls/control_keys.h"
+#include "ui/control_script.h"
 #include "ui/guide_steps.h"
 #include "ui/lua/lua_plus_behaviour.h"
 #include "ui/safe_call.h"
@@ -98,7 +99,8 @@ void MobUIClickButton::ReloadClick() {
   engine::GameObject* t = sendMessageObj.Get();
   auto* s = t ? t->GetComponent<LuaPlusBehaviour>() : nullptr;
   if (!s) return;
-  if (!s->LuaObject().Valid()) s->OnAwake();
+  // A target whose script cannot be made leaves the click to its message.
+  if (!s->LuaObject().Valid()) AwakeControlScript(*s, *t);
   onclick = LuaPlusDelegate(messageHandler, s->LuaObject());
 }
 

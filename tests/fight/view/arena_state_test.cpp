@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "config/rows/text_tables.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "fight/fight_manager.h"
@@ -83,8 +84,9 @@ std::vector<Wave> TwoWaves() {
 class ResultWindows : public data::WindowPort {
  public:
   explicit ResultWindows(std::vector<std::string>& out) : out_(out) {}
-  void OpenWindow(const std::string& name, bool, std::function<void()>) override {
+  void OpenWindow(const std::string& name, bool, std::function<void()> onOpen) override {
     if (IsResult(name)) out_.push_back(name + "()");
+    if (name == "FightUI" && onOpen) onOpen();  // the fight window is open at once
   }
   void OpenWithCall(const std::string& window, const std::string& function, ArgsAtLoad args) override {
     if (!IsResult(window)) return;
@@ -265,6 +267,37 @@ TEST_F(ArenaTest, ResultWindowFollowsTheFightTypeAndTheOutcome) {
       EXPECT_EQ(holder.rewards[1].key(), 502);
       EXPECT_EQ(holder.rewards[2].key(), 10001);
     }
+    state->Exit(nullptr);
+  }
+}
+
+// The fight window hears of a multi-team replay's teams once it has opened, and of each new wave's
+// energy and team-skill reset in XIANLU and FUMO; a PvP replay tells it neither.
+TEST_F(ArenaTest, MultiTeamReplaysTellTheFightWindowOfTeamsAndNewWaves) {
+  LoadTableRows<DataTables::ConfigGlobal>({"id=5001 param=60"});
+  struct Case {
+    data::FightType type;
+    std::vector<std::string> told;
+  };
+  const Case cases[] = {
+      {data::FightType::XIANLU, {"init teams", "energy 60", "reset"}},
+      {data::FightType::PVP, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.type));
+    results.clear();
+    Database::game->CurrentFightTypeEnum = c.type;
+    Load(TwoWaves());
+    fightWindow.Calls();
+    ASSERT_TRUE(Replay());
+    std::vector<std::string> told;
+    const auto calls = fightWindow.Calls();
+    for (size_t i = 0; i < calls.size(); ++i)
+      if (calls[i] == "init teams" || calls[i] == "reset") {
+        if (calls[i] == "reset" && i > 0) told.push_back(calls[i - 1]);
+        told.push_back(calls[i]);
+      }
+    EXPECT_EQ(told, c.told);
     state->Exit(nullptr);
   }
 }

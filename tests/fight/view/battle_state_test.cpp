@@ -1,9 +1,13 @@
 // The client-computed fight state and the tutorial: the second round of the first two waves and
 // the fight's end tell the guide, in order, through the game hooks; replays and fights computed
 // outside the state tell it nothing. And the fight test scene's keypad speed keys.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "config/csv_table.h"
+#include "config/rows/play_tables.h"
+#include "config/rows/social_tables.h"
 #include "data/database.h"
 #include "data/game_data.h"
 #include "fight/fight_designer.h"
@@ -12,6 +16,7 @@
 #include "net/senders/message_send.h"
 #include "net/tcp_connect.h"
 #include "proto/Game.pb.h"
+#include "fight_window.h"
 #include "view_fixture.h"
 #include "testing/window_recorder.h"
 #include "testing/port_recorders.h"
@@ -156,7 +161,8 @@ TEST_F(BattleTutorialTest, FightEndTellsTheGuideAroundTheRequest) {
 }
 
 // A whole two-wave fight shown by the state: the guide hears of round 2 of each wave in the order
-// the rounds come, and of the end after the windows have closed.
+// the rounds come, and of the end after the windows have closed; the fight window hears of the
+// second wave's team-skill cool-down step.
 TEST_F(BattleTutorialTest, WholeFightTellsTheGuideInOrder) {
   fight::testing::LoadFixture(fight::testing::DataPath("two_heroes_one_monster.txt"));
   LoadTableRows<DataTables::ConfigHero>({"id=20001 attrId=1 maxRage=100"});
@@ -175,6 +181,8 @@ TEST_F(BattleTutorialTest, WholeFightTellsTheGuideInOrder) {
   FightManager& fm = FightManager::Instance();
   ASSERT_TRUE(fm.Initialize(lists));
   fight::testing::StoreAutoFight(true);
+  ScriptedFightWindow fightWindow;
+  fightWindow.OpenAsFightWindow();
   Enter();
   fm.fightInfo->fightTypeIndex = 1;  // the fixture's round limit
   // Each step report says when it came.
@@ -201,7 +209,36 @@ TEST_F(BattleTutorialTest, WholeFightTellsTheGuideInOrder) {
                       "at wave 2 round " + std::to_string(fm.Round()), "guide 3 sendex2 1"};
   EXPECT_EQ(calls, want);
   EXPECT_GE(fm.Round(), 2);
+  const auto told = fightWindow.Calls();
+  EXPECT_EQ(std::count(told.begin(), told.end(), "cd sub 1"), 1);
   engine::DestroyImmediate(&stepper->gameObject());
+  fightWindow.Close();
+}
+
+// A story by its stage index in the dungeon's list, in dungeon fights only.
+TEST_F(BattleTutorialTest, CheckStoryOpensTheDungeonsStoryAtTheStage) {
+  LoadTableRows<DataTables::ConfigDungeon>({"id=1 story=0,9"});
+  LoadTableRows<DataTables::ConfigStory>({"id=9"});
+  Enter();
+  testing_support::WindowRecorder::Install(calls, "call");
+  Database::game->CurrentFightDungeonID = 1;
+  struct Case {
+    data::FightType type;
+    int stage;
+    bool opens;
+  };
+  const Case cases[] = {{data::FightType::NORMAL, 1, true},  {data::FightType::NORMAL, 0, false},
+                        {data::FightType::NORMAL, 2, false}, {data::FightType::NORMAL, -1, false},
+                        {data::FightType::TOWER, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.type)) + " stage " + std::to_string(c.stage));
+    calls.clear();
+    Database::game->CurrentFightTypeEnum = state->curFightType = c.type;
+    state->CheckStory(c.stage);
+    EXPECT_EQ(calls, c.opens ? Calls{"call TalkUI.ShowTalkwords 9 0"} : Calls{});
+  }
+  config::CSVTable<int, DataTables::ConfigDungeon>::Instance().ResetForTests();
+  config::CSVTable<int, DataTables::ConfigStory>::Instance().ResetForTests();
 }
 
 // A test state that sets its own speed at each step, as the fight window's speed button does.

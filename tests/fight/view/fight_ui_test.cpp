@@ -12,6 +12,9 @@
 #include "fight/view/show_component_types.h"
 #include "records/record.h"
 #include "stage_fixture.h"
+#include "ui/gui_form.h"
+#include "ui/gui_manager.h"
+#include "ui/gui_window.h"
 
 namespace fightview::testing {
 namespace {
@@ -142,6 +145,37 @@ TEST_F(FightUITest, ButtonsPauseCycleTheSpeedAndFlipAutoAndSound) {
   // Closing keeps the chosen speed in the settings.
   ui->OnClose();
   EXPECT_FLOAT_EQ(core::CommonFunManager::Instance().gameSettingInfo->GameSpeed, 1.5f);
+}
+
+// The window manager's close of the fight window stores the picked speed wherever the control
+// sits in the form's tree, and also when the window was hidden when the fight ended.
+TEST_F(FightUITest, ClosingTheWindowStoresTheSpeedWhereverTheControlSitsAndWhenHidden) {
+  ui::GUIManager* gui = ui::GUIManager::Create();
+  struct Case {
+    const char* name;
+    bool onChild, hidden;
+  };
+  const Case cases[] = {{"on the form", false, false}, {"below the form", true, false}, {"hidden", true, true}};
+  auto& settings = *core::CommonFunManager::Instance().gameSettingInfo;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings.GameSpeed = 1;
+    engine::GameObject* form = engine::GameObject::Create("FightUI");
+    auto* formCtrl = form->AddComponent<ui::GUIForm>();
+    FightUI* control = (c.onChild ? form->CreateChild("panel") : form)->AddComponent<FightUI>();
+    engine.RunFor(0.04f);
+    control->curTimeScale = 2;
+    auto wnd = std::make_shared<ui::GUIWindow>();
+    wnd->formObj = engine::Handle<engine::GameObject>(form);
+    wnd->formCtrl = engine::Handle<ui::GUIForm>(formCtrl);
+    wnd->opened = true;
+    gui->saveList["FightUI"] = wnd;
+    if (c.hidden) wnd->Hide();
+    ASSERT_TRUE(gui->CloseWindow("FightUI", true));
+    engine.RunFor(0.04f);
+    EXPECT_TRUE(wnd->IsClosed());
+    EXPECT_FLOAT_EQ(settings.GameSpeed, 2.0f);
+  }
 }
 
 TEST_F(FightUITest, TheStoredSpeedStartsTheFight) {

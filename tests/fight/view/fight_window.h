@@ -1,6 +1,6 @@
 // A "FightUI" window with a real script that notes, as text lines, every call the fight makes
 // into it: "round N", "wave N", "energy N", "reset", "fazhen", "cd POS DELTA LAST", "teams",
-// "use ID".
+// "use ID", "init teams", "cd sub N".
 #pragma once
 
 #include <memory>
@@ -33,6 +33,8 @@ function FightWin:ShowFaZhenSkill() note("fazhen") end
 function FightWin:UpdateGoldSkillInfo(r) note("cd " .. r.position .. " " .. r.delta .. " " .. r.last) end
 function FightWin:ShowFumoTeamInfo() note("teams") end
 function FightWin:UseSkill(id) note("use " .. id) end
+function FightWin:InitFumoTeamInfo() note("init teams") end
+function FightWin:UpdateAllGoldSkillInfoSubTime(n) note("cd sub " .. n) end
 )",
                               "=FightWin");
     engine::GameObject* form = engine::GameObject::Create("FightUI");

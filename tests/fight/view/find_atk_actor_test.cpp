@@ -7,6 +7,7 @@
 #include "effects/effect_types.h"
 #include "effects/line_trail.h"
 #include "engine/object_template.h"
+#include "fight/view/fly_obj.h"
 #include "fight/view/show_component_types.h"
 #include "stage_fixture.h"
 
@@ -127,6 +128,28 @@ TEST_F(FindAtkActorTest, TemplatesNameTheFindersWhichTheShowFills) {
     EXPECT_EQ(t, nullptr) << bad;
     EXPECT_NE(error.find("RolePosObj"), std::string::npos) << error;
   }
+}
+
+// A beam on a random-bone finder starts from the bone the finder picked at its start, not from
+// the template's bone it resolved first.
+TEST_F(FindAtkActorTest, ABeamStartsFromTheBoneItsRandomFinderPicked) {
+  RegisterShowComponentTypes();
+  std::string error;
+  auto tpl = engine::ReadTemplate(R"({"name": "ray", "components": [
+      {"type": "FindAtkActorBoneRand", "RolePosObj": 0, "RolePosObj1": "head", "RolePosObj2": "head"},
+      {"type": "p2pBullet", "endObj": "end", "widthNoise": 0}],
+    "children": [{"name": "end"}]})",
+                                  error);
+  ASSERT_NE(tpl, nullptr) << error;
+  PutTemplate(PrefabsFactory::EFFECT, PrefabsFactory::EffectKey("ray"), std::move(tpl));
+  fight::testing::LoadRows<DataTables::ConfigEffectTable>({"id=1 name=ray effectInitPos=9"});
+  auto made = fr().CreateEffect(1, &A(6), &A(0), false, nullptr);
+  ASSERT_TRUE(made && made->size() == 1);
+  engine.RunFor(0.04f);
+  auto* beam = made->front()->GetComponent<p2pBullet>();
+  ASSERT_NE(beam, nullptr);
+  EXPECT_EQ(&beam->startObj->transform(), Bones(0)->getBonePos("head"));
+  engine::DestroyImmediate(made->front());
 }
 
 }  // namespace

@@ -64,8 +64,12 @@ TEST_F(FlyObjTest, TwoLegProjectilesPauseAndEndOnTheirClock) {
   Frames(1);
   EXPECT_EQ(stand->standPos, glm::vec3(0));  // zero spread: the anchor itself
   EXPECT_EQ(stay->standPos, glm::vec3(10, 2, 0));
+  // Both leave from the attacker's anchor at the origin; the stay point lies beside the target.
+  EXPECT_NEAR(glm::length(stay->transform().position()), stay->Speed1 * 0.05f, 1e-3);
   Frames(9);  // 0.5 s: first leg done (the stand point is the anchor: no motion)
   EXPECT_EQ(stand->transform().position(), glm::vec3(0));
+  // The leg's window closes on the frame its clock reaches 0.5 s: it stops within one step.
+  EXPECT_LT(glm::length(stay->transform().position() - glm::vec3(10, 2, 0)), stay->Speed1 * 0.05f + 1e-3f);
   Frames(20);  // 1.5 s: the pause
   EXPECT_EQ(stand->transform().position(), glm::vec3(0));
   Frames(8);

@@ -95,6 +95,26 @@ TEST_F(ListsTest, CountedAndBasicGridFills) {
   EXPECT_EQ(grid->uiGrid->mChildren.size(), 2u);
 }
 
+// A pooled item whose script cannot be made costs that item its script only: the fill goes on
+// and the next frames run.
+TEST_F(ListsTest, AnItemWhoseScriptCannotBeMadeIsLoggedAndTheListGoesOn) {
+  auto* script = item_->AddComponent<LuaPlusBehaviour>();
+  script->luaFile = "nosuchitem";
+  script->luaClass = "Item";
+  GUIForm* form = OpenLists();
+  auto* grid = Find<GUIGrid>(form, "Grid");
+  ASSERT_TRUE(grid);
+  engine::log::Capture log;
+  Fill("grid", "GUIAddChildEx", "'a', 'b'");
+  Frame(3);
+  EXPECT_EQ(Eval("table.concat(seen, ' ')"), "1=a 2=b");
+  EXPECT_EQ(log.Count("window W: script Item of control "), 2u);
+  EXPECT_TRUE(log.Contains("nosuchitem"));
+  ASSERT_EQ(grid->uiGrid->mChildren.size(), 2u);
+  grid->ClearActivedChild(true);  // back to the pool: no script to clear
+  Frame();
+}
+
 TEST_F(ListsTest, CountersAndStaleRoutines) {
   struct Case {
     int32_t from;

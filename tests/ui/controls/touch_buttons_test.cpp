@@ -56,6 +56,42 @@ TEST_F(TouchButtonsTest, ClickButtonDelayTintAndClipping) {
   EXPECT_TRUE(sel->onclick.luaObject.Valid());
 }
 
+// A script that reloads a button's click onto a target whose script cannot be made goes on; the
+// failure is logged and the click reaches the target as a message.
+TEST_F(TouchButtonsTest, AClickReloadedOntoABrokenScriptIsLoggedAndSentAsAMessage) {
+  GUIForm* form = Open({});
+  engine::GameObject* target = form->gameObject().CreateChild("Target");
+  auto* script = target->AddComponent<LuaPlusBehaviour>();
+  script->luaFile = "nosuchfile";
+  script->luaClass = "Gone";
+  int clicks = 0;
+  struct Receiver : engine::Cloneable<Receiver> {
+    int* n = nullptr;
+    Receiver() { RegisterMessage("OnClick", &Receiver::OnClick); }
+    void OnClick() { ++*n; }
+  };
+  target->AddComponent<Receiver>()->n = &clicks;
+  engine::GameObject* obj = form->gameObject().CreateChild("Hole");
+  obj->AddComponent<toolkit::BoxCollider>();
+  obj->AddComponent<MobUIClickButton>()->sendMessageObj = target;
+  Frame();
+  // The window's script holds the button as a bound value.
+  LuaSerial button;
+  button.name = "btn";
+  button.type = static_cast<int32_t>(LuaValType::MOBUICLICKBUTTON);
+  button.strVal = "Hole";
+  button.Init(form->gameObject());
+  button.SetTo(manager_->FindWindow("W")->GetLua()->LuaObject());
+
+  engine::log::Capture log;
+  Run("local w = GUIManager.Instance:FindWindow('W'):GetLuaObject(); w.btn:ReloadClick(); reloaded = true");
+  EXPECT_EQ(Eval("reloaded"), "true");
+  EXPECT_EQ(log.Count("window W: script Gone of control Target failed"), 1u);
+  toolkit::Touches::Click(*obj);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(Calls(), "");
+}
+
 TEST_F(TouchButtonsTest, ScriptsReplaceTheTintedWidgetsAndTheDisabledColour) {
   GUIForm* form = Open({});
   engine::GameObject* obj = form->gameObject().CreateChild("Btn");
