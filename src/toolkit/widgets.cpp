@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "engine/component_fields.h"
@@ -200,10 +201,11 @@ void EnumField(engine::TemplateFields& t, std::string_view key, E& value, std::s
 
 }  // namespace
 
+// Read in place as four floats: the pass that finds a field for clip curves keeps the address,
+// so it must be the colour's own, never a copy's.
+static_assert(std::is_standard_layout_v<Color> && sizeof(Color) == sizeof(glm::vec4));
 void ColorField(engine::Fields& f, std::string_view key, Color& color) {
-  glm::vec4 v{color.r, color.g, color.b, color.a};
-  f.Field(key, v);
-  color = {v.r, v.g, v.b, v.a};
+  f.Field(key, *reinterpret_cast<glm::vec4*>(&color.r));
 }
 
 void Label::LookFields(engine::Fields& f) {

@@ -75,15 +75,24 @@ class ChangeColor : public engine::Cloneable<ChangeColor<W>> {
 };
 class ChangeLabColor : public engine::Cloneable<ChangeLabColor, ChangeColor<toolkit::Label>> {
  public:
-  void Describe(engine::Fields& f) { f.Name("ChangeLabColor"), engine::RefField(f, "lab", widgetAt); }
+  void Describe(engine::Fields& f) {
+    f.Name("ChangeLabColor");
+    engine::RefField(f, "lab", widgetAt);
+  }
 };
 class ChangeSprColor : public engine::Cloneable<ChangeSprColor, ChangeColor<toolkit::Sprite>> {
  public:
-  void Describe(engine::Fields& f) { f.Name("ChangeSprColor"), engine::RefField(f, "spr", widgetAt); }
+  void Describe(engine::Fields& f) {
+    f.Name("ChangeSprColor");
+    engine::RefField(f, "spr", widgetAt);
+  }
 };
 class ChangeSprtexColor : public engine::Cloneable<ChangeSprtexColor, ChangeColor<toolkit::Texture>> {
  public:
-  void Describe(engine::Fields& f) { f.Name("ChangeSprtexColor"), engine::RefField(f, "spr", widgetAt); }
+  void Describe(engine::Fields& f) {
+    f.Name("ChangeSprtexColor");
+    engine::RefField(f, "spr", widgetAt);
+  }
 };
 
 class label_ANI : public engine::Cloneable<label_ANI> {
