@@ -217,14 +217,16 @@ void TextureFactory::AddTexLoad(const std::string& name, AddTexCallBack callback
 void FormBgLoad::Start() { StartCoroutine(Run()); }
 
 engine::Routine FormBgLoad::Run() {
-  engine::ISpriteSlot* sprite = GetComponent<engine::ISpriteSlot>();
   std::string atlasName = NeedLoadAtlasName;
   TextureFactory& cache = TextureFactory::Instance();
   co_await cache.LoadAtlas(atlasName);
-  if (!sprite) co_return;
-  sprite->SetAtlas(cache.GetUIAtlas(atlasName));
-  sprite->SetSpriteName(SpriteName);
-  sprite->MakePixelPerfect();
+  // Taken after the wait: a named sprite's object may be gone by then.
+  engine::ISpriteSlot* target = sprite.GetComponent<engine::ISpriteSlot>(*this);
+  if (!target && sprite.path().empty()) target = GetComponent<engine::ISpriteSlot>();
+  if (!target) co_return;
+  target->SetAtlas(cache.GetUIAtlas(atlasName));
+  target->SetSpriteName(SpriteName);
+  target->MakePixelPerfect();
 }
 
 }  // namespace resources

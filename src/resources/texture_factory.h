@@ -18,6 +18,7 @@
 #include "engine/assets.h"
 #include "engine/object.h"
 #include "engine/routine.h"
+#include "engine/template_values.h"
 #include "engine/widget_slots.h"
 
 namespace resources {
@@ -106,16 +107,19 @@ class TextureFactory : public engine::Component {
   bool attached_ = false;
 };
 
-// Gives the sprite widget on its object the atlas sprite named by its fields when it starts.
+// Gives a sprite widget the atlas sprite named by its fields when it starts: the one on the
+// object the template names by its path (`sprite`), else the one on its own object.
 class FormBgLoad : public engine::Cloneable<FormBgLoad> {
  public:
   std::string NeedLoadAtlasName;
   std::string SpriteName;
+  engine::ObjectRef sprite;
   void Start() override;
   void Describe(engine::Fields& f) {
     f.Name("FormBgLoad");
     f.Field("NeedLoadAtlasName", NeedLoadAtlasName);
     f.Field("SpriteName", SpriteName);
+    engine::RefField(f, "sprite", sprite);
   }
 
  private:

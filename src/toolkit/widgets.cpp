@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <type_traits>
 #include <vector>
 
+#include "engine/component_fields.h"
+#include "engine/object_template.h"
 #include "engine/port_default.h"
 #include "engine/time.h"
 
@@ -173,12 +177,59 @@ void Label::ApplyStyle(const Label& model) {
   color = model.color;
   font = model.font;
   fontSize = model.fontSize;
+  fontStyle = model.fontStyle;
+  alignment = model.alignment;
+  overflow = model.overflow;
   effectStyle = model.effectStyle;
   effectColor = model.effectColor;
+  effectDistance = model.effectDistance;
   gradient = model.gradient;
   gradientTop = model.gradientTop;
   gradientBottom = model.gradientBottom;
+  spacingX = model.spacingX;
   spacingY = model.spacingY;
+}
+
+namespace {
+
+template <class E>
+void EnumField(engine::TemplateFields& t, std::string_view key, E& value, std::span<const std::string_view> names) {
+  int v = static_cast<int>(value);
+  t.GetEnum(key, v, names);
+  value = static_cast<E>(v);
+}
+
+}  // namespace
+
+// Read in place as four floats: the pass that finds a field for clip curves keeps the address,
+// so it must be the colour's own, never a copy's.
+static_assert(std::is_standard_layout_v<Color> && sizeof(Color) == sizeof(glm::vec4));
+void ColorField(engine::Fields& f, std::string_view key, Color& color) {
+  f.Field(key, *reinterpret_cast<glm::vec4*>(&color.r));
+}
+
+void Label::LookFields(engine::Fields& f) {
+  f.Field("text", text).Field("font", font).Field("fontSize", fontSize);
+  f.Field("spacingX", spacingX).Field("spacingY", spacingY).Field("effectStyle", effectStyle);
+  f.Field("gradient", gradient).Field("maxWidth", maxWidth).Field("useFloatSpacing", useFloatSpacing);
+  f.Field("floatSpacingX", floatSpacingX).Field("floatSpacingY", floatSpacingY);
+  f.Field("supportEncoding", supportEncoding).Field("effectDistance", effectDistance);
+  ColorField(f, "color", color);
+  ColorField(f, "effectColor", effectColor);
+  ColorField(f, "gradientTop", gradientTop);
+  ColorField(f, "gradientBottom", gradientBottom);
+  engine::TemplateFields* t = f.reading();
+  if (!t) return;
+  static constexpr std::string_view kOverflows[] = {"ShrinkContent", "ClampContent", "ResizeFreely", "ResizeHeight"};
+  static constexpr std::string_view kModifiers[] = {"None", "ToUppercase", "ToLowercase"};
+  static constexpr std::string_view kAlignments[] = {"Automatic", "Left", "Center", "Right", "Justified"};
+  static constexpr std::string_view kAspects[] = {"Free", "BasedOnWidth", "BasedOnHeight"};
+  static constexpr std::string_view kStyles[] = {"Normal", "Bold", "Italic", "BoldAndItalic"};
+  EnumField(*t, "overflow", overflow, kOverflows);
+  EnumField(*t, "modifier", modifier, kModifiers);
+  EnumField(*t, "alignment", alignment, kAlignments);
+  EnumField(*t, "keepAspectRatio", keepAspectRatio, kAspects);
+  EnumField(*t, "fontStyle", fontStyle, kStyles);
 }
 
 void Grid::Reposition() {

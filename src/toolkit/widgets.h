@@ -25,6 +25,8 @@ struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   bool operator==(const Color&) const = default;
 };
+// A colour a template gives as [r, g, b, a]; a missing field keeps it.
+void ColorField(engine::Fields& f, std::string_view key, Color& color);
 
 class Panel : public engine::Cloneable<Panel> {
  public:
@@ -122,7 +124,16 @@ class Texture : public engine::Cloneable<Texture, Widget>, public engine::ITextu
 class Label : public engine::Cloneable<Label, Widget>, public engine::ILabelSlot {
  public:
   enum class Overflow { ShrinkContent = 0, ClampContent, ResizeFreely, ResizeHeight };
-  void Describe(engine::Fields& f) { f.Name("UILabel"); }
+  enum class Modifier { None = 0, ToUppercase, ToLowercase };
+  enum class Alignment { Automatic = 0, Left, Center, Right, Justified };
+  enum class AspectRatio { Free = 0, BasedOnWidth, BasedOnHeight };
+  enum class FontStyle { Normal = 0, Bold, Italic, BoldAndItalic };
+  // A template may set the text, the font and every look property below (colours as
+  // [r, g, b, a], the enumerations by name or number), so a style label carries its look.
+  void Describe(engine::Fields& f) {
+    f.Name("UILabel");
+    LookFields(f);
+  }
   void SetText(const std::string& t) override { text = t; }
 
   // The shown text with its link markup removed.
@@ -135,7 +146,8 @@ class Label : public engine::Cloneable<Label, Widget>, public engine::ILabelSlot
   // The address of the "[url=...]...[/url]" link under a point of the object's local space, or
   // "" when no link text lies there.
   std::string GetUrlAtPosition(const glm::vec2& localPoint) const;
-  // Copies the look of a model label (colour, font, size, effect), never its text.
+  // Copies the look of a model label (font, size and style, alignment, overflow, effect,
+  // spacing, colour, gradient), never its text.
   void ApplyStyle(const Label& model);
 
   std::string text;
@@ -150,6 +162,18 @@ class Label : public engine::Cloneable<Label, Widget>, public engine::ILabelSlot
   int maxWidth = 0;  // 0: no bound when resizing freely
   int spacingX = 0;
   int styleIndex = 0;  // the label style last applied (1-based; 0 none)
+  Modifier modifier = Modifier::None;
+  Alignment alignment = Alignment::Automatic;
+  AspectRatio keepAspectRatio = AspectRatio::Free;
+  bool useFloatSpacing = false;
+  float floatSpacingX = 0;
+  float floatSpacingY = 0;
+  bool supportEncoding = true;  // colour and link markup in the text
+  glm::vec2 effectDistance{1, 1};
+  FontStyle fontStyle = FontStyle::Normal;
+
+ private:
+  void LookFields(engine::Fields& f);
 };
 
 // What list widgets ask of the window layer above: where item copies come from and go back to

@@ -102,6 +102,9 @@ std::shared_ptr<engine::AsyncOperation> UiAssets::PrepareGuiPrefab(engine::GameO
 }
 
 bool UiAssets::AtlasHeld(const std::string& atlas) { return Tex().GetUIAtlas(atlas) != nullptr; }
+std::shared_ptr<engine::TemplateAsset> UiAssets::HeldAtlas(const std::string& atlas) {
+  return Tex().GetUIAtlas(atlas);
+}
 bool UiAssets::TextureHeld(const std::string& name) { return Tex().GetTexture(name) != nullptr; }
 bool UiAssets::PackedHeld(const std::string& name) { return Tex().GetPackedTexture(name) != nullptr; }
 bool UiAssets::AudioClipHeld(const std::string& name) { return Tex().GetAudioClip(name) != nullptr; }

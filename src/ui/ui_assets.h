@@ -13,6 +13,7 @@
 
 namespace engine {
 class GameObject;
+class TemplateAsset;
 }
 
 namespace ui {
@@ -42,6 +43,8 @@ class UiAssets {
   // The controls' lookups that load nothing, checks (counting a reference when held; true for an
   // empty picture name) and loads.
   virtual bool AtlasHeld(const std::string& atlas);
+  // The held atlas object of that name (its sprites' pixel sizes), nullptr when not held.
+  virtual std::shared_ptr<engine::TemplateAsset> HeldAtlas(const std::string& atlas);
   virtual bool TextureHeld(const std::string& name);
   virtual bool PackedHeld(const std::string& name);
   virtual bool AudioClipHeld(const std::string& name);

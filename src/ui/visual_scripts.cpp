@@ -55,20 +55,37 @@ void label_ANI::FixedUpdate() {
 }
 
 void FontMove::Awake() {
-  auto start = [this](engine::Handle<FormAnimation>& anim, const char* child, const char* clip) {
+  if (!mLab) mLab = paths_[0].GetComponent<toolkit::Label>(*this);
+  if (!mSpr) mSpr = paths_[1].GetComponent<toolkit::Sprite>(*this);
+  auto start = [this](engine::Handle<engine::Animation>& anim, engine::ObjectRef& at, const char* child,
+                      const char* clip) {
+    if (!anim) anim = at.GetComponent<engine::Animation>(*this);
     if (!anim)
       if (engine::Transform* c = transform().FindChild(child))
-        anim = engine::Handle<FormAnimation>(c->gameObject().GetComponent<FormAnimation>());
-    if (FormAnimation* a = anim.Get())
-      if (a->ClipLength(clip)) a->playing = clip;
+        anim = engine::Handle<engine::Animation>(c->gameObject().GetComponent<engine::Animation>());
+    if (engine::Animation* a = anim.Get()) a->Play(clip);
   };
-  start(SpriteAnim, "SpriteAnim", "nor_L_Sprite");
-  start(LabelAnim, "LabelAnim", "nor_L_Label");
+  start(SpriteAnim, paths_[2], "SpriteAnim", "nor_L_Sprite");
+  start(LabelAnim, paths_[3], "LabelAnim", "nor_L_Label");
 }
 
-const toolkit::Label* FontColorManager::Style(int index) const {
+void FontColorManager::ReadLabs(engine::TemplateFields& t) {
+  t.GetRecords("Labs", [this](engine::TemplateFields& record) {
+    FontColor c;
+    record.Get("ColorName", c.ColorName);
+    record.Get("Label", c.path);
+    Labs.push_back(std::move(c));
+  });
+}
+
+const toolkit::Label* FontColorManager::Style(int index) {
   if (index < 1 || index > static_cast<int>(Labs.size())) return nullptr;
-  return Labs[index - 1].Label.Get();
+  FontColor& c = Labs[index - 1];
+  if (!c.Label && !c.path.empty()) {
+    engine::ObjectRef at = engine::ObjectRef::AtPath(c.path);
+    c.Label = engine::Handle<toolkit::Label>(at.GetComponent<toolkit::Label>(*this));
+  }
+  return c.Label.Get();
 }
 
 FontColorManager* GetFontColorManager() {

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation.h"
 #include "engine/object.h"
+#include "engine/object_template.h"
+#include "engine/template_values.h"
 #include "toolkit/widgets.h"
 #include "ui/gui_form.h"
 
@@ -48,12 +51,17 @@ class UItextureUVoffsetNolerp : public engine::Cloneable<UItextureUVoffsetNolerp
   glm::vec4 rect{0, 0, 1, 1};
 };
 
-// Sets its widget's colour every frame.
+// Sets its widget's colour every frame. A template names the widget by its object's path
+// (under the key each script gives) and its colour as [r, g, b, a].
 template <class W>
 class ChangeColor : public engine::Cloneable<ChangeColor<W>> {
  public:
-  void Describe(engine::Fields& f) { f.Handle(widget); }
+  void Describe(engine::Fields& f) {
+    f.Handle(widget);
+    toolkit::ColorField(f, "color", color);
+  }
   void Start() override {
+    if (!widget) widget = engine::Handle<W>(widgetAt.template GetComponent<W>(*this));
     if (!widget) widget = engine::Handle<W>(this->template GetComponent<W>());
   }
   void Update() override {
@@ -61,18 +69,30 @@ class ChangeColor : public engine::Cloneable<ChangeColor<W>> {
   }
   engine::Handle<W> widget;
   toolkit::Color color;
+
+ protected:
+  engine::ObjectRef widgetAt;
 };
 class ChangeLabColor : public engine::Cloneable<ChangeLabColor, ChangeColor<toolkit::Label>> {
  public:
-  void Describe(engine::Fields& f) { f.Name("ChangeLabColor"); }
+  void Describe(engine::Fields& f) {
+    f.Name("ChangeLabColor");
+    engine::RefField(f, "lab", widgetAt);
+  }
 };
 class ChangeSprColor : public engine::Cloneable<ChangeSprColor, ChangeColor<toolkit::Sprite>> {
  public:
-  void Describe(engine::Fields& f) { f.Name("ChangeSprColor"); }
+  void Describe(engine::Fields& f) {
+    f.Name("ChangeSprColor");
+    engine::RefField(f, "spr", widgetAt);
+  }
 };
 class ChangeSprtexColor : public engine::Cloneable<ChangeSprtexColor, ChangeColor<toolkit::Texture>> {
  public:
-  void Describe(engine::Fields& f) { f.Name("ChangeSprtexColor"); }
+  void Describe(engine::Fields& f) {
+    f.Name("ChangeSprtexColor");
+    engine::RefField(f, "spr", widgetAt);
+  }
 };
 
 class label_ANI : public engine::Cloneable<label_ANI> {
@@ -89,34 +109,52 @@ class label_ANI : public engine::Cloneable<label_ANI> {
   int N = 0;
 };
 
+// Starts the clips of its "SpriteAnim" and "LabelAnim" children when created. A template may
+// name the two clip players and the widgets by their objects' paths.
 class FontMove : public engine::Cloneable<FontMove> {
  public:
-  void Describe(engine::Fields& f) { f.Name("FontMove").Handles(mLab, mSpr, SpriteAnim, LabelAnim); }
+  void Describe(engine::Fields& f) {
+    f.Name("FontMove").Field("mAlpha", mAlpha).Field("speed", speed).Field("startTime", startTime);
+    engine::RefField(f, "mLab", paths_[0]);
+    engine::RefField(f, "mSpr", paths_[1]);
+    engine::RefField(f, "SpriteAnim", paths_[2]);
+    engine::RefField(f, "LabelAnim", paths_[3]);
+    f.Handles(mLab, mSpr, SpriteAnim, LabelAnim);
+  }
   void Awake() override;
   engine::Handle<toolkit::Label> mLab;
   engine::Handle<toolkit::Sprite> mSpr;
   float mAlpha = 1;
   float speed = 0;
   float startTime = 0;
-  engine::Handle<FormAnimation> SpriteAnim;
-  engine::Handle<FormAnimation> LabelAnim;
+  engine::Handle<engine::Animation> SpriteAnim;
+  engine::Handle<engine::Animation> LabelAnim;
+
+ private:
+  engine::ObjectRef paths_[4];
 };
 
 struct FontColor {
   std::string ColorName;
   engine::Handle<toolkit::Label> Label;
+  std::string path;  // the template's path to the label's object, taken on first use
 };
 
-// Named label styles addressed by position.
+// Named label styles addressed by position. A template lists them as records
+// {"ColorName": name, "Label": path of the model label's object}.
 class FontColorManager : public engine::Cloneable<FontColorManager> {
  public:
   void Describe(engine::Fields& f) {
     f.Name("FontColorManager");
+    if (engine::TemplateFields* t = f.reading()) ReadLabs(*t);
     for (FontColor& c : Labs) f.Handle(c.Label);
   }
   // The style label at a 1-based index, nullptr outside the list.
-  const toolkit::Label* Style(int index) const;
+  const toolkit::Label* Style(int index);
   std::vector<FontColor> Labs;
+
+ private:
+  void ReadLabs(engine::TemplateFields& t);
 };
 
 // The label styles of the built-in "Font/FontColor", loaded once (nullptr when missing).

@@ -1,6 +1,7 @@
 // The texture, atlas and sound cache: reference counts, shared loads, failures and preloads.
 #include "resources/texture_factory.h"
 
+#include "engine/object_template.h"
 #include "resource_fixture.h"
 
 namespace resources::testing {
@@ -167,6 +168,23 @@ TEST_F(TextureFactoryTest, FormBackgroundsTakeOneReferenceEach) {
   // The empty name fetches a bundle that does not exist: logged, no atlas.
   EXPECT_EQ(sprites[3]->atlas, nullptr);
   EXPECT_TRUE(capture.Contains("GUI/atlas/.vessek"));
+}
+
+// The template names the sprite to fill; the one on the component's own object is then left alone.
+TEST_F(TextureFactoryTest, FormBackgroundFillsTheSpriteItsTemplateNames) {
+  std::string error;
+  auto tmpl = engine::ReadTemplate(R"({"name": "bg", "components": [{"type": "TestSprite"},
+      {"type": "FormBgLoad", "NeedLoadAtlasName": "CommonAtlas", "SpriteName": "btn_ok", "sprite": "face"}],
+      "children": [{"name": "face", "components": [{"type": "TestSprite"}]}]})",
+                                   error);
+  ASSERT_TRUE(tmpl) << error;
+  engine::GameObject* bg = engine::Instantiate(*tmpl);
+  engine.RunFrames(10, 1.0f / 30);
+  auto* face = bg->transform().FindChild("face")->gameObject().GetComponent<TestSprite>();
+  EXPECT_TRUE(engine::AtlasOf(face->atlas));
+  EXPECT_EQ(face->shownSprite, "btn_ok");
+  EXPECT_TRUE(face->pixelPerfect);
+  EXPECT_EQ(bg->GetComponent<TestSprite>()->atlas, nullptr);
 }
 
 }  // namespace

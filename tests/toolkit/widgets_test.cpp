@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/object_template.h"
 #include "toolkit/input.h"
 #include "toolkit/tween.h"
 
@@ -67,6 +68,43 @@ TEST_F(WidgetsTest, StyleCopiesTheLookNotTheText) {
   EXPECT_EQ(l->text, "mine");
   EXPECT_EQ(l->color, model->color);
   EXPECT_EQ(l->fontSize, 30);
+}
+
+// A label's look comes from its template: enumerations by name or number, colours as lists; a
+// name or number outside an enumeration fails the read.
+TEST_F(WidgetsTest, LabelLookReadsFromTemplates) {
+  engine::ComponentTypes& types = engine::ComponentTypes::Instance();
+  if (!types.Contains("UILabel")) types.Register<Label>();
+  std::string error;
+  auto t = engine::ReadTemplate(R"({"name": "L", "components": [{"type": "UILabel", "text": "hi", "fontSize": 26,
+      "alignment": "Right", "fontStyle": 3, "overflow": "ClampContent", "effectDistance": [3, 1],
+      "color": [0.5, 0.25, 0, 1], "gradientTop": [0, 0, 1, 1], "supportEncoding": false}]})",
+                                   error);
+  ASSERT_TRUE(t) << error;
+  const Label& l = *t->GetComponent<Label>();
+  EXPECT_EQ(l.text, "hi");
+  EXPECT_EQ(l.fontSize, 26);
+  EXPECT_EQ(l.alignment, Label::Alignment::Right);
+  EXPECT_EQ(l.fontStyle, Label::FontStyle::BoldAndItalic);
+  EXPECT_EQ(l.overflow, Label::Overflow::ClampContent);
+  EXPECT_EQ(l.effectDistance, glm::vec2(3, 1));
+  EXPECT_EQ(l.color, (Color{0.5f, 0.25f, 0, 1}));
+  EXPECT_EQ(l.gradientTop, (Color{0, 0, 1, 1}));
+  EXPECT_FALSE(l.supportEncoding);
+  EXPECT_EQ(l.modifier, Label::Modifier::None);
+  for (const char* bad : {R"("alignment": "Middle")", R"("fontStyle": 4)", R"("color": [1, 0])"}) {
+    EXPECT_FALSE(engine::ReadTemplate(std::string(R"({"name": "L", "components": [{"type": "UILabel", )") + bad + "}]}",
+                                      error))
+        << bad;
+  }
+  // A style copies the look a style list promises: font style, alignment, effect distance too.
+  auto* mine = Object("M")->AddComponent<Label>();
+  mine->ApplyStyle(l);
+  EXPECT_EQ(mine->fontStyle, Label::FontStyle::BoldAndItalic);
+  EXPECT_EQ(mine->alignment, Label::Alignment::Right);
+  EXPECT_EQ(mine->overflow, Label::Overflow::ClampContent);
+  EXPECT_EQ(mine->effectDistance, glm::vec2(3, 1));
+  EXPECT_EQ(mine->text, "");
 }
 
 TEST_F(WidgetsTest, GridAndTableRepositionActiveChildren) {

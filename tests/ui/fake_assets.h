@@ -34,6 +34,9 @@ class FakeAssets : public UiAssets {
   std::function<bool(GUIResType, const std::string&)> textureCheck = [](GUIResType, const std::string&) { return true; };
   std::function<Op(const std::vector<GUILoadInfo>&)> loadBatch = [](const std::vector<GUILoadInfo>&) { return Done(); };
   std::function<bool(const std::string&)> atlasHeld = [](const std::string&) { return false; };
+  std::function<std::shared_ptr<engine::TemplateAsset>(const std::string&)> heldAtlas = [](const std::string&) {
+    return std::shared_ptr<engine::TemplateAsset>();
+  };
   std::function<bool(const std::string&)> textureHeld = [](const std::string&) { return false; };
   std::function<bool(const std::string&)> packedHeld = [](const std::string&) { return false; };
   std::function<bool(const std::string&)> audioClipHeld = [](const std::string&) { return false; };
@@ -52,6 +55,7 @@ class FakeAssets : public UiAssets {
   void PrefabRelease(int, const std::string&) override {}
   Op PrepareGuiPrefab(engine::GameObject&) override { return Done(); }
   bool AtlasHeld(const std::string& atlas) override { return atlasHeld(atlas); }
+  std::shared_ptr<engine::TemplateAsset> HeldAtlas(const std::string& atlas) override { return heldAtlas(atlas); }
   bool TextureHeld(const std::string& name) override { return textureHeld(name); }
   bool PackedHeld(const std::string& name) override { return packedHeld(name); }
   bool AudioClipHeld(const std::string& name) override { return audioClipHeld(name); }

@@ -468,7 +468,14 @@ void GUIRadioGroup::SetRadioIndex(engine::GameObject* obj) {
 
 // ---- script-driven radio buttons ----
 
+void RadioButton::TakeObjects() {
+  if (!selectedGo) selectedGo = paths_[0].Get(*this);
+  if (!defultGo) defultGo = paths_[1].Get(*this);
+  if (!selectAnimation) selectAnimation = paths_[2].GetComponent<engine::Animation>(*this);
+}
+
 void RadioButton::Selected(bool selectState, bool playAnimation) {
+  TakeObjects();
   if (engine::GameObject* d = defultGo.Get()) d->SetActive(!selectState);
   if (engine::GameObject* s = selectedGo.Get()) s->SetActive(selectState);
   if (selectState && playAnimation)
@@ -476,6 +483,8 @@ void RadioButton::Selected(bool selectState, bool playAnimation) {
 }
 
 void RadioButtonGroup::Start() {
+  if (radioButtonGroup.empty())
+    for (engine::ObjectRef& at : buttonPaths_) radioButtonGroup.emplace_back(at.GetComponent<RadioButton>(*this));
   if (!radioButtonGroup.empty()) amount = static_cast<int>(radioButtonGroup.size());
   if (!isAuto) return;
   H<RadioButtonGroup> self(this);

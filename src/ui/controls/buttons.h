@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation.h"
+#include "engine/template_values.h"
 #include "toolkit/audio.h"
 #include "toolkit/input.h"
 #include "toolkit/widgets.h"
@@ -161,7 +162,14 @@ class GUIRadioGroup : public engine::Cloneable<GUIRadioGroup, GUIControl> {
 
 class RadioButton : public engine::Cloneable<RadioButton> {
  public:
-  void Describe(engine::Fields& f) { f.Name("RadioButton").Handles(selectedGo, defultGo, selectAnimation); }
+  // A template names the two objects and the clip player's object by their paths.
+  void Describe(engine::Fields& f) {
+    f.Name("RadioButton").Field("index", index);
+    engine::RefField(f, "selectedGo", paths_[0]);
+    engine::RefField(f, "defultGo", paths_[1]);
+    engine::RefField(f, "selectAnimation", paths_[2]);
+    f.Handles(selectedGo, defultGo, selectAnimation);
+  }
   void Start() override { Selected(false, false); }
   void Selected(bool selectState, bool playAnimation);
 
@@ -169,11 +177,22 @@ class RadioButton : public engine::Cloneable<RadioButton> {
   H<engine::GameObject> defultGo;
   H<engine::Animation> selectAnimation;  // its default clip plays on a new selection
   int index = 0;
+
+ private:
+  // The objects the template names, taken before the first use (a group may select its buttons
+  // before they start).
+  void TakeObjects();
+  engine::ObjectRef paths_[3];
 };
 
 class RadioButtonGroup : public engine::Cloneable<RadioButtonGroup> {
  public:
-  void Describe(engine::Fields& f) { f.Name("RadioButtonGroup").Handles(radioButtonGroup, radioButtonList); }
+  // A template lists the buttons by their objects' paths.
+  void Describe(engine::Fields& f) {
+    f.Name("RadioButtonGroup").Field("selectIndex", selectIndex).Field("isAuto", isAuto).Field("amount", amount);
+    engine::RefListField(f, "radioButtonGroup", buttonPaths_);
+    f.Handles(radioButtonGroup, radioButtonList);
+  }
   void Start() override;
   void Select(engine::GameObject* go);
   void SelectIndex(int index);
@@ -192,6 +211,7 @@ class RadioButtonGroup : public engine::Cloneable<RadioButtonGroup> {
 
  private:
   void UnselectAll();
+  std::vector<engine::ObjectRef> buttonPaths_;
 };
 
 }  // namespace ui

@@ -20,6 +20,16 @@ std::string AtlasByName(const std::string& name) {
   return Assets().AtlasHeld(name) ? name : std::string();
 }
 
+void PixelPerfect(toolkit::Sprite& sprite) {
+  if (sprite.atlasName.empty()) return;  // no atlas: nothing to size by
+  if (!sprite.atlas || sprite.atlas->name() != sprite.atlasName) {
+    auto held = Assets().HeldAtlas(sprite.atlasName);
+    if (!held) return;
+    sprite.SetAtlas(std::move(held));
+  }
+  sprite.MakePixelPerfect();
+}
+
 bool ValidPivot(int p) { return p >= 0 && p <= 8; }
 
 std::string BuiltinSound(const std::string& name) {

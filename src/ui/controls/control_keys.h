@@ -15,6 +15,9 @@ inline const Value* Key(const CtrlInfo& info, KeyType k) { return info.Find(stat
 std::string UiTextOrNull(int id);
 // The atlas name when the cache holds that atlas, else none.
 std::string AtlasByName(const std::string& name);
+// Sizes the sprite to its picture's pixel size in the held atlas it names; a sprite whose atlas
+// is not held, or that names no sprite of it, keeps its size.
+void PixelPerfect(toolkit::Sprite& sprite);
 
 // Sizes from a vector go to whole units, the fraction dropped.
 inline void SetSize(toolkit::Widget& w, const glm::vec2& v) {

@@ -675,7 +675,8 @@ void RegisterControlTemplates() {
   TemplateTypes<GUIForm, toolkit::Panel, toolkit::Label, toolkit::Sprite, toolkit::Texture, toolkit::SpriteAnimation,
                 HeadTitle, namefollow,
                 MobUIClickButton, MobUIClickButtonSelect, MobUIPress, UItextureUVoffset, UItextureUVoffsetNolerp,
-                ChangeLabColor, ChangeSprColor, ChangeSprtexColor, label_ANI, FontMove>();
+                ChangeLabColor, ChangeSprColor, ChangeSprtexColor, label_ANI, FontMove, FontColorManager,
+                RadioButtonGroup, RadioButton>();
   ButtonTemplates();
   TextTemplates();
   ImageTemplates();

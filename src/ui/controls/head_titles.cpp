@@ -26,11 +26,20 @@ void HeadTitle::LoadTitleMessage(const engine::MessageArg& arg) {
 }
 
 void HeadTitle::SetLab(toolkit::Label& lab, const toolkit::Label& baseLab) {
+  lab.modifier = baseLab.modifier;
   lab.overflow = baseLab.overflow;
+  lab.alignment = baseLab.alignment;
+  lab.keepAspectRatio = baseLab.keepAspectRatio;
   lab.effectStyle = baseLab.effectStyle;
   lab.effectColor = baseLab.effectColor;
+  lab.useFloatSpacing = baseLab.useFloatSpacing;
+  lab.floatSpacingX = baseLab.floatSpacingX;
+  lab.floatSpacingY = baseLab.floatSpacingY;
   lab.spacingX = baseLab.spacingX;
   lab.spacingY = baseLab.spacingY;
+  lab.supportEncoding = baseLab.supportEncoding;
+  lab.effectDistance = baseLab.effectDistance;
+  lab.fontStyle = baseLab.fontStyle;
   lab.fontSize = baseLab.fontSize;
   lab.color = baseLab.color;
   lab.gradient = baseLab.gradient;
@@ -66,7 +75,7 @@ void HeadTitle::loadTitle(int titleid) {
   std::string sprite;
   if (row->restype < 3) {
     if (text) {
-      const FontColorManager* styles = TitleColor.Get();
+      FontColorManager* styles = TitleColor.Get();
       if (const toolkit::Label* model = styles ? styles->Style(row->labtype + 1) : nullptr) SetLab(*text, *model);
       text->text = row->name;
     }

@@ -120,6 +120,7 @@ void GUISpin::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
       s->spriteName = names[i];
       s->depth = num(KeyType::UISPRITEDEPTH1);
       s->type = static_cast<toolkit::Sprite::Type>(num(KeyType::UISPRITETYPE1));
+      controls::PixelPerfect(*s);
       if (const Value* v = Key(info, sizes[i])) controls::SetSize(*s, v->valVec);
       Pivot(s, Key(info, pivots[i]));
       if (const Value* v = Key(info, places[i])) s->transform().SetLocalPosition(v->valVec3);

@@ -217,7 +217,11 @@ void GUITittle::Lookup() {
   if (!label) label = o.GetComponentInChildren<toolkit::Label>(false);
   if (!sprite) sprite = o.GetComponentInChildren<toolkit::Sprite>(false);
 }
-void GUITittle::Awake() { GUIControl::Awake(), Lookup(); }
+void GUITittle::Awake() {
+  GUIControl::Awake();
+  Lookup();
+  if (toolkit::Sprite* s = sprite.Get()) controls::PixelPerfect(*s);
+}
 
 void GUITittle::OnLoad(const CtrlInfo& info, engine::GameObject* root) {
   GUIControl::OnLoad(info, root);

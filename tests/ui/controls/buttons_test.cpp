@@ -2,6 +2,8 @@
 
 #include "controls_fixture.h"
 #include "core/look.h"
+#include "engine/object_template.h"
+#include "resources/component_types.h"
 
 namespace ui {
 namespace {
@@ -270,6 +272,39 @@ TEST_F(ButtonsTest, RadioButtonGroupSelection) {
   EXPECT_FALSE(played(1));
   EXPECT_EQ(group->GetRadioButtonByIndex(5), buttons[0]);
   EXPECT_EQ(group->GetRadioButtonByIndex(4), nullptr);
+}
+
+// A group template lists its buttons by path; each button names its objects and clip player. The
+// group selects its template index at start, and a click on a button's object selects that one.
+TEST_F(ButtonsTest, RadioButtonsAndTheirGroupComeFromATemplate) {
+  resources::RegisterComponentTypes();  // the clip player
+  const char* button = R"({"type": "RadioButton", "selectedGo": "on", "defultGo": "off", "selectAnimation": "/"},
+      {"type": "Animation", "playAutomatically": false, "clip": "pick", "clips": ["pick:0.5:1"]}],
+      "children": [{"name": "on"}, {"name": "off"}]})";
+  std::string error;
+  auto tmpl = engine::ReadTemplate(std::string(R"({"name": "Sorts", "components": [{"type": "RadioButtonGroup",
+      "radioButtonGroup": ["a", "b", "missing"], "selectIndex": 1, "isAuto": true}],
+      "children": [{"name": "a", "components": [)") + button + R"(, {"name": "b", "components": [)" + button + "]}",
+                                   error);
+  ASSERT_TRUE(tmpl) << error;
+  engine::GameObject* root = engine::Instantiate(*tmpl);
+  Frame();
+  auto* group = root->GetComponent<RadioButtonGroup>();
+  ASSERT_EQ(group->radioButtonGroup.size(), 3u);
+  EXPECT_FALSE(group->radioButtonGroup[2]);  // a path to nothing keeps its slot, empty
+  auto on = [&](const char* b) { return root->transform().Find(std::string(b) + "/on")->gameObject().activeSelf(); };
+  auto playing = [&](const char* b) {
+    return root->transform().FindChild(b)->gameObject().GetComponent<engine::Animation>()->isPlaying();
+  };
+  EXPECT_FALSE(on("a"));
+  EXPECT_TRUE(on("b"));
+  EXPECT_FALSE(root->transform().Find("b/off")->gameObject().activeSelf());
+  EXPECT_FALSE(playing("b"));  // the start's selection is no change
+  toolkit::Touches::Click(root->transform().FindChild("a")->gameObject());
+  EXPECT_TRUE(on("a"));
+  EXPECT_FALSE(on("b"));
+  EXPECT_TRUE(playing("a"));
+  EXPECT_EQ(group->selectIndex, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // every call with its arguments, and whose UI-text table has a few rows.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "config/rows/text_tables.h"
@@ -62,6 +63,13 @@ class ControlFixture : public WindowFixture {
     WindowFixture::TearDown();
   }
 
+  // Makes "common" a held atlas with these sprites (the pixel sizes controls size sprites by).
+  void HoldCommonAtlas(std::map<std::string, engine::SpriteRect, std::less<>> sprites) {
+    auto root = engine::GameObject::CreateTemplate("common");
+    root->AddComponent<engine::SpriteAtlas>()->sprites = std::move(sprites);
+    auto atlas = std::make_shared<engine::TemplateAsset>("common", engine::AssetType::Atlas, std::move(root));
+    assets_->heldAtlas = [atlas](const std::string& a) { return a == "common" ? atlas : nullptr; };
+  }
   // A bound value of the form's script naming the control at `path` by its kind.
   static void Bind(CtrlInfo& form, const std::string& name, LuaValType kind, const std::string& path) {
     LuaSerial p;

@@ -2,6 +2,9 @@
 
 #include "controls_fixture.h"
 #include "engine/builtin_resources.h"
+#include "engine/animation.h"
+#include "resources/component_types.h"
+#include "engine/object_template.h"
 #include "resources/update_ui.h"
 #include "testing/copy_check.h"
 #include "toolkit/widgets.h"
@@ -70,6 +73,61 @@ TEST_F(ControlsSetupTest, CopiesPointTheirLookedUpMembersIntoThemselves) {
                                        &resources::StartLoading::tra),
   };
   for (const auto& row : rows) ::testing::ExpectCopyPointsIntoItself(row);
+}
+
+engine::GameObject* Place(const std::string& json) {
+  std::string error;
+  std::unique_ptr<engine::GameObject> t = engine::ReadTemplate(json, error);
+  EXPECT_TRUE(t) << error;
+  if (!t) return nullptr;
+  engine::GameObject* placed = engine::Instantiate(*t);
+  t.reset();  // the copy must stand on its own
+  return placed;
+}
+
+// Colour holders take their colour and their widget from the template; one without a widget
+// colours its own object's.
+TEST_F(ControlsSetupTest, ColourHoldersReadTheirColourAndWidgetFromTemplates) {
+  engine::GameObject* o = Place(R"({"name": "Fx",
+    "components": [{"type": "UITexture"}, {"type": "ChangeSprtexColor", "color": [0, 0, 1, 1]},
+                   {"type": "ChangeLabColor", "lab": "text", "color": [1, 0, 0, 0.5]},
+                   {"type": "ChangeSprColor", "spr": "pic", "color": [0, 1, 0, 1]}],
+    "children": [{"name": "text", "components": [{"type": "UILabel"}]},
+                 {"name": "pic", "components": [{"type": "UISprite"}]}]})");
+  ASSERT_TRUE(o);
+  Frame();
+  EXPECT_EQ(o->GetComponent<toolkit::Texture>()->color, (toolkit::Color{0, 0, 1, 1}));
+  EXPECT_EQ(o->transform().FindChild("text")->gameObject().GetComponent<toolkit::Label>()->color,
+            (toolkit::Color{1, 0, 0, 0.5f}));
+  EXPECT_EQ(o->transform().FindChild("pic")->gameObject().GetComponent<toolkit::Sprite>()->color,
+            (toolkit::Color{0, 1, 0, 1}));
+  std::string error;
+  EXPECT_FALSE(engine::ReadTemplate(R"({"name": "Bad", "components": [{"type": "ChangeLabColor", "color": "red"}]})",
+                                    error));
+}
+
+// The clip starter plays the clips of its named children's clip players, or of the ones the
+// template names; a child without a clip player plays nothing.
+TEST_F(ControlsSetupTest, FontMovePlaysItsChildrensClips) {
+  resources::RegisterComponentTypes();
+  const char* anim = R"({"type": "Animation", "playAutomatically": false, "clips": ["nor_L_Sprite:1:1", "nor_L_Label:1:1"]})";
+  engine::GameObject* o = Place(std::string(R"({"name": "Num", "components": [{"type": "FontMove", "mAlpha": 0.5}],
+    "children": [{"name": "SpriteAnim", "components": [)") + anim + R"(]},
+                 {"name": "LabelAnim", "components": [)" + anim + R"(]}]})");
+  ASSERT_TRUE(o);
+  auto clipOf = [&](engine::GameObject* root, const char* child) {
+    return root->transform().FindChild(child)->gameObject().GetComponent<engine::Animation>()->current();
+  };
+  EXPECT_EQ(clipOf(o, "SpriteAnim"), "nor_L_Sprite");
+  EXPECT_EQ(clipOf(o, "LabelAnim"), "nor_L_Label");
+  EXPECT_EQ(o->GetComponent<FontMove>()->mAlpha, 0.5f);
+
+  engine::GameObject* named = Place(std::string(R"({"name": "Num", "components": [{"type": "FontMove", "LabelAnim": "deep/clips"}],
+    "children": [{"name": "SpriteAnim"}, {"name": "deep", "children": [{"name": "clips", "components": [)") + anim + R"(]}]}]})");
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->transform().Find("deep/clips")->gameObject().GetComponent<engine::Animation>()->current(),
+            "nor_L_Label");
+  EXPECT_FALSE(named->GetComponent<FontMove>()->SpriteAnim);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "ui/controls/head_titles.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "config/rows/social_tables.h"
 #include "controls_fixture.h"
 #include "engine/object_template.h"
@@ -123,6 +126,47 @@ TEST_F(HeadTitlesTest, ATitleTemplateOfAPackageFindsItsWidgetsByName) {
   EXPECT_EQ(title->titleName->text, "王者");
   EXPECT_EQ(title->titleSpr->atlasName, "flames");
   EXPECT_EQ(own->text, "");
+}
+
+// The package's "TitleColor" template lists its styles by their labels' paths; a title of label
+// type 1 takes the whole look of the second style, sized to its text, and keeps its own text.
+TEST_F(HeadTitlesTest, TitleStylesOfThePackageTemplateCopyTheirWholeLook) {
+  std::ifstream in(std::string(RPG_SOURCE_DIR) + "/samples/package/Prefabs/titlecolor.bundle/titlecolor.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  std::unique_ptr<engine::GameObject> styles = engine::ReadTemplate(text.str(), error);
+  ASSERT_TRUE(styles) << error;
+  HeadTitle::TitleColor = styles->GetComponent<FontColorManager>();
+  ASSERT_TRUE(HeadTitle::TitleColor);
+  EXPECT_EQ(HeadTitle::TitleColor->Labs.size(), 3u);
+  EXPECT_EQ(HeadTitle::TitleColor->Labs[1].ColorName, "gold");
+  title_->loadTitle(1);
+  using L = toolkit::Label;
+  const L& base = *HeadTitle::TitleColor->Style(2);
+  const L& lab = *title_->titleName;
+  EXPECT_EQ(&base.gameObject(), &styles->transform().FindChild("gold")->gameObject());
+  EXPECT_EQ(lab.modifier, L::Modifier::ToUppercase);
+  EXPECT_EQ(lab.overflow, L::Overflow::ResizeFreely);
+  EXPECT_EQ(lab.alignment, L::Alignment::Center);
+  EXPECT_EQ(lab.keepAspectRatio, L::AspectRatio::BasedOnWidth);
+  EXPECT_EQ(lab.effectStyle, 1);
+  EXPECT_EQ(lab.effectColor, (toolkit::Color{0.3f, 0.1f, 0, 1}));
+  EXPECT_TRUE(lab.useFloatSpacing);
+  EXPECT_EQ(glm::vec2(lab.floatSpacingX, lab.floatSpacingY), glm::vec2(1.5f, 0.5f));
+  EXPECT_EQ(glm::ivec2(lab.spacingX, lab.spacingY), glm::ivec2(2, 1));
+  EXPECT_FALSE(lab.supportEncoding);
+  EXPECT_EQ(lab.effectDistance, glm::vec2(2, 2));
+  EXPECT_EQ(lab.fontStyle, L::FontStyle::Bold);
+  EXPECT_EQ(lab.fontSize, 24);
+  EXPECT_EQ(lab.color, (toolkit::Color{1, 0.85f, 0.3f, 1}));
+  EXPECT_TRUE(lab.gradient);
+  EXPECT_EQ(lab.gradientBottom, (toolkit::Color{0.9f, 0.5f, 0.1f, 1}));
+  EXPECT_EQ(lab.gradientTop, (toolkit::Color{1, 1, 0.7f, 1}));
+  EXPECT_EQ(lab.text, "勇者");
+  EXPECT_EQ(glm::ivec2(lab.width, lab.height), lab.printedSize());
+  EXPECT_EQ(HeadTitle::TitleColor->Style(4), nullptr);
+  HeadTitle::TitleColor = {};
 }
 
 TEST_F(HeadTitlesTest, NameTagFollowsItsObjectThroughBothCameras) {

@@ -59,5 +59,34 @@ TEST_F(SpinTest, StepsClampAndReportBeforeClamping) {
     EXPECT_EQ(l->text, "");
 }
 
+// Each button takes its picture's pixel size before a size key: the ten buttons share one sprite.
+TEST_F(SpinTest, ButtonsTakeTheirPicturesPixelSizeBeforeTheSizeKeys) {
+  HoldCommonAtlas({{"one", {0, 0, 12, 14}}, {"ten", {0, 0, 30, 20}}, {"down", {0, 0, 8, 6}}});
+  CtrlInfo spin = Node("Spin", GUIType::GUI_SPIN);
+  spin.Put(KeyType::UIATLASNAME1, "common");
+  spin.Put(KeyType::UISPRITENAME1, "one");
+  spin.Put(KeyType::UISPRITENAME2, "ten");
+  spin.Put(KeyType::UISPRITENAME3, "down");
+  spin.Put(KeyType::MOVE3, glm::vec2(40.7f, 41));
+  auto* s = Find<GUISpin>(Open({spin}), "Spin");
+  ASSERT_TRUE(s);
+  auto size = [](const H<toolkit::Sprite>& sp) { return glm::ivec2(sp->width, sp->height); };
+  EXPECT_EQ(size(s->addOneSp), glm::ivec2(12, 14));
+  EXPECT_EQ(size(s->addTenSp), glm::ivec2(30, 20));
+  EXPECT_EQ(size(s->subOneSp), glm::ivec2(40, 41));
+  EXPECT_EQ(size(s->subTenSp), glm::ivec2(30, 20));
+
+  // An atlas the cache does not hold leaves the sprites as they were.
+  CtrlInfo other = Node("Other", GUIType::GUI_SPIN);
+  other.Put(KeyType::UIATLASNAME1, "missing");
+  other.Put(KeyType::UISPRITENAME1, "one");
+  manager_->CloseWindow("W", true);
+  Frame();
+  auto* o = Find<GUISpin>(Open({other}), "Other");
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->addOneSp->atlasName, "");
+  EXPECT_NE(size(o->addOneSp), glm::ivec2(12, 14));
+}
+
 }  // namespace
 }  // namespace ui

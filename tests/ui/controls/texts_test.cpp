@@ -141,5 +141,22 @@ TEST_F(TextsTest, InputStartsEmptyAndTitleComesBackWhole) {
   EXPECT_EQ(t->transform().localScale(), glm::vec3(1));
 }
 
+// A title made from a template whose backdrop names a held atlas sprite takes that sprite's size.
+TEST_F(TextsTest, TitleBackdropIsPixelPerfectOnceCreated) {
+  HoldCommonAtlas({{"banner", {0, 0, 64, 18}}});
+  auto tmpl = engine::GameObject::CreateTemplate("GUITittle");
+  tmpl->AddComponent<GUITittle>();
+  tmpl->CreateChild("label")->AddComponent<toolkit::Label>();
+  auto* backdrop = tmpl->CreateChild("sprite")->AddComponent<toolkit::Sprite>();
+  backdrop->atlasName = "common";
+  backdrop->spriteName = "banner";
+  auto* t = engine::Instantiate(*tmpl)->GetComponent<GUITittle>();
+  ASSERT_TRUE(t && t->sprite);
+  EXPECT_EQ(glm::ivec2(t->sprite->width, t->sprite->height), glm::ivec2(64, 18));
+  backdrop->spriteName = "none";  // not in the atlas: the size stays
+  t = engine::Instantiate(*tmpl)->GetComponent<GUITittle>();
+  EXPECT_EQ(glm::ivec2(t->sprite->width, t->sprite->height), glm::ivec2(100, 100));
+}
+
 }  // namespace
 }  // namespace ui
