@@ -296,9 +296,11 @@ TEST_F(ButtonsTest, RadioButtonsAndTheirGroupComeFromATemplate) {
   auto playing = [&](const char* b) {
     return root->transform().FindChild(b)->gameObject().GetComponent<engine::Animation>()->isPlaying();
   };
+  // The group on the root starts before its buttons, and a button's own start shows it unselected.
+  EXPECT_EQ(group->selectIndex, 1);
   EXPECT_FALSE(on("a"));
-  EXPECT_TRUE(on("b"));
-  EXPECT_FALSE(root->transform().Find("b/off")->gameObject().activeSelf());
+  EXPECT_FALSE(on("b"));
+  EXPECT_TRUE(root->transform().Find("b/off")->gameObject().activeSelf());
   EXPECT_FALSE(playing("b"));  // the start's selection is no change
   toolkit::Touches::Click(root->transform().FindChild("a")->gameObject());
   EXPECT_TRUE(on("a"));

@@ -68,21 +68,20 @@ TEST_F(SpinTest, ButtonsTakeTheirPicturesPixelSizeBeforeTheSizeKeys) {
   spin.Put(KeyType::UISPRITENAME2, "ten");
   spin.Put(KeyType::UISPRITENAME3, "down");
   spin.Put(KeyType::MOVE3, glm::vec2(40.7f, 41));
-  auto* s = Find<GUISpin>(Open({spin}), "Spin");
+  // A spin whose atlas the cache does not hold leaves its sprites as they were.
+  CtrlInfo other = Node("Other", GUIType::GUI_SPIN);
+  other.Put(KeyType::UIATLASNAME1, "missing");
+  other.Put(KeyType::UISPRITENAME1, "one");
+  GUIForm* form = Open({spin, other});
+  auto* s = Find<GUISpin>(form, "Spin");
   ASSERT_TRUE(s);
-  auto size = [](const H<toolkit::Sprite>& sp) { return glm::ivec2(sp->width, sp->height); };
+  auto size = [](const engine::Handle<toolkit::Sprite>& sp) { return glm::ivec2(sp->width, sp->height); };
   EXPECT_EQ(size(s->addOneSp), glm::ivec2(12, 14));
   EXPECT_EQ(size(s->addTenSp), glm::ivec2(30, 20));
   EXPECT_EQ(size(s->subOneSp), glm::ivec2(40, 41));
   EXPECT_EQ(size(s->subTenSp), glm::ivec2(30, 20));
 
-  // An atlas the cache does not hold leaves the sprites as they were.
-  CtrlInfo other = Node("Other", GUIType::GUI_SPIN);
-  other.Put(KeyType::UIATLASNAME1, "missing");
-  other.Put(KeyType::UISPRITENAME1, "one");
-  manager_->CloseWindow("W", true);
-  Frame();
-  auto* o = Find<GUISpin>(Open({other}), "Other");
+  auto* o = Find<GUISpin>(form, "Other");
   ASSERT_TRUE(o);
   EXPECT_EQ(o->addOneSp->atlasName, "");
   EXPECT_NE(size(o->addOneSp), glm::ivec2(12, 14));
