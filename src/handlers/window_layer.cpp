@@ -52,7 +52,6 @@ bool CallOn(const ui::GUIManager::WindowPtr& wnd, const std::string& function, c
   return true;
 }
 
-// Calls `onOpen` once `name` has finished opening (or gives up when it is gone).
 // Runs `onOpen` once the window has finished opening, or `onFail` when it left the window
 // manager without opening (its load failed).
 engine::Routine WhenOpen(std::string name, std::function<void()> onOpen, std::function<void()> onFail) {
