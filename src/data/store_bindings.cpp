@@ -13,6 +13,11 @@ namespace {
 
 namespace s = store;
 
+// Orders a friend list in place: a list object (the native list itself) or a script's own array.
+void SortFriendList(const std::shared_ptr<std::vector<std::shared_ptr<FriendInfo>>>& list) {
+  if (list) s::GetFriendInfoSort(*list);
+}
+
 // Orders the script's own array of friends in place (the native order of GetFriendInfoSort).
 void SortFriendTable(const script::Table& list) {
   if (!list.Valid()) return;
@@ -91,6 +96,7 @@ void RegisterSelectionsAndViews() {
       .static_method("GetAchieve", &s::GetAchieve)
       .static_method("GetServerStartshopinfo", RecordAsTable<&s::GetServerStartshopinfo>)
       .static_method("GetVipInfo", RecordAsTable<&s::GetVipInfo>)
+      .static_method("GetFriendInfoSort", &SortFriendList)
       .static_method("GetFriendInfoSort", &SortFriendTable)
       .static_method("SortGuildMember", &s::SortGuildMember)
       .static_method("GetConfigSkill", &s::GetConfigSkill)
