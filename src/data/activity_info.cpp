@@ -20,7 +20,7 @@ ActivityInfo::ActivityInfo(const pb::PBActivityInfo& msg)
 void ActivityHome::SetActivities(const pb::PBActivityHomeResponse& msg) {
   startDay = msg.startday();
   if (msg.activities_size() == 0) return;
-  std::map<std::string, std::shared_ptr<ActivityInfo>> built;
+  tsl::ordered_map<std::string, std::shared_ptr<ActivityInfo>> built;
   for (const auto& a : msg.activities()) {
     auto info = std::make_shared<ActivityInfo>(a);
     auto old = allActivityInfodic.find(info->Key());

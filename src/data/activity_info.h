@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <tsl/ordered_map.h>
+
 #include "data/lists.h"
 #include "data/messages.h"
 #include "data/player_records.h"
@@ -43,7 +45,8 @@ struct ActivityInfo {
 };
 
 struct ActivityHome {
-  std::map<std::string, std::shared_ptr<ActivityInfo>> allActivityInfodic;
+  // In reply order: a later activity under a key already listed takes that entry's place.
+  tsl::ordered_map<std::string, std::shared_ptr<ActivityInfo>> allActivityInfodic;
   int32_t startDay = 0;
 
   // The activity of `aid` and `plan`, or nothing.

@@ -215,8 +215,8 @@ struct Sources {
 
   void Constellation() {
     if (!game.constellation) return;
-    const int32_t level = game.constellation->info().level();
-    const int32_t stage = game.constellation->info().stage();
+    const int32_t level = game.constellation->level();
+    const int32_t stage = game.constellation->stage();
     if (level < 1 || (level == 1 && stage == 0)) return;
     auto countOf = [](int32_t grid) -> int32_t {
       auto rows = DataManager::GetConfigConsStageGrid(grid);

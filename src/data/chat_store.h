@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <tsl/ordered_map.h>
+
 #include "data/chat_markup.h"
 #include "engine/assets.h"
 #include "data/player_records.h"
@@ -70,7 +72,8 @@ class ChatManager {
   std::shared_ptr<engine::TemplateAsset> bubbleAtlas;
   std::array<std::shared_ptr<ChatChannel>, kChannelCount> channels;
   ChatQueue minichatList;
-  std::map<int32_t, std::shared_ptr<PrivatPlayerinfo>> privateplayerdic;
+  // In the order the partners were added: removing the shown one shows the first left.
+  tsl::ordered_map<int32_t, std::shared_ptr<PrivatPlayerinfo>> privateplayerdic;
   int32_t nowprivatpid = 0;
 
   // The channel of that index; nothing (logged) outside 0 to 5.

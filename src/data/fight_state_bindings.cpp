@@ -1,6 +1,6 @@
 // The fight result holders as the scripts see them: GameData properties by their field names,
-// reward pairs as copies, record teams and damage lists as the decoded message's own entries.
-// The replay waves stay native: the replay state and the queries read them.
+// reward pairs as copies; the record teams, damage lists and the waves still to be replayed as
+// list objects over the holder's own lists.
 #include "data/game_data.h"
 #include "data/script_binding_parts.h"
 #include "data/script_convert.h"
@@ -11,7 +11,9 @@ namespace {
 
 template <class T>
 void RegisterRewardsAndWin(script::Class<T>& c) {
-  c.field("win", &T::win).property("rewards", [](const T& r) { return Copies(r.rewards); });
+  c.field("win", &T::win)
+      .property("rewards", [](const T& r) { return Copies(r.rewards); })
+      .list_field("recordTurnList", &T::recordTurnList);
 }
 
 }  // namespace
@@ -25,9 +27,9 @@ void RegisterFightStateClasses() {
         .field("OreID", &ArenaFightResult::OreID)
         .field("enemyGroupID", &ArenaFightResult::enemyGroupID)
         .field("pid", &ArenaFightResult::pid)
-        .property("myTeam", [](const ArenaFightResult& r) { return Elements(r.myTeam); })
-        .property("enemyTeam", [](const ArenaFightResult& r) { return Elements(r.enemyTeam); })
-        .property("dam", [](const ArenaFightResult& r) { return Elements(r.dam); })
+        .list_field("myTeam", &ArenaFightResult::myTeam)
+        .list_field("enemyTeam", &ArenaFightResult::enemyTeam)
+        .list_field("dam", &ArenaFightResult::dam)
         .method("InitInfo", &ArenaFightResult::InitInfo);
     RegisterRewardsAndWin(c);
   }
@@ -82,7 +84,7 @@ void RegisterFightStateClasses() {
 
   script::Class<GameData>("GameData")
       .field("pvpFightResult", &GameData::pvpFightResult)
-      .property("pvpFightResultDic", [](const GameData& g) -> const auto& { return g.pvpFightResultDic; })
+      .map_field("pvpFightResultDic", &GameData::pvpFightResultDic)
       .field("oreFightResult", &GameData::oreFightResult)
       .field("fumoFightResult", &GameData::fumoFightResult)
       .field("fairpvpFightResule", &GameData::fairpvpFightResule)

@@ -211,7 +211,7 @@ void GameData::SaveFriendListInfo(const std::shared_ptr<pb::PBFriendListResponse
       fields = FriendFields::kOther;
       break;
     case 7:
-      if (auto own = Manor(0)) target = &own->friendListInfo;
+      if (auto own = Manor(0)) target = own->friendListInfo.get();
       fields = FriendFields::kManor;
       break;
     default:

@@ -77,8 +77,8 @@ class GameData {
   int32_t curScore = 0;
   int32_t nextScoreAwardID = 0;
   IntList getAwardIDList = NewInts();
-  std::shared_ptr<pb::PBConstellationHomeResponse> constellation =
-      std::make_shared<pb::PBConstellationHomeResponse>();
+  // The constellation step {level, stage} of the last home or step reply.
+  std::shared_ptr<pb::Constellation> constellation = std::make_shared<pb::Constellation>();
   std::shared_ptr<PetPackInfo> petPackInfo = std::make_shared<PetPackInfo>();
   std::vector<int32_t> canHeroDecompose;
   std::vector<int32_t> heroDecompose;

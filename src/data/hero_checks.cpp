@@ -75,8 +75,8 @@ bool HeroInfo::IsCanStar() const {
   const int32_t s = Attr(HeroAttrEnum::STAR);
   if (s >= QualityCap(configHero->quality, &ConfigHeroQuality::starMax)) return false;
   if (game->constellation) {
-    const int32_t level = game->constellation->info().level();
-    const int32_t stage = game->constellation->info().stage();
+    const int32_t level = game->constellation->level();
+    const int32_t stage = game->constellation->stage();
     RowPtr<ConfigConstellation> cap;
     if (level >= 2) {
       cap = FindRow<ConfigConstellation>(level - 1);

@@ -95,15 +95,15 @@ std::vector<RowPtr<ConfigManorSkill>> ManorInfo::GetconfigManorSkill(int32_t typ
 
 const std::vector<std::shared_ptr<FriendInfo>>& ManorInfo::GetFriendListInfo() {
   auto rank = [](const FriendInfo& f) { return std::make_tuple(f.state == 0 ? 0 : 1, f.online == 1 ? 0 : 1, f.pid); };
-  std::stable_sort(friendListInfo.list.begin(), friendListInfo.list.end(),
+  std::stable_sort(friendListInfo->list.begin(), friendListInfo->list.end(),
                    [&](const auto& a, const auto& b) { return rank(*a) < rank(*b); });
-  return friendListInfo.list;
+  return friendListInfo->list;
 }
 
 bool ManorInfo::GetFriendIsWish(const GameData& game) const {
   auto own = game.Manor(0);
   if (!own) return false;
-  for (const auto& f : own->friendListInfo.list)
+  for (const auto& f : own->friendListInfo->list)
     if (f && f->pid == friend_) return f->state == 0;
   return false;
 }

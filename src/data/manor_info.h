@@ -40,7 +40,7 @@ class ManorInfo {
   MsgList<pb::IntIntEntry> shows = NewMsgs<pb::IntIntEntry>();
   int64_t nextTime = 0;
   int32_t iswish = -1;
-  FriendListInfo friendListInfo;
+  std::shared_ptr<FriendListInfo> friendListInfo = std::make_shared<FriendListInfo>();
   bool updatestate = false;
 
   void SetPBManorHomeResponse(const std::shared_ptr<pb::PBManorHomeResponse>& msg);

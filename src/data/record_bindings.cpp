@@ -1,8 +1,7 @@
 // Script access to the records of the player's state that the store hands out: bag views,
 // line-ups, VIP, tasks, pets, guilds, the play modes, activities, shops and rankings, by their
-// own field names. Number lists arrive as arrays of copies, message lists as arrays of shared
-// messages, maps as keyed tables, the bag views' split lists as list objects; records stay shared
-// with the native side.
+// own field names. List members are live list objects and map members live dictionaries over
+// the record's own collections; records stay shared with the native side.
 #include <algorithm>
 
 #include "config/rows/guild_tables.h"
@@ -20,19 +19,19 @@ namespace {
 void RegisterOwnRecords() {
   script::Class<TeamInfo>("TeamInfo", false)
       .field("tid", &TeamInfo::tid)
-      .property("list", [](const TeamInfo& r) { return Elements(r.list); })
-      .property("spells", [](const TeamInfo& r) { return Copy(r.spells); })
-      .property("formation", [](const TeamInfo& r) { return Copy(r.formation); })
+      .list_field("list", &TeamInfo::list)
+      .list_field("spells", &TeamInfo::spells)
+      .list_field("formation", &TeamInfo::formation)
       .method("SetTeamInfo", &TeamInfo::SetTeamInfo)
       .method("Clear", &TeamInfo::Clear);
   script::Class<VipInfo>("VipInfo", false)
       .field("pbvip", &VipInfo::pbvip)
       .field("score", &VipInfo::score)
       .field("platform", &VipInfo::platform)
-      .property("cardsdic", [](const VipInfo& r) -> const auto& { return r.cardsdic; })
-      .property("task", [](const VipInfo& r) { return Copy(r.task); })
-      .property("reward", [](const VipInfo& r) { return Copy(r.reward); })
-      .field("payList", &VipInfo::payList)
+      .map_field("cardsdic", &VipInfo::cardsdic)
+      .list_field("task", &VipInfo::task)
+      .list_field("reward", &VipInfo::reward)
+      .list_field("payList", &VipInfo::payList)
       .field("endtime", &VipInfo::endtime)
       .field("month", &VipInfo::month)
       .field("thirtyflag", &VipInfo::thirtyflag)
@@ -53,9 +52,9 @@ void RegisterOwnRecords() {
       .property("Sound", &ChatInfo::Sound)
       .method("SetChatInfo", &ChatInfo::SetChatInfo);
   script::Class<DailyTaskInfo>("DailyTaskInfo", false)
-      .property("task", [](const DailyTaskInfo& r) { return Elements(r.task); })
+      .list_field("task", &DailyTaskInfo::task)
       .field("score", &DailyTaskInfo::score)
-      .property("receive", [](const DailyTaskInfo& r) { return Copy(r.receive); })
+      .list_field("receive", &DailyTaskInfo::receive)
       .method("SetDailyTaskInfo", &DailyTaskInfo::SetDailyTaskInfo);
   script::Class<ChangenameInfo>("ChangenameInfo", false)
       .field("type", &ChangenameInfo::type)
@@ -67,18 +66,18 @@ void RegisterOwnRecords() {
       .field("playtypenum", &TishenInfo::playtypenum);
   script::Class<PetInfo>("PetInfo", false)
       .field("id", &PetInfo::id)
-      .property("attrs", [](const PetInfo& r) { return Copy(r.attrs); })
-      .property("exAttrs", [](const PetInfo& r) { return Copy(r.exAttrs); })
-      .property("use", [](const PetInfo& r) { return Elements(r.use); });
+      .list_field("attrs", &PetInfo::attrs)
+      .list_field("exAttrs", &PetInfo::exAttrs)
+      .list_field("use", &PetInfo::use);
   script::Class<PetPackInfo>("PetPackInfo", false)
-      .property("pets", [](const PetPackInfo& r) -> const auto& { return r.pets; })
-      .property("chips", [](const PetPackInfo& r) -> const auto& { return r.chips; })
-      .property("attrs", [](const PetPackInfo& r) { return Elements(r.attrs); })
-      .property("chipids", [](const PetPackInfo& r) { return Copy(r.chipids); })
+      .map_field("pets", &PetPackInfo::pets)
+      .map_field("chips", &PetPackInfo::chips)
+      .list_field("attrs", &PetPackInfo::attrs)
+      .list_field("chipids", &PetPackInfo::chipids)
       .field("AllPetScore", &PetPackInfo::AllPetScore);
   script::Class<petPack>("petPack", false)
-      .field("havepets", &petPack::havepets)
-      .field("nohave", &petPack::nohave);
+      .list_field("havepets", &petPack::havepets)
+      .list_field("nohave", &petPack::nohave);
   script::Class<PointInfo>("PointInfo", false)
       .field("type", &PointInfo::type)
       .field("nextTime", &PointInfo::nextTime)
@@ -95,11 +94,11 @@ void RegisterOwnRecords() {
   script::Class<TeamTowerInfo>("TeamTowerInfo", false)
       .field("floor", &TeamTowerInfo::floor)
       .field("reward", &TeamTowerInfo::reward)
-      .property("rewards", [](const TeamTowerInfo& r) { return Elements(r.rewards); });
+      .list_field("rewards", &TeamTowerInfo::rewards);
   script::Class<SpellInfo>("SpellInfo", false)
       .field("id", &SpellInfo::id)
-      .property("attrs", [](const SpellInfo& r) { return Copy(r.attrs); })
-      .property("eAttrs", [](const SpellInfo& r) { return Copy(r.eAttrs); })
+      .list_field("attrs", &SpellInfo::attrs)
+      .list_field("eAttrs", &SpellInfo::eAttrs)
       .method("Spellredpoint",
               [](const SpellInfo& r) { return Database::game && r.Spellredpoint(*Database::game); })
       .method("SpellNextLevel", [](const SpellInfo& r) {
@@ -108,23 +107,23 @@ void RegisterOwnRecords() {
   script::Class<Jewelinfo>("Jewelinfo", false)
       .field("uid", &Jewelinfo::uid)
       .field("bid", &Jewelinfo::bid)
-      .property("attrs", [](const Jewelinfo& r) { return Copy(r.attrs); })
-      .property("exAttrs", [](const Jewelinfo& r) { return Copy(r.exAttrs); })
-      .property("use", [](const Jewelinfo& r) { return Elements(r.use); })
+      .list_field("attrs", &Jewelinfo::attrs)
+      .list_field("exAttrs", &Jewelinfo::exAttrs)
+      .list_field("use", &Jewelinfo::use)
       .field("isSuccess", &Jewelinfo::isSuccess)
-      .property("randAttrs", [](const Jewelinfo& r) { return Elements(r.randAttrs); })
+      .list_field("randAttrs", &Jewelinfo::randAttrs)
       .field("score", &Jewelinfo::score);
   script::Class<Runeinfo>("Runeinfo", false)
       .field("uid", &Runeinfo::uid)
       .field("bid", &Runeinfo::bid)
-      .property("attrs", [](const Runeinfo& r) { return Copy(r.attrs); })
-      .property("exAttrs", [](const Runeinfo& r) { return Copy(r.exAttrs); })
+      .list_field("attrs", &Runeinfo::attrs)
+      .list_field("exAttrs", &Runeinfo::exAttrs)
       .field("isSuccess", &Runeinfo::isSuccess)
       .field("use", &Runeinfo::use);
   script::Class<DungeonInfoManager>("DungeonInfoManager", false)
-      .property("DungeonInfoDic", [](const DungeonInfoManager& r) -> const auto& { return r.DungeonInfoDic; })
-      .property("starRewardList", [](const DungeonInfoManager& r) { return Copy(r.starRewardList); })
-      .property("exinfoList", [](const DungeonInfoManager& r) { return Copy(r.exinfoList); });
+      .map_field("DungeonInfoDic", &DungeonInfoManager::DungeonInfoDic)
+      .list_field("starRewardList", &DungeonInfoManager::starRewardList)
+      .list_field("exinfoList", &DungeonInfoManager::exinfoList);
 }
 
 void RegisterGuildRecords() {
@@ -142,9 +141,9 @@ void RegisterGuildRecords() {
       .field("masterName", &GuildInfo::masterName)
       .field("showinfo", &GuildInfo::showinfo)
       .field("masterLevel", &GuildInfo::masterLevel)
-      .property("attrs", [](const GuildInfo& r) { return Copy(r.attrs); })
+      .list_field("attrs", &GuildInfo::attrs)
       .field("power", &GuildInfo::power)
-      .property("builds", [](const GuildInfo& r) { return Copy(r.builds); })
+      .list_field("builds", &GuildInfo::builds)
       .field("foodOpenTime", &GuildInfo::foodOpenTime)
       .field("foodEveryDay", &GuildInfo::foodEveryDay)
       .field("erveyDay", &GuildInfo::erveyDay)
@@ -159,7 +158,7 @@ void RegisterGuildRecords() {
       .field("online", &GuildMember::online)
       .field("devote", &GuildMember::devote)
       .field("login", &GuildMember::login)
-      .property("date", [](const GuildMember& r) { return Copy(r.date); })
+      .list_field("date", &GuildMember::date)
       .field("power", &GuildMember::power)
       .field("sign", &GuildMember::sign)
       .field("resource", &GuildMember::resource)
@@ -168,7 +167,7 @@ void RegisterGuildRecords() {
       .field("finish", &GuildMissionInfo::finish)
       .field("accept", &GuildMissionInfo::accept)
       .field("count", &GuildMissionInfo::count)
-      .property("task", [](const GuildMissionInfo& r) { return Elements(r.task); });
+      .list_field("task", &GuildMissionInfo::task);
   script::Class<GuildSkillInfo>("GuildSkillInfo", false)
       .field("nowskill", &GuildSkillInfo::nowskill)
       .field("nextskill", &GuildSkillInfo::nextskill)
@@ -176,18 +175,18 @@ void RegisterGuildRecords() {
       .field("maxlevel", &GuildSkillInfo::maxlevel);
   script::Class<MyGuildInfo>("MyGuildInfo", false)
       .field("info", &MyGuildInfo::info)
-      .property("guildMember", [](const MyGuildInfo& r) -> const auto& { return r.guildMember; })
+      .map_field("guildMember", &MyGuildInfo::guildMember)
       .field("progress", &MyGuildInfo::progress)
-      .property("boxes", [](const MyGuildInfo& r) { return Copy(r.boxes); })
+      .list_field("boxes", &MyGuildInfo::boxes)
       .field("changeIcon", &MyGuildInfo::changeIcon)
       .field("changeName", &MyGuildInfo::changeName)
       .field("signNum", &MyGuildInfo::signNum)
-      .property("skills", [](const MyGuildInfo& r) { return Elements(r.skills); })
-      .property("datas", [](const MyGuildInfo& r) { return Copy(r.datas); })
+      .list_field("skills", &MyGuildInfo::skills)
+      .list_field("datas", &MyGuildInfo::datas)
       .field("todaylive", &MyGuildInfo::todaylive)
       .field("types", &MyGuildInfo::types)
-      .property("applies", [](const MyGuildInfo& r) { return Elements(r.applies); })
-      .property("showModel", [](const MyGuildInfo& r) { return Elements(r.showModel); })
+      .list_field("applies", &MyGuildInfo::applies)
+      .list_field("showModel", &MyGuildInfo::showModel)
       .field("sign", &MyGuildInfo::sign);
 }
 
@@ -197,7 +196,7 @@ void RegisterModeRecords() {
       .field("name", &GroupTeamDetailMember::name)
       .field("power", &GroupTeamDetailMember::power)
       .field("ready", &GroupTeamDetailMember::ready)
-      .property("heros", [](const GroupTeamDetailMember& r) { return Copy(r.heros); })
+      .list_field("heros", &GroupTeamDetailMember::heros)
       .field("pos", &GroupTeamDetailMember::pos)
       .field("level", &GroupTeamDetailMember::level)
       .field("guildid", &GroupTeamDetailMember::guildid)
@@ -209,13 +208,13 @@ void RegisterModeRecords() {
       .field("password", &GroupTeamDetailInfo::password)
       .field("teamName", &GroupTeamDetailInfo::teamName)
       .field("param", &GroupTeamDetailInfo::param)
-      .field("member", &GroupTeamDetailInfo::member);
+      .list_field("member", &GroupTeamDetailInfo::member);
   script::Class<PVPTeam>("PVPTeam", false)
       .field("teamType", &PVPTeam::teamType)
       .field("param", &PVPTeam::param)
       .field("team", &PVPTeam::team);
   script::Class<KillStarInfo>("KillStarInfo", false)
-      .property("Teaminfos", [](const KillStarInfo& r) { return Elements(r.Teaminfos); })
+      .list_field("Teaminfos", &KillStarInfo::Teaminfos)
       .field("Teamroominfo", &KillStarInfo::Teamroominfo);
   script::Class<DartHomeInfo>("DartHomeInfo", false)
       .field("last", &DartHomeInfo::last)
@@ -226,7 +225,7 @@ void RegisterModeRecords() {
       .field("free", &DartHomeInfo::free)
       .field("dart", &DartHomeInfo::dart)
       .field("hinfo", &DartHomeInfo::hinfo)
-      .property("info", [](const DartHomeInfo& r) { return Elements(r.info); })
+      .list_field("info", &DartHomeInfo::info)
       .field("bless", &DartHomeInfo::bless)
       .field("bnum", &DartHomeInfo::bnum)
       .field("jipinFlag", &DartHomeInfo::jipinFlag)
@@ -239,14 +238,14 @@ void RegisterModeRecords() {
       .field("output", &OreHomeInfo::output)
       .field("cd", &OreHomeInfo::cd)
       .field("myOre", &OreHomeInfo::myOre)
-      .property("myhelp", [](const OreHomeInfo& r) { return Elements(r.myhelp); })
+      .list_field("myhelp", &OreHomeInfo::myhelp)
       .field("ore", &OreHomeInfo::ore);
   script::Class<MinInfo>("MinInfo", false)
       .field("mid", &MinInfo::mid)
       .field("tier", &MinInfo::tier)
       .field("before", &MinInfo::before)
       .field("after", &MinInfo::after)
-      .field("cell", &MinInfo::cell)
+      .list_field("cell", &MinInfo::cell)
       .property("reward", [](const MinInfo& r) { return Copies(r.reward); })
       .method("Clear", &MinInfo::Clear);
   script::Class<FairylandfightInfo>("FairylandfightInfo", false)
@@ -270,8 +269,8 @@ void RegisterModeRecords() {
       .field("level", &GodFinalPlayerInfo::level)
       .field("frame", &GodFinalPlayerInfo::frame)
       .field("icon", &GodFinalPlayerInfo::icon)
-      .property("team", [](const GodFinalPlayerInfo& r) { return Copy(r.team); })
-      .property("fightlog", [](const GodFinalPlayerInfo& r) { return Elements(r.fightlog); })
+      .list_field("team", &GodFinalPlayerInfo::team)
+      .list_field("fightlog", &GodFinalPlayerInfo::fightlog)
       .field("sid", &GodFinalPlayerInfo::sid)
       .field("sname", &GodFinalPlayerInfo::sname);
   script::Class<GodPlayerInfo>("GodPlayerInfo", false)
@@ -283,20 +282,20 @@ void RegisterModeRecords() {
       .field("power", &GodPlayerInfo::power)
       .field("areaname", &GodPlayerInfo::areaname)
       .field("rank", &GodPlayerInfo::rank)
-      .property("team", [](const GodPlayerInfo& r) { return Copy(r.team); });
+      .list_field("team", &GodPlayerInfo::team);
   script::Class<GodFighthomeInfo>("GodFighthomeInfo", false)
       .field("star", &GodFighthomeInfo::star)
       .field("rank", &GodFighthomeInfo::rank)
       .field("daywins", &GodFighthomeInfo::daywins)
       .field("cdtime", &GodFighthomeInfo::cdtime)
       .field("beforwins", &GodFighthomeInfo::beforwins)
-      .field("Finalfightplayers", &GodFighthomeInfo::Finalfightplayers);
+      .list_field("Finalfightplayers", &GodFighthomeInfo::Finalfightplayers);
   script::Class<GodFightInfo>("GodFightInfo", false)
       .field("homeInfo", &GodFightInfo::homeInfo)
-      .field("paiweOppos", &GodFightInfo::paiweOppos)
+      .list_field("paiweOppos", &GodFightInfo::paiweOppos)
       .field("paiweiRefreshCD", &GodFightInfo::paiweiRefreshCD)
-      .field("finalplayers", &GodFightInfo::finalplayers)
-      .property("groupPlayersDic", [](const GodFightInfo& r) -> const auto& { return r.groupPlayersDic; })
+      .list_field("finalplayers", &GodFightInfo::finalplayers)
+      .map_field("groupPlayersDic", &GodFightInfo::groupPlayersDic)
       .field("groupPlayerstables", &GodFightInfo::groupPlayerstables);
   script::Class<GBattleInfo>("GBattleInfo", false)
       .field("gid", &GBattleInfo::gid)
@@ -307,8 +306,8 @@ void RegisterModeRecords() {
       .field("members", &GBattleInfo::members)
       .field("gpower", &GBattleInfo::gpower)
       .field("gscore", &GBattleInfo::gscore)
-      .property("defends", [](const GBattleInfo& r) { return Elements(r.defends); })
-      .property("contributions", [](const GBattleInfo& r) { return Elements(r.contributions); })
+      .list_field("defends", &GBattleInfo::defends)
+      .list_field("contributions", &GBattleInfo::contributions)
       .field("wins", &GBattleInfo::wins)
       .field("win", &GBattleInfo::win);
   script::Class<PengLaiInfo>("PengLaiInfo", false)
@@ -334,8 +333,8 @@ void RegisterModeRecords() {
       .field("isAutoChallenge", &WorldBossInfo::isAutoChallenge)
       .field("CDtime", &WorldBossInfo::CDtime)
       .field("Change", &WorldBossInfo::Change)
-      .property("ranks", [](const WorldBossInfo& r) { return Elements(r.ranks); })
-      .property("ranksInfoDic", [](const WorldBossInfo& r) -> const auto& { return r.ranksInfoDic; })
+      .list_field("ranks", &WorldBossInfo::ranks)
+      .map_field("ranksInfoDic", &WorldBossInfo::ranksInfoDic)
       .property("allranksinfo", [](const WorldBossInfo& r) -> const auto& { return r.ranksInfoDic; });
   script::Class<ArmygroupTowerInfo>("ArmygroupTowerInfo", false)
       .field("homeinfo", &ArmygroupTowerInfo::homeinfo)
@@ -348,7 +347,7 @@ void RegisterModeRecords() {
 
 void RegisterEventRecords() {
   script::Class<ActivityHome>("ActivityHome", false)
-      .property("allActivityInfodic", [](const ActivityHome& r) -> const auto& { return r.allActivityInfodic; })
+      .map_field("allActivityInfodic", &ActivityHome::allActivityInfodic)
       .field("startDay", &ActivityHome::startDay);
   script::Class<ActivityDailyParam>("ActivityDailyParam", false)
       .field("aid", &ActivityDailyParam::aid)
@@ -357,38 +356,38 @@ void RegisterEventRecords() {
       .field("ui", &ActivityDailyParam::ui)
       .field("sort", &ActivityDailyParam::sort)
       .field("state", &ActivityDailyParam::state)
-      .property("info", [](const ActivityDailyParam& r) { return Copy(r.info); });
+      .list_field("info", &ActivityDailyParam::info);
   script::Class<ActivityDailyInfo>("ActivityDailyInfo", false)
-      .property("DailyActivityInfolist", [](const ActivityDailyInfo& r) { return Elements(r.DailyActivityInfolist); })
-      .property("DailyActivityInfodic", [](const ActivityDailyInfo& r) -> const auto& { return r.DailyActivityInfodic; });
+      .list_field("DailyActivityInfolist", &ActivityDailyInfo::DailyActivityInfolist)
+      .map_field("DailyActivityInfodic", &ActivityDailyInfo::DailyActivityInfodic);
   script::Class<OnlineGiftInfo>("OnlineGiftInfo", false)
       .field("type", &OnlineGiftInfo::type)
       .field("next", &OnlineGiftInfo::next)
-      .property("infos", [](const OnlineGiftInfo& r) { return Elements(r.infos); })
-      .property("rewards", [](const OnlineGiftInfo& r) { return Elements(r.rewards); })
+      .list_field("infos", &OnlineGiftInfo::infos)
+      .list_field("rewards", &OnlineGiftInfo::rewards)
       .field("step", &OnlineGiftInfo::step);
   script::Class<MorrowRewardInfo>("MorrowRewardInfo", false)
       .field("canGet", &MorrowRewardInfo::canGet)
-      .property("reward", [](const MorrowRewardInfo& r) { return Elements(r.reward); });
+      .list_field("reward", &MorrowRewardInfo::reward);
   script::Class<FirstPay>("FirstPay", false)
       .field("type", &FirstPay::type)
-      .property("awards", [](const FirstPay& r) { return Elements(r.awards); })
+      .list_field("awards", &FirstPay::awards)
       .field("receive", &FirstPay::receive)
-      .property("shows", [](const FirstPay& r) { return Elements(r.shows); })
+      .list_field("shows", &FirstPay::shows)
       .field("aid", &FirstPay::aid)
       .field("plan", &FirstPay::plan)
       .field("which", &FirstPay::which);
   script::Class<IntegralGiftInfo>("IntegralGiftInfo", false)
       .field("score", &IntegralGiftInfo::score)
-      .property("segs", [](const IntegralGiftInfo& r) { return Elements(r.segs); })
-      .property("task", [](const IntegralGiftInfo& r) { return Elements(r.task); });
+      .list_field("segs", &IntegralGiftInfo::segs)
+      .list_field("task", &IntegralGiftInfo::task);
   script::Class<ServerStartHomeInfo>("ServerStartHomeInfo", false)
       .field("firstlook", &ServerStartHomeInfo::firstlook)
-      .property("infosdic", [](const ServerStartHomeInfo& r) -> const auto& { return r.infosdic; })
+      .map_field("infosdic", &ServerStartHomeInfo::infosdic)
       .field("chips", &ServerStartHomeInfo::chips)
-      .property("shop", [](const ServerStartHomeInfo& r) { return Elements(r.shop); })
+      .list_field("shop", &ServerStartHomeInfo::shop)
       .field("endtime", &ServerStartHomeInfo::endtime)
-      .property("tabReds", [](const ServerStartHomeInfo& r) -> const auto& { return r.tabReds; })
+      .map_field("tabReds", &ServerStartHomeInfo::tabReds)
       .field("startday", &ServerStartHomeInfo::startday);
   script::Class<WorshipInfo>("WorshipInfo", false)
       .field("sid", &WorshipInfo::sid)
@@ -402,12 +401,12 @@ void RegisterEventRecords() {
   script::Class<AchieveTask>("AchieveTask", false)
       .field("cfg", &AchieveTask::cfg)
       .field("last", &AchieveTask::last)
-      .property("param", [](const AchieveTask& r) { return Copy(r.param); });
+      .list_field("param", &AchieveTask::param);
   script::Class<AllTaskInfo>("AllTaskInfo", false)
-      .property("normalTaskInfo", [](const AllTaskInfo& r) -> const auto& { return r.normalTaskInfo; });
+      .map_field("normalTaskInfo", &AllTaskInfo::normalTaskInfo);
   script::Class<ShopInfo>("ShopInfo", false)
       .field("shopid", &ShopInfo::shopid)
-      .property("items", [](const ShopInfo& r) -> const auto& { return r.items; })
+      .map_field("items", &ShopInfo::items)
       .field("next", &ShopInfo::next)
       .field("lockNum", &ShopInfo::lockNum);
   script::Class<EventBookInfo>("EventBookInfo", false)
@@ -419,8 +418,8 @@ void RegisterEventRecords() {
       });
   script::Class<RankingListInfo>("RankingListInfo", false)
       .field("type", &RankingListInfo::type)
-      .property("todayDic", [](const RankingListInfo& r) -> const auto& { return r.todayDic; })
-      .property("yestodayDic", [](const RankingListInfo& r) -> const auto& { return r.yestodayDic; })
+      .map_field("todayDic", &RankingListInfo::todayDic)
+      .map_field("yestodayDic", &RankingListInfo::yestodayDic)
       .field("selfRank", &RankingListInfo::selfRank)
       .field("selfData", &RankingListInfo::selfData)
       .field("change", &RankingListInfo::change)
@@ -428,7 +427,7 @@ void RegisterEventRecords() {
       .field("yestodayinfo", &RankingListInfo::yestodayinfo)
       .method("dictoTable", &RankingListInfo::dictoTable);
   script::Class<AllRankingListInfo>("AllRankingListInfo", false)
-      .property("allRankListDic", [](const AllRankingListInfo& r) -> const auto& { return r.allRankListDic; });
+      .map_field("allRankListDic", &AllRankingListInfo::allRankListDic);
   script::Class<HitMiceRankInfo>("HitMiceRankInfo", false)
       .field("pid", &HitMiceRankInfo::pid)
       .field("name", &HitMiceRankInfo::name)
@@ -468,23 +467,23 @@ void ExtendEarlierRecords() {
       .field("id", &TabledMail::id)
       .field("stamp", &TabledMail::stamp)
       .field("tid", &TabledMail::tid)
-      .property("replace", [](const TabledMail& r) { return Copy(r.replace); })
+      .list_field("replace", &TabledMail::replace)
       .field("open", &TabledMail::open)
       .field("stat", &TabledMail::stat)
-      .property("rewards", [](const TabledMail& r) { return Elements(r.rewards); })
+      .list_field("rewards", &TabledMail::rewards)
       .field("type", &TabledMail::type);
   script::Class<TaskInfo>("TaskInfo").field("configTask", &TaskInfo::configTask);
   script::Class<FairylandOppoInfo>("FairylandOppoInfo")
-      .property("spells", [](const FairylandOppoInfo& r) { return Copy(r.spells); })
-      .property("roleList", [](const FairylandOppoInfo& r) { return Elements(r.roleList); });
+      .list_field("spells", &FairylandOppoInfo::spells)
+      .list_field("roleList", &FairylandOppoInfo::roleList);
   script::Class<FairylandInfo>("FairylandInfo")
-      .property("fight", [](const FairylandInfo& r) -> const auto& { return r.fight; })
+      .map_field("fight", &FairylandInfo::fight)
       .field("camerapos", &FairylandInfo::camerapos)
       .method("SetFairylandInfo", &FairylandInfo::SetFairylandInfo);
   script::Class<VanityInfo>("VanityInfo")
-      .field("myOpenedMine", &VanityInfo::myOpenedMine)
-      .property("myOpenedMinedic", [](const VanityInfo& r) -> const auto& { return r.myOpenedMinedic; })
-      .property("myawardsdic", [](const VanityInfo& r) -> const auto& { return r.myawardsdic; })
+      .list_field("myOpenedMine", &VanityInfo::myOpenedMine)
+      .map_field("myOpenedMinedic", &VanityInfo::myOpenedMinedic)
+      .map_field("myawardsdic", &VanityInfo::myawardsdic)
       .property("showAward", [](const VanityInfo& r) { return Copies(r.showAward); })
       .method("GetAward", [](const VanityInfo& r) { return Copies(r.showAward); })
       .method("ShowAward", &VanityInfo::ShowAward);
@@ -492,12 +491,7 @@ void ExtendEarlierRecords() {
       .field("level", &Fieldinfo::level)
       .field("crop", &Fieldinfo::crop);
   script::Class<ManorInfo>("ManorInfo")
-      .property("fields", [](const ManorInfo& r) -> const auto& { return r.fields; },
-                [](ManorInfo& r, std::map<int32_t, std::shared_ptr<Fieldinfo>> v) {
-                  if (std::any_of(v.begin(), v.end(), [](const auto& e) { return !e.second; }))
-                    throw script::TypeError("a field cannot be nil");
-                  r.fields = std::move(v);
-                })
+      .map_field("fields", &ManorInfo::fields)
       .field("friendListInfo", &ManorInfo::friendListInfo)
       .method("GetManorCropsCount", static_cast<int32_t (ManorInfo::*)(int32_t, int32_t) const>(
                                         &ManorInfo::GetManorCropsCount))

@@ -5,6 +5,7 @@
 #include <google/protobuf/repeated_field.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,5 +46,26 @@ void Assign(NumList<T>& list, const std::vector<T>& values) {
   list = NewNums<T>();
   list->Add(values.begin(), values.end());
 }
+
+// A record handed over as a table of its fields and properties (ToTable): the script reads a
+// snapshot, and writes to the table never reach the record. A missing record is nothing.
+template <class T>
+std::optional<script::Table> RecordTable(lua_State* L, const std::shared_ptr<T>& record) {
+  if (!record) return std::nullopt;
+  return script::ToTable(L, record);
+}
+
+namespace detail {
+template <auto Fn, class = decltype(Fn)>
+struct TableOf;
+template <auto Fn, class R, class... A>
+struct TableOf<Fn, R (*)(A...)> {
+  static std::optional<script::Table> Call(lua_State* L, A... args) { return RecordTable(L, Fn(args...)); }
+};
+}  // namespace detail
+
+// The store reader Fn with its record result as a table: `RecordAsTable<&store::GetShopInfo>`.
+template <auto Fn>
+constexpr auto RecordAsTable = &detail::TableOf<Fn>::Call;
 
 }  // namespace data::bind

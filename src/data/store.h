@@ -1,8 +1,11 @@
 // The store half of Database: flat operations over the session's GameData and the tables for
 // the scripts (registered under the script class "Database") and for a few native callers.
-// Results are native values; the script bridge turns lists, maps and records into script
-// tables. Every keyed read that misses answers nothing, 0 or false; every keyed write that
-// misses does nothing; without a session every operation answers as for a miss.
+// Results are native values; the script binding picks each one's form: a record reaches the
+// scripts as a table of its fields (a snapshot: writes to it do not reach the record), a list as
+// a new table 1..n, a map as a keyed table; the few readers that hand out a record unconverted
+// (GetManorInfo, GetRankinfo) give the live record itself. Every keyed read that misses answers
+// nothing, 0 or false; every keyed write that misses does nothing; without a session every
+// operation answers as for a miss.
 #pragma once
 
 #include <tsl/ordered_map.h>

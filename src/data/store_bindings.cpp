@@ -13,6 +13,11 @@ namespace {
 
 namespace s = store;
 
+// Orders a friend list in place: a list object (the native list itself) or a script's own array.
+void SortFriendList(const std::shared_ptr<std::vector<std::shared_ptr<FriendInfo>>>& list) {
+  if (list) s::GetFriendInfoSort(*list);
+}
+
 // Orders the script's own array of friends in place (the native order of GetFriendInfoSort).
 void SortFriendTable(const script::Table& list) {
   if (!list.Valid()) return;
@@ -35,12 +40,12 @@ void RegisterReaders() {
       .static_method("GetTalkTaskList", &s::GetTalkTaskList)
       .static_method("GetFashionInfo", &s::GetFashionInfo)
       .static_method("GetAlltmailsTable", &s::GetAlltmailsTable)
-      .static_method("GettmailsTable", &s::GettmailsTable)
-      .static_method("GetFightInfo", &s::GetFightInfo)
+      .static_method("GettmailsTable", RecordAsTable<&s::GettmailsTable>)
+      .static_method("GetFightInfo", RecordAsTable<&s::GetFightInfo>)
       .static_method("GetFightRoundMax", &s::GetFightRoundMax)
       .static_method("GetOpenedMin", &s::GetOpenedMin)
       .static_method("CheckMinisOpen", &s::CheckMinisOpen)
-      .static_method("GetMininfo", &s::GetMininfo)
+      .static_method("GetMininfo", RecordAsTable<&s::GetMininfo>)
       .static_method("ClearReUI", &s::ClearReUI)
       .static_method("SetVanitybeforid", &s::SetVanitybeforid)
       .static_method("DicClear", &s::DicClear)
@@ -50,38 +55,38 @@ void RegisterReaders() {
       .static_method("GetReward", [](int32_t group) { return s::GetReward(group); })
       .static_method("ReturnNewTitleId", &s::ReturnNewTitleId)
       .static_method("SetEventJewelShop", &s::SetEventJewelShop)
-      .static_method("GetPayCard", &s::GetPayCard)
+      .static_method("GetPayCard", RecordAsTable<&s::GetPayCard>)
       .static_method("GetallPayCard", &s::GetallPayCard)
       .static_method("Getbuybackinfos", &s::Getbuybackinfos)
       .static_method("GetCardResult", &s::GetCardResult)
       .static_method("GetGuildInfo", &s::GetGuildInfo)
       .static_method("GetGuildMember", &s::GetGuildMember)
-      .static_method("GetGuildHomeInfo", &s::GetGuildHomeInfo)
-      .static_method("GetMyGuildInfo", &s::GetMyGuildInfo)
+      .static_method("GetGuildHomeInfo", RecordAsTable<&s::GetGuildHomeInfo>)
+      .static_method("GetMyGuildInfo", RecordAsTable<&s::GetMyGuildInfo>)
       .static_method("GetMyGuildBuilding", &s::GetMyGuildBuilding)
-      .static_method("GetGuildMissionInfo", &s::GetGuildMissionInfo)
+      .static_method("GetGuildMissionInfo", RecordAsTable<&s::GetGuildMissionInfo>)
       .static_method("GetGuildMissionList", &s::GetGuildMissionList)
       .static_method("GetGuildSkillInfo", &s::GetGuildSkillInfo)
       .static_method("SetbackguildUI", &s::SetbackguildUI)
       .static_method("GetplayerProfileList",
-                     static_cast<std::shared_ptr<pb::PBPlayerProfile> (*)(int32_t)>(
-                         &s::GetplayerProfileList))
+                     RecordAsTable<static_cast<std::shared_ptr<pb::PBPlayerProfile> (*)(int32_t)>(
+                         &s::GetplayerProfileList)>)
       .static_method("GetplayerProfileList",
-                     static_cast<std::shared_ptr<pb::PBPlayerProfile> (*)()>(&s::GetplayerProfileList))
+                     RecordAsTable<static_cast<std::shared_ptr<pb::PBPlayerProfile> (*)()>(&s::GetplayerProfileList)>)
       .static_method("GetRankinfo", &s::GetRankinfo)
       .static_method("GetHelperList", &s::GetHelperList)
-      .static_method("GetPvpteaminfo", &s::GetPvpteaminfo)
+      .static_method("GetPvpteaminfo", RecordAsTable<&s::GetPvpteaminfo>)
       .static_method("GetfairylandalloppoInfo", &s::GetfairylandalloppoInfo)
       .static_method("GetfairylandallfightInfo", &s::GetfairylandallfightInfo)
-      .static_method("GetfairylandoppoInfo", &s::GetfairylandoppoInfo)
-      .static_method("GetfairylandfightInfo", &s::GetfairylandfightInfo)
-      .static_method("GetPenglaiInfo", &s::GetPenglaiInfo)
-      .static_method("Getxianluzhengfenginfo", &s::Getxianluzhengfenginfo)
+      .static_method("GetfairylandoppoInfo", RecordAsTable<&s::GetfairylandoppoInfo>)
+      .static_method("GetfairylandfightInfo", RecordAsTable<&s::GetfairylandfightInfo>)
+      .static_method("GetPenglaiInfo", RecordAsTable<&s::GetPenglaiInfo>)
+      .static_method("Getxianluzhengfenginfo", RecordAsTable<&s::Getxianluzhengfenginfo>)
       .static_method("GetOnlineGiftshowReward", &s::GetOnlineGiftshowReward)
       .static_method("GetOnlineGiftReward", &s::GetOnlineGiftReward)
       .static_method("GetMorrowRewardinfo", &s::GetMorrowRewardinfo)
-      .static_method("GetServerStartTaskinfo", &s::GetServerStartTaskinfo)
-      .static_method("GetRareHeroState", &s::GetRareHeroState)
+      .static_method("GetServerStartTaskinfo", RecordAsTable<&s::GetServerStartTaskinfo>)
+      .static_method("GetRareHeroState", RecordAsTable<&s::GetRareHeroState>)
       .static_method("GetPayLevelUp", &s::GetPayLevelUp)
       .static_method("GetEmojiCount", &s::GetEmojiCount);
 }
@@ -89,8 +94,9 @@ void RegisterReaders() {
 void RegisterSelectionsAndViews() {
   script::Class<Database>("Database")
       .static_method("GetAchieve", &s::GetAchieve)
-      .static_method("GetServerStartshopinfo", &s::GetServerStartshopinfo)
-      .static_method("GetVipInfo", &s::GetVipInfo)
+      .static_method("GetServerStartshopinfo", RecordAsTable<&s::GetServerStartshopinfo>)
+      .static_method("GetVipInfo", RecordAsTable<&s::GetVipInfo>)
+      .static_method("GetFriendInfoSort", &SortFriendList)
       .static_method("GetFriendInfoSort", &SortFriendTable)
       .static_method("SortGuildMember", &s::SortGuildMember)
       .static_method("GetConfigSkill", &s::GetConfigSkill)

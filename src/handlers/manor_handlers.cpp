@@ -84,7 +84,7 @@ void ReceivePBManorWishResponse(const std::shared_ptr<pb::PBManorWishResponse>& 
   SetEventBook(game, kWishSlot, 0, false);
   const bool onFriend = reply->vid() != 0 || reply->type() != 0;
   if (onFriend)
-    for (auto& f : own->friendListInfo.list)
+    for (auto& f : own->friendListInfo->list)
       if (f && f->pid == reply->vid()) f->state = 1;
   auto target = ManorAt(game, onFriend ? 1 : 0, "ReceivePBManorWishResponse");
   if (!target) return;

@@ -39,10 +39,10 @@ void ReceivePBRefreshTeamList(const std::shared_ptr<pb::PBRefreshTeamList>& push
   }
 }
 
-void SetConstellation(data::GameData& game, const pb::Constellation& info) {
-  auto record = std::make_shared<pb::PBConstellationHomeResponse>();
-  *record->mutable_info() = info;
-  game.constellation = std::move(record);
+// The reply's own step record, shared with the reply.
+template <class Reply>
+void SetConstellation(data::GameData& game, const std::shared_ptr<Reply>& reply) {
+  game.constellation = data::Share(reply, reply->mutable_info());
 }
 
 using Formation = std::shared_ptr<pb::PBFormationResponse>;
@@ -70,11 +70,11 @@ std::vector<HandlerEntry> TeamHandlers() {
               g.teamListInfo[0]->formation = Share(m, m->mutable_formation());
           }}),
       Row<pb::PBConstellationHomeResponse>("ReceivePBConstellationHomeResponse", {
-          .write = [](data::GameData& g, const ConsHome& m) { SetConstellation(g, m->info()); },
+          .write = [](data::GameData& g, const ConsHome& m) { SetConstellation(g, m); },
           .windows = {{Reach::Open, "ConstellationUI", "Receivehomeinfo", {}}},
           .then = [](const ConsHome&) { queries::SetRed(queries::red::kConstellation, queries::CheckConstellationUp()); }}),
       Row<pb::PBConstellationUpResponse>  ("ReceivePBConstellationUpResponse",   {
-          .write = [](data::GameData& g, const ConsUp& m) { SetConstellation(g, m->info()); },
+          .write = [](data::GameData& g, const ConsUp& m) { SetConstellation(g, m); },
           .windows = {{Reach::Found, "ConstellationUI", "Refreshinfo",
                        {[](const ConsUp& m) -> ScriptArg { return m->info().level(); }}}},
           .then = [](const ConsUp&) {

@@ -117,7 +117,7 @@ bool CheckOtherFriendAddRedState() {
 bool CheckConstellationUp() {
   data::GameData* game = Game();
   if (!game || !game->player || !game->constellation) return false;
-  const auto& info = game->constellation->info();
+  const auto& info = *game->constellation;
   auto last = data::FindRow<ConfigConsStage>(data::Table<ConfigConsStage>().getDataCount() - 1);
   auto row = data::FindRow<ConfigConstellation>(info.level());
   if (!last || !row || game->player->level < row->starLimit) return false;

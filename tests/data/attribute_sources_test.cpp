@@ -145,8 +145,8 @@ class AttributeSourcesTest : public testing::HeroTest {
     SetConstellation(3, 0);
   }
   void SetConstellation(int level, int stage) {
-    game().constellation->mutable_info()->set_level(level);
-    game().constellation->mutable_info()->set_stage(stage);
+    game().constellation->set_level(level);
+    game().constellation->set_stage(stage);
   }
   void Titles(int32_t) {
     auto title = [](int id, int type, IntIntTerm attr) {

@@ -143,17 +143,21 @@ TEST_F(ChatStore, PrivateQueuesOnlyForKnownPartnersWindowToldAlways) {
 }
 
 TEST_F(ChatStore, RemovingTheShownPartnerShowsAnotherOrNone) {
-  for (int32_t pid : {3, 5}) {
+  // Added 8, 3, 5: the first left in that order is 8, not the lowest pid.
+  for (int32_t pid : {8, 3, 5}) {
     chat.privateplayerdic[pid] = std::make_shared<PrivatPlayerinfo>();
     chat.AddprivatePlayer(pid);
   }
   chat.SetnowPrivateid(5);
   chat.RemoveprivatePlayer(5);
-  EXPECT_EQ(chat.nowprivatpid, 3);
+  EXPECT_EQ(chat.nowprivatpid, 8);
+  chat.SetnowPrivateid(3);
   EXPECT_EQ(chat.GetChannel(2)->GetPrivatechats(5), nullptr);
   chat.RemoveprivatePlayer(9);
   EXPECT_EQ(chat.nowprivatpid, 3);
   chat.RemoveprivatePlayer(3);
+  EXPECT_EQ(chat.nowprivatpid, 8);
+  chat.RemoveprivatePlayer(8);
   EXPECT_EQ(chat.nowprivatpid, 0);
 }
 

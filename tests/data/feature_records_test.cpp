@@ -145,7 +145,7 @@ TEST_F(SessionTest, ManorFriendListOrder) {
     info->pid = f.pid;
     info->state = f.state;
     info->online = f.online;
-    manor.friendListInfo.list.push_back(info);
+    manor.friendListInfo->list.push_back(info);
   }
   std::vector<int32_t> order;
   for (const auto& f : manor.GetFriendListInfo()) order.push_back(f->pid);

@@ -171,7 +171,7 @@ TEST_F(SessionTest, FriendListRepliesFillTheirTargets) {
 
   reply.set_type(7);
   game->SaveFriendListInfo(OnWire(reply));
-  const auto& manorFriends = game->manorinfo[0]->friendListInfo.list;
+  const auto& manorFriends = game->manorinfo[0]->friendListInfo->list;
   ASSERT_EQ(manorFriends.size(), 2u);
   EXPECT_EQ(manorFriends[0]->teamfloor, 0);
   EXPECT_EQ(manorFriends[0]->lastLogin, 0);

@@ -38,9 +38,9 @@ TEST_F(RecordBindingsTest, LineUpsVipAndGuildStayValidAcrossReplies) {
   game().myguildInfo->SetGuildInfo(OnWire(GuildHome("Moon", 2)));
 
   Run(R"(
-    team = Database.game.teamListInfo[1]
-    spells, position = team.spells, team.list[1]
-    assert(team.tid == 3 and position.hid == 20001 and spells[2] == 6)
+    team = Database.game.teamListInfo[0]
+    spells, position = team.spells, team.list[0]
+    assert(team.tid == 3 and position.hid == 20001 and spells[1] == 6 and spells.Count == 2)
     local vip = Database.game.VipInfo
     vip:addparameter()
     assert(vip.score == 40 and vip.supervipflag and vip.thirtyflag and not vip.hundredflag)
@@ -60,9 +60,10 @@ TEST_F(RecordBindingsTest, LineUpsVipAndGuildStayValidAcrossReplies) {
   state.Collect();
 
   Run(R"(
-    assert(team.tid == 4 and #team.list == 0 and team.spells[1] == 9)
-    assert(spells[2] == 6 and position.hid == 20001, "held copies and messages are the old ones")
-    assert(home.info.name == "Sun" and oldInfo.name == "Moon")
+    assert(team.tid == 4 and #team.list == 0 and team.spells[0] == 9)
+    assert(spells[1] == 6 and position.hid == 20001, "held lists and messages are the old ones")
+    assert(home.info.name == "Moon" and oldInfo.name == "Moon", "the tables are of the records then")
+    assert(Database.GetGuildHomeInfo().info.name == "Sun")
     assert(Database.GetGuildMember()[77].job == 4)
     assert(not Database.game.VipInfo.supervipflag and Database.GetPayCard(104) == nil)
   )");
@@ -76,11 +77,11 @@ TEST_F(RecordBindingsTest, PlayerMethodsAndTemplateMails) {
   mail->add_replace("Moon");
   game().player->Settmails(mails);
   Run(R"(
-    local player = Database.GetPlayerInfo()
+    local player = Database.game.player
     player:SetPlayerIcon(20005, 72001)
     assert(player:GetVITMax() == 0, "no level row: the table part of the cap is 0")
     local mail = Database.GettmailsTable(1 << 40)
-    assert(mail.tid == 12 and mail.replace[1] == "Moon")
+    assert(mail.tid == 12 and mail.replace[0] == "Moon")
     assert(Database.GetAlltmailsTable()[1 << 40].tid == 12)
   )");
   EXPECT_EQ(game().player->icon, 20005);
@@ -106,12 +107,16 @@ TEST_F(RecordBindingsTest, FriendArraySortedInPlaceAndMineAwards) {
   Run(R"(
     local list = Database.game.localFriendListInfo.list
     Database.GetFriendInfoSort(list)
-    assert(list[1].pid == 3 and list[2].pid == 2 and list[3].pid == 1)
+    assert(list[0].pid == 3 and list[1].pid == 2 and list[2].pid == 1)
+    local copy = {list[2], list[1], list[0]}
+    Database.GetFriendInfoSort(copy)
+    assert(copy[1].pid == 3 and copy[3].pid == 1, "a script's own array is sorted as well")
     local vanity = Database.game.vanityInfo
     assert(vanity:GetAward()[1].value == 5)
     vanity:ShowAward()
   )");
   EXPECT_EQ(windows->awards, (std::vector<std::pair<int32_t, int32_t>>{{1001, 5}}));
+  EXPECT_EQ(game().localFriendListInfo->list[0]->pid, 3) << "the native list itself is sorted";
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(ScriptBindingsTest, ScriptsKeepWhatTheyHoldAfterTheNativeSideReplacesIt) 
   Run(R"(
     held = Database.game.player
     heldWish = Database.GetManorInfo(0).wish
-    assert(held.level == 30 and held.name == "first" and held.money[1] == 5)
+    assert(held.level == 30 and held.name == "first" and held.money[0] == 5)
     assert(Database.GetItemCount(1000) == 5 and Database.GetItemCount(1007) == 0)
     Database.game.CurrentTeamIndex = 3
   )");
@@ -115,7 +115,7 @@ TEST_F(ScriptBindingsTest, ScriptsWriteTheManorRecordThroughItsWritersAndFields)
     m:SetPBManorHarvestResponse(harvest)
     m:SetPBManorWish(wish)
     assert(m.skills[2] == 5 and m.fields[1].crop == 8 and m.nextTime == 5000 and m.wish.level == 6)
-    assert(m.shows[1].key == 10001)
+    assert(m.shows[0].key == 10001 and m.shows.Count == 1)
     m.themes = {5, 6, 7}
     m.skills = {[3] = 1}
     m.fields = {[0] = m.fields[1]}
@@ -133,7 +133,7 @@ TEST_F(ScriptBindingsTest, ScriptsWriteTheManorRecordThroughItsWritersAndFields)
   ASSERT_EQ(m.fields.size(), 1u);
   EXPECT_EQ(m.fields.at(0)->crop, 8);
   EXPECT_EQ(m.shows->size(), 0);
-  EXPECT_EQ(m.friendListInfo.data, 9);
+  EXPECT_EQ(m.friendListInfo->data, 9);
   EXPECT_EQ(m.wish->level(), 6);
 }
 
@@ -181,8 +181,8 @@ TEST_F(ScriptBindingsTest, AnActivityShowsItsAchievementAndExchangeItems) {
   game->activityinfo->allActivityInfodic["7_1"] = activity;
   Run(R"(
     local a = Database.game.activityinfo.allActivityInfodic["7_1"]
-    assert(#a.achieve == 1 and a.achieve[1].grid == 3)
-    assert(#a.exchange == 1 and a.exchange[1].grid == 4 and a.exchange[1].cutoff == "x")
+    assert(#a.achieve == 1 and a.achieve[0].grid == 3)
+    assert(#a.exchange == 1 and a.exchange[0].grid == 4 and a.exchange[0].cutoff == "x")
   )");
 }
 
@@ -262,8 +262,8 @@ TEST_F(ScriptBindingsTest, StateRootAccessorsPropertiesAndSceneParts) {
     assert(#g.fortPos == 6)
     g.fortPos = {1, 2, 3, 4, 5, 6, 7}
     g:ChangePos(1, 2)  -- no formation scene yet: nothing happens
-    assert(#g.heroDecFlag == 6 and g.heroDecFlag[1] == false and #g.nowHeroDecompose == 0)
-    assert(g.constellation ~= nil and #g.TalkTaskIDList == 0)
+    assert(#g.heroDecFlag == 6 and g.heroDecFlag[0] == false and #g.nowHeroDecompose == 0)
+    assert(g.constellation.level == 0 and #g.TalkTaskIDList == 0)
     g.TalkTaskIDList = {4}
     assert(Database.blobal.graphics == 0 and Database.blobal.shadow == false)
   )");

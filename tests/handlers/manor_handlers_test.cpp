@@ -129,13 +129,13 @@ const RowCase kRows[] = {
          [](data::GameData& g) {
            auto f = std::make_shared<data::FriendInfo>();
            f->pid = 0;
-           g.Manor(0)->friendListInfo.list.push_back(f);
+           g.Manor(0)->friendListInfo->list.push_back(f);
          },
      .check =
          [](data::GameData& g) {
            EXPECT_EQ(g.Manor(0)->iswish, 1);
            EXPECT_EQ(g.Manor(0)->wish->exp(), 30);
-           EXPECT_EQ(g.Manor(0)->friendListInfo.list[0]->state, 0);
+           EXPECT_EQ(g.Manor(0)->friendListInfo->list[0]->state, 0);
            EXPECT_EQ(current->sounds, Strings{"Divine"});
          }},
     {.name = "WishOnAFriendsWindmill",
@@ -147,12 +147,12 @@ const RowCase kRows[] = {
            for (int32_t pid : {44, 45, 44}) {
              auto f = std::make_shared<data::FriendInfo>();
              f->pid = pid;
-             g.Manor(0)->friendListInfo.list.push_back(f);
+             g.Manor(0)->friendListInfo->list.push_back(f);
            }
          },
      .check =
          [](data::GameData& g) {
-           const auto& list = g.Manor(0)->friendListInfo.list;
+           const auto& list = g.Manor(0)->friendListInfo->list;
            EXPECT_EQ(list[0]->state + list[1]->state + list[2]->state, 2);
            EXPECT_EQ(g.Manor(1)->iswish, 1);
            EXPECT_EQ(g.Manor(0)->iswish, -1);

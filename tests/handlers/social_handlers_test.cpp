@@ -373,7 +373,7 @@ const RowCase kRows[] = {
      }),
      .check =
          [](data::GameData& g) {
-           EXPECT_EQ(g.Manor(0)->friendListInfo.list.size(), 1u);
+           EXPECT_EQ(g.Manor(0)->friendListInfo->list.size(), 1u);
            EXPECT_EQ(current->opened, Strings{"Manor_FriendUI"});
          }},
     {.name = "FriendAddGoesToTheApplyWindowOnly",

@@ -102,7 +102,7 @@ TEST_F(TeamTest, ConstellationHomeSetsTheRedPointAndTheStepLeavesIt) {
   home.mutable_info()->set_level(3);
   Receive(home);  // the window is closed: the red point is still written (no stage row: nothing to do)
   EXPECT_FALSE(game().RedStateDic[3]);
-  EXPECT_EQ(game().constellation->info().level(), 3);
+  EXPECT_EQ(game().constellation->level(), 3);
   EXPECT_TRUE(windows->calls.empty());
 
   game().RedStateDic[3] = true;
@@ -111,7 +111,7 @@ TEST_F(TeamTest, ConstellationHomeSetsTheRedPointAndTheStepLeavesIt) {
   step.mutable_info()->set_level(4);
   Receive(step);
   EXPECT_TRUE(game().RedStateDic[3]);
-  EXPECT_EQ(game().constellation->info().level(), 4);
+  EXPECT_EQ(game().constellation->level(), 4);
   EXPECT_EQ(windows->calls, Strings{"ConstellationUI.Refreshinfo(4)"});
   EXPECT_EQ(windows->sounds, Strings{"constellation"});
   EXPECT_EQ(events, Strings{"CreateHero"});

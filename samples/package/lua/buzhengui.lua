@@ -6,9 +6,10 @@ require("citybackui")
 plus.class("BuZhengUI", CityBackUI)
 RoadScenes = RoadScenes or {}
 
+-- The first team's line-up: the team's own position list (0-based).
 local function Formation()
-  local team = Database.game.teamListInfo[1]
-  return team and team.formation or {}
+  local team = Database.game.teamListInfo[0]
+  return team and team.formation
 end
 
 function BuZhengUI:OnOpen()
@@ -16,13 +17,13 @@ function BuZhengUI:OnOpen()
 end
 function BuZhengUI:SetShowInfo()
   local order = Formation()
-  if #order < 2 then
+  if not order or order.Count < 2 then
     RoadScenes.formation = "no team to arrange, back in the city"
     self:LeaveIn(1)
     return
   end
-  self.sent = {order[2], order[1]}
-  for i = 3, #order do self.sent[i] = order[i] end
+  self.sent = {order[1], order[0]}
+  for i = 2, order.Count - 1 do self.sent[i + 1] = order[i] end
   Database.game:ChangePos(1, 2)
   MessageSend.Instance:SendPBFormationRequest(self.sent)
 end

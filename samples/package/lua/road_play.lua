@@ -22,8 +22,9 @@ local function Says(text) return function() return text end end
 -- What the last harvest showed: each crop with its yield, or that nothing was ripe.
 local function Harvested()
   local shown = {}
-  for _, item in ipairs(Database.GetManorInfo(0).shows) do
-    shown[#shown + 1] = item.value .. " of crop " .. item.key
+  local shows = Database.GetManorInfo(0).shows
+  for i = 0, shows.Count - 1 do
+    shown[#shown + 1] = shows[i].value .. " of crop " .. shows[i].key
   end
   if #shown == 0 then return "nothing ripe, back in the city" end
   return "harvested " .. table.concat(shown, ", ") .. ", back in the city"

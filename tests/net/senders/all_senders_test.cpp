@@ -364,3 +364,29 @@ TEST(SenderPortTest, WithoutAPortTheSendersGetTheBuildDefaultsAndOneLogLine) {
 
 }  // namespace
 }  // namespace net::testing
+
+// A list object (a record's list, a query's result) is passed on to a sender as it is, in both
+// readings of a table argument.
+TEST_F(SendersTest, ListObjectsServeWhereATableIsTaken) {
+  Connect();
+  auto ids = std::make_shared<google::protobuf::RepeatedField<int32_t>>();
+  ids->Add(11);
+  ids->Add(12);
+  lua.SetGlobal("ids", ids);
+  lua.SetGlobal("none", std::make_shared<std::vector<int32_t>>());
+  const struct {
+    const char* call;
+    const char* fields;
+  } cases[] = {
+      {"SendPBFormationRequest(ids)", "formation=[11,12]"},
+      {"SendPBJewelDecomposeRequest(ids)", "ids=[11,12]"},
+      {"SendPBChipsDecomposeRequest(none)", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    ASSERT_NO_THROW(Call(c.call));
+    const auto request = Next();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->fields, c.fields);
+  }
+}
