@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <tsl/ordered_map.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,7 +71,9 @@ class ChatManager {
   std::shared_ptr<engine::TemplateAsset> bubbleAtlas;
   std::array<std::shared_ptr<ChatChannel>, kChannelCount> channels;
   ChatQueue minichatList;
-  std::map<int32_t, std::shared_ptr<PrivatPlayerinfo>> privateplayerdic;
+  // The private chat partners in the order they were first added (the order the partner list and
+  // the switch after a removal follow).
+  tsl::ordered_map<int32_t, std::shared_ptr<PrivatPlayerinfo>> privateplayerdic;
   int32_t nowprivatpid = 0;
 
   // The channel of that index; nothing (logged) outside 0 to 5.

@@ -142,16 +142,20 @@ TEST_F(ChatStore, PrivateQueuesOnlyForKnownPartnersWindowToldAlways) {
   EXPECT_TRUE(priv.GetPrivatechats(7)->empty());
 }
 
-TEST_F(ChatStore, RemovingTheShownPartnerShowsAnotherOrNone) {
-  for (int32_t pid : {3, 5}) {
+// The next shown partner is the first remaining one in the order partners were added, not the
+// lowest pid.
+TEST_F(ChatStore, RemovingTheShownPartnerShowsTheFirstRemainingOrNone) {
+  for (int32_t pid : {8, 3, 5}) {
     chat.privateplayerdic[pid] = std::make_shared<PrivatPlayerinfo>();
     chat.AddprivatePlayer(pid);
   }
   chat.SetnowPrivateid(5);
   chat.RemoveprivatePlayer(5);
-  EXPECT_EQ(chat.nowprivatpid, 3);
+  EXPECT_EQ(chat.nowprivatpid, 8);
   EXPECT_EQ(chat.GetChannel(2)->GetPrivatechats(5), nullptr);
   chat.RemoveprivatePlayer(9);
+  EXPECT_EQ(chat.nowprivatpid, 8);
+  chat.RemoveprivatePlayer(8);
   EXPECT_EQ(chat.nowprivatpid, 3);
   chat.RemoveprivatePlayer(3);
   EXPECT_EQ(chat.nowprivatpid, 0);
