@@ -63,6 +63,56 @@ std::shared_ptr<T> MakeShared(A&&... args) {
   }
 }
 
+// The shared record whose members ToTable is reading, for members that alias into it.
+struct TableOwner {
+  const ClassInfo* cls = nullptr;
+  void* raw = nullptr;
+  std::shared_ptr<void> owner;
+};
+inline thread_local const TableOwner* currentTableOwner = nullptr;
+
+// Sets the record ToTable reads for as long as it lives.
+class TableOwnerScope {
+ public:
+  explicit TableOwnerScope(const TableOwner& owner) : saved_(currentTableOwner) { currentTableOwner = &owner; }
+  ~TableOwnerScope() { currentTableOwner = saved_; }
+  TableOwnerScope(const TableOwnerScope&) = delete;
+  TableOwnerScope& operator=(const TableOwnerScope&) = delete;
+
+ private:
+  const TableOwner* saved_;
+};
+
+// Shared ownership of `self` (an object of class cls) while one of its members is read: the box
+// the script indexes (stack slot 1) or the record ToTable reads; null when neither shares it.
+inline std::shared_ptr<void> OwnerOf(lua_State* L, const ClassInfo* cls, void* self) {
+  if (Box* b = ToBox(L, 1); b && b->As(cls) == self) {
+    if (std::shared_ptr<void> owner = b->Shared()) return owner;
+  }
+  if (const TableOwner* t = currentTableOwner; t && Cast(t->cls, cls, t->raw) == self) return t->owner;
+  return nullptr;
+}
+
+// A new collection C (a live list or map kind) from the table or object at idx.
+template <class C>
+std::shared_ptr<C> NewCollection(lua_State* L, int idx) {
+  if constexpr (LiveList<C>) {
+    if (lua_type(L, idx) != LUA_TTABLE && !IsListObject(L, idx)) ThrowBadArg(L, idx, "table or list");
+    return ReadNewList<C>(L, idx);
+  } else {
+    return std::make_shared<C>(Convert<C>::Get(L, idx));
+  }
+}
+
+template <class V>
+struct Collection {
+  using type = V;
+};
+template <class V>
+struct Collection<std::shared_ptr<V>> {
+  using type = V;
+};
+
 template <class F>
 struct Signature : Signature<decltype(&F::operator())> {};  // lambdas and functors
 template <class R, class... A>
@@ -195,6 +245,42 @@ class Class {
     return *this;
   }
 
+  // A list member as the live list object: std::vector<E>, RepeatedField<T> or RepeatedPtrField<T>,
+  // held by value or by std::shared_ptr. A held list is handed over itself; a list held by value
+  // is handed over as an alias that keeps the record alive. A script's assignment (a table or a
+  // list object) replaces the contents of a list held by value and installs a new list in a
+  // shared_ptr member, so earlier holders keep the old one. Given a pointer to a variable, static.
+  template <class V>
+  Class& list_field(std::string name, V T::*member) {
+    static_assert(detail::LiveList<typename detail::Collection<V>::type>, "list_field takes a list member");
+    Live<V>(info_.Add(std::move(name), Member::Kind::Field, false),
+            [member](void* self) -> V& { return static_cast<T*>(self)->*member; }, false);
+    return *this;
+  }
+  template <class V>
+  Class& list_field(std::string name, V* variable) {
+    static_assert(detail::LiveList<typename detail::Collection<V>::type>, "list_field takes a list variable");
+    Live<V>(info_.Add(std::move(name), Member::Kind::Field, true), [variable](void*) -> V& { return *variable; },
+            true);
+    return *this;
+  }
+  // A map member (std::map or tsl::ordered_map, by value or shared_ptr) as the live Dictionary
+  // object, handed over and assigned as list_field does lists.
+  template <class V>
+  Class& map_field(std::string name, V T::*member) {
+    static_assert(detail::LiveMap<typename detail::Collection<V>::type>, "map_field takes a map member");
+    Live<V>(info_.Add(std::move(name), Member::Kind::Field, false),
+            [member](void* self) -> V& { return static_cast<T*>(self)->*member; }, false);
+    return *this;
+  }
+  template <class V>
+  Class& map_field(std::string name, V* variable) {
+    static_assert(detail::LiveMap<typename detail::Collection<V>::type>, "map_field takes a map variable");
+    Live<V>(info_.Add(std::move(name), Member::Kind::Field, true), [variable](void*) -> V& { return *variable; },
+            true);
+    return *this;
+  }
+
   // Read-only property: a const member function or a callable taking (const T&).
   template <class G>
   Class& property(std::string name, G getter) {
@@ -299,6 +385,32 @@ class Class {
         return fn(obj, std::forward<A>(args)...);
       else
         return fn(*obj, std::forward<A>(args)...);
+    }
+  }
+
+  template <class V, class At>
+  static void Live(Member& m, At at, bool isStatic) {
+    static_assert(!std::is_const_v<V>, "a live collection member is writable");
+    using C = typename detail::Collection<V>::type;
+    if constexpr (detail::IsSharedPtr<V>::value) {
+      m.get = [at](lua_State* L, void* self) { script::Push(L, at(self)); };
+      m.set = [at](lua_State* L, void* self, int idx) { at(self) = detail::NewCollection<C>(L, idx); };
+    } else {
+      m.get = [at, isStatic](lua_State* L, void* self) {
+        V& c = at(self);
+        std::shared_ptr<void> owner;
+        if (isStatic) {
+          owner = std::shared_ptr<V>(&c, [](V*) {});
+        } else {
+          static_assert(!std::is_base_of_v<engine::Tracked, T>,
+                        "a scene object is held weakly: its members cannot be live collections");
+          owner = detail::OwnerOf(L, &InfoOf<T>(), self);
+        }
+        // Without shared ownership of the record (a value copy) an alias could outlive it: the
+        // script gets a collection of its own.
+        script::Push(L, owner ? std::shared_ptr<V>(owner, &c) : std::make_shared<V>(c));
+      };
+      m.set = [at](lua_State* L, void* self, int idx) { at(self) = std::move(*detail::NewCollection<C>(L, idx)); };
     }
   }
 

@@ -26,7 +26,7 @@ void PushListObjectElement(lua_State* L, int idx, int64_t i) {
   if (!self) throw TypeError("a list that is gone");
   lua_pushinteger(L, static_cast<lua_Integer>(i));
   const int key = lua_gettop(L);
-  if (!b->cls()->dynamicGet(L, self, key)) lua_pushnil(L);
+  if (!b->cls()->dynamicGet(L, *b, self, key)) lua_pushnil(L);
   lua_remove(L, key);
 }
 

@@ -5,8 +5,16 @@
 // Numbers, booleans and strings are Lua values; 64-bit integers are Lua integers; numbers read as
 // narrower integers truncate toward zero and saturate. Records travel as object references:
 // std::shared_ptr<T> keeps the record alive; classes declared as values (vectors, colours) are
-// copied. A std::vector crosses as an array and a map (std::map, tsl::ordered_map) as a keyed table
-// in its own order, both copies. Protocol messages go through their descriptors (message.h).
+// copied. Protocol messages go through their descriptors (message.h).
+// Collections cross in one of three forms, chosen by the type (script/forms.h names the choice at a
+// binding):
+//   a script table (copy): std::vector<E> and configuration lists give a new array 1..n;
+//   a keyed table (copy): std::map and tsl::ordered_map give their pairs, filled in the map's order;
+//   a live object (collections.h): a shared list (std::vector, RepeatedField, RepeatedPtrField)
+//     is the list object "List" and a shared map the map object "Dictionary": the script holds the
+//     native collection itself, 0-based for lists, and its writes reach it.
+// Wherever a list or a table is taken, a list object serves as well as a table (and a map object
+// as well as a keyed table); a native taking script::Table gets a table copy of the object.
 #pragma once
 
 #include <fmt/format.h>
@@ -165,6 +173,34 @@ struct Convert<std::nullptr_t> {
   static void Push(lua_State* L, std::nullptr_t) { lua_pushnil(L); }
 };
 
+namespace detail {
+// Calls `each()` with the elements of the table (1..n, raw) or list object (0..Count-1) at idx on
+// top of the stack in turn, popping each after the call, however it ends.
+template <class F>
+void ForEachListElement(lua_State* L, int idx, F&& each) {
+  idx = lua_absindex(L, idx);
+  const bool listObject = lua_type(L, idx) != LUA_TTABLE;
+  const int64_t n = listObject ? ListObjectCount(L, idx) : static_cast<int64_t>(lua_rawlen(L, idx));
+  for (int64_t i = 0; i < n; ++i) {
+    if (listObject)
+      PushListObjectElement(L, idx, i);
+    else
+      lua_rawgeti(L, idx, static_cast<lua_Integer>(i + 1));
+    struct Pop {
+      lua_State* L;
+      ~Pop() { lua_pop(L, 1); }
+    } pop{L};
+    each();
+  }
+}
+
+// True for a list or map object (those have a plain-table copy).
+bool HasTableCopy(lua_State* L, int idx);
+// Pushes a new plain table with the contents of the list or map object at idx: a list's elements
+// at 1..n, a map's pairs under their keys.
+void PushTableCopy(lua_State* L, int idx);
+}  // namespace detail
+
 template <class R>
 struct Convert<R, std::enable_if_t<std::is_base_of_v<Ref, R>>> {
   static void Push(lua_State* L, const R& r) { r.Push(L); }
@@ -177,10 +213,16 @@ struct Convert<R, std::enable_if_t<std::is_base_of_v<Ref, R>>> {
       return LUA_TNONE;
   }
   static bool Is(lua_State* L, int idx) {
-    return Want() == LUA_TNONE || lua_type(L, idx) == Want() || lua_isnil(L, idx);
+    return Want() == LUA_TNONE || lua_type(L, idx) == Want() || lua_isnil(L, idx) ||
+           (Want() == LUA_TTABLE && detail::HasTableCopy(L, idx));
   }
   static R Get(lua_State* L, int idx) {
     if (!Is(L, idx)) ThrowBadArg(L, idx, Want() == LUA_TTABLE ? "table" : "function");
+    if (Want() == LUA_TTABLE && lua_type(L, idx) == LUA_TUSERDATA) {
+      // Natives read tables with raw access: a list or map object reaches them as a copy.
+      detail::PushTableCopy(L, idx);
+      return R(Ref::Pop(L));
+    }
     return R(Ref(L, idx));
   }
 };
@@ -215,22 +257,8 @@ struct Convert<std::vector<T>> {
   static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TTABLE || IsListObject(L, idx); }
   static std::vector<T> Get(lua_State* L, int idx) {
     if (!Is(L, idx)) ThrowBadArg(L, idx, "table");
-    idx = lua_absindex(L, idx);
-    const bool listObject = lua_type(L, idx) != LUA_TTABLE;
-    const int64_t n = listObject ? ListObjectCount(L, idx) : static_cast<int64_t>(lua_rawlen(L, idx));
     std::vector<T> out;
-    out.reserve(static_cast<size_t>(n));
-    for (int64_t i = 0; i < n; ++i) {
-      if (listObject)
-        PushListObjectElement(L, idx, i);
-      else
-        lua_rawgeti(L, idx, static_cast<lua_Integer>(i + 1));
-      struct Pop {
-        lua_State* L;
-        ~Pop() { lua_pop(L, 1); }
-      } pop{L};
-      out.push_back(Convert<T>::Get(L, -1));
-    }
+    detail::ForEachListElement(L, idx, [&] { out.push_back(Convert<T>::Get(L, -1)); });
     return out;
   }
 };
@@ -274,38 +302,58 @@ void PushDict(lua_State* L, const Map& map) {
 }
 }  // namespace detail
 
+namespace detail {
+// Reads every pair of the keyed table (or map object, through its copy) at idx into M.
+template <class M>
+M ReadMap(lua_State* L, int idx) {
+  using K = typename M::key_type;
+  using V = typename M::mapped_type;
+  if (lua_type(L, idx) != LUA_TTABLE && !HasTableCopy(L, idx)) ThrowBadArg(L, idx, "table");
+  idx = lua_absindex(L, idx);
+  struct Restore {
+    lua_State* L;
+    int top;
+    ~Restore() { lua_settop(L, top); }
+  } restore{L, lua_gettop(L)};
+  if (lua_type(L, idx) != LUA_TTABLE) {
+    PushTableCopy(L, idx);  // ..., copy
+    idx = lua_gettop(L);
+  }
+  M out;
+  lua_pushnil(L);
+  while (lua_next(L, idx) != 0) {
+    struct Pop {
+      lua_State* L;
+      ~Pop() { lua_pop(L, 1); }  // the value; the key stays for lua_next
+    } pop{L};
+    // The key is read from a copy: reading a number key as text would change the key itself.
+    lua_pushvalue(L, -2);
+    struct PopKey {
+      lua_State* L;
+      ~PopKey() { lua_pop(L, 1); }
+    } popKey{L};
+    K key = Convert<K>::Get(L, -1);
+    out.insert_or_assign(std::move(key), Convert<V>::Get(L, -2));
+  }
+  return out;
+}
+}  // namespace detail
+
 // Maps cross as keyed tables (copies) in their own order; a keyed table read as a map takes every
-// pair of the table.
+// pair of the table, a map object every pair of the map.
 template <class K, class V, class... Rest>
 struct Convert<std::map<K, V, Rest...>> {
   using M = std::map<K, V, Rest...>;
   static void Push(lua_State* L, const M& m) { detail::PushDict(L, m); }
-  static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TTABLE; }
-  static M Get(lua_State* L, int idx) {
-    if (!Is(L, idx)) ThrowBadArg(L, idx, "table");
-    idx = lua_absindex(L, idx);
-    M out;
-    lua_pushnil(L);
-    while (lua_next(L, idx) != 0) {
-      struct Pop {
-        lua_State* L;
-        ~Pop() { lua_pop(L, 1); }  // the value; the key stays for lua_next
-      } pop{L};
-      // The key is read from a copy: reading a number key as text would change the key itself.
-      lua_pushvalue(L, -2);
-      struct PopKey {
-        lua_State* L;
-        ~PopKey() { lua_pop(L, 1); }
-      } popKey{L};
-      K key = Convert<K>::Get(L, -1);
-      out.insert_or_assign(std::move(key), Convert<V>::Get(L, -2));
-    }
-    return out;
-  }
+  static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TTABLE || detail::HasTableCopy(L, idx); }
+  static M Get(lua_State* L, int idx) { return detail::ReadMap<M>(L, idx); }
 };
 template <class K, class V, class... Rest>
 struct Convert<tsl::ordered_map<K, V, Rest...>> {
-  static void Push(lua_State* L, const tsl::ordered_map<K, V, Rest...>& m) { detail::PushDict(L, m); }
+  using M = tsl::ordered_map<K, V, Rest...>;
+  static void Push(lua_State* L, const M& m) { detail::PushDict(L, m); }
+  static bool Is(lua_State* L, int idx) { return Convert<std::map<K, V>>::Is(L, idx); }
+  static M Get(lua_State* L, int idx) { return detail::ReadMap<M>(L, idx); }
 };
 
 // Shared records (and messages): references that keep the object alive.
@@ -344,61 +392,6 @@ struct Convert<std::shared_ptr<T>> {
       if (!p || !owner) ThrowBadArg(L, idx, InfoOf<U>().name);
       return std::shared_ptr<T>(owner, static_cast<U*>(p));
     }
-  }
-};
-
-namespace detail {
-// The class of shared lists of E as list objects; the first call names it.
-template <class E>
-const ClassInfo* SharedListClass(const char* name = "List") {
-  static const ClassInfo* info = [name] {
-    ClassInfo& c = InfoOf<std::vector<E>>();
-    c.name = name;
-    Member& count = c.Add("Count", Member::Kind::Property, false);
-    count.get = [](lua_State* L, void* self) {
-      lua_pushinteger(L, static_cast<lua_Integer>(static_cast<std::vector<E>*>(self)->size()));
-    };
-    c.length = [](void* self) { return static_cast<int64_t>(static_cast<std::vector<E>*>(self)->size()); };
-    c.dynamicGet = [](lua_State* L, void* self, int key) {
-      if (!lua_isinteger(L, key)) return false;
-      const auto& list = *static_cast<std::vector<E>*>(self);
-      const lua_Integer i = lua_tointeger(L, key);
-      if (i < 0 || static_cast<uint64_t>(i) >= list.size()) return false;
-      const E& element = list[static_cast<size_t>(i)];
-      script::Push(L, element);
-      return true;
-    };
-    return &c;
-  }();
-  return info;
-}
-}  // namespace detail
-
-// A shared list crosses as the list object itself: the script holds the native list, so a
-// native reorder or refill shows through every script reference to it.
-template <class E>
-struct Convert<std::shared_ptr<std::vector<E>>> {
-  using List = std::vector<E>;
-  static void Push(lua_State* L, const std::shared_ptr<List>& p) {
-    if (!p) {
-      lua_pushnil(L);
-      return;
-    }
-    const ClassInfo* cls = detail::SharedListClass<E>();
-    PushBox<SharedBox<List>>(L, cls, cls, p);
-  }
-  static bool Is(lua_State* L, int idx) {
-    if (lua_isnil(L, idx)) return true;
-    Box* b = ToBox(L, idx);
-    return b && b->As(&InfoOf<List>()) && b->Shared();
-  }
-  static std::shared_ptr<List> Get(lua_State* L, int idx) {
-    if (lua_isnil(L, idx)) return nullptr;
-    Box* b = ToBox(L, idx);
-    void* p = b ? b->As(&InfoOf<List>()) : nullptr;
-    std::shared_ptr<void> owner = b ? b->Shared() : nullptr;
-    if (!p || !owner) ThrowBadArg(L, idx, detail::SharedListClass<E>()->name);
-    return std::shared_ptr<List>(owner, static_cast<List*>(p));
   }
 };
 
@@ -590,3 +583,5 @@ void Function::CallSpread(const std::vector<Ref>& tail, const A&... head) const 
 }
 
 }  // namespace script
+
+#include "script/collections.h"  // the live list and map objects

@@ -118,9 +118,9 @@ ClassInfo& MessageClass() {
   static ClassInfo& info = []() -> ClassInfo& {
     ClassInfo& c = InfoOf<pb::Message>();
     c.name = "Message";
-    c.dynamicGet = [](lua_State* L, void*, int key) {
+    c.dynamicGet = [](lua_State* L, const Box& box, void*, int key) {
       if (lua_type(L, key) != LUA_TSTRING) return false;
-      MessagePtr m = SharedAt<pb::Message>(L, 1);
+      MessagePtr m = std::static_pointer_cast<const pb::Message>(box.Shared());
       const pb::FieldDescriptor* f = m->GetDescriptor()->FindFieldByName(lua_tostring(L, key));
       if (!f) return false;
       PushField(L, m, f);
@@ -140,7 +140,7 @@ ClassInfo& ListClass() {
       lua_pushinteger(L, static_cast<RepeatedView*>(self)->Count());
     };
     c.length = [](void* self) -> int64_t { return static_cast<RepeatedView*>(self)->Count(); };
-    c.dynamicGet = [](lua_State* L, void* self, int key) {
+    c.dynamicGet = [](lua_State* L, const Box&, void* self, int key) {
       if (!lua_isinteger(L, key)) return false;
       const auto* view = static_cast<RepeatedView*>(self);
       lua_Integer i = lua_tointeger(L, key);

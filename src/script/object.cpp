@@ -92,7 +92,7 @@ int Index(lua_State* L) {
   if (cls->dynamicGet) {
     return Guard(L, [&] {
       void* self = SelfOf(L, 1, cls, "index");
-      if (!cls->dynamicGet(L, self, 2)) lua_pushnil(L);  // self, key, value or nil
+      if (!cls->dynamicGet(L, *ToBox(L, 1), self, 2)) lua_pushnil(L);  // self, key, value or nil
       return 1;
     });
   }
@@ -106,14 +106,25 @@ int NewIndex(lua_State* L) {
   if (method) lua_pop(L, 1);                              // self, key, value
   const ClassInfo* cls = UpClass(L, 2);
   return Guard(L, [&] {
-    std::string key = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : TypeName(L, 2);
-    if (!m || !m->set) throw TypeError(fmt::format("cannot set '{}' of {}", key, cls->name));
-    void* self = m->isStatic ? nullptr : SelfOf(L, 1, m->owner, m->name);
-    try {
-      m->set(L, self, 3);
-    } catch (const TypeError& e) {
-      throw TypeError(fmt::format("cannot set '{}' of {}: {}", key, cls->name, e.what()));
+    auto key = [L] {
+      if (lua_type(L, 2) == LUA_TSTRING) return std::string(lua_tostring(L, 2));
+      if (lua_isinteger(L, 2)) return std::to_string(lua_tointeger(L, 2));
+      return TypeName(L, 2);
+    };
+    auto set = [&](auto&& write) {
+      try {
+        return write();
+      } catch (const TypeError& e) {
+        throw TypeError(fmt::format("cannot set '{}' of {}: {}", key(), cls->name, e.what()));
+      }
+    };
+    if (!m && cls->dynamicSet) {
+      void* self = SelfOf(L, 1, cls, "index");
+      if (set([&] { return cls->dynamicSet(L, self, 2, 3); })) return 0;
     }
+    if (!m || !m->set) throw TypeError(fmt::format("cannot set '{}' of {}", key(), cls->name));
+    void* self = m->isStatic ? nullptr : SelfOf(L, 1, m->owner, m->name);
+    set([&] { return m->set(L, self, 3); });
     return 0;
   });
 }
@@ -302,6 +313,10 @@ void PushMetatable(lua_State* L, const ClassInfo* cls) {
     lua_pushlightuserdata(L, const_cast<ClassInfo*>(cls));       // mt, class
     lua_pushcclosure(L, Len, 1);                                 // mt, len
     lua_setfield(L, -2, "__len");                                // mt
+  }
+  if (cls->pairs) {
+    lua_pushcfunction(L, cls->pairs);                            // mt, pairs
+    lua_setfield(L, -2, "__pairs");                              // mt
   }
   Protect(L);                                                    // mt
   lua_pushvalue(L, -1);                                          // mt, mt

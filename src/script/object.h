@@ -21,6 +21,7 @@
 namespace script {
 
 struct ClassInfo;
+class Box;
 
 // Pushes a member's value for the object `self` (null for statics).
 using Getter = std::function<void(lua_State* L, void* self)>;
@@ -54,10 +55,18 @@ struct ClassInfo {
   std::vector<std::pair<const ClassInfo*, void* (*)(void*)>> bases;
   std::deque<Member> members;  // declaration order; stable addresses
   std::vector<Overload> constructors;
-  // Reads a key that is not a member (message fields, list indices): pushes one value and returns
-  // true, or returns false for "no such key".
-  std::function<bool(lua_State* L, void* self, int keyIdx)> dynamicGet;
+  // Reads a key that is not a member (message fields, list indices, map keys): pushes one value
+  // and returns true, or returns false for "no such key". `box` holds the object (its ownership
+  // for values that alias into it).
+  std::function<bool(lua_State* L, const Box& box, void* self, int keyIdx)> dynamicGet;
+  // Writes the value at `valueIdx` under a key that is not a member: returns false for "no such
+  // key"; throws TypeError for a value or key the object refuses.
+  std::function<bool(lua_State* L, void* self, int keyIdx, int valueIdx)> dynamicSet;
   std::function<int64_t(void* self)> length;  // __len when set
+  lua_CFunction pairs = nullptr;              // __pairs when set
+  // Pushes a plain Lua table with the object's contents (a map's pairs); list objects without it
+  // copy their elements to 1..n.
+  std::function<void(lua_State* L, void* self)> pushCopy;
 
   Member& Add(std::string name, Member::Kind kind, bool isStatic);
   const Member* FindOwn(std::string_view name) const;
