@@ -109,7 +109,7 @@ void FightInfo::UpdateAllGoldSkillInfoSubTime(int cdsub) {
 
 void FightInfo::ResetGoldSkillInfo() {
   ui::LuaPlusDelegate range = WindowFunction("SetTeamRange", "战斗ui未加载！ResetGoldSkillInfo", Switch::Error);
-  if (!Window().lock()) return;
+  if (!StoredWindow()) return;
   CallWindow(range, fight::tables::Global(fight::tables::kFormationStartRage));
   CallWindow(WindowFunction("ResetGoldSkillInfo"));
 }
