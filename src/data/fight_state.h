@@ -40,6 +40,9 @@ struct FightInfo {
   // Player teams per side in the multi-team replays; the wave moves count the enemy's down.
   int32_t mineteamCount = 0;
   int32_t enemyteamCount = 0;
+  // The fight window (a ui::GUIWindow of the window layer above), held weakly: a window that has
+  // gone reads as none. The fight presentation reads and writes it as `fightWindow`.
+  std::weak_ptr<void> fightWindow;
 
   // The prologue fight's type index; its window shows a single round.
   static constexpr int32_t kPrologueFightTypeIndex = 22;

@@ -40,11 +40,20 @@ struct TableOf {
   MessagePtr message;
 };
 
+// A repeated field of a message, as the list object a script reads at `message.field`: the
+// message's own list, not a copy.
+struct ListOf {
+  MessagePtr message;
+  std::string field;
+};
+
 // A list of (item id, count) pairs, as a script array of IntIntTerm objects.
 using Terms = std::vector<DataTables::IntIntTerm>;
 // A wire list of numbers, as a script array of copies.
 using Ints = std::vector<int32_t>;
 using Longs = std::vector<int64_t>;
+// A new list of numbers made for the call, as a list object (0-based, `Count`) rather than a copy.
+using IntsObject = std::shared_ptr<std::vector<int32_t>>;
 // A wire list of records, as a script array of message objects shared with the reply.
 using Messages = std::vector<MessagePtr>;
 // A damage table by configuration id, as a keyed script table in the map's order.
@@ -60,7 +69,7 @@ using SkillRow = std::shared_ptr<const DataTables::ConfigSkill>;
 
 // One argument of a window's script function, after the script object itself.
 using ScriptArg =
-    std::variant<int32_t, int64_t, double, bool, std::string, MessagePtr, TableOf, Terms, Ints, Longs, Messages, Damages,
+    std::variant<int32_t, int64_t, double, bool, std::string, MessagePtr, TableOf, ListOf, Terms, Ints, Longs, IntsObject, Messages, Damages,
                  ReplayHolder, Chats, MiceRanks, SkillRow>;
 using ScriptArgs = std::vector<ScriptArg>;
 

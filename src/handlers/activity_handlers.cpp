@@ -274,11 +274,7 @@ std::vector<HandlerEntry> TimedActivityHandlers() {
             if (auto a = FindActivity(g, m->aid(), m->plan(), "ReceivePBExchangeActivityResponse"))
               a->exchange = Share(m, m->mutable_items());
           },
-          .windows = {{Reach::Open, "TimelimitExChangeUI", "ShowTab", {[](const Exchange& m) -> ScriptArg {
-                         Messages items;
-                         for (auto& item : *m->mutable_items()) items.push_back(Share(m, &item));
-                         return items;
-                       }}}}}),
+          .windows = {{Reach::Open, "TimelimitExChangeUI", "ShowTab", {ListField<pb::PBExchangeActivityResponse>("items")}}}}),
       Row<pb::PBScoreActivityResponse>   ("ReceivePBScoreActivityResponse",    {
           .write = [](data::GameData& g, const ScoreActivity& m) {
             g.IntegralGiftinfo->score = m->score();

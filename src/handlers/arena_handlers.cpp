@@ -8,7 +8,6 @@
 #include "handlers/play_steps.h"
 #include "proto/Game.pb.h"
 #include "proto/Pve.pb.h"
-#include "queries/merge_sort.h"
 
 namespace handlers {
 
@@ -19,14 +18,8 @@ using data::Share;
 
 void ReceivePBArenaHomeResponse(const std::shared_ptr<pb::PBArenaHomeResponse>& reply, data::GameData& game) {
   if (WindowCalls::Instance().IsWindowOpen("RecordUI")) {
-    std::vector<pb::PBFightLogInfo*> logs;
-    for (auto& log : *reply->mutable_logs()) logs.push_back(&log);
-    queries::MergeSort(logs, [](const pb::PBFightLogInfo* a, const pb::PBFightLogInfo* b) {
-      return a->time() > b->time() ? -1 : (a->time() < b->time() ? 1 : 0);
-    });
-    Messages sorted;
-    for (pb::PBFightLogInfo* log : logs) sorted.push_back(Share(reply, log));
-    CallFound("RecordUI", "ReceivePBArenaHomeResponse", {std::move(sorted)});
+    SortLogsNewestFirst(*reply->mutable_logs());
+    CallFound("RecordUI", "ReceivePBArenaHomeResponse", {ListOf{reply, "logs"}});
     return;
   }
   game.pvpBestRank = reply->best();

@@ -23,9 +23,7 @@ void ReceivePBBoxHomeResponse(const std::shared_ptr<pb::PBBoxHomeResponse>& repl
   if (!windows.IsWindowOpen("WaitingUI") || game.waitingState != "GetCardUI") return;
   if (!windows.IsWindowOpen("GetCardUI")) OpenWindow("GetCardUI");
   if (!windows.IsWindowOpen("GetCardUI")) return;
-  Messages boxes;
-  for (auto& box : *game.boxes) boxes.push_back(Share(game.boxes, &box));
-  CallFound("GetCardUI", "ShowGetCardHomeinfo", {std::move(boxes)});
+  CallFound("GetCardUI", "ShowGetCardHomeinfo", {ListOf{reply, "boxes"}});
   Close("WaitingUI");
   Close("MainBtnUI");
 }

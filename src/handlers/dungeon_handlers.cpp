@@ -134,13 +134,16 @@ void ReceivePBPlayHomeResponse(const std::shared_ptr<pb::PBPlayHomeResponse>& re
     return CompareLevelAndId(*a.row, *b.row);
   });
 
-  Ints battleIds;
-  for (const Battle& b : battle) battleIds.push_back(b.id);
-  Messages timed;
-  for (const Timed& t : tlimit) timed.push_back(Share(reply, const_cast<pb::IntIntEntry*>(t.entry)));
-  Messages others;
-  for (auto& e : *reply->mutable_others()) others.push_back(Share(reply, &e));
-  CallFound("ChallengeUI", "ReceivePBPlayHomeResponse", {std::move(battleIds), std::move(timed), std::move(others)});
+  // The reply's own lists, rewritten in the sorted order, go to the window.
+  reply->mutable_battle()->Clear();
+  for (const Battle& b : battle) reply->add_battle(b.id);
+  std::vector<pb::IntIntEntry> timed;
+  timed.reserve(tlimit.size());
+  for (const Timed& t : tlimit) timed.push_back(*t.entry);
+  reply->mutable_tlimit()->Clear();
+  for (auto& e : timed) *reply->add_tlimit() = std::move(e);
+  CallFound("ChallengeUI", "ReceivePBPlayHomeResponse",
+            {ListOf{reply, "battle"}, ListOf{reply, "tlimit"}, ListOf{reply, "others"}});
 }
 
 using Rank = std::shared_ptr<pb::PBCommonRankResponse>;

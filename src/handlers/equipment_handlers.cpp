@@ -114,9 +114,7 @@ std::vector<HandlerEntry> EquipmentHandlers() {
                         Field<PBEquipStarMateHomeResponse>([](const auto& m) { return m.exp(); })}}}}),
       Row<PBEquipStarMateResponse>       ("ReceivePBEquipStarMateResponse",     {
           .windows = {{Reach::Open, "CollectUI", "ShowFun",
-                       {Field<PBEquipStarMateResponse>([](const auto& m) {
-                          return Ints(m.reward().begin(), m.reward().end());
-                        })}}}}),
+                       {ListField<PBEquipStarMateResponse>("reward")}}}}),
       Row<pb::PBEquipStarMateBuyResponse>("ReceivePBEquipStarMateBuyResponse",  {
           .windows = {{Reach::Open, "CollectUI", "ShowBuy"}}}),
 

@@ -96,9 +96,7 @@ void ReceivePBPetOutputEndResponse(const std::shared_ptr<pb::PBPetOutputEndRespo
   const bool showOpen = IsOpen("PetGuajiShowUI");
   if (showOpen) CallFound("PetGuajiShowUI", "ReceivePBPetOutputEndResponse");
   if (reply->reward_size() > 0) {
-    Messages reward;
-    for (auto& e : *reply->mutable_reward()) reward.push_back(Share(reply, &e));
-    OpenWithCall("Pack_dropoutPropUI", "ShowPetGuajiAward", {std::move(reward)});
+    OpenWithCall("Pack_dropoutPropUI", "ShowPetGuajiAward", {ListOf{reply, "reward"}});
   } else if (showOpen) {
     Close("PetGuajiShowUI");
     WindowCalls::Instance().DeleteRecord("PetGuajiShowUI");

@@ -43,7 +43,7 @@ int32_t At(const data::IntList& list, int index) { return list && index < list->
 void ReceivePBGuildListResponse(const std::shared_ptr<pb::PBGuildListResponse>& reply, data::GameData& game) {
   game.guildInfo.clear();
   for (auto& g : *reply->mutable_list()) game.guildInfo[g.id()] = std::make_shared<data::GuildInfo>(data::Share(reply, &g));
-  const Ints applied(reply->apply().begin(), reply->apply().end());
+  const ListOf applied{reply, "apply"};
   if (IsOpen("Guild_CreatUI"))
     CallFound("Guild_CreatUI", "ShowInfo", {applied});
   else if (IsOpen("GuildUI") && !IsOpen("Guild_GuildListUI"))
@@ -242,20 +242,12 @@ std::vector<HandlerEntry> GuildHandlers() {
             g.myguildInfo->applies = data::Share(m, m->mutable_applies());
           },
           .windows = {{Reach::Open, "Guild_MemberListUI", "ShowShenheListInfo",
-                       {[](const std::shared_ptr<pb::PBGuildAppliesResponse>& m) -> ScriptArg {
-                         Messages list;
-                         for (auto& a : *m->mutable_applies()) list.push_back(data::Share(m, &a));
-                         return list;
-                       }}}}}),
+                       {ListField<pb::PBGuildAppliesResponse>("applies")}}}}),
       Entry<pb::PBGuildExitResponse>       ("ReceivePBGuildExitResponse",        ReceivePBGuildExitResponse),
       Entry<pb::PBGuildLogResponse>        ("ReceivePBGuildLogResponse",         ReceivePBGuildLogResponse),
       Row<pb::PBGuildInviteListResponse>   ("ReceivePBGuildInviteListResponse",  {
           .windows = {{Reach::Open, "Guild_MemberListUI", "ShowSugListInfo",
-                       {[](const std::shared_ptr<pb::PBGuildInviteListResponse>& m) -> ScriptArg {
-                         Messages list;
-                         for (auto& a : *m->mutable_list()) list.push_back(data::Share(m, &a));
-                         return list;
-                       }}}}}),
+                       {ListField<pb::PBGuildInviteListResponse>("list")}}}}),
       Row<pb::PBGuildInviteResponse>       ("ReceivePBGuildInviteResponse",      {}),
       Entry<pb::PBApplyGuildInviteResponse>("ReceivePBApplyGuildInviteResponse", ReceivePBApplyGuildInviteResponse),
       Entry<pb::PBGuildSettingResponse>    ("ReceivePBGuildSettingResponse",     ReceivePBGuildSettingResponse),

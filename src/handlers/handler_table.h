@@ -60,6 +60,12 @@ ArgOf<M> Reply() {
   return [](const std::shared_ptr<M>& m) -> ScriptArg { return MessagePtr(m); };
 }
 
+// A repeated field of the decoded message, as its own list object (not a copy).
+template <class M>
+ArgOf<M> ListField(std::string field) {
+  return [field = std::move(field)](const std::shared_ptr<M>& m) -> ScriptArg { return ListOf{MessagePtr(m), field}; };
+}
+
 template <class M>
 using AwardsOf = const google::protobuf::RepeatedPtrField<protobuf::IntIntEntry>& (M::*)() const;
 

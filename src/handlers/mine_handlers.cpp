@@ -88,9 +88,7 @@ void ReceivePBMineSweepResponsee(const std::shared_ptr<pb::PBMineSweepResponse>&
     held->second = Share(reply, reply->mutable_info());
   else
     engine::log::Warn("ReceivePBMineSweepResponsee: mine {} is not listed; not stored", reply->info().mid());
-  Messages reward;
-  for (auto& e : *reply->mutable_reward()) reward.push_back(Share(reply, &e));
-  CallOpen(kList, "ReciveVan", {std::move(reward)});
+  CallOpen(kList, "ReciveVan", {ListOf{reply, "reward"}});
 }
 
 void ReceivePBMineJumpFightResponse(const std::shared_ptr<pb::PBMineJumpFightResponse>& reply, data::GameData& game) {

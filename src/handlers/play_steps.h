@@ -14,6 +14,7 @@ class GameData;
 }
 namespace protobuf {
 class IntIntEntry;
+class PBFightLogInfo;
 class PBRecordInfo;
 }  // namespace protobuf
 
@@ -26,6 +27,10 @@ void ReplayRecordedFight(data::GameData& game, const std::shared_ptr<protobuf::P
 
 // The entries as (item id, count) pairs, in order.
 Terms TermsOf(const google::protobuf::RepeatedPtrField<protobuf::IntIntEntry>& entries);
+
+// Sorts a reply's fight log in place, newest first (the negated comparison of the two times), so
+// the record window gets the reply's own list in that order.
+void SortLogsNewestFirst(google::protobuf::RepeatedPtrField<protobuf::PBFightLogInfo>& logs);
 
 // Whether the window is open; closes it only when it is.
 bool IsOpen(const std::string& window);

@@ -28,9 +28,7 @@ void RouteProfiles(const std::shared_ptr<pb::PBProfilesResponse>& reply, data::G
     CallFound("FriendUI", "ReceivePBProfilesResponse", {MessagePtr(reply)});
   }
   if (windows.IsWindowOpen("Guild_MemberListUI")) {
-    Messages list;
-    for (auto& p : *reply->mutable_list()) list.push_back(data::Share(reply, &p));
-    CallFound("Guild_MemberListUI", "ShowSugListInfo", {std::move(list)});
+    CallFound("Guild_MemberListUI", "ShowSugListInfo", {ListOf{reply, "list"}});
     if (reply->list().empty()) ShowTextNote(kNoGuildSuggestion);
   }
   if (reply->list().empty()) return;

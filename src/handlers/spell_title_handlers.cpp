@@ -69,17 +69,17 @@ void ReceivePBTItleHomeResponse(const std::shared_ptr<pb::PBTItleHomeResponse>& 
 void ReceivePBTitleRefresh(const std::shared_ptr<pb::PBTitleRefresh>& push, data::GameData& game) {
   if (push->remove_size() > 0) WindowCalls::Instance().ShowNote("您有称号已到期");
   if (push->remove_size() == 0 && push->ever_size() <= game.TittleForever->size()) return;
-  Ints newForever;
+  auto newForever = std::make_shared<std::vector<int32_t>>();
   for (int32_t tid : push->ever())
     if (!data::Contains(game.TittleForever, tid) &&
-        std::find(newForever.begin(), newForever.end(), tid) == newForever.end())
-      newForever.push_back(tid);
-  Messages newLimit;
-  for (auto& limit : *push->mutable_limit()) newLimit.push_back(Share(push, &limit));
+        std::find(newForever->begin(), newForever->end(), tid) == newForever->end())
+      newForever->push_back(tid);
+  // Every limited title of the push is new: the push's own list.
+  const ListOf newLimit{push, "limit"};
   game.TittleRemove = Share(push, push->mutable_remove());
   game.TittleForever = Share(push, push->mutable_ever());
   game.TittleLimit = Share(push, push->mutable_limit());
-  CallOpen("chenghaoUI", "RefreshTittle", {std::move(newForever), std::move(newLimit)});
+  CallOpen("chenghaoUI", "RefreshTittle", {IntsObject(std::move(newForever)), newLimit});
 }
 
 using SpellReset = std::shared_ptr<pb::PBSpellResetResponse>;

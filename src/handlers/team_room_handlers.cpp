@@ -84,14 +84,13 @@ void ReceivePBTeamInviteResponse(const std::shared_ptr<pb::PBTeamInviteResponse>
 }
 
 void ReceivePBFuMoTeamResponse(const std::shared_ptr<pb::PBPVPTeamResponse>& reply, data::GameData& game) {
-  Messages teams;
-  for (auto& t : *reply->mutable_team()) teams.push_back(Share(reply, &t));
+  const ListOf teams{reply, "team"};
   switch (reply->teamtype()) {
     case kFuMo:
-      CallOpen("FuMoUI", "ShowRoomList", {std::move(teams)});
+      CallOpen("FuMoUI", "ShowRoomList", {teams});
       break;
     case kXianLu:
-      CallOpen("XianLuZhengFeng_HomeUI", "ShowInfo", {std::move(teams)});
+      CallOpen("XianLuZhengFeng_HomeUI", "ShowInfo", {teams});
       break;
     case kKillStar:
       game.killStarInfo->Teaminfos = Share(reply, reply->mutable_team());

@@ -5,11 +5,32 @@
 #include "data/player_records.h"
 #include "data/ranking_info.h"
 
+#include "engine/log.h"
 #include "script/convert.h"
 #include "script/message.h"
 #include "script/ref.h"
 
 namespace handlers {
+
+namespace {
+
+// The repeated field as the message object hands it out, so the window holds the message's own
+// list. A name that is no repeated field of the message is a fault of the caller: nil, logged.
+void PushList(lua_State* L, const ListOf& list) {
+  const google::protobuf::FieldDescriptor* field =
+      list.message ? list.message->GetDescriptor()->FindFieldByName(list.field) : nullptr;
+  if (!field || !field->is_repeated()) {
+    engine::log::Error("window call: {} has no list {}",
+                       list.message ? list.message->GetDescriptor()->name() : std::string("nothing"), list.field);
+    lua_pushnil(L);
+    return;
+  }
+  script::PushMessage(L, list.message);   // stack: +1 message object
+  lua_getfield(L, -1, list.field.c_str());  // stack: +2 its list object
+  lua_remove(L, -2);                        // stack: +1
+}
+
+}  // namespace
 
 std::vector<script::Ref> ToScriptRefs(lua_State* L, const ScriptArgs& args) {
   std::vector<script::Ref> refs;
@@ -25,6 +46,8 @@ std::vector<script::Ref> ToScriptRefs(lua_State* L, const ScriptArgs& args) {
               script::PushMessageTable(L, v.message);  // stack: +1 table of its fields
             else
               lua_createtable(L, 0, 0);  // stack: +1 empty table
+          } else if constexpr (std::is_same_v<V, ListOf>) {
+            PushList(L, v);  // stack: +1 list object (or nil)
           } else if constexpr (std::is_same_v<V, Messages>) {
             lua_createtable(L, int(v.size()), 0);  // stack: +1 array
             for (size_t i = 0; i < v.size(); ++i) {

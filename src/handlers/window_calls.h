@@ -16,6 +16,7 @@ namespace handlers {
 
 using data::Damages;
 using data::Ints;
+using data::IntsObject;
 using data::Longs;
 using data::MessagePtr;
 using data::Messages;
@@ -23,11 +24,13 @@ using data::MsgBoxStyle;
 using data::ReplayHolder;
 using data::ScriptArg;
 using data::ScriptArgs;
+using data::ListOf;
 using data::TableOf;
 using data::Terms;
 using WindowCalls = data::WindowPort;
 
-// The arguments as script values, in order (messages as message objects, TableOf as tables).
+// The arguments as script values, in order (messages as message objects, TableOf as tables,
+// ListOf as the message's own list objects).
 std::vector<script::Ref> ToScriptRefs(lua_State* L, const ScriptArgs& args);
 
 }  // namespace handlers

@@ -122,7 +122,7 @@ void CheckShortcutEquip(const std::shared_ptr<PBEquipInfo>& info) {
     if (row->index < 0 || row->index >= pos.equips_size() || pos.equips(row->index) >= 0) continue;
     data::WindowPort& windows = data::Windows();
     if (windows.IsWindowOpen("MainBtnUI"))
-      windows.CallFound("MainBtnUI", "OpenShortcutEquips", {data::MessagePtr(info), int32_t(j)});
+      windows.CallFound("MainBtnUI", "OpenShortcutEquips", {data::TableOf{data::MessagePtr(info)}, int32_t(j)});
     return;
   }
 }

@@ -28,8 +28,8 @@ bool Selected(const std::vector<int32_t>& selection, int32_t chip) {
 // The one coin bonus of the first owned hero whose special skill group raises coins (range 10),
 // in 1/10000; none without such a hero.
 std::optional<float> CoinBonus(const data::GameData& game) {
-  for (const auto& [hid, hero] : game.bagInfo->heroInfoDic) {
-    if (!hero || !hero->haveThisHero || !hero->configHero) continue;
+  for (const auto& hero : HeroesInRowOrder(*game.bagInfo)) {
+    if (!hero->haveThisHero || !hero->configHero) continue;
     auto row = data::FindRow<DataTables::ConfigHero>(hero->configHero->id);
     if (!row || row->specialId == 0) continue;
     auto group = data::DataManager::GetHeroSkill(row->specialId);
@@ -72,8 +72,8 @@ std::vector<std::shared_ptr<HeroInfo>> GetRebornHeroInfoTable() {
   std::vector<std::shared_ptr<HeroInfo>> out;
   data::GameData* game = Game();
   if (!game) return out;
-  for (const auto& [hid, hero] : game->bagInfo->heroInfoDic) {
-    if (!hero || !hero->haveThisHero || data::CheckHeroIsLead(hid) || CheckHeroInTeam(0, hid)) continue;
+  for (const auto& hero : HeroesInRowOrder(*game->bagInfo)) {
+    if (!hero->haveThisHero || data::CheckHeroIsLead(hero->hid) || CheckHeroInTeam(0, hero->hid)) continue;
     if (AttrOf(*hero, 0) > 1 || AttrOf(*hero, 2) > 0 || AttrOf(*hero, 3) >= 1) out.push_back(hero);
   }
   auto chipQuality = [](const HeroInfo& h) { return h.configHeroChip ? h.configHeroChip->quality : 0; };
@@ -88,8 +88,8 @@ std::vector<int32_t> GetHeroDecompose() {
   game.nowHeroDecompose.clear();
   game.heroDecompose.clear();
   game.heroDecFlag.assign(6, false);
-  for (const auto& [hid, hero] : game.bagInfo->heroInfoDic)
-    if (hero && hero->heroChipCount > 0) game.nowHeroDecompose.push_back(hero);
+  for (const auto& hero : HeroesInRowOrder(*game.bagInfo))
+    if (hero->heroChipCount > 0) game.nowHeroDecompose.push_back(hero);
   MergeSort(game.nowHeroDecompose, [](const auto& a, const auto& b) {
     if (int c = LowerFirst(HeroQuality(*a), HeroQuality(*b))) return c;
     return HigherFirst(a->hid, b->hid);

@@ -100,8 +100,9 @@ void GetBagHeroInfo() {
   }
   int32_t heroCount = 1, haveCount = 1, notHaveCount = 0;
   const auto& inTeam = *team[kAllCamps];
-  for (const auto& [hid, hero] : bag.heroInfoDic) {
-    if (!hero || data::CheckHeroIsLead(hid) || !hero->configHero || hero->configHero->isOpen == 0) continue;
+  for (const auto& hero : HeroesInRowOrder(bag)) {
+    const int32_t hid = hero->hid;
+    if (data::CheckHeroIsLead(hid) || !hero->configHero || hero->configHero->isOpen == 0) continue;
     ++heroCount;
     const int32_t camp = hero->configHero->camp;
     if (hero->haveThisHero) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@
 #include "data/game_data.h"
 #include "data/hero_queries.h"
 #include "data/player_records.h"
+#include "config/rows/hero_tables.h"
 #include "data/rows.h"
 
 namespace queries {
@@ -51,6 +53,22 @@ inline data::TeamInfo* CurrentTeam() {
   const int32_t team = game->player->team;
   if (team < 0 || static_cast<size_t>(team) >= game->teamListInfo.size()) return nullptr;
   return game->teamListInfo[static_cast<size_t>(team)].get();
+}
+
+// Every hero record in the hero collection's order: the `ConfigHero` row order in which the hero
+// list reply made them, not hero-id order. A record without a row (none comes from a reply)
+// follows in id order, so a walk misses nothing.
+inline std::vector<std::shared_ptr<data::HeroInfo>> HeroesInRowOrder(const data::BagInfo& bag) {
+  std::vector<std::shared_ptr<data::HeroInfo>> out;
+  out.reserve(bag.heroInfoDic.size());
+  for (const auto& [id, row] : data::Table<DataTables::ConfigHero>().Data()) {
+    auto it = bag.heroInfoDic.find(id);
+    if (it != bag.heroInfoDic.end() && it->second) out.push_back(it->second);
+  }
+  if (out.size() < bag.heroInfoDic.size())
+    for (const auto& [hid, hero] : bag.heroInfoDic)
+      if (hero && !data::Table<DataTables::ConfigHero>().containsId(hid)) out.push_back(hero);
+  return out;
 }
 
 // The record under `key`, or nothing.

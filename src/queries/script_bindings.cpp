@@ -28,6 +28,7 @@
 #include "queries/red_point_keys.h"
 #include "queries/shortage_prompts.h"
 #include "script/class.h"
+#include "script/forms.h"
 #include "script/to_table.h"
 
 #include <deque>
@@ -35,6 +36,12 @@
 namespace queries {
 
 namespace {
+
+// A new empty script table, for the views whose keys are set one by one.
+script::Table NewTable(lua_State* L) {
+  lua_createtable(L, 0, 4);
+  return script::Table(script::Ref::Pop(L));
+}
 
 // A record's table, or nil for nothing.
 template <class T>
@@ -200,7 +207,7 @@ void RegisterHeroViews() {
                      [](lua_State* L, int32_t type) {
                        // The stored lists themselves, just sorted in place.
                        const BagHeroLists lists = GetBagHeroInfoByType(type);
-                       script::Table t = script::ToTable(L, std::vector<int>{});
+                       script::Table t = NewTable(L);
                        t.RawSet("team", lists.team);
                        t.RawSet("have", lists.have);
                        t.RawSet("notHave", lists.notHave);
@@ -210,7 +217,17 @@ void RegisterHeroViews() {
                      [](const std::vector<int32_t>& ids) { return std::make_shared<std::vector<int32_t>>(GetBagHeroInfoQuilty(ids)); })
       .static_method("SortheroInfoTable",
                      [](lua_State* L, std::vector<int32_t> ids) { return script::ToTable(L, SortheroInfoTable(ids)); })
-      .static_method("GetTeamInfo", [](lua_State* L, int32_t index) { return script::ToTable(L, GetTeamInfo(index)); })
+      .static_method("GetTeamInfo",
+                     [](lua_State* L, int32_t index) {
+                       // The team's own lists as list objects: a script's change reaches the team.
+                       const auto team = GetTeamInfo(index);
+                       script::Table t = NewTable(L);
+                       t.RawSet("tid", team->tid);
+                       t.RawSet("list", script::AsList{team->list});
+                       t.RawSet("spells", script::AsList{team->spells});
+                       t.RawSet("formation", script::AsList{team->formation});
+                       return t;
+                     })
       .static_method("GetHeroSkillList",
                      [](lua_State* L) {
                        data::GameData* game = Game();
@@ -333,7 +350,15 @@ void RegisterPetRuneViews() {
   script::Class<Database>("Database")
       .static_method("CheckPetCanCombining", &CheckPetCanCombining)
       .static_method("SortNoHabePet", &SortNoHabePet)
-      .static_method("GetPetsInfo", [](lua_State* L) { return script::ToTable(L, GetPetsInfo()); })
+      .static_method("GetPetsInfo",
+                     [](lua_State* L) {
+                       // A new pet pack whose two lists reach the script as list objects.
+                       const auto pack = GetPetsInfo();
+                       script::Table t = NewTable(L);
+                       t.RawSet("havepets", script::AsList(std::move(pack->havepets)));
+                       t.RawSet("nohave", script::AsList(std::move(pack->nohave)));
+                       return t;
+                     })
       .static_method("GetPetinfo", [](lua_State* L, int32_t id) { return TableOrNil(L, GetPetinfo(id)); })
       .static_method("GetPetChip", [](lua_State* L, int32_t id) { return TableOrNil(L, GetPetChip(id)); })
       .static_method("GetAallPetchipinfo", [](lua_State* L) { return script::ToTable(L, GetAallPetchipinfo()); })

@@ -242,7 +242,7 @@ const RowCase kRows[] = {
        m.add_items()->set_grid(2);
      }),
      .open = {"TimelimitExChangeUI"},
-     .calls = {"TimelimitExChangeUI.ShowTab([<PBExchangeItem> <PBExchangeItem>])"},
+     .calls = {"TimelimitExChangeUI.ShowTab(&items[<PBExchangeItem> <PBExchangeItem>])"},
      .before = [](data::GameData& g) { StoreActivity(g, 25); },
      .check = [](data::GameData& g) { EXPECT_EQ(g.activityinfo->allActivityInfodic["7_1"]->exchange->size(), 2); }},
     {.name = "ExchangeResult",

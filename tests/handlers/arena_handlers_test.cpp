@@ -52,7 +52,7 @@ const RowCase kRows[] = {
        AddLog(m, 3, 300);
      }),
      .open = {"RecordUI", "PvPUI"},
-     .calls = {"RecordUI.ReceivePBArenaHomeResponse([<PBFightLogInfo> <PBFightLogInfo>])"},
+     .calls = {"RecordUI.ReceivePBArenaHomeResponse(&logs[<PBFightLogInfo> <PBFightLogInfo>])"},
      .before = [](data::GameData& g) { g.pvpBestRank = 40; },
      .check = [](data::GameData& g) { EXPECT_EQ(g.pvpBestRank, 40); }},
     {.name = "HomeResult",

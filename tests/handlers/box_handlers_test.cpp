@@ -47,7 +47,7 @@ TEST_F(BoxTest, HomeJumpsToTheDrawScreenOnlyWhenWaitingForIt) {
   windows->Set("GetCardUI", State::Open);
   windows->Set("MainBtnUI", State::Open);
   Receive(Home());
-  EXPECT_EQ(windows->calls, Strings{"GetCardUI.ShowGetCardHomeinfo([<PBBoxInfo> <PBBoxInfo> <PBBoxInfo>])"});
+  EXPECT_EQ(windows->calls, Strings{"GetCardUI.ShowGetCardHomeinfo(&boxes[<PBBoxInfo> <PBBoxInfo> <PBBoxInfo>])"});
   EXPECT_EQ(windows->closed, (Strings{"WaitingUI", "MainBtnUI"}));
 }
 

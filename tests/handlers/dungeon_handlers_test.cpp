@@ -198,14 +198,18 @@ const RowCase kRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Rows, DungeonRows, ::testing::ValuesIn(kRows), RowName);
 
-// The hub window's lists as it receives them.
+// The hub window's lists as it receives them: the reply's own lists, sorted in place.
 class HubWindow : public RecordingWindows {
  public:
   bool CallFound(const std::string& window, const std::string& function, const ScriptArgs& args) override {
     if (function == "ReceivePBPlayHomeResponse" && args.size() == 3) {
-      battle = std::get<Ints>(args[0]);
-      for (const auto& m : std::get<Messages>(args[1])) timed.push_back(static_cast<const pb::IntIntEntry&>(*m).key());
-      others = std::get<Messages>(args[2]).size();
+      const auto& reply = static_cast<const pb::PBPlayHomeResponse&>(*std::get<ListOf>(args[0]).message);
+      EXPECT_EQ(std::get<ListOf>(args[0]).field, "battle");
+      EXPECT_EQ(std::get<ListOf>(args[1]).field, "tlimit");
+      EXPECT_EQ(std::get<ListOf>(args[2]).field, "others");
+      battle.assign(reply.battle().begin(), reply.battle().end());
+      for (const auto& e : reply.tlimit()) timed.push_back(e.key());
+      others = size_t(reply.others_size());
     }
     return RecordingWindows::CallFound(window, function, args);
   }

@@ -106,7 +106,7 @@ const Case kCases[] = {
        m.add_reward(3);
        m.add_reward(1);
      }),
-     {"CollectUI"}, {"CollectUI.ShowFun([3 1])"}},
+     {"CollectUI"}, {"CollectUI.ShowFun(&reward[3 1])"}},
     {"StarMateBuy", Send<pb::PBEquipStarMateBuyResponse>(), {"CollectUI"}, {"CollectUI.ShowBuy()"}},
     {"StarMateBuyResult", Send<pb::PBEquipStarMateBuyResponse>([](auto& m) { m.set_result("元宝不足"); }),
      {"CollectUI"}, {}, {}, {}, {}, {"元宝不足"}},

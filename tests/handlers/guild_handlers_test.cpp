@@ -64,7 +64,7 @@ const RowCase kRows[] = {
        m.add_apply(3);
      }),
      .open = {"Guild_CreatUI", "GuildUI"},
-     .calls = {"Guild_CreatUI.ShowInfo([3])"},
+     .calls = {"Guild_CreatUI.ShowInfo(&apply[3])"},
      .check = [](data::GameData& g) { EXPECT_EQ(g.guildInfo.size(), 1u); }},
     {.name = "ListOpensTheListWindowOverTheGuild",
      .receive = Send<pb::PBGuildListResponse>([](auto& m) { m.add_list()->set_id(3); }),
@@ -85,7 +85,7 @@ const RowCase kRows[] = {
     {.name = "ListEmptyLaterPageSilent",
      .receive = Send<pb::PBGuildListResponse>([](auto& m) { m.set_page(2); }),
      .open = {"Guild_CreatUI"},
-     .calls = {"Guild_CreatUI.ShowInfo([])"}},
+     .calls = {"Guild_CreatUI.ShowInfo(&apply[])"}},
     {.name = "ListLaterDuplicateReplaces",
      .receive = Send<pb::PBGuildListResponse>([](auto& m) {
        auto* a = m.add_list();
@@ -96,7 +96,7 @@ const RowCase kRows[] = {
        b->set_name("B");
      }),
      .open = {"Guild_CreatUI"},
-     .calls = {"Guild_CreatUI.ShowInfo([])"},
+     .calls = {"Guild_CreatUI.ShowInfo(&apply[])"},
      .check = [](data::GameData& g) { EXPECT_EQ(g.guildInfo.at(3)->name, "B"); }},
 
     // ---- home ----
@@ -254,7 +254,7 @@ const RowCase kRows[] = {
     {.name = "Applications",
      .receive = Send<pb::PBGuildAppliesResponse>([](auto& m) { m.add_applies()->set_pid(7); }),
      .open = {"Guild_MemberListUI"},
-     .calls = {"Guild_MemberListUI.ShowShenheListInfo([<PBGApply>])"},
+     .calls = {"Guild_MemberListUI.ShowShenheListInfo(&applies[<PBGApply>])"},
      .check = [](data::GameData& g) { EXPECT_EQ(g.myguildInfo->applies->size(), 1); }},
     {.name = "LeaveClearsTheLog",
      .receive = Send<pb::PBGuildExitResponse>(),
@@ -275,7 +275,7 @@ const RowCase kRows[] = {
     {.name = "InviteList",
      .receive = Send<pb::PBGuildInviteListResponse>([](auto& m) { m.add_list()->set_pid(7); }),
      .open = {"Guild_MemberListUI"},
-     .calls = {"Guild_MemberListUI.ShowSugListInfo([<PBInviteInfo>])"}},
+     .calls = {"Guild_MemberListUI.ShowSugListInfo(&list[<PBInviteInfo>])"}},
     {.name = "InviteSentFailure",
      .receive = Send<pb::PBGuildInviteResponse>([](auto& m) { m.set_result("已有公会"); }),
      .notes = {"已有公会"}},

@@ -38,7 +38,7 @@ const RowCase kRows[] = {
     {.name = "HomeOnTheMainScreen",
      .receive = Home(),
      .open = {"MainBtnUI", "RecordUI"},
-     .calls = {"RecordUI.ReceivePBArenaHomeResponse([<PBFightLogInfo> <PBFightLogInfo> <PBFightLogInfo>])",
+     .calls = {"RecordUI.ReceivePBArenaHomeResponse(&logs[<PBFightLogInfo> <PBFightLogInfo> <PBFightLogInfo>])",
                "MainBtnUI.ReceiveOreHomeResponse()"}},
     {.name = "HomeWithNoWindowStillStores",
      .receive = Home(),

@@ -93,7 +93,28 @@ class RecordingWindows : public WindowCalls {
   void PlaySound(const std::string& key) override { sounds.push_back(key); }
   void AddRollingText(const std::string& text) override { rolling.push_back(text); }
 
-  // "Window.Function(a, b)"; messages as <Type>, tables of them as {Type}, 64-bit values with L,
+  // A message's list as the window sees it: numbers, or <Type> for each record.
+  static std::string ListText(const google::protobuf::Message& m, const std::string& name) {
+    const auto* field = m.GetDescriptor()->FindFieldByName(name);
+    if (!field || !field->is_repeated()) return "?";
+    const auto* r = m.GetReflection();
+    std::string out;
+    for (int k = 0; k < r->FieldSize(m, field); ++k) {
+      if (k) out += " ";
+      switch (field->cpp_type()) {
+        case google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE:
+          out += "<" + field->message_type()->name() + ">";
+          break;
+        case google::protobuf::FieldDescriptor::CPPTYPE_INT32: out += std::to_string(r->GetRepeatedInt32(m, field, k)); break;
+        case google::protobuf::FieldDescriptor::CPPTYPE_INT64: out += std::to_string(r->GetRepeatedInt64(m, field, k)) + "L"; break;
+        default: out += "*"; break;
+      }
+    }
+    return out;
+  }
+
+  // "Window.Function(a, b)"; message lists handed as the message's own list as &field[...], new
+  // number lists handed as list objects as &[1 2]; messages as <Type>, tables of them as {Type}, 64-bit values with L,
   // pair lists as [501:10 10001:2], number lists as [1 2], message lists as [<A> <B>], damage
   // tables as {20001:300}.
   static std::string Text(const std::string& window, const std::string& function, const ScriptArgs& args) {
@@ -132,6 +153,12 @@ class RecordingWindows : public WindowCalls {
               bool first = true;
               for (const auto& [id, dam] : v) out += (first ? "" : " ") + std::to_string(id) + ":" + std::to_string(dam), first = false;
               out += "}";
+            } else if constexpr (std::is_same_v<V, data::ListOf>) {
+              out += "&" + v.field + "[" + ListText(*v.message, v.field) + "]";
+            } else if constexpr (std::is_same_v<V, data::IntsObject>) {
+              out += "&[";
+              for (size_t k = 0; k < v->size(); ++k) out += (k ? " " : "") + std::to_string((*v)[k]);
+              out += "]";
             } else if constexpr (std::is_same_v<V, Ints> || std::is_same_v<V, Longs>) {
               out += "[";
               for (size_t k = 0; k < v.size(); ++k) out += (k ? " " : "") + std::to_string(v[k]);

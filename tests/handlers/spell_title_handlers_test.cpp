@@ -97,12 +97,12 @@ TEST_F(SpellTitleTest, TitlePushStoresOnlyWithARemovalOrMorePermanentTitles) {
   EXPECT_EQ(windows->notes, Strings{"您有称号已到期"});
   EXPECT_EQ(game().TittleForever->size(), 1);
   EXPECT_EQ(game().TittleRemove->Get(0), 2);
-  EXPECT_EQ(windows->calls, Strings{"chenghaoUI.RefreshTittle([], [<PBTitleLimit> <PBTitleLimit>])"});
+  EXPECT_EQ(windows->calls, Strings{"chenghaoUI.RefreshTittle(&[], &limit[<PBTitleLimit> <PBTitleLimit>])"});
 
   pb::PBTitleRefresh gain;
   for (int t : {1, 5, 5}) gain.add_ever(t);
   Receive(gain);
-  EXPECT_EQ(windows->calls.back(), "chenghaoUI.RefreshTittle([5], [])");
+  EXPECT_EQ(windows->calls.back(), "chenghaoUI.RefreshTittle(&[5], &limit[])");
   EXPECT_TRUE(game().ShowTitleRed->empty());
 }
 

@@ -111,11 +111,11 @@ const RowCase kRows[] = {
        m.add_team()->set_master(3);
      }),
      .open = {"FuMoUI"},
-     .calls = {"FuMoUI.ShowRoomList([<PBGroupTeamInfo>])"}},
+     .calls = {"FuMoUI.ShowRoomList(&team[<PBGroupTeamInfo>])"}},
     {.name = "XianLuRooms",
      .receive = Send<pb::PBPVPTeamResponse>([](auto& m) { m.set_teamtype(1); }),
      .open = {"XianLuZhengFeng_HomeUI"},
-     .calls = {"XianLuZhengFeng_HomeUI.ShowInfo([])"}},
+     .calls = {"XianLuZhengFeng_HomeUI.ShowInfo(&team[])"}},
     {.name = "KillStarRoomsAreKept",
      .receive = Send<pb::PBPVPTeamResponse>([](auto& m) {
        m.set_teamtype(2);

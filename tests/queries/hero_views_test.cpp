@@ -115,6 +115,15 @@ TEST_F(HeroViewsTest, BagListsCountsAndGroupings) {
 
 TEST_F(HeroViewsTest, TeamsLooksAndRecords) {
   EXPECT_EQ(Eval("r = Database.GetTeamInfo(0).tid .. '/' .. #Database.GetTeamInfo(0).list"), "11/3");
+  // The view's lists are the team's own (0-based, writes reach the team); the view is a copy.
+  EXPECT_EQ(Eval("local t = Database.GetTeamInfo(0) t.spells:Add(7) t.formation:Add(3) t.tid = 99 "
+                 "r = t.list.Count .. ':' .. t.list[1].hid .. ':' .. tostring(t.list[3]) .. ':' .. t.spells[0]"),
+            "3:20200:nil:7");
+  const auto& team = *game().teamListInfo[0];
+  EXPECT_EQ(team.tid, 11);
+  ASSERT_EQ(team.spells->size(), 1);
+  EXPECT_EQ(team.spells->Get(0), 7);
+  ASSERT_EQ(team.formation->size(), 1);
   EXPECT_NE(Eval("r = Database.GetTeamInfo(6)").find("no team 6"), std::string::npos);
   EXPECT_EQ(Eval("r = Database.GetHeroFashionID()"), "7");
   player().attrs->Resize(10, 0);

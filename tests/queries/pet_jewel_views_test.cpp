@@ -48,7 +48,10 @@ TEST_F(PetJewelViewsTest, PetPackCombiningAndChoice) {
   EXPECT_EQ(Eval("r = tostring(Database.CheckPetCanCombining(3)) .. tostring(Database.CheckPetCanCombining(1))"),
             "truefalse");
   // Combinable first whatever the quality; closed pets never listed.
-  EXPECT_EQ(Eval("r = table.concat(Database.GetPetsInfo().nohave, ',')"), "3,2,6,4");
+  EXPECT_EQ(Eval("local p = Database.GetPetsInfo() local t = {} "
+                 "for i = 0, p.nohave.Count - 1 do t[#t + 1] = p.nohave[i] end "
+                 "r = table.concat(t, ',') .. '|' .. p.havepets.Count .. ':' .. p.havepets[0].id"),
+            "3,2,6,4|1:1");
 
   Pet(2, {1}, {{0, 20002}});  // carried by another hero
   Pet(4, {1});                // of another type

@@ -30,9 +30,13 @@ namespace fightview {
 
 namespace {
 
-std::weak_ptr<ui::GUIWindow>& Window() {
-  static std::weak_ptr<ui::GUIWindow> w;
-  return w;
+// The fight window stored in the player's fight record; before a login there is none to keep.
+std::shared_ptr<ui::GUIWindow> StoredWindow() {
+  data::FightInfo* record = FightInfo::Record();
+  return record ? std::static_pointer_cast<ui::GUIWindow>(record->fightWindow.lock()) : nullptr;
+}
+void StoreWindow(const std::shared_ptr<ui::GUIWindow>& window) {
+  if (data::FightInfo* record = FightInfo::Record()) record->fightWindow = std::shared_ptr<void>(window);
 }
 
 enum class Switch { Always, Error, Fight };
@@ -72,13 +76,13 @@ void CallWindow(const ui::LuaPlusDelegate& fn, const A&... args) {
 
 engine::Handle<FightDragCamera> FightDragCamera::instance;
 
-void FightInfo::SetFightWindow(const std::shared_ptr<ui::GUIWindow>& window) { Window() = window; }
+void FightInfo::SetFightWindow(const std::shared_ptr<ui::GUIWindow>& window) { StoreWindow(window); }
 std::shared_ptr<ui::GUIWindow> FightInfo::fightWindow() {
-  if (std::shared_ptr<ui::GUIWindow> w = Window().lock()) return w;
+  if (std::shared_ptr<ui::GUIWindow> w = StoredWindow()) return w;
   // Until a fight state stores it, the open "FightUI" is the fight window.
   ui::GUIManager* gui = ui::GUIManager::Instance();
   std::shared_ptr<ui::GUIWindow> open = gui != nullptr ? gui->FindWindow("FightUI") : nullptr;
-  if (open && open->GetOpenState()) Window() = open;
+  if (open && open->GetOpenState()) StoreWindow(open);
   return open;
 }
 
@@ -105,7 +109,7 @@ void FightInfo::UpdateAllGoldSkillInfoSubTime(int cdsub) {
 
 void FightInfo::ResetGoldSkillInfo() {
   ui::LuaPlusDelegate range = WindowFunction("SetTeamRange", "战斗ui未加载！ResetGoldSkillInfo", Switch::Error);
-  if (!Window().lock()) return;
+  if (!StoredWindow()) return;
   CallWindow(range, fight::tables::Global(fight::tables::kFormationStartRage));
   CallWindow(WindowFunction("ResetGoldSkillInfo"));
 }
@@ -240,6 +244,9 @@ void FightInfo::RegisterScriptClass() {
                     [](R& r, int32_t v) { r.mineteamCount = v; })
           .property("EnemyTeamCount", [](const R& r) { return r.enemyteamCount; },
                     [](R& r, int32_t v) { r.enemyteamCount = v; })
+          .property("fightWindow",
+                    [](const R& r) { return std::static_pointer_cast<ui::GUIWindow>(r.fightWindow.lock()); },
+                    [](R& r, const std::shared_ptr<ui::GUIWindow>& w) { r.fightWindow = std::shared_ptr<void>(w); })
           .method("ShowFaZhenSkill", [](R&) { ShowFaZhenSkill(); })
           .method("UpdateAllGoldSkillInfoSubTime", [](R&, int v) { UpdateAllGoldSkillInfoSubTime(v); })
           .method("ResetGoldSkillInfo", [](R&) { ResetGoldSkillInfo(); })
@@ -276,7 +283,7 @@ void FightInfo::RegisterScriptClass() {
 }
 
 void FightInfo::ResetForTests() {
-  Window().reset();
+  if (data::FightInfo* record = Record()) record->fightWindow.reset();
   FightDragCamera::instance = {};
 }
 
