@@ -51,7 +51,7 @@ void DescribeGameManager() {
       .field("LoginUrl", &M::LoginUrl).field("cdnLoginUrl", &M::cdnLoginUrl)
       .field("CastDynamicShadow", &M::CastDynamicShadow).field("LikePostBloom", &M::LikePostBloom)
       .field("MaskObj", &M::MaskObj).field("mainCamera", &M::mainCamera).field("guiCamera", &M::guiCamera)
-      .field("skillCameraObj", &M::skillCameraObj).field("MainCityObj", &M::MainCityObj).field("CityObj", &M::CityObj)
+      .field("skillCameraObj", &M::skillCameraObj).field("MainCityObj", &M::MainCityObj)
       .property(
           "isChangeGame", [](const M& m) { return m.isChangeGame; }, [](M& m, bool on) { m.isChangeGame = on; })
       .property(

@@ -4,6 +4,7 @@
 #include "data/game_data.h"
 #include "data/script_binding_parts.h"
 #include "data/script_convert.h"
+#include "records/record.h"
 
 namespace data::bind {
 

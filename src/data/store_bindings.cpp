@@ -14,13 +14,17 @@ namespace {
 namespace s = store;
 
 // Orders a friend list in place: a list object (the native list itself) or a script's own array.
-void SortFriendList(const std::shared_ptr<std::vector<std::shared_ptr<FriendInfo>>>& list) {
-  if (list) s::GetFriendInfoSort(*list);
-}
-
-// Orders the script's own array of friends in place (the native order of GetFriendInfoSort).
-void SortFriendTable(const script::Table& list) {
-  if (!list.Valid()) return;
+void SortFriendList(const script::Ref& value) {
+  if (!value.Valid()) return;
+  lua_State* L = value.state();
+  if (!value.IsTable()) {
+    value.Push(L);
+    auto native = script::Convert<std::shared_ptr<std::vector<std::shared_ptr<FriendInfo>>>>::Get(L, -1);
+    lua_pop(L, 1);
+    if (native) s::GetFriendInfoSort(*native);
+    return;
+  }
+  const script::Table list = value.AsTable();
   const int64_t n = list.Length();
   std::vector<std::shared_ptr<FriendInfo>> friends;
   friends.reserve(static_cast<size_t>(std::max<int64_t>(n, 0)));
@@ -97,7 +101,6 @@ void RegisterSelectionsAndViews() {
       .static_method("GetServerStartshopinfo", RecordAsTable<&s::GetServerStartshopinfo>)
       .static_method("GetVipInfo", RecordAsTable<&s::GetVipInfo>)
       .static_method("GetFriendInfoSort", &SortFriendList)
-      .static_method("GetFriendInfoSort", &SortFriendTable)
       .static_method("SortGuildMember", &s::SortGuildMember)
       .static_method("GetConfigSkill", &s::GetConfigSkill)
       .static_method("GetConfigHeroSkill", &s::GetConfigHeroSkill)

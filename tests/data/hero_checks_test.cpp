@@ -112,8 +112,8 @@ TEST_F(HeroChecksTest, Star) {
   Load<ConfigConstellation>({Make<ConfigConstellation>([](auto& r) { r.id = 1; r.starLimit = 3; }),
                              Make<ConfigConstellation>([](auto& r) { r.id = 2; r.starLimit = 4; })});
   auto cons = [&](int level, int stage) {
-    game().constellation->mutable_info()->set_level(level);
-    game().constellation->mutable_info()->set_stage(stage);
+    game().constellation->set_level(level);
+    game().constellation->set_stage(stage);
     return hero->IsCanStar();
   };
   EXPECT_TRUE(cons(1, 0));

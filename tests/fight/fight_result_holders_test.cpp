@@ -133,7 +133,8 @@ TEST(FightResultHolders, ScriptsReadTheHolders) {
         local a = g.arenaFightResult
         assert(a.win == 1 and a.record == 8 and a.rank == 2)
         assert(#a.rewards == 1 and a.rewards[1].key == 502 and a.rewards[1].value == 30)
-        assert(#a.myTeam == 1 and a.myTeam[1].pid == 555 and a.enemyTeam[1].pid == 556)
+        assert(a.myTeam.Count == 1 and a.myTeam[0].pid == 555 and a.enemyTeam[0].pid == 556)
+        assert(a.recordTurnList.Count == 1 and a.recordTurnList[0] ~= nil)
         g.goldDungeonFightInfo.littleMonsterCount = 6
         -- The round limit: an unset type counts as 1, the prologue shows one round, no row gives 0.
         local f = g.fightInfo

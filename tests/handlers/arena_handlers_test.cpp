@@ -148,7 +148,8 @@ class LogWindow : public RecordingWindows {
  public:
   bool CallFound(const std::string& window, const std::string& function, const ScriptArgs& args) override {
     if (window == "RecordUI" && !args.empty())
-      for (const auto& m : std::get<Messages>(args[0])) pids.push_back(static_cast<const pb::PBFightLogInfo&>(*m).pid());
+      for (const auto& log : static_cast<const pb::PBArenaHomeResponse&>(*std::get<data::ListOf>(args[0]).message).logs())
+        pids.push_back(log.pid());
     return RecordingWindows::CallFound(window, function, args);
   }
   Ints pids;

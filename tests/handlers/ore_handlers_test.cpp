@@ -83,8 +83,8 @@ TEST_F(OreTest, FightLogIsSortedNewestFirstOnlyForTheRecordWindow) {
     std::vector<int64_t> times;
     bool CallFound(const std::string& w, const std::string& f, const ScriptArgs& args) override {
       if (f == "ReceivePBArenaHomeResponse")
-        for (const auto& m : std::get<Messages>(args[0]))
-          times.push_back(static_cast<const pb::PBFightLogInfo&>(*m).time());
+        for (const auto& log : static_cast<const pb::PBOreHomeResponse&>(*std::get<data::ListOf>(args[0]).message).logs())
+          times.push_back(log.time());
       return RecordingWindows::CallFound(w, f, args);
     }
   };

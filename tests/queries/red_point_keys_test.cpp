@@ -125,11 +125,11 @@ const KeyCase kKeys[] = {
        t.Load<ConfigConsStage>({Make<ConfigConsStage>([](auto& r) { r.id = 1; r.group = 1; r.stage = 1; }),
                                 Make<ConfigConsStage>([](auto& r) { r.id = 2; r.group = 1; r.stage = 5; }),
                                 Make<ConfigConsStage>([](auto& r) { r.id = 3; r.group = 2; r.stage = 1; })});
-       t.game().constellation->mutable_info()->set_level(1);
+       t.game().constellation->set_level(1);
      },
      [](RedPointTest& t) {  // the player is below the constellation's level
        t.Load<ConfigConstellation>({Make<ConfigConstellation>([](auto& r) { r.id = 1; r.starLimit = 99; })});
-       t.game().constellation->mutable_info()->set_level(1);
+       t.game().constellation->set_level(1);
      }},
     {"FormationFreeSlot", 4, "",
      [](RedPointTest& t) { t.game().SpellListInfo[5] = std::make_shared<data::SpellInfo>(); }, Nothing},

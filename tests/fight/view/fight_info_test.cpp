@@ -149,7 +149,7 @@ TEST_F(FightInfoTest, TheWindowScriptReadsAndDrivesTheFight) {
   LoadTableRows<DataTables::ConfigPlay>({"id=1 maxBout=30", "id=4 maxBout=15"});
   fr().recordTurn->atkFormation = {0, 3001, 0, 3002};
   lua().GetState().DoString(R"(
-    local fi = Database.GetFightInfo()
+    local fi = Database.game.fightInfo
     fi:SetTurnMax(4)
     turns = fi:GetTrunMax(0)
     rounds = fi:GetRoundMax()
@@ -167,19 +167,19 @@ TEST_F(FightInfoTest, TheWindowScriptReadsAndDrivesTheFight) {
   EXPECT_TRUE(fr().curFightState == CurrentFightState::Pause || fr().saveFightState == CurrentFightState::Pause ||
               fr().pauseState);
   ::Database::game->fightInfo->fightTypeIndex = 22;
-  EXPECT_EQ(Eval("Database.GetFightInfo():GetRoundMax()"), "1");
+  EXPECT_EQ(Eval("Database.game.fightInfo:GetRoundMax()"), "1");
 }
 
 TEST_F(FightInfoTest, SkippingNeedsAReplayAndAutoSkillsFollowTheSwitch) {
   fr().curFightState = CurrentFightState::Fight;
-  lua().GetState().DoString("Database.GetFightInfo():JumpFight()");
+  lua().GetState().DoString("Database.game.fightInfo:JumpFight()");
   EXPECT_EQ(fr().curFightState, CurrentFightState::Fight);
   fr().SetAreanState(true);
-  lua().GetState().DoString("Database.GetFightInfo():JumpFight()");
+  lua().GetState().DoString("Database.game.fightInfo:JumpFight()");
   EXPECT_EQ(fr().curFightState, CurrentFightState::Jump);
   auto& team = fight::FightManager::Instance().Attackers();
   ASSERT_TRUE(team);
-  lua().GetState().DoString("Database.GetFightInfo():SetAutoState(false)");
+  lua().GetState().DoString("Database.game.fightInfo:SetAutoState(false)");
   EXPECT_FALSE(team->autoUseSkill);
 }
 

@@ -3,6 +3,8 @@
 #include "proto/Common.pb.h"
 #include "config/rows/jewel_tables.h"
 #include "core/game_manager.h"
+#include "data/database.h"
+#include "data/game_data.h"
 #include "engine/log.h"
 #include "fight_window.h"
 #include "view_fixture.h"
@@ -25,6 +27,12 @@ class PlaybackTest : public ViewTest {
     fight::testing::LoadRows<DataTables::ConfigEffectTable>({"id=9 isFrozen=2"});
     LoadTableRows<DataTables::ConfigJewelSuit>({"id=1 icon=suit1 suitSkillNumber=103:2", "id=2 icon=suit2 suitSkillNumber=105:2"});
     MakeStage();
+    // The fight window is kept in the player's fight record.
+    Database::game = std::make_shared<data::GameData>();
+  }
+  void TearDown() override {
+    Database::game.reset();
+    ViewTest::TearDown();
   }
   ShowActor& A(int pos) { return *fr().allActorDic.at(pos); }
   std::vector<std::string> windowCalls;

@@ -362,9 +362,6 @@ TEST(SenderPortTest, WithoutAPortTheSendersGetTheBuildDefaultsAndOneLogLine) {
   engine::ResetAllInstancesForTests();
 }
 
-}  // namespace
-}  // namespace net::testing
-
 // A list object (a record's list, a query's result) is passed on to a sender as it is, in both
 // readings of a table argument.
 TEST_F(SendersTest, ListObjectsServeWhereATableIsTaken) {
@@ -390,3 +387,6 @@ TEST_F(SendersTest, ListObjectsServeWhereATableIsTaken) {
     EXPECT_EQ(request->fields, c.fields);
   }
 }
+
+}  // namespace
+}  // namespace net::testing

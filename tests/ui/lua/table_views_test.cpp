@@ -108,17 +108,20 @@ TEST_F(TableViewsTest, EveryGroupedViewHandsOutReadableRows) {
       GetSpellBySkillID = D.GetSpellBySkillID(1), Getgem = D.Getgem(1, 1), GetPetStar = D.GetPetStar(1, 1),
       GetPetAwake = D.GetPetAwake(1, 1), GetPetInfo = D.GetPetInfo(1), GetRuneStar = D.GetRuneStar(1, 1),
       GetRuneAwake = D.GetRuneAwake(1, 1), GetConfigConsStageByStage = D.GetConfigConsStageByStage(1, 1),
-      GetGodAllSelect = D.GetGodAllSelect(1, 1), GetCityNpc = D.GetCityNpc()[1],
+      GetGodAllSelect = D.GetGodAllSelect(1, 1), GetCityNpc = D.GetCityNpc()[0],
     }
     for name, row in pairs(one) do assert(row.id == 1, name) end
+    -- A whole group is the view's own list (0-based); the fly-up tab is a script table.
+    local tab = D.HeroFlyTab(1)
+    assert(#tab == 1 and tab[1].id == 1, 'HeroFlyTab')
     for _, name in ipairs({'Getspell', 'GetSkillgroup', 'GetBuffType', 'GetHeroSkill', 'GetHeroAwake',
-                           'GetHerostar', 'getHeroFate', 'GetHeroFlyUp', 'HeroFlyTab', 'getjewelStarUp',
+                           'GetHerostar', 'getHeroFate', 'GetHeroFlyUp', 'getjewelStarUp',
                            'GetgemResonate', 'GetPetStar', 'GetPetAwakegroup', 'GetPetTalent', 'GetRuneStar',
                            'GetRuneAwakegroup', 'GetConfigConsStageGrid', 'GetGodRankReward', 'Getguildskills',
                            'GetManorSkill', 'GetDailySignupGrid', 'GetServerStartTask', 'GetReward', 'GetCost',
                            'GetTalks', 'GetEmojis', 'GetManual', 'GetGuidInfoList'}) do
       local rows = D[name](1)
-      assert(#rows == 1 and rows[1].id == 1, name)
+      assert(rows.Count == 1 and rows[0].id == 1 and rows[1] == nil, name)
     end
     -- Text and list columns read too, and a row is named after its table.
     local skill = D.GetSkill(1, 0)
