@@ -17,33 +17,34 @@ using PlayRow = std::shared_ptr<const DataTables::ConfigPlay>;
 void DescribeGameSettingInfo() {
   script::Class<G> c("GameSettingInfo");
   c.constructor<>();
-  // The stored fields by name; the pair crosses as a two-element array.
-  c.field("story", &G::story).field("bAuto", &G::bAuto).field("SelHero", &G::SelHero)
-      .field("GameSpeed", &G::GameSpeed).field("bFail", &G::bFail).field("guidStroy", &G::guidStroy)
+  // The stored fields by name; the lists are the record's own (list objects), the pair crosses as a
+  // two-element array.
+  c.list_field("story", &G::story).field("bAuto", &G::bAuto).field("SelHero", &G::SelHero)
+      .field("GameSpeed", &G::GameSpeed).field("bFail", &G::bFail).list_field("guidStroy", &G::guidStroy)
       .field("weChatCount", &G::weChatCount).field("openAdTime", &G::openAdTime)
       .field("PTNewSection", &G::PTNewSection).field("JYNewSection", &G::JYNewSection)
       .field("SYNewSection", &G::SYNewSection).field("bSweep", &G::bSweep)
-      .field("lastLoginTime", &G::lastLoginTime).field("newOpenActIds", &G::newOpenActIds)
+      .field("lastLoginTime", &G::lastLoginTime).list_field("newOpenActIds", &G::newOpenActIds)
       .property(
           "activeRedPointList",
           [](const G& g) { return std::vector<int32_t>(g.activeRedPointList.begin(), g.activeRedPointList.end()); },
           [](G& g, std::vector<int32_t> v) {
             for (size_t i = 0; i < 2 && i < v.size(); ++i) g.activeRedPointList[i] = v[i];
           })
-      .field("exchangeActiveIds", &G::exchangeActiveIds).field("fashionOpen", &G::fashionOpen)
+      .list_field("exchangeActiveIds", &G::exchangeActiveIds).field("fashionOpen", &G::fashionOpen)
       .field("jewelMetlingOpen", &G::jewelMetlingOpen).field("soulChangeOpen", &G::soulChangeOpen)
-      .field("shopMarkList", &G::shopMarkList).field("gemOreEnemyList", &G::gemOreEnemyList)
-      .field("roleAidPosOpenList", &G::roleAidPosOpenList).field("showBossList", &G::showBossList)
+      .list_field("shopMarkList", &G::shopMarkList).list_field("gemOreEnemyList", &G::gemOreEnemyList)
+      .list_field("roleAidPosOpenList", &G::roleAidPosOpenList).list_field("showBossList", &G::showBossList)
       .field("isAutoUseVitDrug", &G::isAutoUseVitDrug).field("isAutoAtkFriendBoss", &G::isAutoAtkFriendBoss)
       .field("friendBossAtkWay", &G::friendBossAtkWay).field("resetFBCount", &G::resetFBCount)
-      .field("changeActivityIdList", &G::changeActivityIdList)
+      .list_field("changeActivityIdList", &G::changeActivityIdList)
       .field("closeSpriteFightTips", &G::closeSpriteFightTips).field("RecordTimeNow", &G::RecordTimeNow)
       .field("MarketLoginTime", &G::MarketLoginTime).field("MarketRedPoint", &G::MarketRedPoint)
       .field("hidVipRespectBtn", &G::hidVipRespectBtn).field("IsVipRespect", &G::IsVipRespect)
       .field("superVipLink", &G::superVipLink).field("isstrenghero", &G::isstrenghero)
-      .field("TalkTaskIDList", &G::TalkTaskIDList).field("setting", &G::setting)
+      .list_field("TalkTaskIDList", &G::TalkTaskIDList).list_field("setting", &G::setting)
       .field("GameSpeedIndex", &G::GameSpeedIndex).field("IsAutoFight", &G::IsAutoFight)
-      .field("showOpenGuidePanelList", &G::showOpenGuidePanelList).field("TimeHero", &G::TimeHero)
+      .list_field("showOpenGuidePanelList", &G::showOpenGuidePanelList).field("TimeHero", &G::TimeHero)
       .field("TimeFirstFull", &G::TimeFirstFull).field("Rewards", &G::Rewards).field("multiple", &G::multiple)
       .field("BoosChek", &G::BoosChek);
   c.method("Clear", &G::Clear)
@@ -54,7 +55,7 @@ void DescribeGameSettingInfo() {
 void DescribeGlobalSetting() {
   script::Class<GlobalSetting>("GlobalSetting")
       .constructor<>()
-      .field("setting", &GlobalSetting::setting)
+      .list_field("setting", &GlobalSetting::setting)
       .method("Clear", &GlobalSetting::Clear)
       .method("LoadData", [](GlobalSetting& g, std::string data) { g.LoadData(data); })
       .method("SaveData", &GlobalSetting::SaveData)

@@ -58,6 +58,30 @@ TEST_F(HubScriptTest, SettingsListNumbersFollowTheBridgeRule) {
   EXPECT_EQ(hub().gameSettingInfo->multiple, INT32_MAX);
 }
 
+// The settings records' lists are their own: a script's change reaches what is saved; the pair
+// stays a copy.
+TEST_F(HubScriptTest, SettingsListsAreTheRecordsOwn) {
+  hub().gameSettingInfo->shopMarkList = {3};
+  hub().globalSetting->setting = {1, 1, 3, 1, 1, 1, 1};
+  lua.DoString(R"(
+    local info = CommonFunManager.Instance.gameSettingInfo
+    local marks = info.shopMarkList
+    assert(marks.Count == 1 and marks[0] == 3 and marks[1] == nil)
+    marks:Add(8)
+    info.story:Add("2001")
+    info.showBossList = {5, 6}
+    CommonFunManager.Instance.globalSetting.setting[0] = 0
+    local pair = info.activeRedPointList
+    pair[1] = 9
+  )");
+  EXPECT_EQ(hub().gameSettingInfo->shopMarkList, (std::vector<int32_t>{3, 8}));
+  EXPECT_EQ(hub().gameSettingInfo->story, (std::vector<std::string>{"2001"}));
+  EXPECT_EQ(hub().gameSettingInfo->showBossList, (std::vector<int32_t>{5, 6}));
+  ASSERT_FALSE(hub().globalSetting->setting.empty());
+  EXPECT_EQ(hub().globalSetting->setting[0], 0);
+  EXPECT_EQ(hub().gameSettingInfo->activeRedPointList, (std::array<int32_t, 2>{1, 1}));
+}
+
 TEST_F(HubScriptTest, BadArgumentsAreScriptErrors) {
   EXPECT_THROW(lua.DoString(R"(CommonFunManager.Instance:GetCloseTime("x", 5))"), script::ScriptError);
   EXPECT_THROW(lua.DoString(R"(CommonFunManager.Instance:SetSettingState({1, "a"}))"), script::ScriptError);
