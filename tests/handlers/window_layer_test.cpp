@@ -119,10 +119,6 @@ TEST_F(WindowLayerTest, SampleWindowsAreBuiltOfControlsTheirScriptsDrive) {
   auto* exp = dynamic_cast<ui::GUIPlan*>(home->FindControl("Exp"));
   ASSERT_NE(exp, nullptr);
   EXPECT_EQ(exp->filledSprite->transform().localScale().x, 0.5f);  // set by the script's OnOpen
-
-  // The controls' atlas lookups reach the cache the windows preload into.
-  EXPECT_EQ(ui::controls::AtlasByName("CommonAtlas"), "CommonAtlas");
-  EXPECT_EQ(ui::controls::AtlasByName("NoSuchAtlas"), "");
 }
 
 // The creation window's form is the native creation control: opening the window starts it on
@@ -142,6 +138,9 @@ TEST_F(WindowLayerTest, TheCreationWindowsControlStartsOnOpenAndTakesItsButtonsC
   ASSERT_TRUE(create->playnamelabel && create->nameInp && create->nameInp->input);
   EXPECT_EQ(create->playnamelabel->label->text, "男主角");
   EXPECT_EQ(create->nameInp->input->value, "Demo");
+  // The controls' atlas lookups reach the cache the windows preload into.
+  EXPECT_EQ(ui::controls::AtlasByName("CommonAtlas"), "CommonAtlas");
+  EXPECT_EQ(ui::controls::AtlasByName("NoSuchAtlas"), "");
   auto press = [&](const char* name) {
     engine::Transform* t = form->transform().Find(name);
     ASSERT_NE(t, nullptr) << name;
