@@ -22,6 +22,9 @@ namespace pb = ::protobuf;
 constexpr int kMoneyEntries = 30;
 constexpr int kAttrEntries = 20;
 constexpr int kExAttrEntries = 4;
+// Every character wears the package's title 1 (attribute 5 is the worn title).
+constexpr int kTitleAttr = 5;
+constexpr int32_t kWornTitle = 1;
 constexpr int64_t kStartPower = 1000;
 constexpr int64_t kPointIntervalMs = 300000;
 
@@ -47,6 +50,7 @@ void FillPlayer(const Character& c, int32_t guide, const std::vector<int64_t>& m
   for (int i = 0; i < kMoneyEntries; ++i)
     p.add_money(size_t(i) < money.size() ? int32_t(std::clamp<int64_t>(money[size_t(i)], 0, INT32_MAX)) : 0);
   for (int i = 0; i < kAttrEntries; ++i) p.add_attrs(0);
+  p.set_attrs(kTitleAttr, kWornTitle);
   if (row) {
     p.set_attrs(1, row->vit);
     p.set_attrs(2, row->vim);

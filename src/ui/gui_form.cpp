@@ -185,17 +185,23 @@ void GUIForm::CloseSteps() {
   SetEnabled(false);
 }
 
-void GUIForm::CloseControls() {
-  // Native controls anywhere in the form's tree, hidden ones too, close with their window.
+namespace {
+// Tells the native controls anywhere in the form's tree, hidden ones too.
+void TellControls(engine::GameObject& form, std::string_view message) {
   std::vector<engine::Handle<engine::Component>> controls;
-  for (engine::Component* c : gameObject().GetComponentsInChildren<engine::Component>(true))
-    controls.emplace_back(c);
+  for (engine::Component* c : form.GetComponentsInChildren<engine::Component>(true)) controls.emplace_back(c);
   for (auto& h : controls)
-    if (engine::Component* c = h.Get()) c->ReceiveMessage("OnClose", {});
+    if (engine::Component* c = h.Get()) c->ReceiveMessage(message, {});
 }
+}  // namespace
+
+void GUIForm::CloseControls() { TellControls(gameObject(), "OnClose"); }
 
 void GUIForm::SetOpen() {
-  if (luaOpen.HasFunction()) SafeCall(luaOpen);
+  // The native controls hear that their window opened, its layout built, before its script does.
+  engine::Handle<GUIForm> self(this);
+  TellControls(gameObject(), "OnOpen");
+  if (self && luaOpen.HasFunction()) SafeCall(luaOpen);
 }
 
 void GUIForm::OnOpenOver() {

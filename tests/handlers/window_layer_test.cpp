@@ -24,6 +24,7 @@
 #include "resources/texture_factory.h"
 #include "script/convert.h"
 #include "testing/port_recorders.h"
+#include "toolkit/input.h"
 #include "toolkit/widgets.h"
 #include "ui/gui_manager.h"
 #include "ui/gui_window.h"
@@ -32,7 +33,6 @@
 #include "ui/controls/control_keys.h"
 #include "ui/controls/images.h"
 #include "ui/controls/models.h"
-#include "ui/controls/tabs.h"
 
 namespace handlers::testing {
 namespace {
@@ -119,20 +119,53 @@ TEST_F(WindowLayerTest, SampleWindowsAreBuiltOfControlsTheirScriptsDrive) {
   auto* exp = dynamic_cast<ui::GUIPlan*>(home->FindControl("Exp"));
   ASSERT_NE(exp, nullptr);
   EXPECT_EQ(exp->filledSprite->transform().localScale().x, 0.5f);  // set by the script's OnOpen
+}
 
-  // The role choice asks the script, which shows the role's model from the sample bundle.
+// The creation window's form is the native creation control: opening the window starts it on
+// the window's own buttons, a finger's clicks on them pick the model, shown the next frame, and
+// the enter button sends the name the script wrote.
+TEST_F(WindowLayerTest, TheCreationWindowsControlStartsOnOpenAndTakesItsButtonsClicks) {
+  auto port = std::make_shared<WindowManagerSenderPort>();
+  std::vector<std::string> sent;
+  port->onRequest = [&sent](const google::protobuf::Message& m) { sent.push_back(testing_text::MessageText(m)); };
+  net::SenderPort::Install(port);
   ASSERT_TRUE(OpenAndWait("CreatePlayerUI"));
-  ui::GUIForm* create = gui->FindWindow("CreatePlayerUI")->form();
-  auto* tabs = dynamic_cast<ui::GUITabGroup*>(create->FindControl("RoleTabs"));
-  auto* model = dynamic_cast<ui::GUIModel*>(create->FindControl("Model"));
-  ASSERT_TRUE(tabs && model);
-  EXPECT_TRUE(tabs->tabGroup[0]->currState);
-  EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(model->roleObj); }));
-  EXPECT_EQ(model->roleObj->name(), "Hero_01");
-  EXPECT_EQ(LuaField("CreatePlayerUI", "role"), "1");
+  ui::GUIForm* form = gui->FindWindow("CreatePlayerUI")->form();
+  auto* create = form->GetComponent<ui::CreatePlayerUI>();
+  ASSERT_NE(create, nullptr);
+  auto shown = [&] { return (create->player ? create->player->name() : std::string("-")) + " " + std::to_string(create->role); };
+  EXPECT_EQ(shown(), "playerM 1");
+  ASSERT_TRUE(create->playnamelabel && create->nameInp && create->nameInp->input);
+  EXPECT_EQ(create->playnamelabel->label->text, "男主角");
+  EXPECT_EQ(create->nameInp->input->value, "Demo");
   // The controls' atlas lookups reach the cache the windows preload into.
   EXPECT_EQ(ui::controls::AtlasByName("CommonAtlas"), "CommonAtlas");
   EXPECT_EQ(ui::controls::AtlasByName("NoSuchAtlas"), "");
+  auto press = [&](const char* name) {
+    engine::Transform* t = form->transform().Find(name);
+    ASSERT_NE(t, nullptr) << name;
+    engine::GameObject& b = t->gameObject();
+    toolkit::Touches::Press(b, true);
+    toolkit::Touches::Press(b, false);
+    toolkit::Touches::Click(b);
+    engine().RunFrames(1, 1.0f / 30);
+  };
+  struct Case {
+    const char* press;
+    std::string shown;
+  };
+  const Case cases[] = {{"headButton2", "gunman 1"}, {"headBtn2", "athena 0"}, {"headButton1", "playerF 0"},
+                        {"headBtn1", "playerM 1"}};
+  for (const Case& c : cases) {
+    press(c.press);
+    EXPECT_EQ(shown(), c.shown) << c.press;
+  }
+  EXPECT_TRUE(sent.empty());
+  press("enterGameButton");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find("PBCreateRequest"), std::string::npos) << sent[0];
+  EXPECT_NE(sent[0].find("Demo"), std::string::npos) << sent[0];
+  EXPECT_NE(sent[0].find("role=1"), std::string::npos) << sent[0];
 }
 
 TEST_F(WindowLayerTest, HandlerRowCallsTheOpenWindowsFunction) {

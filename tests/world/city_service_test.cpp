@@ -84,6 +84,54 @@ TEST_F(CityShown, ASecondReplyReplacesTheControllerAndItsPlayers) {
   EXPECT_EQ(placed, 1);
 }
 
+// The player's look in the sample package carries the parts the camera's occlusion fade acts on:
+// a wall nearing the camera fades both, and with the wall gone they are opaque again.
+TEST_F(CityShown, ThePlayersSampleLookFadesAsAWallNearsTheCamera) {
+  ASSERT_TRUE(LoadRows<DataTables::ConfigRoleResourceTable>({"id=1 resourceName=fight_hero_01"}));
+  gm->ChangeState(core::GameStatus::HOME);
+  service->OnMainCityReply();
+  CityPlayerControl* control = Shown();
+  ASSERT_NE(control, nullptr);
+  for (int i = 0; i < 200 && !control->playerObj; ++i) Frames(1);  // the look loads from its bundle
+  ASSERT_TRUE(control->playerObj);
+  std::vector<std::shared_ptr<engine::Material>> parts;
+  for (const char* part : {"mesh_body", "mesh_hair"}) {
+    engine::Transform* t = control->playerObj->transform().Find(part);
+    auto* r = t ? t->gameObject().GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+    ASSERT_TRUE(r && r->material()) << part;
+    r->material()->color.a = 0.2f;
+    parts.push_back(r->material());
+  }
+  engine::Transform& cam = control->bindCamera->transform();
+  const glm::vec3 from = cam.parent()->position();
+  const glm::vec3 dir = glm::normalize(cam.position() - from);
+  engine::RaycastHit none;
+  ASSERT_FALSE(engine::Physics::Raycast({from, dir}, none, control->PforCameraDis,
+                                        engine::Physics::LayerMask({int(engine::Layer::MAINCITY)})));
+  struct Case {
+    float wall;  // distance from the pivot; 0: none
+    float alpha;
+  };
+  const Case cases[] = {{0, 1}, {1.25f, 0.5f}, {0.4f, 0}, {0, 1}};
+  engine::Handle<engine::GameObject> wall;
+  for (const Case& c : cases) {
+    if (engine::GameObject* w = wall.Get()) engine::DestroyImmediate(w);
+    if (c.wall > 0) {
+      engine::GameObject* w = engine::GameObject::Create("wall", gm->CitySceneObj());
+      w->SetLayer(engine::Layer::MAINCITY);
+      w->transform().SetPosition(from + dir * (c.wall + 0.01f));
+      w->transform().LookAt(from);
+      w->AddComponent<engine::BoxCollider>()->size = {3, 3, 0.02f};
+      wall = engine::Handle<engine::GameObject>(w);
+    }
+    control->GetCameraDis();
+    for (const auto& m : parts) {
+      EXPECT_NEAR(m->color.a, c.alpha, 1e-3) << c.wall;
+      EXPECT_NEAR(m->GetVector("_OutlineColor").w, c.alpha, 1e-3) << c.wall;
+    }
+  }
+}
+
 TEST_F(CityShown, UnloadCityLeavesNothingRunning) {
   gm->ChangeState(core::GameStatus::HOME);
   service->OnMainCityReply();

@@ -1,8 +1,13 @@
 #include "world/home_lineup.h"
 
+#include "config/rows/social_tables.h"
+#include "core/common_fun_manager.h"
 #include "core/look.h"
 #include "special_ui_state_fixture.h"
+#include "testing/sample_types.h"
+#include "ui/controls/controls_setup.h"
 #include "ui/controls/head_titles.h"
+#include "world/special_ui_state_bindings.h"
 #include "ui/visual_scripts.h"
 
 namespace world::testing {
@@ -160,6 +165,70 @@ TEST_F(HomeLineupTest, TheTitleShowsOnlyForATitledFrontRowOfAShownLineup) {
   SetTeam({20001, 20002, 0, 20003});
   city.CreateHero();
   EXPECT_FALSE(title->activeSelf());
+}
+
+// The sample "CityControl" as entering HOME makes it: its camera, slot labels, background pieces
+// of each look and the title over slot 0 are its own pieces, named by path.
+TEST_F(HomeLineupTest, TheSampleLineupSetsUpItsOwnPiecesAndShowsTheTitle) {
+  ui::controls::RegisterControlTemplates();
+  RegisterSceneTypes();
+  core::testing::LoadRows<DataTables::ConfigTitle>(
+      {{{"id", {"1"}}, {"name", {"Road walker"}}, {"restype", {"0"}}, {"bgIcon", {"CommonAtlas"}}}});
+  Database::game->player->attrs->Resize(6, 0);
+  Database::game->player->attrs->Set(5, 1);
+  guiCamera->orthographicSize = 3.5f;
+  gm->guiCamera = engine::Handle<engine::Camera>(guiCamera);
+  const int height = static_cast<int>(core::CommonFunManager::Instance().GetScreenSize().at(1));
+  for (bool alternate : {false, true}) {
+    SCOPED_TRACE(alternate ? "alternate look" : "normal look");
+    core::ChangeGameFlag() = alternate;
+    if (FTMainCity* old = MainCity()) engine::DestroyImmediate(&old->gameObject());
+    gm->MainCityObj = {};
+    std::string error;
+    auto tmpl = testing_support::ReadSampleTemplate("Prefabs/citycontrol.bundle/citycontrol.json", error);
+    ASSERT_TRUE(tmpl) << error;
+    PutTemplate(PrefabsFactory::PREFAB, "CityControl", std::move(tmpl));
+    FTMainCity& city = City();
+    ASSERT_TRUE(city.camera);
+    EXPECT_EQ(city.camera->orthographicSize, 3.5f);
+    for (int k = 0; k < FTMainCity::kSlots; ++k) {
+      ASSERT_TRUE(city.HeroLab[size_t(k)]) << k;
+      EXPECT_EQ(city.HeroLab[size_t(k)]->text, "") << k;
+    }
+    struct Piece {
+      const char* name;
+      engine::GameObject* obj;
+      bool normal;
+    };
+    auto obj = [](const auto& h) { return h ? &h->gameObject() : nullptr; };
+    const Piece pieces[] = {
+        {"bg1", obj(city.bg1), true},        {"bg2", obj(city.bg2), true},
+        {"bg3", obj(city.bg3), true},        {"bg4", obj(city.bg4), true},
+        {"skybg", city.skybg.Get(), true},   {"cloud_1", city.cloud_1.Get(), true},
+        {"cloud_2", city.cloud_2.Get(), true}, {"bg_change1", obj(city.bg_change1), false},
+        {"bg_change2", obj(city.bg_change2), false},
+    };
+    for (const Piece& p : pieces) {
+      ASSERT_NE(p.obj, nullptr) << p.name;
+      EXPECT_EQ(p.obj->activeSelf(), p.normal != alternate) << p.name;
+    }
+    if (alternate) {
+      EXPECT_EQ(city.bg_change1->width, height);
+      EXPECT_EQ(city.bg_change2->width, height);
+      EXPECT_EQ(city.HerosPos->transform().localPosition(), glm::vec3(0, -100, 0));
+    } else {
+      EXPECT_EQ(city.bg1->height, height);
+      EXPECT_EQ(city.bg2->width, height);
+      EXPECT_EQ(ModelIn(city, 0), "hero_a");
+    }
+    // The title over the first slot loads the player's title into its own label.
+    ASSERT_TRUE(city.PlayerTitle);
+    EXPECT_TRUE(city.PlayerTitle->activeSelf());
+    auto* title = city.PlayerTitle->GetComponent<ui::HeadTitle>();
+    ASSERT_TRUE(title && title->titleName);
+    EXPECT_EQ(title->titleName->text, "Road walker");
+  }
+  core::testing::ClearRows<DataTables::ConfigTitle>();
 }
 
 TEST_F(HomeLineupTest, TheAlternateLookShowsThePlayerHeroesAsOneModelStandingLower) {

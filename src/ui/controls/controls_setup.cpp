@@ -580,6 +580,12 @@ void ModelTemplate() {
   m->boxCollider = H<toolkit::BoxCollider>(box);
   m->widget = H<toolkit::Widget>(w);
   Register("GUIModel", std::move(t));
+  // The four role models of character creation ship with the client, as bare animated models.
+  for (const char* role : {"playerM", "playerF", "gunman", "athena"}) {
+    const std::string path = std::string("Role/") + role;
+    if (!engine::BuiltinResources::Current().Contains(path))
+      engine::BuiltinResources::Current().RegisterTemplate(path, Make<engine::Animation>(role));
+  }
 }
 
 void ModelClasses() {
@@ -676,7 +682,7 @@ void RegisterControlTemplates() {
                 HeadTitle, namefollow,
                 MobUIClickButton, MobUIClickButtonSelect, MobUIPress, UItextureUVoffset, UItextureUVoffsetNolerp,
                 ChangeLabColor, ChangeSprColor, ChangeSprtexColor, label_ANI, FontMove, FontColorManager,
-                RadioButtonGroup, RadioButton>();
+                RadioButtonGroup, RadioButton, CreatePlayerUI>();
   ButtonTemplates();
   TextTemplates();
   ImageTemplates();

@@ -523,10 +523,24 @@ C* On(engine::GameObject* o) {
 }
 }  // namespace
 
-CreatePlayerUI::CreatePlayerUI() { RegisterMessage("OnClick", &CreatePlayerUI::OnClickMessage); }
+CreatePlayerUI::CreatePlayerUI() {
+  RegisterMessage("OnClick", &CreatePlayerUI::OnClickMessage);
+  // The form tells the controls of its tree that the window opened, its layout built.
+  RegisterMessage("OnOpen", &CreatePlayerUI::OnOpenMessage);
+}
 
 void CreatePlayerUI::OnClickMessage(const engine::MessageArg& arg) {
   if (auto* const* obj = std::any_cast<engine::GameObject*>(&arg)) OnClick(*obj);
+}
+
+void CreatePlayerUI::OnOpenMessage(const engine::MessageArg&) {
+  if (started_) return;
+  started_ = true;
+  StartEx();
+}
+
+void CreatePlayerUI::Update() {
+  if (started_) UpdateEx();
 }
 
 void CreatePlayerUI::StartEx() {
@@ -551,6 +565,16 @@ void CreatePlayerUI::StartEx() {
   nameInp = On<GUIInput>(nameInput.Get());
   headBut1 = On<GUI_IconBtn>(iconBtn1);
   headBut2 = On<GUI_IconBtn>(iconBtn2);
+  // The buttons' clicks come to OnClick with the clicked button.
+  engine::Transform* enter = t.Find("enterGameButton");
+  for (engine::GameObject* b : {headButton1.Get(), headButton2.Get(), iconBtn1, iconBtn2, diceBtn.Get(),
+                                enter ? &enter->gameObject() : nullptr}) {
+    if (GUIControl* c = On<GUIControl>(b)) {
+      c->messageTarget = engine::Handle<engine::GameObject>(&gameObject());
+      c->messageHandler = "OnClick";
+      c->onclick = {};
+    }
+  }
   Paint(headButton1.Get(), kWhite);
   Paint(iconBtn1, kWhite);
   Paint(headButton2.Get(), kGrey);

@@ -109,8 +109,9 @@ class GuildManager {
 };
 
 // Character creation as a control: two pairs of choice buttons pick one of four role models, a
-// dice draws a random name, and the enter button sends the create request. Its owner calls
-// StartEx once and UpdateEx every frame.
+// dice draws a random name, and the enter button sends the create request. It sits on its
+// window's form: StartEx runs when the window first opens (its buttons' clicks then come here),
+// UpdateEx every frame after.
 class CreatePlayerUI : public engine::Cloneable<CreatePlayerUI, GUIControl> {
  public:
   CreatePlayerUI();
@@ -119,6 +120,7 @@ class CreatePlayerUI : public engine::Cloneable<CreatePlayerUI, GUIControl> {
     f.Handles(playername, playerinfo, headButton1, headButton2, nameInput, diceBtn, playnamelabel,
               playerinfolabel, headBtn1, headBtn2, nameInp, headBut1, headBut2, player);
   }
+  void Update() override;
   void StartEx();
   void UpdateEx();
   // The control's own click stays callable beside the buttons' one.
@@ -138,7 +140,9 @@ class CreatePlayerUI : public engine::Cloneable<CreatePlayerUI, GUIControl> {
 
  private:
   void OnClickMessage(const engine::MessageArg& arg);
+  void OnOpenMessage(const engine::MessageArg& arg);
   std::string shown_;  // the model `player` was made from
+  bool started_ = false;
 };
 
 }  // namespace ui
