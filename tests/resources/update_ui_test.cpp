@@ -24,6 +24,7 @@
 #include "config/csv_table.h"
 #include "config/rows/text_tables.h"
 #include "resources/game_services.h"
+#include "toolkit/input.h"
 
 namespace resources {
 namespace {
@@ -412,7 +413,10 @@ TEST_F(UpdateUITest, NetDropRetriesTheServerThatFailedAndGoesOnceReconnected) {
   ASSERT_EQ(Screen().updateType, core::UpdateType::NetDrop);
   EXPECT_EQ(Screen().failTipsLab, "dropped");
   game = std::make_unique<net::testing::TestPeer>("127.0.0.1", gamePort);
-  Screen().OnClick(ok);
+  // A finger on the OK button: the UI camera's touch handling hands its click to the screen.
+  auto* touches = engine::GameObject::Create("GUICamera")->AddComponent<toolkit::TouchCamera>();
+  toolkit::Finger::Instance().Tap(touches->WorldToScreen(ok->transform().position()));
+  for (int i = 0; i < 10 && !toolkit::Finger::Instance().idle(); ++i) engine_.StepFrame(1.0f / 30);
   EXPECT_FALSE(Screen().gameObject().activeSelf());
   EXPECT_EQ(tcp.CurNetState(), net::NetState::WORKING);
   ASSERT_TRUE(game->Accept());
