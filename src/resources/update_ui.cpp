@@ -26,6 +26,7 @@
 #include "resources/async_loader.h"
 #include "resources/game_host.h"
 #include "toolkit/input.h"
+#include "toolkit/widgets.h"
 
 namespace resources {
 namespace fs = std::filesystem;
@@ -434,10 +435,14 @@ void RegisterStartScreens(engine::BuiltinResources& resources) {
                          "11\tNo network. Waiting for a connection...\n");
   auto screen = engine::GameObject::CreateTemplate("UpdateUI");
   engine::GameObject* fail = engine::GameObject::Create("failObj", screen.get());
-  // The two buttons side by side, each handing its click on to the screen.
+  // The two buttons side by side, each handing its click on to the screen. The screen's panel
+  // lies over every window, note and the city, so a finger on a button reaches it whatever is
+  // beneath.
+  screen->AddComponent<toolkit::Panel>()->depth = 3000;
   for (const auto& [name, x] : {std::pair{"OKBtn", -120.0f}, std::pair{"CanelBtn", 120.0f}}) {
     engine::GameObject* button = engine::GameObject::Create(name, fail);
     button->transform().SetLocalPosition({x, -100, 0});
+    button->AddComponent<toolkit::Widget>();
     button->AddComponent<toolkit::BoxCollider>()->size = {200, 80, 0};
     button->AddComponent<toolkit::ButtonMessage>();
   }

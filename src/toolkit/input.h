@@ -32,6 +32,13 @@ class BoxCollider : public engine::Cloneable<BoxCollider> {
   glm::vec3 size{100, 100, 0};
 };
 
+// A touch collider of a UI template (a button, a drag surface's halves): the widget collider with
+// the centre and size the template gives it.
+class UIBoxCollider : public engine::Cloneable<UIBoxCollider, BoxCollider> {
+ public:
+  void Describe(engine::Fields& f) { f.Name("UIBoxCollider").Field("center", center).Field("size", size); }
+};
+
 class EventListener : public engine::Cloneable<EventListener> {
  public:
   void Describe(engine::Fields& f) { f.Name("UIEventListener"); }

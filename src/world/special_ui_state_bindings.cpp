@@ -171,7 +171,7 @@ void RegisterSceneTypes() {
   types.Register<DartPrefab>();
   types.Register<PengLaiManager>();
   types.Register<DragScreen>();
-  types.Register<UIBoxCollider>();
+  types.Register<toolkit::UIBoxCollider>();
   types.Register<ManorManager>();
   types.Register<ManorAniEvent>();
   types.Register<ManorFindWindCar>();

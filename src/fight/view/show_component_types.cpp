@@ -53,6 +53,7 @@ void RegisterShowComponentTypes() {
   types.Register<toolkit::Label>();
   types.Register<toolkit::Grid>();
   types.Register<toolkit::AudioSource>();
+  types.Register<toolkit::UIBoxCollider>();
   types.Register<toolkit::ButtonMessage>();
 }
 
