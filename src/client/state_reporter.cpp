@@ -102,9 +102,10 @@ void InstallRoadScript() {
       // is, and gives the name of the object that will take it (whatever collider is on top there),
       // or "" when it is not shown or nothing is there; "RoadPress(path)" is the same tap, false
       // when the object is not shown; "RoadDrag(path, dx, dy)" draws the finger from there by
-      // (dx, dy) pixels. "RoadTapScreen(x, y)" and "RoadDragScreen(x, y, dx, dy)" start at a
-      // screen point (pixels, (0, 0) bottom left); "RoadScreenPoint(camera, object)" is where a
-      // camera shows an object (its collider's centre), a Vector2, or nil when out of view.
+      // (dx, dy) pixels in two moves. "RoadTapScreen(x, y)" and "RoadDragScreen(x, y, dx, dy,
+      // moves)" start at a screen point (pixels, (0, 0) bottom left); "RoadScreenPoint(camera,
+      // object)" is where a camera shows an object (its collider's centre), a Vector2, or nil when
+      // out of view.
       lua.RegisterGlobal("RoadTap", [](std::string path) -> std::string {
         engine::GameObject* hit = nullptr;
         if (auto at = ShownOnScreen(path)) {
@@ -124,8 +125,8 @@ void InstallRoadScript() {
         return at.has_value();
       });
       lua.RegisterGlobal("RoadTapScreen", [](float x, float y) { toolkit::Finger::Instance().Tap({x, y}); });
-      lua.RegisterGlobal("RoadDragScreen", [](float x, float y, float dx, float dy, std::optional<int> steps) {
-        toolkit::Finger::Instance().Drag({x, y}, {dx, dy}, steps.value_or(2));
+      lua.RegisterGlobal("RoadDragScreen", [](float x, float y, float dx, float dy, int moves) {
+        toolkit::Finger::Instance().Drag({x, y}, {dx, dy}, moves);
       });
       lua.RegisterGlobal("RoadFingerIdle", [] { return toolkit::Finger::Instance().idle(); });
       lua.RegisterGlobal("RoadScreenPoint", [](engine::Camera* camera, engine::GameObject* target) {

@@ -15,6 +15,22 @@
 namespace toolkit {
 namespace {
 
+// Where a collider's object lies in the drawing: its widget's draw order, or, for a control whose
+// pictures are its own children (a tab, a button), the lowest of theirs; below every widget when
+// it shows none (a touch area behind the windows, whose deeper objects are not its pictures).
+long long TouchOrder(const BoxCollider& c) {
+  if (const Widget* w = c.GetComponent<Widget>()) return w->DrawOrder();
+  constexpr long long kUnder = LLONG_MIN / 2;
+  long long order = kUnder;
+  const engine::Transform& t = c.transform();
+  for (int i = 0; i < t.childCount(); ++i) {
+    const engine::GameObject& child = t.GetChild(i)->gameObject();
+    const Widget* w = child.activeSelf() ? child.GetComponent<Widget>() : nullptr;
+    if (w && (order == kUnder || w->DrawOrder() < order)) order = w->DrawOrder();
+  }
+  return order;
+}
+
 // The topmost active, enabled collider object under the point among the trees of `roots`; on
 // equal draw orders the first found wins.
 engine::GameObject* HitIn(const std::vector<engine::GameObject*>& roots, const glm::vec3& p) {
@@ -23,8 +39,7 @@ engine::GameObject* HitIn(const std::vector<engine::GameObject*>& roots, const g
   for (engine::GameObject* root : roots) {
     for (BoxCollider* c : root->GetComponentsInChildren<BoxCollider>()) {
       if (!c->isActiveAndEnabled() || !c->Contains(p)) continue;
-      Widget* w = c->GetComponent<Widget>();
-      long long order = w ? w->DrawOrder() : LLONG_MIN / 2;
+      const long long order = TouchOrder(*c);
       if (!best || order > bestOrder) best = &c->gameObject(), bestOrder = order;
     }
   }

@@ -207,6 +207,8 @@ class Grid : public engine::Cloneable<Grid>, public ListItems {
  public:
   enum class Arrangement { Horizontal = 0, Vertical = 1, CellSnap = 2 };
   void Describe(engine::Fields& f) { f.Name("UIGrid"); }
+  // The children it starts with are laid out before the first frame shows them.
+  void Start() override { Reposition(); }
   void Reposition();
   engine::GameObject* AddChildFromTemplatePool(const engine::GameObject& tmpl, const std::string& name);
   // Items back to the pool, or (not into the pool) destroyed unless they carry a control.

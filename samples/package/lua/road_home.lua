@@ -104,6 +104,7 @@ steps[#steps + 1] = {
             game.showteaminfoPlayerid = 0
             RoadTapScreen(at.x, at.y)
             step.tapping = i
+            step.at = at
             return
           end
         end
@@ -111,10 +112,10 @@ steps[#steps + 1] = {
       end
     end
     if not step.dragged then
-      -- A finger drawn sideways over the city's touch area turns the camera.
+      -- A finger drawn sideways over the city's touch area, from where it tapped, turns the camera.
       if not step.yaw then
         step.yaw = city.Rota.y
-        RoadDragScreen(200, 500, 60, 0)
+        RoadDragScreen(step.at.x, step.at.y, 60, 0, 2)
       end
       if not RoadFingerIdle() then return end
       step.turned = city.Rota.y ~= step.yaw
