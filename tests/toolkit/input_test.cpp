@@ -88,6 +88,15 @@ TEST_F(TouchTest, TapClicksTheTopmostColliderUnderTheFinger) {
   Finger::Instance().Tap({100, 100});
   Play();
   EXPECT_EQ(back->seen.size(), 3u);
+  // A control whose picture is its child lies where that picture is drawn: over the backdrop
+  // found before it.
+  back->gameObject().SetActive(true);
+  Recorder* tab = Button("tab", {-300, 0}, {50, 50});
+  engine::GameObject::Create("picture", &tab->gameObject())->AddComponent<Widget>();
+  Finger::Instance().Tap({340, 360});
+  Play();
+  EXPECT_EQ(tab->seen, (Seen{"down", "up", "click"}));
+  EXPECT_EQ(back->seen.size(), 3u);
 }
 
 TEST_F(TouchTest, DragGoesToThePressedObjectAndIsNoClick) {
