@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 #include "core/game_manager.h"
 #include "data/database.h"
 #include "data/game_data.h"
+#include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/physics.h"
 #include "engine/preferences.h"
 #include "engine/time.h"
 #include "fight/view/fight_renderer.h"
@@ -34,6 +37,26 @@ engine::GameObject* ShownWindowObject(const std::string& path) {
   ui::GUIManager* windows = ui::GUIManager::Instance();
   engine::Transform* t = windows ? windows->gameObject().transform().Find(path) : nullptr;
   return t && t->gameObject().activeInHierarchy() ? &t->gameObject() : nullptr;
+}
+
+// Where the UI camera shows the object at `path` below the window manager's object, when it is
+// shown and a UI camera takes touches.
+std::optional<glm::vec2> ShownOnScreen(const std::string& path) {
+  engine::GameObject* at = ShownWindowObject(path);
+  toolkit::TouchCamera* touches = toolkit::TouchCamera::Current();
+  if (at == nullptr || touches == nullptr) return std::nullopt;
+  return touches->WorldToScreen(at->transform().position());
+}
+
+// The screen point (pixels) where `camera` shows `target`'s collider centre (or its position);
+// none when it lies outside the view.
+std::optional<glm::vec2> SeenAt(const engine::Camera& camera, const engine::GameObject& target) {
+  const engine::BoxCollider* box = target.GetComponent<engine::BoxCollider>();
+  const glm::vec3 at = box ? target.transform().TransformPoint(box->center) : target.transform().position();
+  const glm::vec3 view = camera.WorldToViewportPoint(at);
+  if (view.z <= 0 || view.x < 0 || view.x > 1 || view.y < 0 || view.y > 1) return std::nullopt;
+  const engine::Application& app = engine::Application::Current();
+  return glm::vec2(view.x * float(app.screenWidth()), view.y * float(app.screenHeight()));
 }
 
 }  // namespace
@@ -72,33 +95,42 @@ void InstallRoadScript() {
         if (s.stepAt == name) s.stepAt.clear();
         s.steps.push_back(RoadStep{std::move(name), std::move(result), ok});
       });
-      // A finger on the screen: the object at `path` below the window manager's object, when shown,
-      // is where the touch lands; the touch goes to whatever control is on top there. Gives the name
-      // of the object that took the click, or "".
+      // A finger on the screen, through the UI camera's touch handling: gestures play one step a
+      // frame (a tap takes two frames, a drag one more per move), so their effects show a few
+      // frames later; "RoadFingerIdle()" tells when the queued ones have played.
+      // "RoadTap(path)" taps where the shown object at `path` below the window manager's object
+      // is, and gives the name of the object that will take it (whatever collider is on top there),
+      // or "" when it is not shown or nothing is there; "RoadPress(path)" is the same tap, false
+      // when the object is not shown; "RoadDrag(path, dx, dy)" draws the finger from there by
+      // (dx, dy) pixels in two moves. "RoadTapScreen(x, y)" and "RoadDragScreen(x, y, dx, dy,
+      // moves)" start at a screen point (pixels, (0, 0) bottom left); "RoadScreenPoint(camera,
+      // object)" is where a camera shows an object (its collider's centre), a Vector2, or nil when
+      // out of view.
       lua.RegisterGlobal("RoadTap", [](std::string path) -> std::string {
-        engine::GameObject* at = ShownWindowObject(path);
-        if (at == nullptr) return "";
-        engine::GameObject* hit =
-            toolkit::Touches::Tap(ui::GUIManager::Instance()->gameObject(), at->transform().position());
+        engine::GameObject* hit = nullptr;
+        if (auto at = ShownOnScreen(path)) {
+          hit = toolkit::TouchCamera::Current()->HitAt(*at);
+          toolkit::Finger::Instance().Tap(*at);
+        }
         return hit ? hit->name() : "";
       });
-      // A finger pressed and lifted on the object at `path` itself, when shown (controls that lie
-      // under others on screen, such as a spin's buttons); false when it is not shown.
       lua.RegisterGlobal("RoadPress", [](std::string path) {
-        engine::GameObject* at = ShownWindowObject(path);
-        if (at == nullptr) return false;
-        engine::Handle<engine::GameObject> keep(at);
-        toolkit::Touches::Press(*at, true);
-        if (keep) toolkit::Touches::Press(*at, false);
-        if (keep && at->activeInHierarchy()) toolkit::Touches::Click(*at);
-        return true;
+        auto at = ShownOnScreen(path);
+        if (at) toolkit::Finger::Instance().Tap(*at);
+        return at.has_value();
       });
-      // A finger drawn over the object at `path` by (dx, dy) units; false when it is not shown.
       lua.RegisterGlobal("RoadDrag", [](std::string path, float dx, float dy) {
-        engine::GameObject* at = ShownWindowObject(path);
-        if (at == nullptr) return false;
-        toolkit::Touches::Drag(*at, glm::vec2(dx, dy));
-        return true;
+        auto at = ShownOnScreen(path);
+        if (at) toolkit::Finger::Instance().Drag(*at, {dx, dy});
+        return at.has_value();
+      });
+      lua.RegisterGlobal("RoadTapScreen", [](float x, float y) { toolkit::Finger::Instance().Tap({x, y}); });
+      lua.RegisterGlobal("RoadDragScreen", [](float x, float y, float dx, float dy, int moves) {
+        toolkit::Finger::Instance().Drag({x, y}, {dx, dy}, moves);
+      });
+      lua.RegisterGlobal("RoadFingerIdle", [] { return toolkit::Finger::Instance().idle(); });
+      lua.RegisterGlobal("RoadScreenPoint", [](engine::Camera* camera, engine::GameObject* target) {
+        return camera && target ? SeenAt(*camera, *target) : std::nullopt;
       });
       lua.RegisterGlobal("RoadShown", [](std::string path) { return ShownWindowObject(path) != nullptr; });
       lua.RegisterGlobal("RoadFinished", [] {

@@ -14,6 +14,7 @@
 #include "engine/object.h"
 #include "handlers/window_layer.h"
 #include "toolkit/audio.h"
+#include "toolkit/input.h"
 #include "ui/controls/item_pool.h"
 
 namespace client {
@@ -38,9 +39,13 @@ class SoundSetting final : public toolkit::SoundSwitch {
 
 // The UI camera that a real client's start scene carries: the window manager, the game manager,
 // the notes and the screen-size services take it by its name and tag. It sees the GUI layer only,
-// and its view is the virtual screen of 1280 by 720 units that the layouts are placed in.
+// and its view is the virtual screen of 1280 by 720 units that the layouts are placed in. It takes
+// the pointer's touches for the colliders.
 void MakeUiCamera() {
-  if (engine::GameObject::Find("GUICamera")) return;
+  if (engine::GameObject* found = engine::GameObject::Find("GUICamera")) {
+    if (!found->GetComponent<toolkit::TouchCamera>()) found->AddComponent<toolkit::TouchCamera>();
+    return;
+  }
   engine::GameObject* obj = engine::GameObject::Create("GUICamera");
   obj->SetTag("GuiCamera");
   obj->SetLayer(engine::Layer::GUI);
@@ -48,6 +53,7 @@ void MakeUiCamera() {
   camera->orthographic = true;
   camera->orthographicSize = 360;
   camera->cullingMask = 1 << static_cast<int>(engine::Layer::GUI);
+  obj->AddComponent<toolkit::TouchCamera>();
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "proto/Login.pb.h"
 #include "resources/async_loader.h"
 #include "resources/game_host.h"
+#include "toolkit/input.h"
+#include "toolkit/widgets.h"
 
 namespace resources {
 namespace fs = std::filesystem;
@@ -362,6 +364,12 @@ void UpdateUI::FixedUpdate() {
   if (core::GameManager* gm = Manager()) gm->StartAwake();
 }
 
+UpdateUI::UpdateUI() { RegisterMessage("OnClick", &UpdateUI::OnClickMessage); }
+
+void UpdateUI::OnClickMessage(const engine::MessageArg& arg) {
+  if (const auto* child = std::any_cast<engine::GameObject*>(&arg)) OnClick(*child);
+}
+
 void UpdateUI::OnClick(engine::GameObject* child) {
   if (child == nullptr) return;
   engine::Application& app = engine::Application::Current();
@@ -427,8 +435,17 @@ void RegisterStartScreens(engine::BuiltinResources& resources) {
                          "11\tNo network. Waiting for a connection...\n");
   auto screen = engine::GameObject::CreateTemplate("UpdateUI");
   engine::GameObject* fail = engine::GameObject::Create("failObj", screen.get());
-  engine::GameObject::Create("OKBtn", fail);
-  engine::GameObject::Create("CanelBtn", fail);
+  // The two buttons side by side, each handing its click on to the screen. The screen's panel
+  // lies over every window, note and the city, so a finger on a button reaches it whatever is
+  // beneath.
+  screen->AddComponent<toolkit::Panel>()->depth = 3000;
+  for (const auto& [name, x] : {std::pair{"OKBtn", -120.0f}, std::pair{"CanelBtn", 120.0f}}) {
+    engine::GameObject* button = engine::GameObject::Create(name, fail);
+    button->transform().SetLocalPosition({x, -100, 0});
+    button->AddComponent<toolkit::Widget>();
+    button->AddComponent<toolkit::BoxCollider>()->size = {200, 80, 0};
+    button->AddComponent<toolkit::ButtonMessage>();
+  }
   engine::GameObject::Create("updateObj", screen.get());
   engine::GameObject::Create("offlineLab", screen.get());
   screen->AddComponent<UpdateUI>();

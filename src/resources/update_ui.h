@@ -71,6 +71,7 @@ class UpdateUI : public engine::Cloneable<UpdateUI>, public core::UpdateScreen {
   static const std::vector<std::string> updateFile;
   std::shared_ptr<engine::WebRequest> DownRes;
 
+  UpdateUI();
   void Describe(engine::Fields& f) { f.Name("UpdateUI").Handles(failObj, updateObj, offlineLab); }
   void Awake() override;
   void Start() override;
@@ -99,6 +100,8 @@ class UpdateUI : public engine::Cloneable<UpdateUI>, public core::UpdateScreen {
   static bool SafeSavePath(std::string_view path);
 
  private:
+  // The buttons' clicks, handed on to the screen ("OnClick" with the button).
+  void OnClickMessage(const engine::MessageArg& arg);
   void StartUpdate();
   void Show(bool on);
   engine::Routine CheckUpdate();

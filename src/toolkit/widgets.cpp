@@ -9,7 +9,9 @@
 #include "engine/component_fields.h"
 #include "engine/object_template.h"
 #include "engine/port_default.h"
+#include "engine/pointer.h"
 #include "engine/time.h"
+#include "toolkit/input.h"
 
 namespace toolkit {
 namespace {
@@ -358,6 +360,27 @@ void ScrollView::MoveRelativeLerp_MoveTarget(const glm::vec3& currVes, const glm
   zhenCount = manyZhen;
   moveCount = 0;
   isMove = true;
+}
+
+DragDropItem::DragDropItem() {
+  RegisterMessage("OnDragStart", &DragDropItem::StartDragging);
+  RegisterMessage("OnDragEnd", &DragDropItem::OnDragEndMessage);
+}
+
+void DragDropItem::StartDragging() {
+  dragging = true;
+  if (auto* box = GetComponent<BoxCollider>()) box->SetEnabled(false);
+}
+
+void DragDropItem::OnDragDropRelease(engine::GameObject*) {
+  if (auto* box = GetComponent<BoxCollider>()) box->SetEnabled(true);
+  OnDragDropEnd();
+}
+
+void DragDropItem::OnDragEndMessage() {
+  if (!dragging) return;
+  const TouchCamera* touches = TouchCamera::Current();
+  OnDragDropRelease(touches ? touches->HitAt(engine::Pointer::Instance().position()) : nullptr);
 }
 
 void ScrollView::FixedUpdate() {

@@ -207,6 +207,8 @@ class Grid : public engine::Cloneable<Grid>, public ListItems {
  public:
   enum class Arrangement { Horizontal = 0, Vertical = 1, CellSnap = 2 };
   void Describe(engine::Fields& f) { f.Name("UIGrid"); }
+  // The children it starts with are laid out before the first frame shows them.
+  void Start() override { Reposition(); }
   void Reposition();
   engine::GameObject* AddChildFromTemplatePool(const engine::GameObject& tmpl, const std::string& name);
   // Items back to the pool, or (not into the pool) destroyed unless they carry a control.
@@ -292,22 +294,26 @@ class ScrollView : public engine::Cloneable<ScrollView> {
   bool gliding_ = false;
 };
 
-// An item the player drags and drops; subclasses replace the three steps.
+// An item the player drags and drops; subclasses replace the three steps. A finger's drag of
+// its object ("OnDragStart") starts it; the finger's lift ("OnDragEnd") releases it over the
+// collider then under the finger. Its own collider is off while it is dragged, so that the
+// release finds what lies beneath it.
 class DragDropItem : public engine::Cloneable<DragDropItem> {
  public:
   enum class Restriction { None = 0, Horizontal, Vertical, PressAndHold };
+  DragDropItem();
   void Describe(engine::Fields& f) { f.Name("UIDragDropItem"); }
-  virtual void StartDragging() { dragging = true; }
+  virtual void StartDragging();
   // `surface`: the object under the finger, or nullptr.
-  virtual void OnDragDropRelease(engine::GameObject* surface) {
-    (void)surface;
-    OnDragDropEnd();
-  }
+  virtual void OnDragDropRelease(engine::GameObject* surface);
   virtual void OnDragDropEnd() { dragging = false; }
   bool cloneOnDrag = false;
   Restriction restriction = Restriction::None;
   float pressAndHoldDelay = 1;
   bool dragging = false;
+
+ private:
+  void OnDragEndMessage();
 };
 
 // Forwards drags on an item to a scroll view.

@@ -46,8 +46,8 @@ void DescribeCityScript() {
         .property("Ride", [](const C& city) { return city.Ride; })
         .property("playerObj", [](const C& city) { return city.playerObj; })
         .property("isRun", [](const C& city) { return city.isRun; })
-        .method("OnDrag", [](C& city, glm::vec2 delta) { city.OnDrag(delta); })
-        .method("TapOn", [](C& city, engine::GameObject* target) { return target && city.TapOn(*target); });
+        .property("bindCamera", [](const C& city) { return city.bindCamera; })
+        .method("OnDrag", [](C& city, glm::vec2 delta) { city.OnDrag(delta); });
     c.method("CheckTaskPos",
              [](C& city, int32_t pos, script::Function f) {
                std::function<void()> call;

@@ -10,6 +10,7 @@
 #include "data/window_port.h"
 #include "engine/log.h"
 #include "engine/physics.h"
+#include "engine/pointer.h"
 #include "engine/renderers.h"
 #include "engine/time.h"
 #include "engine/application.h"
@@ -259,47 +260,28 @@ void CityPlayerControl::GetCameraDis() {
 
 // ---- taps ----
 
-void CityPlayerControl::Tap(const glm::vec2& screen) {
-  pointer = screen;
-  OnClick();
-}
-
-bool CityPlayerControl::TapOn(const engine::GameObject& target) {
+void CityPlayerControl::OnClick() {
+  if (!core::CommonFunManager::Instance().OpenUIbyID(kCityFeature, false)) return;
   engine::Camera* cam = bindCamera.Get();
-  if (!cam) return false;
-  const engine::BoxCollider* box = target.GetComponent<engine::BoxCollider>();
-  const glm::vec3 at = box ? target.transform().TransformPoint(box->center) : target.transform().position();
-  const glm::vec3 view = cam->WorldToViewportPoint(at);
-  if (view.z <= 0 || view.x < 0 || view.x > 1 || view.y < 0 || view.y > 1) return false;
-  const engine::Application& app = engine::Engine::Current().application();
-  pointer = {view.x * float(app.screenWidth()), view.y * float(app.screenHeight())};
-  return ClickPlayer();
-}
-
-void CityPlayerControl::OnClick() { ClickPlayer(); }
-
-bool CityPlayerControl::ClickPlayer() {
-  if (!core::CommonFunManager::Instance().OpenUIbyID(kCityFeature, false)) return false;
-  engine::Camera* cam = bindCamera.Get();
-  if (!cam) return false;
+  if (!cam) return;
+  const glm::vec2 pointer = engine::Pointer::Instance().position();
   engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(cam->ScreenPointToRay({pointer.x, pointer.y, 0}), hit, kTapRange)) return false;
+  if (!engine::Physics::Raycast(cam->ScreenPointToRay({pointer.x, pointer.y, 0}), hit, kTapRange)) return;
   engine::Transform* parent = hit.transform()->parent();
-  if (!parent) return false;
+  if (!parent) return;
   const std::string& name = parent->gameObject().name();
-  if (name.find("playerRole") == std::string::npos || name.size() <= kRolePrefixLength) return false;
+  if (name.find("playerRole") == std::string::npos || name.size() <= kRolePrefixLength) return;
   int index = -1;
   const char* first = name.data() + kRolePrefixLength;
   auto [end, ec] = std::from_chars(first, name.data() + name.size(), index);
   const auto& game = Database::game;
   if (ec != std::errc() || end != name.data() + name.size() || !game || index < 0 ||
       size_t(index) >= game->ScenePlayeractives.size() || !game->ScenePlayeractives[index])
-    return false;
-  if (data::Windows().IsWindowOpen("PlayerDetailInfoUI")) return false;
+    return;
+  if (data::Windows().IsWindowOpen("PlayerDetailInfoUI")) return;
   const data::ScenePlayerInfo& info = *game->ScenePlayeractives[index];
   game->ShowPlayerDetailsFlag = true;
   net::MessageSend::Instance().SendPBProfilesRequest(info.pid, info.name, 0);
-  return true;
 }
 
 // ---- task walk ----

@@ -80,8 +80,6 @@ class CityPlayerControl final : public engine::Cloneable<CityPlayerControl> {
   float speed = 0;
   bool isRun = false;
   engine::Handle<engine::GameObject> uiControlObj;
-  // The pointer's last screen position (pixels), read by OnClick.
-  glm::vec2 pointer{0.0f};
 
   CityPlayerControl();
 
@@ -95,12 +93,8 @@ class CityPlayerControl final : public engine::Cloneable<CityPlayerControl> {
   void OnMove(const glm::vec2& vec);
   void EndMove();
   void OnDrag(const glm::vec2& delta);
+  // The tap at the engine's pointer.
   void OnClick();
-  // A tap at a screen point: the pointer goes there, then OnClick.
-  void Tap(const glm::vec2& screen);
-  // A tap where the city camera sees `target` (its collider's centre, or its position): true when
-  // it landed on another player; no tap when that point is outside the camera's view.
-  bool TapOn(const engine::GameObject& target);
   void GetCameraDis();
   void PlayerStop();
   void SetTaskPos(engine::GameObject* city);
@@ -127,8 +121,6 @@ class CityPlayerControl final : public engine::Cloneable<CityPlayerControl> {
   void OnDestroy() override;
 
  private:
-  // The tap's work: true when it landed on another player and asked for his profile.
-  bool ClickPlayer();
   void SetPlayerMotion(bool running);
   bool HasRide() const;
   engine::Transform* Pivot() const;

@@ -160,7 +160,8 @@ std::map<std::string, engine::Handle<toolkit::AudioSource>, std::less<>>& PlaySo
   static std::map<std::string, engine::Handle<toolkit::AudioSource>, std::less<>> sources;
   return sources;
 }
-engine::ResetWithInstances resetPlaySource([] { PlaySource().clear(); });
+// Held sources belong to one run of the engine: a reset of the instances forgets them.
+engine::ResetWithInstances resetPlaySource(&PlayEffectSound::ResetPlaySource);
 
 void Silence(toolkit::AudioSource& source) {
   source.playOnAwake = false;

@@ -64,11 +64,4 @@ class DragScreen : public engine::Cloneable<DragScreen> {
   void OnDragMessage(const engine::MessageArg& arg);
 };
 
-// A touch collider of a UI template (a drag surface's halves): the widget collider with the
-// centre and size the template gives it.
-class UIBoxCollider : public engine::Cloneable<UIBoxCollider, toolkit::BoxCollider> {
- public:
-  void Describe(engine::Fields& f) { f.Name("UIBoxCollider").Field("center", center).Field("size", size); }
-};
-
 }  // namespace world

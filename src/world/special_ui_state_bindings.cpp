@@ -111,6 +111,7 @@ script::AnyValue SceneComponent(engine::GameObject* obj, const std::string& type
   if (type == "DartPrefab") return of(static_cast<DartPrefab*>(nullptr));
   if (type == "PengLaiManager") return of(static_cast<PengLaiManager*>(nullptr));
   if (type == "DragScreen") return of(static_cast<DragScreen*>(nullptr));
+  if (type == "ArmyGTDragCamera") return of(static_cast<ArmyGTDragCamera*>(nullptr));
   if (type == "GetCardAniScripts") return of(static_cast<GetCardAniScripts*>(nullptr));
   if (type == "GetCardMove") return of(static_cast<GetCardMove*>(nullptr));
   if (type == "MiniChatMgr") return of(static_cast<MiniChatMgr*>(nullptr));
@@ -170,7 +171,7 @@ void RegisterSceneTypes() {
   types.Register<DartPrefab>();
   types.Register<PengLaiManager>();
   types.Register<DragScreen>();
-  types.Register<UIBoxCollider>();
+  types.Register<toolkit::UIBoxCollider>();
   types.Register<ManorManager>();
   types.Register<ManorAniEvent>();
   types.Register<ManorFindWindCar>();
@@ -226,6 +227,11 @@ void DescribeSceneScripts() {
     script::Class<PengLaiManager>("PengLaiManager")
         .base<engine::Component>()
         .method("OnDrag", [](PengLaiManager& m, glm::vec2 d) { m.OnDrag(d); });
+    script::Class<ArmyGTDragCamera>("ArmyGTDragCamera")
+        .base<engine::Component>()
+        .static_property("Instance", [] { return engine::Handle<ArmyGTDragCamera>(ArmyGTDragCamera::Instance()); })
+        .property("CanDrag", &ArmyGTDragCamera::CanDrag, &ArmyGTDragCamera::SetCanDrag)
+        .method("SetCanDrag", &ArmyGTDragCamera::SetCanDrag);
     script::Class<DragScreen>("DragScreen")
         .base<engine::Component>()
         .field("mOnDragObj", &DragScreen::mOnDragObj)

@@ -24,6 +24,7 @@
 #include "config/csv_table.h"
 #include "config/rows/text_tables.h"
 #include "resources/game_services.h"
+#include "toolkit/input.h"
 
 namespace resources {
 namespace {
@@ -395,6 +396,8 @@ TEST_F(UpdateUITest, ButtonsByMode) {
 // screen goes away instead of waiting to break the working connection.
 TEST_F(UpdateUITest, NetDropRetriesTheServerThatFailedAndGoesOnceReconnected) {
   loaderPolls = 1 << 30;  // the splash never ends: no version request to the login server
+  engine::Handle<engine::GameObject> city(engine::GameObject::Create("city"));
+  city->AddComponent<toolkit::BoxCollider>()->size = {1e5f, 1e5f, 0};
   gm = &Start([&](core::GameManager& g) { g.LoginUrl = "127.0.0.1:" + std::to_string(loginPeer->Port()); });
   for (int i = 0; i < 100 && StateIndex(*gm) != 0; ++i) engine_.StepFrame(1.0f / 30);
   gm->ChangeState(core::GameStatus::HOME);
@@ -412,7 +415,12 @@ TEST_F(UpdateUITest, NetDropRetriesTheServerThatFailedAndGoesOnceReconnected) {
   ASSERT_EQ(Screen().updateType, core::UpdateType::NetDrop);
   EXPECT_EQ(Screen().failTipsLab, "dropped");
   game = std::make_unique<net::testing::TestPeer>("127.0.0.1", gamePort);
-  Screen().OnClick(ok);
+  // A finger on the OK button: the UI camera's touch handling hands its click to the screen, not
+  // to the city's touch area under the whole screen (found first).
+  ASSERT_TRUE(city);
+  auto* touches = engine::GameObject::Create("GUICamera")->AddComponent<toolkit::TouchCamera>();
+  toolkit::Finger::Instance().Tap(touches->WorldToScreen(ok->transform().position()));
+  for (int i = 0; i < 10 && !toolkit::Finger::Instance().idle(); ++i) engine_.StepFrame(1.0f / 30);
   EXPECT_FALSE(Screen().gameObject().activeSelf());
   EXPECT_EQ(tcp.CurNetState(), net::NetState::WORKING);
   ASSERT_TRUE(game->Accept());

@@ -26,6 +26,16 @@ class CityControl : public CityTest {
   glm::vec4 Body() { return control->playerObj->transform().Find("mesh_body")->gameObject()
                          .GetComponent<engine::SkinnedMeshRenderer>()->material()->color; }
   CityJoystick& Stick() { return *control->joystick; }
+  // The touch area the city template gives the controller, and the UI camera that takes touches.
+  void Touchable() {
+    control->gameObject().AddComponent<toolkit::BoxCollider>()->size = {1e5f, 1e5f, 0};
+    engine::GameObject::Create("GUICamera")->AddComponent<toolkit::TouchCamera>();
+  }
+  // Lets the finger's queued touches play out.
+  void Touch() {
+    for (int i = 0; i < 10 && !toolkit::Finger::Instance().idle(); ++i) Frames(1);
+    Frames(1);
+  }
   CityPlayerControl* control = nullptr;
 };
 
@@ -140,9 +150,11 @@ TEST_F(CityControl, DragOrbitsWithinPitchBoundsAndWrapsYaw) {
     control->OnDrag(c.drag);
     EXPECT_NEAR(control->Rota.x, c.pitch, 1e-3) << c.drag.y;
   }
-  // The toolkit's drag on the city's touch area arrives as a message.
+  // A finger drawn over the city's touch area orbits it.
+  Touchable();
   control->Rota = {0, 0, 0};
-  toolkit::Touches::Drag(control->gameObject(), {0, 1000});
+  toolkit::Finger::Instance().Drag({640, 100}, {0, 1000});
+  Touch();
   EXPECT_NEAR(control->Rota.x, -15, 1e-3);
   EXPECT_NEAR(Cam().parent()->eulerAngles().x, 345, 1e-3);
   control->Rota = {0, 350, 0};
@@ -273,7 +285,10 @@ TEST_F(CityControl, TapOnAnotherPlayerAsksForItsProfile) {
   // Bob stands 4 in front of the camera, under the pointer at the screen's centre.
   engine::Transform& cam = Cam();
   bob->transform().SetPosition(cam.position() + cam.forward() * 4.0f - glm::vec3(0, 1, 0));
-  control->Tap({640, 360});
+  Touchable();
+  toolkit::Finger& finger = toolkit::Finger::Instance();
+  finger.Tap({640, 360});
+  Touch();
   auto request = peer.ReadFrame();
   ASSERT_TRUE(request);
   ASSERT_EQ(request->cmd, protobuf::__PBProfilesRequest);
@@ -282,20 +297,17 @@ TEST_F(CityControl, TapOnAnotherPlayerAsksForItsProfile) {
   EXPECT_EQ(sent.pid(), 8);
   EXPECT_EQ(sent.name(), "Bob");
   EXPECT_TRUE(Database::game->ShowPlayerDetailsFlag);
-  // A finger where the camera sees Bob's collider lands on him too; one behind the camera taps
-  // nothing.
-  engine::GameObject& agent = bob->transform().FindChild("PlayerAgent")->gameObject();
-  EXPECT_TRUE(control->TapOn(agent));
-  request = peer.ReadFrame();
-  ASSERT_TRUE(request);
-  ASSERT_TRUE(sent.ParseFromArray(request->content.data(), int(request->content.size())));
-  EXPECT_EQ(sent.pid(), 8);
-  bob->transform().SetPosition(cam.position() - cam.forward() * 4.0f);
-  EXPECT_FALSE(control->TapOn(agent));
-  // A tap on nothing, or on a model with a stale index, sends nothing.
-  control->Tap({0, 0});
+  // A tap beside him, a tap on a model with a stale index, and a finger pressed on him but
+  // drawn off (a drag, no click) send nothing.
+  finger.Tap({40, 20});
+  Touch();
+  auto players = Database::game->ScenePlayeractives;
   Database::game->ScenePlayeractives.resize(1);
-  control->Tap({640, 360});
+  finger.Tap({640, 360});
+  Touch();
+  Database::game->ScenePlayeractives = players;
+  finger.Drag({640, 360}, {-600, -340});
+  Touch();
   EXPECT_FALSE(peer.ReadFrame(100));
 }
 

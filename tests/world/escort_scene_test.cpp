@@ -1,6 +1,5 @@
 #include "world/escort_scene.h"
 
-#include "engine/pointer.h"
 #include "special_ui_state_fixture.h"
 #include "toolkit/input.h"
 
@@ -11,9 +10,15 @@ class EscortTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
+    // The UI camera that takes the finger's touches, and the map's drag surface over the screen.
+    engine::GameObject::Create("GUICamera")->AddComponent<toolkit::TouchCamera>();
     surface = engine::GameObject::Create("dragSurface");
-    surface->AddComponent<toolkit::BoxCollider>();
+    surface->AddComponent<toolkit::BoxCollider>()->size = {1e5f, 1e5f, 0};
     ctr = surface->AddComponent<DartCameraCtr>();
+  }
+  // Lets the finger's queued touches play out.
+  void Touch() {
+    for (int i = 0; i < 1000 && !toolkit::Finger::Instance().idle(); ++i) Frames(1);
   }
   // A cart on the ray through the screen's centre.
   engine::GameObject* CartAtCentre(const std::string& name) {
@@ -23,12 +28,10 @@ class EscortTest : public SceneTest {
     cart->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
     return cart;
   }
-  // A tap released at the screen's centre, delivered to the drag surface.
+  // A finger tapping the screen's centre, over the drag surface.
   void TapCentre() {
-    engine::Pointer::Instance().Press({640, 360});
-    engine::Pointer::Instance().Release({640, 360});
-    Frames(1);
-    toolkit::Touches::Tap(*surface, {0, 0, 0});
+    toolkit::Finger::Instance().Tap({640, 360});
+    Touch();
   }
   engine::GameObject* surface = nullptr;
   DartCameraCtr* ctr = nullptr;
@@ -57,27 +60,22 @@ TEST_F(EscortTest, ATapPicksACartOnlyWhenTheRobberyWindowIsClosed) {
     EXPECT_EQ(Database::game->dartHomeInfo->gameobj.Get(), c.picked ? cart : nullptr);
     engine::DestroyImmediate(cart);
   }
-  // Without a release this frame a click picks nothing.
-  engine::GameObject* cart = CartAtCentre("vehicle_8");
+  // A script's click without a release this frame picks nothing; a finger drawn over the cart
+  // is a drag, no click.
+  CartAtCentre("vehicle_8");
   Frames(1);
-  toolkit::Touches::Tap(*surface, {0, 0, 0});
+  ctr->OnClick();
   EXPECT_FALSE(Database::game->dartHomeInfo->gameobj);
-  (void)cart;
+  toolkit::Finger::Instance().Drag({600, 360}, {40, 0});
+  Touch();
+  EXPECT_FALSE(Database::game->dartHomeInfo->gameobj);
 }
 
 TEST_F(EscortTest, DragsPanTheCameraWithinTheRouteBounds) {
-  engine::Pointer& p = engine::Pointer::Instance();
-  // Pointer steps of (dx, dy) pixels, each delivered as a drag of the surface.
+  // A finger drawn over the surface in `steps` moves of (dx, dy) pixels.
   auto drag = [&](glm::vec2 from, glm::vec2 step, int steps) {
-    p.Press(from);
-    Frames(1);
-    surface->SendMessage("OnDragStart");
-    for (int i = 1; i <= steps; ++i) {
-      p.MoveTo(from + step * float(i));
-      Frames(1);
-      toolkit::Touches::Drag(*surface, step);
-    }
-    p.Release(from + step * float(steps));
+    toolkit::Finger::Instance().Drag(from, step * float(steps), steps);
+    Touch();
   };
   auto at = [&] { return mainCamera->transform().position(); };
   drag({640, 100}, {0, 10}, 200);  // up the screen: along the route, whatever the length

@@ -3,7 +3,10 @@
 #include "data/competitive_info.h"
 #include "engine/pointer.h"
 #include "special_ui_state_fixture.h"
+#include "engine/object_template.h"
 #include "toolkit/input.h"
+#include "world/penglai.h"
+#include "world/special_ui_state_bindings.h"
 
 namespace world::testing {
 namespace {
@@ -144,6 +147,39 @@ TEST_F(FairylandTest, TheRigMovesOnceByEachDragStepWithinItsBounds) {
   Frames(1);
   EXPECT_NEAR(rig->transform().position().x, -3, 1e-4);
   p.Release({20, 60});
+}
+
+// The home window's drag surface hands a finger's drag on to the map, also while a tip keeps the
+// map from reading the pointer itself.
+TEST_F(FairylandTest, AFingerOnTheHomeWindowsDragSurfaceMovesTheRig) {
+  FairylandMap& m = Enter({});
+  engine::GameObject* rig = m.cameraMove.Get();
+  const glm::vec3 start = rig->transform().position();
+  RegisterSceneTypes();
+  windows->size.height = 720;
+  std::string error;
+  auto tmpl = engine::ReadTemplate(R"({"name": "DragScreen", "components": [{"type": "DragScreen"},
+      {"type": "UIBoxCollider", "size": [1280, 360, 0]}, {"type": "UIBoxCollider", "center": [2, 0, 0],
+      "size": [1280, 360, 0]}]})", error);
+  ASSERT_TRUE(tmpl) << error;
+  engine::GameObject* surface = engine::Instantiate(*tmpl);
+  surface->GetComponent<DragScreen>()->mOnDragObj = engine::Handle<engine::GameObject>(&m.gameObject());
+  engine::GameObject::Create("GUICamera")->AddComponent<toolkit::TouchCamera>();
+  Database::game->IsShowTip = true;
+  struct Case {
+    glm::vec2 from, by;
+    glm::vec3 moved;  // x falls by 0.05 of the finger's x, z grows by 0.05 of its y
+  };
+  const Case cases[] = {{{640, 200}, {20, 0}, {-1, 0, 0}}, {{640, 600}, {0, 40}, {0, 0, 2}}};
+  for (const Case& c : cases) {
+    const glm::vec3 before = rig->transform().position();
+    toolkit::Finger::Instance().Drag(c.from, c.by, 1);
+    for (int i = 0; i < 10 && !toolkit::Finger::Instance().idle(); ++i) Frames(1);
+    const glm::vec3 moved = rig->transform().position() - before;
+    EXPECT_NEAR(moved.x, c.moved.x, 1e-4) << c.from.y;
+    EXPECT_NEAR(moved.z, c.moved.z, 1e-4) << c.from.y;
+  }
+  EXPECT_EQ(rig->transform().position().y, start.y);
 }
 
 TEST_F(FairylandTest, AModelLoadedAfterTheMapWasLeftIsNotMadeOneLoadedBeforeIs) {

@@ -48,6 +48,12 @@ TEST_F(SceneScriptsTest, ScriptsReachTheTowerTheEscortTheManorAndTheForts) {
   Run("ctr.zMin = -90; ctr:OnDragEnd()");
   EXPECT_EQ(ctr->zMin, -90);
 
+  auto* drag = engine::GameObject::Create("DragCamera")->AddComponent<ArmyGTDragCamera>();
+  Run("local d = ArmyGTDragCamera.Instance; d.CanDrag = false; drag = d.CanDrag");
+  EXPECT_FALSE(drag->canDrag);
+  Run("ArmyGTDragCamera.Instance:SetCanDrag(not drag)");
+  EXPECT_TRUE(drag->canDrag);
+
   engine::GameObject* manor = engine::GameObject::Create("manor");
   auto* mgr = manor->AddComponent<ManorManager>();
   mgr->cameraobj = manor->CreateChild("cam");

@@ -1,5 +1,5 @@
 -- The escort window. Opened in the city it asks for the escort, whose answer leads to the escort
--- map; there it lays out the route, pans the camera along it and lets the first cart arrive (the
+-- map; there it lays out the route, pans the camera along it with a finger and lets the first cart arrive (the
 -- cart is removed two seconds later and the window told), then taps back to the city.
 require("citybackui")
 plus.class("DartUI", CityBackUI)
@@ -15,11 +15,10 @@ function DartUI:LoadPlayerDart() end
 function DartUI:update()
   if not self.map and GameManager.Instance.CurStateType == GameStatus.SPECIALUI then
     self.map = PrefabsFactory.PlaceMap("map_Dart")
-    local camera = self.map:FindChild("dragSurface"):GetSceneComponent("DartCameraCtr")
-    camera:OnDragStart()
-    camera:OnDrag(Vector2(0, 40))
-    camera:OnDragEnd()
-    camera:OnClick()
+    -- A finger drawn down the screen over the map's drag surface pans the camera along the route,
+    -- and a tap beside the carts picks none.
+    RoadDragScreen(640, 200, 0, 120, 4)
+    RoadTapScreen(100, 600)
     CommonFunManager.Instance:DestroyNowDart(self.map:FindChild("route/vehicle_2"), self.map:FindChild("route/vehicle_1"), true)
   end
   CityBackUI.update(self)

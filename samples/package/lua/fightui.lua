@@ -6,9 +6,15 @@ function FightUI:OnOpen()
   self.auto = false
   self.teamSkillUsed = false
 end
-function FightUI:InitShowInfo(state) self:OnSpeed() end
+-- The speed button steps 1, 1.5, 2, 1, ...: it is tapped until the stored speed becomes double.
+function FightUI:InitShowInfo(state)
+  local speed = CommonFunManager.Instance.gameSettingInfo.GameSpeed
+  while speed < 2 do
+    RoadPress("FightUI/buttons/SpeedBtn")
+    speed = speed + 0.5
+  end
+end
 function FightUI:OnAuto(obj) self.auto = not self.auto end
-function FightUI:OnSpeed(obj) GameManager.Instance:SetGameSpeed(2) end
 function FightUI:OnTeamSkill(obj)
   local fight = Database.game.fightInfo
   for _, id in ipairs(fight:GetAtkFormation()) do

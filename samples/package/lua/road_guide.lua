@@ -33,14 +33,17 @@ steps[#steps + 1] = {
         step.seen[id] = true
         step.count = step.count + 1
       end
-      -- One tap per step; a tap that lands on nothing is tried again the next frame.
-      if step.tapped ~= id and RoadShown(kHand) and RoadTap(kHand) ~= "" then
+      -- One tap per step, once the one before has played; a tap that lands on nothing is tried
+      -- again the next frame.
+      if step.tapped ~= id and RoadShown(kHand) and RoadFingerIdle() and RoadTap(kHand) ~= "" then
         step.tapped = id
         step.taps = step.taps + 1
       end
       if step.frames >= kBound then step:Fail("stuck at guide step " .. id) end
       return
     end
+    -- The last tap's click may be this frame's: the mask goes with it.
+    if not RoadFingerIdle() then return end
     if RoadShown(kOverlay) then
       step:Fail("the guide's mask stayed over the screen")
     elseif game.player.guide > kFirstGuide then

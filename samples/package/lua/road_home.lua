@@ -85,17 +85,41 @@ steps[#steps + 1] = {
       -- A city that does not show its other players within 300 frames is not waited for.
       if step.frames >= 300 then step:Fail("no other player to tap") return end
       if not others then return end
-      for i = 0, 2 do
-        local agent = others:FindChild("playerRole" .. i .. "/PlayerAgent")
-        if agent and city:TapOn(agent) then
-          step.tapped = "tapped player " .. i
-          break
+      local game = Database.game
+      if step.tapping then
+        -- The tap landed on him once it asked for his profile (the reply notes whose it was).
+        if game.ShowPlayerDetailsFlag or game.showteaminfoPlayerid ~= 0 then
+          step.tapped = "tapped player " .. step.tapping
+        elseif RoadFingerIdle() then
+          step.tapping = nil
         end
+        return
       end
-      if not step.tapped then return end
-      local yaw = city.Rota.y
-      city:OnDrag(Vector2(30, 0))
-      step.turned = city.Rota.y ~= yaw
+      if not step.tapped then
+        -- A finger on the first other player the city camera shows.
+        for i = 0, 2 do
+          local agent = others:FindChild("playerRole" .. i .. "/PlayerAgent")
+          local at = agent and RoadScreenPoint(city.bindCamera, agent)
+          if at then
+            game.showteaminfoPlayerid = 0
+            RoadTapScreen(at.x, at.y)
+            step.tapping = i
+            step.at = at
+            return
+          end
+        end
+        return
+      end
+    end
+    if not step.dragged then
+      -- A finger drawn sideways over the city's touch area, from where it tapped, turns the camera.
+      if not step.yaw then
+        step.yaw = city.Rota.y
+        RoadDragScreen(step.at.x, step.at.y, 60, 0, 2)
+      end
+      if not RoadFingerIdle() then return end
+      step.turned = city.Rota.y ~= step.yaw
+      step.dragged = true
       city:AddFollow(20002)
       city.joystick:TouchDown(Vector2(200, 200))
       city.joystick:TouchMove(Vector2(200, 300))

@@ -40,8 +40,8 @@ steps[#steps + 1] = {
       RoadPress("PackUI/Tabs/GUITab_1")
       RoadDrag("PackUI/Hero", 40, 0)
       RoadPress("PackUI/Touch")
-      bag.drop:StartDrag()
-      bag.drop:OnDragDropReleaseToLua(bag.form)
+      -- The drop slot drawn onto the hero's model, which is no drop slot: the slot takes its own drop.
+      RoadDrag("PackUI/Drop", 0, 200)
       step.usedAt = step.frames
       return
     end

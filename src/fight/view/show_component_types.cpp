@@ -10,6 +10,7 @@
 #include "fight/view/hp_bar_manager.h"
 #include "fight/view/map_manager.h"
 #include "toolkit/audio.h"
+#include "toolkit/input.h"
 #include "toolkit/widgets.h"
 #include "ui/gui_form.h"
 
@@ -52,6 +53,8 @@ void RegisterShowComponentTypes() {
   types.Register<toolkit::Label>();
   types.Register<toolkit::Grid>();
   types.Register<toolkit::AudioSource>();
+  types.Register<toolkit::UIBoxCollider>();
+  types.Register<toolkit::ButtonMessage>();
 }
 
 }  // namespace fightview

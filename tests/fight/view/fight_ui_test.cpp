@@ -12,6 +12,8 @@
 #include "fight/view/show_component_types.h"
 #include "records/record.h"
 #include "stage_fixture.h"
+#include "testing/sample_types.h"
+#include "toolkit/input.h"
 #include "ui/gui_form.h"
 #include "ui/gui_manager.h"
 #include "ui/gui_window.h"
@@ -145,6 +147,25 @@ TEST_F(FightUITest, ButtonsPauseCycleTheSpeedAndFlipAutoAndSound) {
   // Closing keeps the chosen speed in the settings.
   ui->OnClose();
   EXPECT_FLOAT_EQ(core::CommonFunManager::Instance().gameSettingInfo->GameSpeed, 1.5f);
+}
+
+// The sample fight window: a finger on its speed button hands the click to the control, which
+// steps the speed.
+TEST_F(FightUITest, AFingerOnTheSampleSpeedButtonStepsTheSpeed) {
+  testing_support::RegisterSampleComponentTypes();
+  std::string error;
+  auto tpl = testing_support::ReadSampleTemplate("GUI/prefabs/fightuiprefab.bundle/fightuiprefab.json", error);
+  ASSERT_TRUE(tpl) << error;
+  engine::GameObject* window = engine::Instantiate(*tpl);
+  auto* touches = engine::GameObject::Create("GUICamera")->AddComponent<toolkit::TouchCamera>();
+  engine.RunFor(0.04f);
+  ASSERT_EQ(FightUI::Instance(), window->GetComponent<FightUI>());
+  const glm::vec2 at = touches->WorldToScreen(window->transform().Find("buttons/SpeedBtn")->position());
+  for (float want : {1.5f, 2.0f, 1.0f}) {
+    toolkit::Finger::Instance().Tap(at);
+    for (int i = 0; i < 10 && !toolkit::Finger::Instance().idle(); ++i) engine.StepFrame(1.0f / 30);
+    EXPECT_FLOAT_EQ(engine.time().timeScale(), want);
+  }
 }
 
 // The window manager's close of the fight window stores the picked speed wherever the control

@@ -1,6 +1,7 @@
 #include "ui/controls/scrolls.h"
 
 #include "controls_fixture.h"
+#include "toolkit/input.h"
 
 namespace ui {
 namespace {
@@ -94,6 +95,31 @@ TEST_F(ScrollsTest, DropsReachTheTargetsScript) {
   iconA.SetActive(false);
   ia->StartDrag();
   EXPECT_EQ(iconA.GetComponent<toolkit::Panel>(), nullptr);
+}
+
+// A finger drawn from one item onto another drops it there; lifted over nothing it drops nowhere.
+// Either way the item takes touches again.
+TEST_F(ScrollsTest, AFingerDrawnFromOneItemOntoAnotherDropsItThere) {
+  CtrlInfo a = Item("A"), b = Item("B");
+  a.pos = {-200, 0, 0};
+  b.pos = {200, 0, 0};
+  GUIForm* form = Open({a, b});
+  auto* ia = Find<GUIDragDropItem>(form, "A");
+  auto* ib = Find<GUIDragDropItem>(form, "B");
+  ASSERT_TRUE(ia && ib && ia->boxCollider);
+  auto* touches = engine::GameObject::Create("Touches")->AddComponent<toolkit::TouchCamera>();
+  const glm::vec2 from = touches->WorldToScreen(ia->transform().position());
+  struct Case {
+    glm::vec2 to;
+    const char* calls;
+  };
+  const Case cases[] = {{touches->WorldToScreen(ib->transform().position()), "W:OnDrop A B"}, {{from.x, 5}, ""}};
+  for (const Case& c : cases) {
+    toolkit::Finger::Instance().Drag(from, c.to - from);
+    for (int i = 0; i < 10 && !toolkit::Finger::Instance().idle(); ++i) Frame();
+    EXPECT_EQ(Calls(), c.calls);
+    EXPECT_TRUE(ia->boxCollider->enabled());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/controls/tabs.h"
 
 #include "controls_fixture.h"
+#include "toolkit/input.h"
 
 namespace ui {
 namespace {
@@ -106,6 +107,21 @@ TEST_F(TabsTest, ClicksAskTheScriptFirst) {
   Run("local w = GUIManager.Instance:FindWindow('W'):GetLuaObject(); w.tabs:SetTabIndex(2)");
   EXPECT_EQ(Calls(), "W:OnTabChange 2 1");
   EXPECT_EQ(Faces(*g), "001");
+}
+
+// The group lays its tabs out as it starts, so a finger reaches each one where it is shown.
+TEST_F(TabsTest, AFingerPicksTheTabUnderIt) {
+  GUIForm* form = Open({Group(3, 3)});
+  auto* g = Find<GUITabGroup>(form, "Tabs");
+  ASSERT_TRUE(g);
+  Frame();
+  auto* touches = engine::GameObject::Create("Touches")->AddComponent<toolkit::TouchCamera>();
+  Run("tabAnswer = 'want'");
+  for (int tab : {2, 1, 0}) {
+    toolkit::Finger::Instance().Tap(touches->WorldToScreen(g->tabGroup[tab]->transform().position()));
+    for (int i = 0; i < 10 && !toolkit::Finger::Instance().idle(); ++i) Frame();
+    EXPECT_EQ(g->tabIndex, tab);
+  }
 }
 
 TEST_F(TabsTest, TabNamesCountsAndGroupsWithoutAChangeFunction) {
