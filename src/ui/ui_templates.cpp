@@ -38,7 +38,7 @@ void AddStyles(engine::GameObject& root) {
     auto* label = root.CreateChild(name)->AddComponent<toolkit::Label>();
     label->color = color;
     label->effectStyle = 1;
-    manager->Labs.push_back({name, engine::Handle<toolkit::Label>(label)});
+    manager->Labs.push_back({name, engine::Handle<toolkit::Label>(label), {}});
   }
 }
 
