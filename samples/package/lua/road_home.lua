@@ -56,9 +56,13 @@ steps[#steps + 1] = {
     step:Leave()
     MessageSend.Instance:SendPBStartFightRequest(1, {1, 12})
   end,
-  -- Over once the fight has been shown and its result window has led back to the city.
+  -- Over once the fight has been shown and its result window has led back to the city; the fight
+  -- window's speed button, tapped to double speed, has stored that speed.
   update = function(step)
-    if step:Back() then step:Done("fought, back in the city") end
+    if not step:Back() then return end
+    local speed = CommonFunManager.Instance.gameSettingInfo.GameSpeed
+    if speed ~= 2 then step:Fail("fought, but the stored speed is " .. speed) return end
+    step:Done("fought, back in the city")
   end,
 }
 
