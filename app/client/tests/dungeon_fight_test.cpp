@@ -444,12 +444,12 @@ TEST_F(DungeonFight, TheSpeedPickedInOneFightStartsTheNextOneAfterARestart) {
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::BATTLE); }));
   ASSERT_TRUE(StepUntil([&] { return fightWindow() != nullptr; }));
   EXPECT_FLOAT_EQ(fightWindow()->curTimeScale, 1.0f);  // a new player's stored speed
-  engine::GameObject* speed = engine::GameObject::Create("SpeedBtn");
-  fightWindow()->gameObject().SendMessage("OnClick", engine::MessageArg(speed));
-  EXPECT_FLOAT_EQ(engine_->time().timeScale(), 1.5f);
+  // The sample script's finger taps the speed button up to double speed (1.5, then 2).
+  ASSERT_TRUE(StepUntil([&] { return engine_->time().timeScale() == 2.0f; }));
+  EXPECT_FLOAT_EQ(fightWindow()->curTimeScale, 2.0f);
   // The result window leads back to the city, closing the fight window.
   ASSERT_TRUE(StepUntil([this] { return In(core::GameStatus::HOME); }, 30000));
-  EXPECT_FLOAT_EQ(core::CommonFunManager::Instance().gameSettingInfo->GameSpeed, 1.5f);
+  EXPECT_FLOAT_EQ(core::CommonFunManager::Instance().gameSettingInfo->GameSpeed, 2.0f);
 
   // A restart: a fresh record, read from the player's stored one as the player reply does.
   core::CommonFunManager::Instance().gameSettingInfo = std::make_shared<core::GameSettingInfo>();
@@ -457,13 +457,13 @@ TEST_F(DungeonFight, TheSpeedPickedInOneFightStartsTheNextOneAfterARestart) {
   EXPECT_FLOAT_EQ(engine_->time().timeScale(), 1.0f);  // leaving the fight
   // A restarted client's window has picked nothing yet (this one is only hidden).
   if (fightview::FightUI* w = fightWindow()) w->curTimeScale = 1.0f;
-  // The road's next fight is its arena replay: the fight window opens again at the stored speed
-  // (the sample script then taps double speed for the show only, which the window never stores).
+  // The road's next fight is its arena replay: the fight window opens again at the stored speed,
+  // so the script taps nothing.
   ASSERT_TRUE(StepUntil([&] {
-    return In(core::GameStatus::ARENA) && fightWindow() != nullptr && fightWindow()->curTimeScale == 1.5f;
+    return In(core::GameStatus::ARENA) && fightWindow() != nullptr && fightWindow()->curTimeScale == 2.0f;
   }));
-  EXPECT_EQ(fightWindow()->curTimeIndex, 3);
-  EXPECT_FLOAT_EQ(Database::game->GameSpeed, 1.5f);
+  EXPECT_EQ(fightWindow()->curTimeIndex, 4);
+  EXPECT_FLOAT_EQ(Database::game->GameSpeed, 2.0f);
 }
 
 TEST_F(DungeonFight, AFightThatCannotBeSetUpReturnsHomeWithANote) {
