@@ -18,7 +18,8 @@ function ArmygroupTowerUI:OnOpen()
   local monsters = tower.allmonsters
   local shown = 0
   for _ in pairs(monsters) do shown = shown + 1 end
-  RoadDrag("ArmygroupTowerUI/DragCamera", 10, 0)
+  -- Over the floor away from the monsters, whose HP bars take a finger of their own.
+  RoadDragScreen(100, 600, 10, 0, 2)
   tower:Removeenemy(3)
   monsters[3] = nil
   tower.allmonsters = monsters
