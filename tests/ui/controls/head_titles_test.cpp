@@ -40,7 +40,7 @@ class HeadTitlesTest : public ControlFixture {
       auto* l = styles->CreateChild("s" + std::to_string(i))->AddComponent<toolkit::Label>();
       l->color = {static_cast<float>(i), 0, 0, 1};
       l->fontSize = 30;
-      mgr->Labs.push_back({"s", engine::Handle<toolkit::Label>(l)});
+      mgr->Labs.push_back({"s", engine::Handle<toolkit::Label>(l), {}});
     }
     HeadTitle::TitleColor = mgr;
   }
